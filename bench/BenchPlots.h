@@ -30,12 +30,12 @@ inline Plot benchPlot(int count) {
         instrument item;
         item.left = i % 700;
         item.top = i % 500;
-        item.nom = QStringLiteral("Item.%1").arg(i);
+        item.label = QStringLiteral("Item.%1").arg(i);
         item.p = Picture(image, 0);
         item.note = i % 10 == 0;
         item.message = QStringLiteral("note %1").arg(i);
         p.items.push_back(std::make_shared<instrument>(item));
-        p.takenLabels << item.nom;
+        p.takenLabels << item.label;
     }
     return p;
 }

@@ -10,7 +10,7 @@
 #include "document/PlotState.h"
 #include "document/model/DocumentFile.h"
 #include "document/model/write_streams.h"
-#include "menus/MenuBar1.h"
+#include "menus/MenuBar.h"
 #include "program/AppEvents.h"
 #include "program/Program.h"
 #include "stage/StageWindow.h"
@@ -48,7 +48,7 @@ Plot plotWithList(const QString &list) {
         instrument item;
         item.left = x(rng);
         item.top = y(rng);
-        item.nom = QStringLiteral("Item.%1").arg(i);
+        item.label = QStringLiteral("Item.%1").arg(i);
         item.p = Picture(image, 1);
         item.note = i % 10 == 0;
         item.message = QStringLiteral("note %1").arg(i);

@@ -23,7 +23,7 @@
 #include "inputlist/InputListCommands.h"
 #include "inputlist/ListWriting.h"
 #include "menus/CommandDispatch.h"
-#include "menus/MenuBar1.h"
+#include "menus/MenuBar.h"
 #include "output/OutputRaster.h"
 #include "output/PageSize.h"
 #include "output/PlotRender.h"

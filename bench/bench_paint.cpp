@@ -91,14 +91,14 @@ int main(int argc, char **argv) {
     for (const InstrumentPtr &it : Plot::current().items)
         it->selected = false;
     auto send = [&](QEvent::Type type, QPoint p, Qt::MouseButtons held) {
-        QMouseEvent e(type, QPointF(p), w.Canvas1->mapToGlobal(QPointF(p)), Qt::LeftButton, held,
+        QMouseEvent e(type, QPointF(p), w.stageCanvas->mapToGlobal(QPointF(p)), Qt::LeftButton, held,
                       Qt::ShiftModifier);
-        QApplication::sendEvent(w.Canvas1, &e);
+        QApplication::sendEvent(w.stageCanvas, &e);
     };
-    QImage screen(w.Canvas1->size(), QImage::Format_RGB32);
+    QImage screen(w.stageCanvas->size(), QImage::Format_RGB32);
     auto repaint = [&] {
         QPainter p(&screen);
-        w.Canvas1->render(&p);
+        w.stageCanvas->render(&p);
     };
     constexpr int kMoves = 100;
     auto shiftDrag = [&] {
@@ -122,14 +122,14 @@ int main(int argc, char **argv) {
     for (int i = 0; i < 20; ++i) {
         QElapsedTimer t;
         t.start();
-        QMouseEvent e(QEvent::MouseButtonPress, QPointF(710, 400), w.Canvas1->mapToGlobal(QPointF(710, 400)),
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(710, 400), w.stageCanvas->mapToGlobal(QPointF(710, 400)),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w.Canvas1, &e);
+        QApplication::sendEvent(w.stageCanvas, &e);
         presses.push_back(double(t.nsecsElapsed()) / 1e6);
         QMouseEvent r(QEvent::MouseButtonRelease, QPointF(710, 400),
-                      w.Canvas1->mapToGlobal(QPointF(710, 400)), Qt::LeftButton, Qt::NoButton,
+                      w.stageCanvas->mapToGlobal(QPointF(710, 400)), Qt::LeftButton, Qt::NoButton,
                       Qt::NoModifier);
-        QApplication::sendEvent(w.Canvas1, &r);
+        QApplication::sendEvent(w.stageCanvas, &r);
     }
     std::sort(presses.begin(), presses.end());
     std::printf(

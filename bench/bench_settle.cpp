@@ -79,7 +79,7 @@ int main(int argc, char **argv) {
         item->height = 36;
         item->left = (i * 37) % 680;
         item->top = (i * 53) % 400;
-        item->nom = ItemLabels::take(w.plot, QStringLiteral("Item"));
+        item->label = ItemLabels::take(w.plot, QStringLiteral("Item"));
         Plot::current().items.push_back(item);
     }
     PlotState::markSaved();

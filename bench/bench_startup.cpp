@@ -17,7 +17,7 @@
 #include "document/model/DocumentFile.h"
 #include "document/model/write_streams.h"
 #include "library/PrefsWrites.h"
-#include "menus/MenuBar1.h"
+#include "menus/MenuBar.h"
 #include "program/Program.h"
 #include "stage/StageWindow.h"
 
@@ -128,10 +128,10 @@ Plot sharedPicturePlot(int count, int side) {
         instrument item;
         item.left = 10 + (i % 8) * 80;
         item.top = 10 + (i / 8) * 90;
-        item.nom = QStringLiteral("Photo.%1").arg(i);
+        item.label = QStringLiteral("Photo.%1").arg(i);
         item.p = picture;
         p.items.push_back(std::make_shared<instrument>(item));
-        p.takenLabels << item.nom;
+        p.takenLabels << item.label;
     }
     return p;
 }
@@ -155,7 +155,7 @@ int writeProgramMenuBar(int argc, char **argv, const QString &path) {
     if (!app)
         return 1;
     Program::startUp(*app, {});
-    MenuBar1::completeMenus();
+    MenuBar::completeMenus();
     QApplication::processEvents();
     const StageWindow *w = StageWindow::existing();
     QSaveFile file(path);

@@ -24,7 +24,7 @@ std::function<void(const QUrl &)> g_opener = [](const QUrl &url) { QDesktopServi
 class BannerCanvas : public QWidget {
   public:
     BannerCanvas(QWidget *parent, Picture banner) : QWidget(parent), banner_(std::move(banner)) {
-        setObjectName(QStringLiteral("Canvas1"));
+        setObjectName(QStringLiteral("bannerCanvas"));
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
@@ -85,24 +85,24 @@ AboutBox::AboutBox()
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    StaticText2 = whiteLabel(this, "StaticText2", QRect(18, 74, 217, 16), Qt::AlignHCenter);
-    StaticText2->setText(QString::fromLatin1(kReportsAddress));
-    StaticText2->setCursor(Qt::PointingHandCursor);
-    StaticText2->installEventFilter(this);
-    StaticText3 = whiteLabel(this, "StaticText3", QRect(106, 91, 141, 15), Qt::AlignRight);
-    StaticText3->setText(QStringLiteral("Stage plots for bands"));
-    StaticText1 = whiteLabel(this, "StaticText1", QRect(0, 35, 261, 38), Qt::AlignRight);
-    StaticText1->setWordWrap(false);
-    StaticText1->setText(QStringLiteral("v.2.9.8.2\nPlease e-mail bug reports and suggestions to"));
-    Canvas1 = new BannerCanvas(this, Catalogue::picture(QStringLiteral("BandlayouterBanner.png")));
-    Canvas1->setGeometry(20, 13, 140, 43);
-    Canvas1->setAccessibleName(QStringLiteral("Bandlayouter"));
+    mailLabel = whiteLabel(this, "mailLabel", QRect(18, 74, 217, 16), Qt::AlignHCenter);
+    mailLabel->setText(QString::fromLatin1(kReportsAddress));
+    mailLabel->setCursor(Qt::PointingHandCursor);
+    mailLabel->installEventFilter(this);
+    creditLabel = whiteLabel(this, "creditLabel", QRect(106, 91, 141, 15), Qt::AlignRight);
+    creditLabel->setText(QStringLiteral("Stage plots for bands"));
+    versionLabel = whiteLabel(this, "versionLabel", QRect(0, 35, 261, 38), Qt::AlignRight);
+    versionLabel->setWordWrap(false);
+    versionLabel->setText(QStringLiteral("v.2.9.8.2\nPlease e-mail bug reports and suggestions to"));
+    bannerCanvas = new BannerCanvas(this, Catalogue::picture(QStringLiteral("BandlayouterBanner.png")));
+    bannerCanvas->setGeometry(20, 13, 140, 43);
+    bannerCanvas->setAccessibleName(QStringLiteral("Bandlayouter"));
     // The box has no title: a screen reader hears its name, and reads its words as the
     // description of the window that holds the keys.
     setAccessibleName(QStringLiteral("About Bandlayouter"));
     setAccessibleDescription(QStringLiteral("Bandlayouter %1. %2. %3 %4")
-                                 .arg(StaticText1->text().section(QLatin1Char('\n'), 0, 0), StaticText3->text(),
-                                      StaticText1->text().section(QLatin1Char('\n'), 1), StaticText2->text()));
+                                 .arg(versionLabel->text().section(QLatin1Char('\n'), 0, 0), creditLabel->text(),
+                                      versionLabel->text().section(QLatin1Char('\n'), 1), mailLabel->text()));
 }
 
 void AboutBox::Event_Open() {
@@ -113,10 +113,10 @@ void AboutBox::Event_Open() {
         sound_->setLoopCount(1);
         sound_->play();
     }
-    const Picture &banner = static_cast<BannerCanvas *>(Canvas1)->banner();
+    const Picture &banner = static_cast<BannerCanvas *>(bannerCanvas)->banner();
     if (!banner.isNull())
-        Canvas1->resize(140, banner.height());
-    for (QLabel *l : {StaticText3, StaticText2, StaticText1}) {
+        bannerCanvas->resize(140, banner.height());
+    for (QLabel *l : {creditLabel, mailLabel, versionLabel}) {
         QFont f = l->font();
         f.setBold(true);
         l->setFont(f);
@@ -156,7 +156,7 @@ void AboutBox::keyPressEvent(QKeyEvent *e) {
 
 // The mail link claims its press, so that the release outside it still opens the mail.
 bool AboutBox::eventFilter(QObject *watched, QEvent *e) {
-    if (watched == StaticText2) {
+    if (watched == mailLabel) {
         if (e->type() == QEvent::MouseButtonPress) {
             linkPressed_ = true;
             return true;

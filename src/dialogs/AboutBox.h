@@ -20,10 +20,10 @@ class AboutBox : public QWidget {
     static AboutBox &instance();
     static AboutBox *existing();
 
-    QLabel *StaticText2 = nullptr; // the mail link
-    QLabel *StaticText3 = nullptr; // the credit line
-    QLabel *StaticText1 = nullptr; // version and request
-    QWidget *Canvas1 = nullptr;    // the banner
+    QLabel *mailLabel = nullptr; // the mail link
+    QLabel *creditLabel = nullptr; // the credit line
+    QLabel *versionLabel = nullptr; // version and request
+    QWidget *bannerCanvas = nullptr;    // the banner
     QSoundEffect *sound() const { return sound_; }
 
     // Hands "mailto:" and the address to the system (tests replace it).

@@ -16,7 +16,7 @@
 #include <QStyle>
 
 namespace {
-QPointer<warnwindow> g_warn;
+QPointer<ConfirmDialog> g_warn;
 
 const QString kClearQuestion = QStringLiteral("Clear all drawing on-stage? This cannot be undone.");
 
@@ -30,64 +30,64 @@ void paintLogo(QPainter &g) {
 }
 } // namespace
 
-warnwindow &warnwindow::instance() {
+ConfirmDialog &ConfirmDialog::instance() {
     if (!g_warn)
-        g_warn = new warnwindow();
+        g_warn = new ConfirmDialog();
     return *g_warn;
 }
 
-warnwindow *warnwindow::existing() {
+ConfirmDialog *ConfirmDialog::existing() {
     return g_warn.data();
 }
 
-void warnwindow::ShowModal() {
+void ConfirmDialog::ShowModal() {
     instance().exec();
 }
 
-warnwindow::warnwindow()
+ConfirmDialog::ConfirmDialog()
     : QDialog(StageView::existingWidget(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("warnwindow"));
+    setObjectName(QStringLiteral("ConfirmDialog"));
     setWindowTitle(QStringLiteral("Clear Drawing"));
     setFixedSize(kWidth, kHeight);
     setModal(true);
 
-    auto *logo = Controls::make<CanvasControl>(this, "Canvas1", 20, 17, 64, 64);
+    auto *logo = Controls::make<CanvasControl>(this, "iconBox", 20, 17, 64, 64);
     logo->setFocusPolicy(Qt::NoFocus);
     logo->Paint = paintLogo;
-    Canvas1 = logo;
+    iconBox = logo;
 
-    StaticText1 = Controls::make<QLabel>(this, "StaticText1", 99, 19, 179, 32);
-    StaticText1->setText(kClearQuestion);
-    StaticText1->setWordWrap(true);
-    StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    messageLabel = Controls::make<QLabel>(this, "messageLabel", 99, 19, 179, 32);
+    messageLabel->setText(kClearQuestion);
+    messageLabel->setWordWrap(true);
+    messageLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // Neither button is the default: Return presses the button that has the keys, and that is
     // Cancel when the question opens, so a Return typed on without reading it clears nothing.
-    PushButton1 = Controls::button<QPushButton>(this, "PushButton1", QStringLiteral("Clear"), 198, 60, 80, 20,
-                                                [this] { PushButton1_Action(); });
-    PushButton2 = Controls::button<QPushButton>(this, "PushButton2", QStringLiteral("Cancel"), 106, 60, 80,
-                                                20, [this] { PushButton2_Action(); });
-    setTabOrder(PushButton1, PushButton2);
-    PushButton2->setFocus();
+    acceptButton = Controls::button<QPushButton>(this, "acceptButton", QStringLiteral("Clear"), 198, 60, 80, 20,
+                                                [this] { acceptButton_Action(); });
+    rejectButton = Controls::button<QPushButton>(this, "rejectButton", QStringLiteral("Cancel"), 106, 60, 80,
+                                                20, [this] { rejectButton_Action(); });
+    setTabOrder(acceptButton, rejectButton);
+    rejectButton->setFocus();
 }
 
-warnwindow::~warnwindow() {
+ConfirmDialog::~ConfirmDialog() {
     if (g_warn == this)
         g_warn = nullptr;
 }
 
-void warnwindow::PushButton1_Action() {
+void ConfirmDialog::acceptButton_Action() {
     StageView::instance().clearset();
     close();
 }
 
-void warnwindow::PushButton2_Action() {
+void ConfirmDialog::rejectButton_Action() {
     close();
 }
 
 // Escape is Cancel.
-void warnwindow::reject() {
+void ConfirmDialog::reject() {
     QDialog::reject();
     close();
 }

@@ -8,31 +8,31 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-class warnwindow : public QDialog {
+class ConfirmDialog : public QDialog {
     Q_OBJECT
   public:
     // The dialog: the one that exists, else a new one (its open step has run).
-    static warnwindow &instance();
-    static warnwindow *existing();
+    static ConfirmDialog &instance();
+    static ConfirmDialog *existing();
     // Shows the dialog modally and returns when it has closed.
     static void ShowModal();
 
     static constexpr int kWidth = 298;
     static constexpr int kHeight = 101;
 
-    ~warnwindow() override;
+    ~ConfirmDialog() override;
 
-    QLabel *StaticText1 = nullptr;
-    QPushButton *PushButton1 = nullptr; // "Clear"
-    QPushButton *PushButton2 = nullptr; // "Cancel"
+    QLabel *messageLabel = nullptr;
+    QPushButton *acceptButton = nullptr; // "Clear"
+    QPushButton *rejectButton = nullptr; // "Cancel"
 
-    void PushButton1_Action();
-    void PushButton2_Action();
+    void acceptButton_Action();
+    void rejectButton_Action();
 
   protected:
-    warnwindow();
+    ConfirmDialog();
     void reject() override;
 
   private:
-    QWidget *Canvas1 = nullptr; // the logo box
+    QWidget *iconBox = nullptr; // the logo box
 };

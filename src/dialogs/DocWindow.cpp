@@ -27,18 +27,18 @@ DocWindow::DocWindow() : QWidget(nullptr, Qt::Window) {
     setMinimumSize(64, 64);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    HTMLViewer1 = new QTextBrowser(this);
-    HTMLViewer1->setObjectName(QStringLiteral("HTMLViewer1"));
-    HTMLViewer1->setAccessibleName(QStringLiteral("Documentation"));
-    HTMLViewer1->setOpenExternalLinks(true);
-    layout->addWidget(HTMLViewer1);
+    viewer = new QTextBrowser(this);
+    viewer->setObjectName(QStringLiteral("viewer"));
+    viewer->setAccessibleName(QStringLiteral("Documentation"));
+    viewer->setOpenExternalLinks(true);
+    layout->addWidget(viewer);
     // A page read from the keyboard is put away with it too.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 void DocWindow::LoadPage(const QString &html, const QString &file) {
-    HTMLViewer1->document()->setBaseUrl(QUrl::fromLocalFile(QFileInfo(file).absolutePath() + QLatin1Char('/')));
-    HTMLViewer1->setSearchPaths({QFileInfo(file).absolutePath()});
-    HTMLViewer1->setHtml(html);
+    viewer->document()->setBaseUrl(QUrl::fromLocalFile(QFileInfo(file).absolutePath() + QLatin1Char('/')));
+    viewer->setSearchPaths({QFileInfo(file).absolutePath()});
+    viewer->setHtml(html);
 }

@@ -8,7 +8,7 @@ class DocWindow : public QWidget {
     Q_OBJECT
 public:
     static DocWindow &instance();
-    QTextBrowser *HTMLViewer1 = nullptr;
+    QTextBrowser *viewer = nullptr;
     // Shows the HTML text, resolving its relative references against the file.
     void LoadPage(const QString &html, const QString &file);
 

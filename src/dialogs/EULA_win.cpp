@@ -33,30 +33,30 @@ EULA_win::EULA_win() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Q
     setWindowTitle(QStringLiteral("End-User License Agreement"));
     setFixedSize(600, 400);
 
-    TextArea1 = new QTextEdit(this);
-    TextArea1->setObjectName(QStringLiteral("TextArea1"));
-    TextArea1->setAccessibleName(QStringLiteral("End-User License Agreement"));
-    TextArea1->setGeometry(20, 14, 560, 326);
-    TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    TextArea1->setPlainText(Catalogue::txt_EULA());
+    licenceText = new QTextEdit(this);
+    licenceText->setObjectName(QStringLiteral("licenceText"));
+    licenceText->setAccessibleName(QStringLiteral("End-User License Agreement"));
+    licenceText->setGeometry(20, 14, 560, 326);
+    licenceText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    licenceText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    licenceText->setPlainText(Catalogue::txt_EULA());
     // The licence is read, not edited; the keyboard still moves through it and selects.
-    TextArea1->setReadOnly(true);
-    TextArea1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    licenceText->setReadOnly(true);
+    licenceText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
-    PushButton1 = new QPushButton(QStringLiteral("Agree"), this);
-    PushButton1->setObjectName(QStringLiteral("PushButton1"));
-    PushButton1->setGeometry(600 - 20 - 80, 400 - 20 - 20 - 4, 80, 24);
-    PushButton1->setAutoDefault(false);
-    PushButton2 = new QPushButton(QStringLiteral("Don't Agree"), this);
-    PushButton2->setObjectName(QStringLiteral("PushButton2"));
-    PushButton2->setGeometry(PushButton1->x() - 12 - 98, PushButton1->y(), 98, 24);
-    PushButton2->setAutoDefault(false);
+    acceptButton = new QPushButton(QStringLiteral("Agree"), this);
+    acceptButton->setObjectName(QStringLiteral("acceptButton"));
+    acceptButton->setGeometry(600 - 20 - 80, 400 - 20 - 20 - 4, 80, 24);
+    acceptButton->setAutoDefault(false);
+    rejectButton = new QPushButton(QStringLiteral("Don't Agree"), this);
+    rejectButton->setObjectName(QStringLiteral("rejectButton"));
+    rejectButton->setGeometry(acceptButton->x() - 12 - 98, acceptButton->y(), 98, 24);
+    rejectButton->setAutoDefault(false);
     // Tab goes as the eye does: the text, then the buttons from left to right.
-    QWidget::setTabOrder(TextArea1, PushButton2);
-    QWidget::setTabOrder(PushButton2, PushButton1);
-    connect(PushButton1, &QPushButton::clicked, this, [this] { Dispatch::guardedVoid([this] { PushButton1_Action(); }); });
-    connect(PushButton2, &QPushButton::clicked, this, [this] { Dispatch::guardedVoid([this] { PushButton2_Action(); }); });
+    QWidget::setTabOrder(licenceText, rejectButton);
+    QWidget::setTabOrder(rejectButton, acceptButton);
+    connect(acceptButton, &QPushButton::clicked, this, [this] { Dispatch::guardedVoid([this] { acceptButton_Action(); }); });
+    connect(rejectButton, &QPushButton::clicked, this, [this] { Dispatch::guardedVoid([this] { rejectButton_Action(); }); });
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(300, 200));
@@ -67,7 +67,7 @@ EULA_win::~EULA_win() = default;
 void EULA_win::ShowModal() { exec(); }
 
 // Agree: recorded in the store when it can be; the agreement holds for this run either way.
-void EULA_win::PushButton1_Action() {
+void EULA_win::acceptButton_Action() {
     if (g_onAgree)
         g_onAgree();
     if (!PrefsWrites::writeConcur(true))
@@ -77,7 +77,7 @@ void EULA_win::PushButton1_Action() {
 }
 
 // Don't Agree: nothing is recorded and the program ends through its usual quit.
-void EULA_win::PushButton2_Action() {
+void EULA_win::rejectButton_Action() {
     done(QDialog::Rejected);
     QApplication::quit();
 }
@@ -88,7 +88,7 @@ void EULA_win::keyPressEvent(QKeyEvent *e) {
     // Neither button is a default one (Return in the text must not agree), but Return on a
     // button presses it, as Space does.
     const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    if (enter && (focusWidget() == PushButton1 || focusWidget() == PushButton2)) {
+    if (enter && (focusWidget() == acceptButton || focusWidget() == rejectButton)) {
         static_cast<QPushButton *>(focusWidget())->click();
         return;
     }

@@ -14,12 +14,12 @@ public:
     // Shows the window modally; returns when it has closed.
     void ShowModal();
 
-    QTextEdit *TextArea1 = nullptr;
-    QPushButton *PushButton1 = nullptr; // "Agree"
-    QPushButton *PushButton2 = nullptr; // "Don't Agree"
+    QTextEdit *licenceText = nullptr;
+    QPushButton *acceptButton = nullptr; // "Agree"
+    QPushButton *rejectButton = nullptr; // "Don't Agree"
 
-    void PushButton1_Action();
-    void PushButton2_Action();
+    void acceptButton_Action();
+    void rejectButton_Action();
 
     // What the program does when the user agrees, before the agreement is stored: it holds
     // for this run either way.

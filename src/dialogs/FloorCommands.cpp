@@ -32,14 +32,14 @@ QRect availableScreen() {
 }
 
 bool createFloor() {
-    Linewindow &chooser = Linewindow::instance();
+    StageAlignSheet &chooser = StageAlignSheet::instance();
     chooser.created = true;
     chooser.ShowWithin();
     return true;
 }
 
 bool importFloorSheet() {
-    stagespecs::instance().ShowWithin();
+    StageImportSheet::instance().ShowWithin();
     return true;
 }
 
@@ -83,7 +83,7 @@ void takeFloorOff() {
 void useGotFloor() {
     StageView &view = StageView::instance();
     if (!view.plot.floorKeepsItemSizes && !G.scale_to_stage) {
-        prefswindow &prefs = prefswindow::instance();
+        PrefsWindow &prefs = PrefsWindow::instance();
         prefs.setScaleToStage(true);
         prefs.hide();
     }
@@ -114,10 +114,10 @@ void importFloor(std::int32_t stageWidth) {
     }
     view.inserting.importName = ImageFiles::importName(path);
     view.showStageSize();
-    savestage &sheet = savestage::instance();
+    StageSaveSheet &sheet = StageSaveSheet::instance();
     sheet.ShowWithin();
-    sheet.TextField1->setText(view.inserting.importName);
-    sheet.TextField1->selectAll();
+    sheet.nameField->setText(view.inserting.importName);
+    sheet.nameField->selectAll();
 }
 
 void buildFloor() {
@@ -129,7 +129,7 @@ void buildFloor() {
     const QSize size = StageFloors::createdSize(width, depth);
     if (!StageFloors::createRefusal(width, depth).isEmpty() || !Doc::floorFits(view.plot, size))
         return;
-    if (editstage *sheet = editstage::existing())
+    if (StageSizeSheet *sheet = StageSizeSheet::existing())
         sheet->accept();
     // A large floor takes a moment to draw (and more on a slow machine): the pointer says so,
     // a dialog follows the drawing's steps when it looks set to take long, and the stage

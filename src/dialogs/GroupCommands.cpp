@@ -24,7 +24,7 @@ bool GroupCommands::saveGroup(const Plot &plot) {
         top = std::min(top, item->top);
         right = std::max(right, item->left + item->width);
         bottom = std::max(bottom, item->top + item->height);
-        notes = notes || item->nom.contains(QStringLiteral("..."));
+        notes = notes || item->label.contains(QStringLiteral("..."));
     }
     if (chosen.empty())
         return true; // the enabling pass offers the command only with a selection
@@ -42,6 +42,6 @@ bool GroupCommands::saveGroup(const Plot &plot) {
             p.drawOn(g, item->left - left, item->top - top);
         }
     }
-    customwindow::instance().showFor(newgroup);
+    GroupSaveSheet::instance().showFor(newgroup);
     return true;
 }

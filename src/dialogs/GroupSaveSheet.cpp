@@ -13,55 +13,55 @@
 #include <QPushButton>
 
 namespace {
-QPointer<customwindow> g_window;
+QPointer<GroupSaveSheet> g_window;
 constexpr int kFrameRoom = 60;
 constexpr int kMinSide = 200; // the sheet's least width and height
 } // namespace
 
-customwindow &customwindow::instance() {
-    return DialogParts::single(g_window, [] { return new customwindow(DialogParts::stageParent()); });
+GroupSaveSheet &GroupSaveSheet::instance() {
+    return DialogParts::single(g_window, [] { return new GroupSaveSheet(DialogParts::stageParent()); });
 }
 
-customwindow *customwindow::existing() { return g_window.data(); }
+GroupSaveSheet *GroupSaveSheet::existing() { return g_window.data(); }
 
-customwindow::customwindow(QWidget *parent) : QDialog(parent, Qt::Sheet) {
+GroupSaveSheet::GroupSaveSheet(QWidget *parent) : QDialog(parent, Qt::Sheet) {
     using namespace DialogParts;
     setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("customwindow"));
+    setObjectName(QStringLiteral("GroupSaveSheet"));
     setWindowTitle(QStringLiteral("Custom"));
     setMinimumSize(kMinSide, kMinSide);
-    ImageWell1 = new QFrame(this);
-    ImageWell1->setObjectName(QStringLiteral("ImageWell1"));
-    ImageWell1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    preview = new QFrame(this);
+    preview->setObjectName(QStringLiteral("preview"));
+    preview->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     groupcanvas = new CanvasControl(this, QStringLiteral("groupcanvas"));
     groupcanvas->setFocusPolicy(Qt::NoFocus);
     groupcanvas->Paint = [this](QPainter &g) { groupcanvas_Paint(g); };
-    TextArea1 = field(this, "TextArea1", 20, 308, 260, 22);
-    TextArea1->setAccessibleName(QStringLiteral("Group name"));
-    TextArea1->setText(QStringLiteral("Save As"));
-    PushButton2 = button(this, "PushButton2", QStringLiteral("Cancel"), 111, 346, 80, 20);
-    PushButton1 = button(this, "PushButton1", QStringLiteral("Save"), 200, 346, 80, 20);
-    PushButton1->setDefault(true);
-    setTabOrder(PushButton1, PushButton2);
-    setTabOrder(PushButton2, TextArea1);
-    connect(PushButton1, &QPushButton::clicked, this, &customwindow::PushButton1_Action);
-    connect(PushButton2, &QPushButton::clicked, this, &customwindow::PushButton2_Action);
+    nameField = field(this, "nameField", 20, 308, 260, 22);
+    nameField->setAccessibleName(QStringLiteral("Group name"));
+    nameField->setText(QStringLiteral("Save As"));
+    rejectButton = button(this, "rejectButton", QStringLiteral("Cancel"), 111, 346, 80, 20);
+    acceptButton = button(this, "acceptButton", QStringLiteral("Save"), 200, 346, 80, 20);
+    acceptButton->setDefault(true);
+    setTabOrder(acceptButton, rejectButton);
+    setTabOrder(rejectButton, nameField);
+    connect(acceptButton, &QPushButton::clicked, this, &GroupSaveSheet::acceptButton_Action);
+    connect(rejectButton, &QPushButton::clicked, this, &GroupSaveSheet::rejectButton_Action);
     setFixedSize(300, 386);
     TextArea1_Open();
 }
 
 // The controls keep their distances to the edges they are locked to.
-void customwindow::resizeEvent(QResizeEvent *e) {
+void GroupSaveSheet::resizeEvent(QResizeEvent *e) {
     QDialog::resizeEvent(e);
     const int W = width(), H = height();
-    ImageWell1->setGeometry(0, 0, W, H - 86);
+    preview->setGeometry(0, 0, W, H - 86);
     groupcanvas->setGeometry(2, 2, W - 4, H - 90);
-    TextArea1->setGeometry(20, H - 78, W - 40, 22);
-    PushButton2->setGeometry(W - 189, H - 40, 80, 20);
-    PushButton1->setGeometry(W - 100, H - 40, 80, 20);
+    nameField->setGeometry(20, H - 78, W - 40, 22);
+    rejectButton->setGeometry(W - 189, H - 40, 80, 20);
+    acceptButton->setGeometry(W - 100, H - 40, 80, 20);
 }
 
-void customwindow::showFor(const Picture &group) {
+void GroupSaveSheet::showFor(const Picture &group) {
     gpic = group;
     // A low picture would make the sheet lower than its minimum; the sheet keeps the minimum.
     // A group larger than the screen shows scaled down in a sheet that fits it, so that the
@@ -77,12 +77,12 @@ void customwindow::showFor(const Picture &group) {
     DialogParts::showWithin(this);
 }
 
-void customwindow::TextArea1_Open() {
-    TextArea1->setSelection(0, 7);
-    TextArea1->setFocus();
+void GroupSaveSheet::TextArea1_Open() {
+    nameField->setSelection(0, 7);
+    nameField->setFocus();
 }
 
-void customwindow::groupcanvas_Paint(QPainter &g) {
+void GroupSaveSheet::groupcanvas_Paint(QPainter &g) {
     if (gpic.isNull())
         return;
     gpic.setTransparent(1);
@@ -99,8 +99,8 @@ void customwindow::groupcanvas_Paint(QPainter &g) {
     gpic.drawOn(g, target.x(), target.y(), target.width(), target.height());
 }
 
-void customwindow::PushButton1_Action() {
-    const QString name = TextArea1->text();
+void GroupSaveSheet::acceptButton_Action() {
+    const QString name = nameField->text();
     QString refused;
     if (name.isEmpty() || LibraryNames::same(name, QStringLiteral("Save As")))
         refused = QStringLiteral("Please enter a name to save this group as.");
@@ -115,11 +115,11 @@ void customwindow::PushButton1_Action() {
     accept();
 }
 
-void customwindow::PushButton2_Action() { reject(); }
+void GroupSaveSheet::rejectButton_Action() { reject(); }
 
-void customwindow::done(int r) {
+void GroupSaveSheet::done(int r) {
     gpic = Picture();
     QDialog::done(r);
 }
 
-void customwindow::write_vol(const Picture &pic, const QString &name) { Library::saveGroup(pic, name); }
+void GroupSaveSheet::write_vol(const Picture &pic, const QString &name) { Library::saveGroup(pic, name); }

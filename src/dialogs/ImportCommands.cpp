@@ -73,7 +73,7 @@ bool fileImport() {
     // the import is dropped before it is armed.
     session->imports.push_back(view.inserting.importPicture);
     session->importNames.append(view.inserting.importName);
-    importwin::instance();
+    ImportDialog::instance();
     return true;
 }
 
@@ -105,22 +105,22 @@ bool askForFreeName() {
     const std::optional<ProgramSession::Session> session = ProgramSession::current();
     if (!LibraryMenus::built(LibraryMenus::Entry::Import) || refused.isEmpty() || !session)
         return false;
-    const bool open = inamewindow::existing() && inamewindow::existing()->isVisible();
-    inamewindow &rename = inamewindow::instance();
+    const bool open = ImportRenameDialog::existing() && ImportRenameDialog::existing()->isVisible();
+    ImportRenameDialog &rename = ImportRenameDialog::instance();
     if (!open) {
-        rename.TextField1->setText(view.inserting.importName);
-        rename.TextField1->selectAll();
+        rename.nameField->setText(view.inserting.importName);
+        rename.nameField->selectAll();
     }
     // One import waits on the dialog at a time: the latest asked for is the one its OK arms.
     static QMetaObject::Connection waiting;
     QObject::disconnect(waiting);
     waiting = QObject::connect(&rename, &QDialog::accepted, &rename, [&rename] {
-        StageView::instance().inserting.importName = rename.TextField1->text();
+        StageView::instance().inserting.importName = rename.nameField->text();
         armNow(true);
     });
     rename.explain(refused);
     rename.importpic = session->imports.back();
-    rename.Canvas1->update();
+    rename.previewCanvas->update();
     rename.raise();
     return true;
 }

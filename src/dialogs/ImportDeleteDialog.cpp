@@ -2,18 +2,18 @@
 
 #include "library/UserLibrary.h"
 #include "dialogs/DialogParts.h"
-#include "dialogs/iconbox.h"
+#include "dialogs/IconBox.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
-QPointer<askdeletewindow> g_window;
+QPointer<ImportDeleteDialog> g_window;
 }
 
-askdeletewindow &askdeletewindow::instance() {
-    askdeletewindow &w = DialogParts::single(g_window, [] { return new askdeletewindow(DialogParts::stageParent()); });
+ImportDeleteDialog &ImportDeleteDialog::instance() {
+    ImportDeleteDialog &w = DialogParts::single(g_window, [] { return new ImportDeleteDialog(DialogParts::stageParent()); });
     if (!w.isVisible()) {
         w.setWindowModality(Qt::ApplicationModal);
         w.show();
@@ -21,50 +21,50 @@ askdeletewindow &askdeletewindow::instance() {
     return w;
 }
 
-askdeletewindow *askdeletewindow::existing() { return g_window.data(); }
+ImportDeleteDialog *ImportDeleteDialog::existing() { return g_window.data(); }
 
-askdeletewindow::askdeletewindow(QWidget *parent) : QDialog(parent, Qt::Dialog) {
+ImportDeleteDialog::ImportDeleteDialog(QWidget *parent) : QDialog(parent, Qt::Dialog) {
     using namespace DialogParts;
     setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("askdeletewindow"));
+    setObjectName(QStringLiteral("ImportDeleteDialog"));
     setWindowTitle(QStringLiteral("Delete"));
     setFixedSize(320, 113);
-    StaticText1 = label(this, "StaticText1",
+    questionLabel = label(this, "questionLabel",
                         QStringLiteral("Are you sure you want to delete\r\rThis cannot be undone."), 94, 12, 205, 49);
-    StaticText1->setText(QStringLiteral("Are you sure you want to delete\n\nThis cannot be undone."));
-    StaticText1->setAlignment(Qt::AlignCenter);
-    StaticText2 = label(this, "StaticText2", QString(), 94, 29, 202, 14);
-    StaticText2->setAlignment(Qt::AlignCenter);
-    PushButton1 = button(this, "PushButton1", QStringLiteral("Delete"), 216, 73, 80, 20);
-    PushButton2 = button(this, "PushButton2", QStringLiteral("Cancel"), 120, 73, 80, 20);
-    Canvas1 = new iconbox(this, 18, 22);
+    questionLabel->setText(QStringLiteral("Are you sure you want to delete\n\nThis cannot be undone."));
+    questionLabel->setAlignment(Qt::AlignCenter);
+    nameLabel = label(this, "nameLabel", QString(), 94, 29, 202, 14);
+    nameLabel->setAlignment(Qt::AlignCenter);
+    acceptButton = button(this, "acceptButton", QStringLiteral("Delete"), 216, 73, 80, 20);
+    rejectButton = button(this, "rejectButton", QStringLiteral("Cancel"), 120, 73, 80, 20);
+    iconBox = new IconBox(this, 18, 22);
     // Return presses the button that has the keys: Cancel when the question opens, so a Return
     // typed on without reading it deletes nothing.
-    PushButton2->setFocus();
-    connect(PushButton1, &QPushButton::clicked, this, &askdeletewindow::PushButton1_Action);
-    connect(PushButton2, &QPushButton::clicked, this, &askdeletewindow::PushButton2_Action);
+    rejectButton->setFocus();
+    connect(acceptButton, &QPushButton::clicked, this, &ImportDeleteDialog::acceptButton_Action);
+    connect(rejectButton, &QPushButton::clicked, this, &ImportDeleteDialog::rejectButton_Action);
 }
 
-void askdeletewindow::arm(const QString &name, int index, const QString &kind) {
+void ImportDeleteDialog::arm(const QString &name, int index, const QString &kind) {
     // A name wider than its line keeps its start and its end, where names of one kind differ;
     // the whole name is in the tooltip and is what a screen reader reads.
     const QString whole = name + QStringLiteral("?");
-    const QFontMetrics metrics(StaticText2->font());
-    StaticText2->setText(metrics.horizontalAdvance(whole) <= StaticText2->width()
+    const QFontMetrics metrics(nameLabel->font());
+    nameLabel->setText(metrics.horizontalAdvance(whole) <= nameLabel->width()
                              ? whole
                              : metrics.elidedText(name, Qt::ElideMiddle,
-                                                  StaticText2->width() - metrics.horizontalAdvance(QStringLiteral("?"))) +
+                                                  nameLabel->width() - metrics.horizontalAdvance(QStringLiteral("?"))) +
                                    QStringLiteral("?"));
-    StaticText2->setToolTip(StaticText2->text() == whole ? QString() : whole);
-    StaticText2->setAccessibleName(whole);
+    nameLabel->setToolTip(nameLabel->text() == whole ? QString() : whole);
+    nameLabel->setAccessibleName(whole);
     itext = name;
     i_index = index;
     source = kind;
 }
 
-void askdeletewindow::PushButton1_Action() {
+void ImportDeleteDialog::acceptButton_Action() {
     Library::deleteEntry(itext, source);
     accept();
 }
 
-void askdeletewindow::PushButton2_Action() { reject(); }
+void ImportDeleteDialog::rejectButton_Action() { reject(); }

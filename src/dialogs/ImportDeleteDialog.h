@@ -5,30 +5,30 @@
 
 class QLabel;
 class QPushButton;
-class iconbox;
+class IconBox;
 
-class askdeletewindow : public QDialog {
+class ImportDeleteDialog : public QDialog {
     Q_OBJECT
   public:
-    static askdeletewindow &instance();
-    static askdeletewindow *existing();
+    static ImportDeleteDialog &instance();
+    static ImportDeleteDialog *existing();
 
     QString itext;
     std::int32_t i_index = 0;
     QString source;
 
-    QLabel *StaticText1 = nullptr;
-    QLabel *StaticText2 = nullptr;
-    QPushButton *PushButton1 = nullptr; // "Delete"
-    QPushButton *PushButton2 = nullptr; // "Cancel"
-    iconbox *Canvas1 = nullptr;
+    QLabel *questionLabel = nullptr;
+    QLabel *nameLabel = nullptr;
+    QPushButton *acceptButton = nullptr; // "Delete"
+    QPushButton *rejectButton = nullptr; // "Cancel"
+    IconBox *iconBox = nullptr;
 
     // Arms the dialog for one entry (its caption, index in its menu and kind).
     void arm(const QString &name, int index, const QString &kind);
 
-    void PushButton1_Action();
-    void PushButton2_Action();
+    void acceptButton_Action();
+    void rejectButton_Action();
 
   protected:
-    explicit askdeletewindow(QWidget *parent);
+    explicit ImportDeleteDialog(QWidget *parent);
 };

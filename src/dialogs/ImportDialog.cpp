@@ -2,44 +2,44 @@
 
 #include "dialogs/DialogParts.h"
 #include "dialogs/ImportCommands.h"
-#include "dialogs/iconbox.h"
+#include "dialogs/IconBox.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
-QPointer<importwin> g_window;
+QPointer<ImportDialog> g_window;
 }
 
-importwin &importwin::instance() {
-    return DialogParts::shownSheet(g_window, [] { return new importwin(DialogParts::stageParent()); });
+ImportDialog &ImportDialog::instance() {
+    return DialogParts::shownSheet(g_window, [] { return new ImportDialog(DialogParts::stageParent()); });
 }
 
-importwin *importwin::existing() { return g_window.data(); }
+ImportDialog *ImportDialog::existing() { return g_window.data(); }
 
-importwin::importwin(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint) {
+ImportDialog::ImportDialog(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint) {
     using namespace DialogParts;
     setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("importwin"));
+    setObjectName(QStringLiteral("ImportDialog"));
     setWindowTitle(QStringLiteral("Import"));
     resize(340, 98);
     setMinimumSize(64, 64);
-    Canvas1 = new iconbox(this, 23, 14);
-    StaticText1 = label(this, "StaticText1", QStringLiteral("Save imported graphic to Imports?"), 99, 22, 221, 21);
-    StaticText1->setWordWrap(true);
-    PushButton2 = button(this, "PushButton2", QStringLiteral("Don't Save"), 126, 58, 95, 20);
-    PushButton1 = button(this, "PushButton1", QStringLiteral("Save"), 240, 58, 80, 20);
-    PushButton1->setDefault(true);
-    connect(PushButton1, &QPushButton::clicked, this, &importwin::PushButton1_Action);
-    connect(PushButton2, &QPushButton::clicked, this, &importwin::PushButton2_Action);
+    iconBox = new IconBox(this, 23, 14);
+    messageLabel = label(this, "messageLabel", QStringLiteral("Save imported graphic to Imports?"), 99, 22, 221, 21);
+    messageLabel->setWordWrap(true);
+    rejectButton = button(this, "rejectButton", QStringLiteral("Don't Save"), 126, 58, 95, 20);
+    acceptButton = button(this, "acceptButton", QStringLiteral("Save"), 240, 58, 80, 20);
+    acceptButton->setDefault(true);
+    connect(acceptButton, &QPushButton::clicked, this, &ImportDialog::acceptButton_Action);
+    connect(rejectButton, &QPushButton::clicked, this, &ImportDialog::rejectButton_Action);
 }
 
-void importwin::PushButton1_Action() {
+void ImportDialog::acceptButton_Action() {
     ImportCommands::arm(true);
     accept();
 }
 
-void importwin::PushButton2_Action() {
+void ImportDialog::rejectButton_Action() {
     ImportCommands::arm(false);
     accept();
 }

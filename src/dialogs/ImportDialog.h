@@ -6,22 +6,22 @@
 
 class QLabel;
 class QPushButton;
-class iconbox;
+class IconBox;
 
-class importwin : public QDialog {
+class ImportDialog : public QDialog {
     Q_OBJECT
   public:
-    static importwin &instance();
-    static importwin *existing();
+    static ImportDialog &instance();
+    static ImportDialog *existing();
 
-    iconbox *Canvas1 = nullptr;
-    QLabel *StaticText1 = nullptr;
-    QPushButton *PushButton2 = nullptr; // "Don't Save"
-    QPushButton *PushButton1 = nullptr; // "Save"
+    IconBox *iconBox = nullptr;
+    QLabel *messageLabel = nullptr;
+    QPushButton *rejectButton = nullptr; // "Don't Save"
+    QPushButton *acceptButton = nullptr; // "Save"
 
-    void PushButton1_Action();
-    void PushButton2_Action();
+    void acceptButton_Action();
+    void rejectButton_Action();
 
   protected:
-    explicit importwin(QWidget *parent);
+    explicit ImportDialog(QWidget *parent);
 };

@@ -11,20 +11,20 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class inamewindow : public QDialog {
+class ImportRenameDialog : public QDialog {
     Q_OBJECT
   public:
-    static inamewindow &instance();
-    static inamewindow *existing();
+    static ImportRenameDialog &instance();
+    static ImportRenameDialog *existing();
 
     Picture importpic;
     bool caught = false;
 
-    CanvasControl *Canvas1 = nullptr; // the preview
-    QLabel *StaticText1 = nullptr;
-    QLineEdit *TextField1 = nullptr;
-    QPushButton *PushButton2 = nullptr; // "Cancel Import"
-    QPushButton *PushButton1 = nullptr; // "Save"
+    CanvasControl *previewCanvas = nullptr; // the preview
+    QLabel *messageLabel = nullptr;
+    QLineEdit *nameField = nullptr;
+    QPushButton *rejectButton = nullptr; // "Cancel Import"
+    QPushButton *acceptButton = nullptr; // "Save"
 
     // Where a w x h picture's preview lies in a cw x ch canvas (shrunk to fit, centred).
     static QRect previewRect(int w, int h, int cw, int ch);
@@ -32,10 +32,10 @@ class inamewindow : public QDialog {
     // Says why the import needs another name: `refused` is the name's refusal.
     void explain(const QString &refused);
     void Canvas1_Paint(QPainter &g);
-    void PushButton1_Action();
-    void PushButton2_Action();
+    void acceptButton_Action();
+    void rejectButton_Action();
 
   protected:
-    explicit inamewindow(QWidget *parent);
+    explicit ImportRenameDialog(QWidget *parent);
     void closeEvent(QCloseEvent *e) override;
 };

@@ -76,7 +76,7 @@ void chooseStage(const QString &name) {
     }
     if (!w.plot.floor.isNull()) {
         w.plot.hasFloor = true;
-        Linewindow &chooser = Linewindow::instance();
+        StageAlignSheet &chooser = StageAlignSheet::instance();
         chooser.get = true;
         chooser.ShowWithin();
     }
@@ -87,7 +87,7 @@ void chooseStageRemoval(const QString &name) {
     const StageView *w = StageView::existing();
     const bool onCanvas =
         i > 0 && w && size_t(i) < G.stage_pics.size() && Library::samePicture(w->plot.floor, G.stage_pics[size_t(i)]);
-    Xthestage &sheet = Xthestage::instance();
+    StageRemoveSheet &sheet = StageRemoveSheet::instance();
     sheet.setUp(name, onCanvas);
     sheet.ShowModalWithin();
 }
@@ -117,7 +117,7 @@ void openGroup(const QString &name) {
 }
 
 void askDelete(const QString &name, int index, const QString &kind) {
-    askdeletewindow::instance().arm(name, index, kind);
+    ImportDeleteDialog::instance().arm(name, index, kind);
 }
 
 } // namespace LibraryChoices

@@ -29,11 +29,11 @@ class PrefsColorRect : public QWidget {
     QColor border_ = Qt::black;
 };
 
-class prefswindow : public QDialog {
+class PrefsWindow : public QDialog {
     Q_OBJECT
   public:
-    static prefswindow &instance();
-    static prefswindow *existing();
+    static PrefsWindow &instance();
+    static PrefsWindow *existing();
 
     // The Open Recent limit the window shows and sets: the program keeps the list, and hands the
     // window the way to read its limit and to apply a new one.
@@ -45,35 +45,35 @@ class prefswindow : public QDialog {
 
     QString unit; // "m." or "'", set by Save
 
-    QPushButton *PushButton1 = nullptr; // "Save"
-    QPushButton *PushButton2 = nullptr; // "Cancel"
-    QGroupBox *GroupBox6 = nullptr;
-    QGroupBox *GroupBox1 = nullptr;
+    QPushButton *acceptButton = nullptr; // "Save"
+    QPushButton *rejectButton = nullptr; // "Cancel"
+    QGroupBox *panel = nullptr;
+    QGroupBox *measuresGroup = nullptr;
     QRadioButton *buttonUS = nullptr;
     QRadioButton *buttonMetric = nullptr;
-    QGroupBox *GroupBox5 = nullptr;
+    QGroupBox *inputListGroup = nullptr;
     QRadioButton *button48 = nullptr;
     QRadioButton *button60 = nullptr;
     QRadioButton *ButtonList = nullptr;
     QRadioButton *buttonsub = nullptr;
-    QGroupBox *GroupBox4 = nullptr;
-    PrefsColorRect *Rectangle1 = nullptr;
+    QGroupBox *selectionColourGroup = nullptr;
+    PrefsColorRect *selectionColourSwatch = nullptr;
     QRadioButton *buttonblack = nullptr;
     QRadioButton *buttonblue = nullptr;
     QRadioButton *buttonRed = nullptr;
-    QLabel *StaticText5 = nullptr;
-    QGroupBox *GroupBox3 = nullptr;
+    QLabel *selectionColourLabel = nullptr;
+    QGroupBox *stageSizeGroup = nullptr;
     QCheckBox *CheckBoxAs = nullptr;
-    QLineEdit *TextField1 = nullptr;
-    QLineEdit *TextField2 = nullptr;
-    QLabel *StaticText1 = nullptr;
+    QLineEdit *showAsWidthField = nullptr;
+    QLineEdit *showAsDepthField = nullptr;
+    QLabel *showAsWidthUnit = nullptr;
     QCheckBox *CheckBoxShow = nullptr;
-    QLabel *StaticText2 = nullptr;
-    QGroupBox *GroupBox7 = nullptr;
-    QLabel *StaticText6 = nullptr;
-    QRadioButton *RadioButton10 = nullptr;
-    QRadioButton *RadioButton25 = nullptr;
-    QRadioButton *RadioButton50 = nullptr;
+    QLabel *showAsDepthUnit = nullptr;
+    QGroupBox *recentGroup = nullptr;
+    QLabel *recentLabel = nullptr;
+    QRadioButton *recent10Button = nullptr;
+    QRadioButton *recent25Button = nullptr;
+    QRadioButton *recent50Button = nullptr;
     QCheckBox *CheckBox_sts = nullptr;
 
     // Ticks or unticks "Scale New Instruments to Stage (smaller)" from code; its handler sets
@@ -81,8 +81,8 @@ class prefswindow : public QDialog {
     void setScaleToStage(bool on);
 
     void Event_Activate();
-    void PushButton1_Action();
-    void PushButton2_Action();
+    void acceptButton_Action();
+    void rejectButton_Action();
     void buttonUS_Action();
     void buttonMetric_Action();
     void buttonblack_Action();
@@ -94,7 +94,7 @@ class prefswindow : public QDialog {
     void TextField2_Open();
 
   protected:
-    prefswindow();
+    PrefsWindow();
     void changeEvent(QEvent *e) override;
     void showEvent(QShowEvent *e) override;
 

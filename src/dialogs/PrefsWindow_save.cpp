@@ -34,14 +34,14 @@ struct Layout {
 std::optional<std::int32_t> shownSize(const QString &text) { return StageArea::wholeSize(text); }
 } // namespace
 
-void prefswindow::setRecentLimit(RecentLimit link) { recentLimit_ = std::move(link); }
+void PrefsWindow::setRecentLimit(RecentLimit link) { recentLimit_ = std::move(link); }
 
-void prefswindow::PushButton1_Action() {
+void PrefsWindow::acceptButton_Action() {
     // A size to show that is missing or 0 would label the stage "0' X 0'": refused before
     // anything changes, and the window stays open.
     const bool showAs = CheckBoxAs->isChecked() && CheckBoxAs->isEnabled();
-    const std::optional<std::int32_t> width = shownSize(TextField1->text());
-    const std::optional<std::int32_t> depth = shownSize(TextField2->text());
+    const std::optional<std::int32_t> width = shownSize(showAsWidthField->text());
+    const std::optional<std::int32_t> depth = shownSize(showAsDepthField->text());
     if (showAs && (!width || !depth)) {
         Dialogs::message(this, QStringLiteral("Please enter a stage width and depth greater than 0 to show."));
         return;
@@ -98,7 +98,7 @@ void prefswindow::PushButton1_Action() {
     }
     // 7. The Open Recent limit: the list is cut to it now, and it holds at the next start.
     if (recentLimit_.apply)
-        recentLimit_.apply(RadioButton50->isChecked() ? 50 : RadioButton25->isChecked() ? 25 : 10);
+        recentLimit_.apply(recent50Button->isChecked() ? 50 : recent25Button->isChecked() ? 25 : 10);
     // 8. The store. When it cannot be written the user is told, and the window stays open
     // with the choices so that Save can be tried again.
     // Scaling that a plot's floor switched on for that plot alone is no preference of the user's.

@@ -14,7 +14,7 @@
 bool RiserCommands::showRiserDialog() {
     MenuMarks::setChecked("windowLoadIn", true);
     LoadInHooks::show();
-    newriser::instance().showWithin();
+    RiserDialog::instance().showWithin();
     return true;
 }
 
@@ -26,7 +26,7 @@ bool RiserCommands::rotateSelected() {
         const InstrumentPtr item = stage.plot.items[n];
         if (!item || !item->selected)
             continue;
-        if (item->th) {
+        if (item->sideToSideTruss) {
             Dialogs::message(&stage.widget(),
                              QStringLiteral("Can't rotate a truss. Use Side to Side or Front to Back"));
             continue;
@@ -34,7 +34,7 @@ bool RiserCommands::rotateSelected() {
         item->selected = false;
         item->toresize = false;
         stage.rotation.item = item;
-        rotate_win::instance();
+        RotateDialog::instance();
         stage.repaintStage();
         CommandDispatch::requestEnable();
         return true;

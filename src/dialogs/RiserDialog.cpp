@@ -23,7 +23,7 @@
 #include <algorithm>
 
 namespace {
-QPointer<newriser> g_riser;
+QPointer<RiserDialog> g_riser;
 
 // A control with its caption (labels, buttons and boxes), placed in window coordinates.
 template <class W> W *make(QWidget *container, const char *name, const QString &text, int left, int top, int width,
@@ -38,27 +38,27 @@ template <class W> W *make(QWidget *container, const char *name, const QString &
 QString angle(const char *digits) { return QString::fromLatin1(digits) + QChar(0x02DA); }
 } // namespace
 
-newriser &newriser::instance() {
+RiserDialog &RiserDialog::instance() {
     if (!g_riser) {
-        g_riser = new newriser(&StageView::instance().widget());
+        g_riser = new RiserDialog(&StageView::instance().widget());
         Dispatch::guardedVoid([] { g_riser->Event_Open(); });
     }
     return *g_riser;
 }
 
-newriser *newriser::existing() { return g_riser.data(); }
+RiserDialog *RiserDialog::existing() { return g_riser.data(); }
 
-newriser::newriser(QWidget *parent)
+RiserDialog::RiserDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("newriser"));
+    setObjectName(QStringLiteral("RiserDialog"));
     setWindowTitle(QStringLiteral("Riser"));
     setFixedSize(kWidth, kHeight);
     makeControls();
 }
 
-newriser::~newriser() {
+RiserDialog::~RiserDialog() {
     // Destroyed with the stage window: the dialog closes with it, and its close step runs.
     if (!closed_)
         Dispatch::guardedVoid([this] { Event_Close(); });
@@ -66,21 +66,21 @@ newriser::~newriser() {
         g_riser = nullptr;
 }
 
-void newriser::makeControls() {
-    Label1 = make<QLabel>(this, "Label1", QStringLiteral("Width:"), 23, 8, 39, 20);
+void RiserDialog::makeControls() {
+    widthLabel = make<QLabel>(this, "widthLabel", QStringLiteral("Width:"), 23, 8, 39, 20);
     // The width and depth fields hold a size in metres with its decimals ("13.75") whole.
-    TextField1 = make<QLineEdit>(this, "TextField1", {}, 71, 7, 40, 22);
+    widthField = make<QLineEdit>(this, "widthField", {}, 71, 7, 40, 22);
     labelW = make<QLabel>(this, "labelW", {}, 114, 8, 30, 20);
-    Label2 = make<QLabel>(this, "Label2", QStringLiteral("Depth:"), 146, 8, 39, 20);
-    TextField2 = make<QLineEdit>(this, "TextField2", {}, 196, 7, 40, 22);
+    depthLabel = make<QLabel>(this, "depthLabel", QStringLiteral("Depth:"), 146, 8, 39, 20);
+    depthField = make<QLineEdit>(this, "depthField", {}, 196, 7, 40, 22);
     labelD = make<QLabel>(this, "labelD", {}, 239, 8, 24, 20);
-    Label3 = make<QLabel>(this, "Label3", QStringLiteral("Height:"), 264, 7, 44, 20);
-    TextField3 = make<QLineEdit>(this, "TextField3", {}, 316, 7, 30, 22);
-    TextField1->setAccessibleName(QStringLiteral("Width"));
-    TextField2->setAccessibleName(QStringLiteral("Depth"));
-    TextField3->setAccessibleName(QStringLiteral("Height"));
+    heightLabel = make<QLabel>(this, "heightLabel", QStringLiteral("Height:"), 264, 7, 44, 20);
+    heightField = make<QLineEdit>(this, "heightField", {}, 316, 7, 30, 22);
+    widthField->setAccessibleName(QStringLiteral("Width"));
+    depthField->setAccessibleName(QStringLiteral("Depth"));
+    heightField->setAccessibleName(QStringLiteral("Height"));
     labelH = make<QLabel>(this, "labelH", {}, 355, 7, 30, 20);
-    for (QLineEdit *field : {TextField1, TextField2, TextField3}) {
+    for (QLineEdit *field : {widthField, depthField, heightField}) {
         // At creation every field takes two digits; the focus sets the mask for the units.
         field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), field));
         field->setMaxLength(2);
@@ -88,17 +88,17 @@ void newriser::makeControls() {
         connect(field, &QLineEdit::textChanged, this,
                 [this, field] { Dispatch::guardedVoid([this, field] { TextField_TextChange(field); }); });
     }
-    setTabOrder(TextField1, TextField2);
-    setTabOrder(TextField2, TextField3);
+    setTabOrder(widthField, depthField);
+    setTabOrder(depthField, heightField);
 
-    GroupBox1 = make<QGroupBox>(this, "GroupBox1", {}, 15, 37, 359, 30);
-    button90 = make<QRadioButton>(GroupBox1, "button90", angle("90"), 23, 42, 47, 20);
-    button60 = make<QRadioButton>(GroupBox1, "button60", angle("60"), 79, 42, 47, 20);
-    button30 = make<QRadioButton>(GroupBox1, "button30", angle("30"), 130, 42, 47, 20);
-    buttoncenter = make<QRadioButton>(GroupBox1, "buttoncenter", {}, 185, 41, 20, 20);
-    button_30 = make<QRadioButton>(GroupBox1, "button_30", angle("-30"), 218, 42, 52, 20);
-    button_60 = make<QRadioButton>(GroupBox1, "button_60", angle("-60"), 270, 42, 52, 20);
-    button_90 = make<QRadioButton>(GroupBox1, "button_90", angle("-90"), 321, 42, 52, 20);
+    angleGroup = make<QGroupBox>(this, "angleGroup", {}, 15, 37, 359, 30);
+    button90 = make<QRadioButton>(angleGroup, "button90", angle("90"), 23, 42, 47, 20);
+    button60 = make<QRadioButton>(angleGroup, "button60", angle("60"), 79, 42, 47, 20);
+    button30 = make<QRadioButton>(angleGroup, "button30", angle("30"), 130, 42, 47, 20);
+    buttoncenter = make<QRadioButton>(angleGroup, "buttoncenter", {}, 185, 41, 20, 20);
+    button_30 = make<QRadioButton>(angleGroup, "button_30", angle("-30"), 218, 42, 52, 20);
+    button_60 = make<QRadioButton>(angleGroup, "button_60", angle("-60"), 270, 42, 52, 20);
+    button_90 = make<QRadioButton>(angleGroup, "button_90", angle("-90"), 321, 42, 52, 20);
     buttoncenter->setChecked(true);
     // The angles are read out in words; the straight riser's button has no caption at all.
     for (QRadioButton *b : {button90, button60, button30, buttoncenter, button_30, button_60, button_90})
@@ -106,15 +106,15 @@ void newriser::makeControls() {
             QStringLiteral("%1 degrees").arg(b == buttoncenter ? QStringLiteral("0") : b->text().chopped(1)));
     buttoncenter->setToolTip(QStringLiteral("0") + QChar(0x02DA));
 
-    GroupBox2 = make<QGroupBox>(this, "GroupBox2", {}, 15, 78, 359, 36);
-    CheckBoxchoir = make<QCheckBox>(GroupBox2, "CheckBoxchoir", QStringLiteral("Choral"), 31, 86, 71, 20);
-    StaticText1 = make<QLabel>(GroupBox2, "StaticText1", QStringLiteral("Width:"), 112, 85, 40, 21);
-    button6 = make<QRadioButton>(GroupBox2, "button6", QStringLiteral("6"), 158, 86, 31, 20);
-    button8 = make<QRadioButton>(GroupBox2, "button8", QStringLiteral("8"), 197, 86, 31, 20);
+    choirGroup = make<QGroupBox>(this, "choirGroup", {}, 15, 78, 359, 36);
+    CheckBoxchoir = make<QCheckBox>(choirGroup, "CheckBoxchoir", QStringLiteral("Choral"), 31, 86, 71, 20);
+    choirWidthLabel = make<QLabel>(choirGroup, "choirWidthLabel", QStringLiteral("Width:"), 112, 85, 40, 21);
+    button6 = make<QRadioButton>(choirGroup, "button6", QStringLiteral("6"), 158, 86, 31, 20);
+    button8 = make<QRadioButton>(choirGroup, "button8", QStringLiteral("8"), 197, 86, 31, 20);
     CheckBoxinclude =
-        make<QCheckBox>(GroupBox2, "CheckBoxinclude", QStringLiteral("Include Choir"), 250, 86, 110, 20);
+        make<QCheckBox>(choirGroup, "CheckBoxinclude", QStringLiteral("Include Choir"), 250, 86, 110, 20);
     button6->setChecked(true);
-    for (QWidget *w : std::initializer_list<QWidget *>{StaticText1, button6, button8, CheckBoxinclude})
+    for (QWidget *w : std::initializer_list<QWidget *>{choirWidthLabel, button6, button8, CheckBoxinclude})
         w->setEnabled(false);
     connect(CheckBoxchoir, &QCheckBox::toggled, this, [this] { Dispatch::guardedVoid([this] { CheckBoxchoir_Action(); }); });
     connect(CheckBoxinclude, &QCheckBox::toggled, this,
@@ -126,24 +126,24 @@ void newriser::makeControls() {
     placemenu->setEnabled(false);
     placemenu_Open();
 
-    PushButton2 = Controls::button<QPushButton>(this, "PushButton2", QStringLiteral("Cancel"), 197, 149, 80, 20,
-                                                     [this] { PushButton2_Action(); });
-    PushButton1 = Controls::button<QPushButton>(this, "PushButton1", QStringLiteral("OK"), 294, 149, 80, 20,
-                                                     [this] { PushButton1_Action(); });
-    PushButton1->setDefault(true);
+    rejectButton = Controls::button<QPushButton>(this, "rejectButton", QStringLiteral("Cancel"), 197, 149, 80, 20,
+                                                     [this] { rejectButton_Action(); });
+    acceptButton = Controls::button<QPushButton>(this, "acceptButton", QStringLiteral("OK"), 294, 149, 80, 20,
+                                                     [this] { acceptButton_Action(); });
+    acceptButton->setDefault(true);
 }
 
-void newriser::placemenu_Open() {
+void RiserDialog::placemenu_Open() {
     placemenu->addItem(QStringLiteral("Below Riser"));
     placemenu->addItem(QStringLiteral("Above Riser"));
     placemenu->setCurrentIndex(0);
 }
 
-void newriser::showWithin() { DialogParts::showWithin(this); }
+void RiserDialog::showWithin() { DialogParts::showWithin(this); }
 
 // ---- Window events ----
 
-void newriser::Event_Paint() {
+void RiserDialog::Event_Paint() {
     const bool metric = G.metric;
     labelW->setText(metric ? QStringLiteral("m.") : QStringLiteral("ft."));
     labelD->setText(metric ? QStringLiteral("m.") : QStringLiteral("ft."));
@@ -157,14 +157,14 @@ void newriser::Event_Paint() {
     button8->resize(std::max(31, button8->sizeHint().width()), button8->height());
     // "Include Choir" moves along as far as it must, up to the group's edge.
     const int includeLeft = std::max(button6->x() + 92, button8->x() + button8->width() + 6);
-    CheckBoxinclude->move(std::min(includeLeft, GroupBox2->width() - CheckBoxinclude->sizeHint().width()),
+    CheckBoxinclude->move(std::min(includeLeft, choirGroup->width() - CheckBoxinclude->sizeHint().width()),
                           CheckBoxinclude->y());
-    CheckBoxinclude->resize(std::max(CheckBoxinclude->sizeHint().width(), GroupBox2->width() - CheckBoxinclude->x()),
+    CheckBoxinclude->resize(std::max(CheckBoxinclude->sizeHint().width(), choirGroup->width() - CheckBoxinclude->x()),
                             CheckBoxinclude->height());
 }
 
 // The dialog is placed as every sheet of the stage window is, when it shows.
-void newriser::Event_Open() {
+void RiserDialog::Event_Open() {
     checkdim->setChecked(G.riser_shows_dimensions);
     if (G.riser_label_place == QLatin1String("above"))
         bov = true;
@@ -172,45 +172,45 @@ void newriser::Event_Open() {
         low = true;
 }
 
-void newriser::Event_Activate() {
+void RiserDialog::Event_Activate() {
     LoadInWindow::instance().do_reset();
     G.pick_name.clear();
 }
 
-void newriser::Event_Close() {
+void RiserDialog::Event_Close() {
     closed_ = true;
     if (checkdim->isChecked())
         RiserPrefs::writeNamePos(true, bov ? QStringLiteral("above") : QStringLiteral("below"));
 }
 
-void newriser::PushButton2_Action() { close(); }
+void RiserDialog::rejectButton_Action() { close(); }
 
-void newriser::paintEvent(QPaintEvent *e) {
+void RiserDialog::paintEvent(QPaintEvent *e) {
     Dispatch::guardedVoid([this] { Event_Paint(); });
     QDialog::paintEvent(e);
 }
 
-void newriser::showEvent(QShowEvent *e) {
+void RiserDialog::showEvent(QShowEvent *e) {
     Dispatch::guardedVoid([this] { Event_Paint(); });
     QDialog::showEvent(e);
 }
 
-void newriser::changeEvent(QEvent *e) {
+void RiserDialog::changeEvent(QEvent *e) {
     QDialog::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow())
         Dispatch::guardedVoid([this] { Event_Activate(); });
 }
 
-void newriser::closeEvent(QCloseEvent *e) {
+void RiserDialog::closeEvent(QCloseEvent *e) {
     if (!closed_)
         Dispatch::guardedVoid([this] { Event_Close(); });
     e->accept();
 }
 
 // Escape is Cancel: the dialog closes (it is not merely hidden as OK leaves it).
-void newriser::reject() { close(); }
+void RiserDialog::reject() { close(); }
 
-bool newriser::eventFilter(QObject *watched, QEvent *event) {
+bool RiserDialog::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::FocusIn)
         if (auto *field = qobject_cast<QLineEdit *>(watched))
             Dispatch::guardedVoid([this, field] { TextField_GotFocus(field); });

@@ -21,32 +21,32 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class newriser : public QDialog {
+class RiserDialog : public QDialog {
     Q_OBJECT
   public:
     // The dialog: the one that exists (shown or hidden), else a new one (its open step runs).
-    static newriser &instance();
+    static RiserDialog &instance();
     // The dialog when one exists (never builds one).
-    static newriser *existing();
+    static RiserDialog *existing();
     // Shows the dialog modally within the stage window (a sheet).
     void showWithin();
 
     static constexpr int kWidth = 394;
     static constexpr int kHeight = 189;
 
-    ~newriser() override;
+    ~RiserDialog() override;
 
     // ---- Controls ----
-    QLabel *Label1 = nullptr;
-    QLineEdit *TextField1 = nullptr; // width
+    QLabel *widthLabel = nullptr;
+    QLineEdit *widthField = nullptr; // width
     QLabel *labelW = nullptr;
-    QLabel *Label2 = nullptr;
-    QLineEdit *TextField2 = nullptr; // depth
+    QLabel *depthLabel = nullptr;
+    QLineEdit *depthField = nullptr; // depth
     QLabel *labelD = nullptr;
-    QLabel *Label3 = nullptr;
-    QLineEdit *TextField3 = nullptr; // height
+    QLabel *heightLabel = nullptr;
+    QLineEdit *heightField = nullptr; // height
     QLabel *labelH = nullptr;
-    QGroupBox *GroupBox1 = nullptr;
+    QGroupBox *angleGroup = nullptr;
     QRadioButton *button90 = nullptr;
     QRadioButton *button60 = nullptr;
     QRadioButton *button30 = nullptr;
@@ -54,16 +54,16 @@ class newriser : public QDialog {
     QRadioButton *button_30 = nullptr;
     QRadioButton *button_60 = nullptr;
     QRadioButton *button_90 = nullptr;
-    QGroupBox *GroupBox2 = nullptr;
+    QGroupBox *choirGroup = nullptr;
     QCheckBox *CheckBoxchoir = nullptr;
-    QLabel *StaticText1 = nullptr;
+    QLabel *choirWidthLabel = nullptr;
     QRadioButton *button6 = nullptr;
     QRadioButton *button8 = nullptr;
     QCheckBox *CheckBoxinclude = nullptr;
     QCheckBox *checkdim = nullptr;
     QComboBox *placemenu = nullptr;
-    QPushButton *PushButton2 = nullptr; // "Cancel"
-    QPushButton *PushButton1 = nullptr; // "OK"
+    QPushButton *rejectButton = nullptr; // "Cancel"
+    QPushButton *acceptButton = nullptr; // "OK"
 
     // ---- Properties ----
     Picture floorpic;
@@ -87,8 +87,8 @@ class newriser : public QDialog {
     void CheckBoxchoir_Action();
     void TextField_GotFocus(QLineEdit *field);
     void TextField_TextChange(QLineEdit *field);
-    void PushButton1_Action();
-    void PushButton2_Action();
+    void acceptButton_Action();
+    void rejectButton_Action();
     void checkdim_Action();
     void placemenu_Open();
     void Event_Paint();
@@ -103,7 +103,7 @@ class newriser : public QDialog {
     static double sizeOf(const QLineEdit *field);
 
   protected:
-    explicit newriser(QWidget *parent);
+    explicit RiserDialog(QWidget *parent);
 
     Picture do_30(double W, double D, double H, bool above, bool below, std::int32_t band, const QString &label);
     Picture do_60(double W, double D, double H, bool above, bool below, std::int32_t band, const QString &label);

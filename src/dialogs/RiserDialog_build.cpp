@@ -28,7 +28,7 @@ Picture mirrored(const Picture &picture) {
 QString sizeText(const QLineEdit *field) { return QString(field->text()).replace(QLatin1Char(','), QLatin1Char('.')); }
 } // namespace
 
-void newriser::PushButton1_Action() {
+void RiserDialog::acceptButton_Action() {
     const Units units = unitsFor(G.metric);
     if (choral) {
         choralBranch(units);
@@ -36,7 +36,7 @@ void newriser::PushButton1_Action() {
     }
     // A field holding no number (empty, or a lone point or comma) is blank: it would give the
     // riser no floor.
-    for (QLineEdit *field : {TextField1, TextField2, TextField3}) {
+    for (QLineEdit *field : {widthField, depthField, heightField}) {
         bool number = false;
         sizeText(field).toDouble(&number);
         if (!number) {
@@ -46,11 +46,11 @@ void newriser::PushButton1_Action() {
     }
     // A riser needs a floor: a width or depth of 0 (or one too small to make a pixel) would
     // place a line with no floor.
-    if (toInt32(sizeOf(TextField1) * units.pixelsPerUnit) < 1 || toInt32(sizeOf(TextField2) * units.pixelsPerUnit) < 1) {
+    if (toInt32(sizeOf(widthField) * units.pixelsPerUnit) < 1 || toInt32(sizeOf(depthField) * units.pixelsPerUnit) < 1) {
         Dialogs::message(this, QStringLiteral("Please enter a width and a depth greater than 0."));
         return;
     }
-    QString label = dimensionLabel(sizeText(TextField1), sizeText(TextField2), sizeText(TextField3), units);
+    QString label = dimensionLabel(sizeText(widthField), sizeText(depthField), sizeText(heightField), units);
     std::int32_t band = 0;
     if (checkdim->isChecked()) {
         ss = label;
@@ -60,9 +60,9 @@ void newriser::PushButton1_Action() {
     } else {
         label.clear();
     }
-    const double W = sizeOf(TextField1) * units.pixelsPerUnit;
-    const double D = sizeOf(TextField2) * units.pixelsPerUnit;
-    const double H = sizeOf(TextField3) * kHeightScale;
+    const double W = sizeOf(widthField) * units.pixelsPerUnit;
+    const double D = sizeOf(depthField) * units.pixelsPerUnit;
+    const double H = sizeOf(heightField) * kHeightScale;
 
     if (buttoncenter->isChecked())
         buildStraight(false, units, label);
@@ -89,11 +89,11 @@ void newriser::PushButton1_Action() {
 }
 
 // The straight riser, or with `turned` the one turned by 90 degrees (width and depth swap).
-void newriser::buildStraight(bool turned, const Units &units, const QString &label) {
+void RiserDialog::buildStraight(bool turned, const Units &units, const QString &label) {
     myannex = QStringLiteral("0");
-    const int W = toInt32(sizeOf(TextField1) * units.pixelsPerUnit);
-    const int D = toInt32(sizeOf(TextField2) * units.pixelsPerUnit);
-    const int frontH = toInt32(sizeOf(TextField3) * kHeightScale);
+    const int W = toInt32(sizeOf(widthField) * units.pixelsPerUnit);
+    const int D = toInt32(sizeOf(depthField) * units.pixelsPerUnit);
+    const int frontH = toInt32(sizeOf(heightField) * kHeightScale);
     const LabelPlace place = !checkdim->isChecked() ? LabelPlace::None : bov ? LabelPlace::Above : LabelPlace::Below;
     Straight s = RiserPictures::buildStraight(turned ? D : W, turned ? W : D, frontH,
                                               Catalogue::picture(QStringLiteral("riserfront.png")), place, label,
@@ -103,7 +103,7 @@ void newriser::buildStraight(bool turned, const Units &units, const QString &lab
     tempic = s.tempic;
 }
 
-Picture newriser::angled(Angle angle, double W, double D, double H, bool above, bool below, std::int32_t band,
+Picture RiserDialog::angled(Angle angle, double W, double D, double H, bool above, bool below, std::int32_t band,
                          const QString &label) {
     myannex = angledSpec(angle).annex;
     MarkerPos pos{posx, posy};
@@ -117,20 +117,20 @@ Picture newriser::angled(Angle angle, double W, double D, double H, bool above, 
     return result.riser;
 }
 
-Picture newriser::do_30(double W, double D, double H, bool above, bool below, std::int32_t band, const QString &label) {
+Picture RiserDialog::do_30(double W, double D, double H, bool above, bool below, std::int32_t band, const QString &label) {
     return angled(Angle::Minus30, W, D, H, above, below, band, label);
 }
-Picture newriser::do_60(double W, double D, double H, bool above, bool below, std::int32_t band, const QString &label) {
+Picture RiserDialog::do_60(double W, double D, double H, bool above, bool below, std::int32_t band, const QString &label) {
     return angled(Angle::Minus60, W, D, H, above, below, band, label);
 }
-Picture newriser::do30(double W, double D, double H, bool above, bool below, std::int32_t band, const QString &label) {
+Picture RiserDialog::do30(double W, double D, double H, bool above, bool below, std::int32_t band, const QString &label) {
     return angled(Angle::Plus30, W, D, H, above, below, band, label);
 }
-Picture newriser::do60(double W, double D, double H, bool above, bool below, std::int32_t band, const QString &label) {
+Picture RiserDialog::do60(double W, double D, double H, bool above, bool below, std::int32_t band, const QString &label) {
     return angled(Angle::Plus60, W, D, H, above, below, band, label);
 }
 
-void newriser::choralBranch(const Units &units) {
+void RiserDialog::choralBranch(const Units &units) {
     if (G.metric)
         wi = button6->isChecked() ? QStringLiteral("2") : QStringLiteral("3");
     else
@@ -142,7 +142,7 @@ void newriser::choralBranch(const Units &units) {
     hide();
 }
 
-void newriser::do_choral() {
+void RiserDialog::do_choral() {
     holdpic = Catalogue::picture(choralFile(wi, StageView::instance().inserting.withChoir));
     LoadInWindow::instance();
     QString label;

@@ -27,27 +27,27 @@ Entry entryOf(int fieldIndex, bool metric) {
 }
 } // namespace
 
-double newriser::limitOf(int fieldIndex, bool metric) {
+double RiserDialog::limitOf(int fieldIndex, bool metric) {
     if (fieldIndex == 2)
         return metric ? 183 : 72;
     return metric ? 13.7 : 45;
 }
 
-double newriser::sizeOf(const QLineEdit *field) {
+double RiserDialog::sizeOf(const QLineEdit *field) {
     bool ok = false;
     const double v = QString(field->text()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     return ok ? v : 0.0;
 }
 
-int newriser::fieldIndex(const QLineEdit *field) const {
-    if (field == TextField1)
+int RiserDialog::fieldIndex(const QLineEdit *field) const {
+    if (field == widthField)
         return 0;
-    if (field == TextField2)
+    if (field == depthField)
         return 1;
     return 2;
 }
 
-void newriser::TextField_GotFocus(QLineEdit *field) {
+void RiserDialog::TextField_GotFocus(QLineEdit *field) {
     const int index = fieldIndex(field);
     const Entry entry = entryOf(index, G.metric);
     const QRegularExpression accepted(QString::fromLatin1(entry.pattern));
@@ -62,7 +62,7 @@ void newriser::TextField_GotFocus(QLineEdit *field) {
 // A value over the field's limit is refused and replaced by the limit. The limit is the
 // field's own for the present units: the one the focus set for it, also for a text that
 // arrives while another field had the focus last.
-void newriser::TextField_TextChange(QLineEdit *field) {
+void RiserDialog::TextField_TextChange(QLineEdit *field) {
     const double limit = limitOf(fieldIndex(field), G.metric);
     si = limit;
     if (sizeOf(field) <= limit)
@@ -72,21 +72,21 @@ void newriser::TextField_TextChange(QLineEdit *field) {
     field->setText(QString::number(limit));
 }
 
-void newriser::CheckBoxchoir_Action() {
+void RiserDialog::CheckBoxchoir_Action() {
     choral = CheckBoxchoir->isChecked();
     if (!choral)
         CheckBoxinclude->setChecked(false);
-    for (QWidget *w : std::initializer_list<QWidget *>{StaticText1, CheckBoxinclude, button6, button8})
+    for (QWidget *w : std::initializer_list<QWidget *>{choirWidthLabel, CheckBoxinclude, button6, button8})
         w->setEnabled(choral);
-    for (QLineEdit *field : {TextField1, TextField2, TextField3})
+    for (QLineEdit *field : {widthField, depthField, heightField})
         field->setEnabled(!choral);
 }
 
-void newriser::CheckBoxinclude_Action() {
+void RiserDialog::CheckBoxinclude_Action() {
     StageView::instance().inserting.withChoir = CheckBoxinclude->isChecked();
 }
 
-void newriser::checkdim_Action() {
+void RiserDialog::checkdim_Action() {
     placemenu->setEnabled(checkdim->isChecked());
     if (checkdim->isChecked())
         placemenu->setFocus();

@@ -24,7 +24,7 @@
 #include <cmath>
 
 namespace {
-QPointer<rotate_win> g_rotate;
+QPointer<RotateDialog> g_rotate;
 
 // Room kept between the dialog and what it must not cover, and for the window's frame.
 constexpr int kGap = 12;
@@ -34,7 +34,7 @@ constexpr int kFrame = 32;
 // Below the area to keep clear, else above, right or left of it, the first place where the
 // dialog lies wholly on the screen; where none does, the place that covers the least of it,
 // kept on the screen.
-QPoint rotate_win::placeBeside(QRect keepClear, QSize size, QRect screen) {
+QPoint RotateDialog::placeBeside(QRect keepClear, QSize size, QRect screen) {
     const QSize outer = size + QSize(0, kFrame);
     const int midX = keepClear.center().x() - size.width() / 2;
     const int midY = keepClear.center().y() - outer.height() / 2;
@@ -65,63 +65,63 @@ QPoint rotate_win::placeBeside(QRect keepClear, QSize size, QRect screen) {
     return best;
 }
 
-rotate_win &rotate_win::instance() {
+RotateDialog &RotateDialog::instance() {
     if (!g_rotate) {
-        g_rotate = new rotate_win(&StageView::instance().widget());
+        g_rotate = new RotateDialog(&StageView::instance().widget());
         Dispatch::guardedVoid([] { g_rotate->Event_Open(); });
         Dispatch::guardedVoid([] { g_rotate->placeBesideItem(); });
         g_rotate->show();
     }
     // Opened from the Edit menu: the arrows turn the slider and Escape cancels at once.
-    WindowFocus::takeKeys(*g_rotate, g_rotate->Slider1);
+    WindowFocus::takeKeys(*g_rotate, g_rotate->angleSlider);
     return *g_rotate;
 }
 
-rotate_win *rotate_win::existing() { return g_rotate.data(); }
+RotateDialog *RotateDialog::existing() { return g_rotate.data(); }
 
-rotate_win::rotate_win(QWidget *parent)
+RotateDialog::RotateDialog(QWidget *parent)
     // The close button is asked for on purpose: without any button named, X11 window managers
     // are told nothing and offer all of them, minimise and maximise too. Closing is Cancel.
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("rotate_win"));
+    setObjectName(QStringLiteral("RotateDialog"));
     setWindowTitle(QStringLiteral("Rotate"));
     setFixedSize(kWidth, kHeight);
     makeControls();
 }
 
-rotate_win::~rotate_win() {
+RotateDialog::~RotateDialog() {
     if (inst)
         inst->seen = true;
     if (g_rotate == this)
         g_rotate = nullptr;
 }
 
-void rotate_win::makeControls() {
-    Slider1 = Controls::make<QSlider>(this, "Slider1", 20, 12, 360, 24);
-    Slider1->setOrientation(Qt::Horizontal);
-    Slider1->setAccessibleName(QStringLiteral("Rotation angle"));
-    Slider1->setRange(-180, 180);
-    Slider1->setValue(0);
-    Slider1->setSingleStep(1);
-    Slider1->setPageStep(20);
-    Slider1->setTracking(true);
-    Slider1->setTickPosition(QSlider::TicksBelow);
-    connect(Slider1, &QSlider::valueChanged, this, [this] { Dispatch::guardedVoid([this] { Slider1_ValueChanged(); }); });
-    connect(Slider1, &QSlider::sliderPressed, this, [this] { Dispatch::guardedVoid([this] { Slider1_MouseDown(); }); });
-    connect(Slider1, &QSlider::sliderMoved, this, [this] { Dispatch::guardedVoid([this] { Slider1_MouseDrag(); }); });
+void RotateDialog::makeControls() {
+    angleSlider = Controls::make<QSlider>(this, "angleSlider", 20, 12, 360, 24);
+    angleSlider->setOrientation(Qt::Horizontal);
+    angleSlider->setAccessibleName(QStringLiteral("Rotation angle"));
+    angleSlider->setRange(-180, 180);
+    angleSlider->setValue(0);
+    angleSlider->setSingleStep(1);
+    angleSlider->setPageStep(20);
+    angleSlider->setTracking(true);
+    angleSlider->setTickPosition(QSlider::TicksBelow);
+    connect(angleSlider, &QSlider::valueChanged, this, [this] { Dispatch::guardedVoid([this] { Slider1_ValueChanged(); }); });
+    connect(angleSlider, &QSlider::sliderPressed, this, [this] { Dispatch::guardedVoid([this] { Slider1_MouseDown(); }); });
+    connect(angleSlider, &QSlider::sliderMoved, this, [this] { Dispatch::guardedVoid([this] { Slider1_MouseDrag(); }); });
 
-    PushButton2 = Controls::button<QPushButton>(this, "PushButton2", QStringLiteral("Cancel"), 198, 42, 80, 20,
-                                                     [this] { PushButton2_Action(); });
-    PushButton1 = Controls::button<QPushButton>(this, "PushButton1", QStringLiteral("OK"), 300, 42, 80, 20,
-                                                     [this] { PushButton1_Action(); });
-    PushButton1->setDefault(true);
+    rejectButton = Controls::button<QPushButton>(this, "rejectButton", QStringLiteral("Cancel"), 198, 42, 80, 20,
+                                                     [this] { rejectButton_Action(); });
+    acceptButton = Controls::button<QPushButton>(this, "acceptButton", QStringLiteral("OK"), 300, 42, 80, 20,
+                                                     [this] { acceptButton_Action(); });
+    acceptButton->setDefault(true);
 
-    setTabOrder(Slider1, PushButton1);
-    setTabOrder(PushButton1, PushButton2);
+    setTabOrder(angleSlider, acceptButton);
+    setTabOrder(acceptButton, rejectButton);
 }
 
-void rotate_win::Event_Open() {
+void RotateDialog::Event_Open() {
     StageView &stage = StageView::instance();
     inst = stage.rotation.item;
     hold_this = inst ? inst->p : Picture();
@@ -134,7 +134,7 @@ void rotate_win::Event_Open() {
 
 // The dialog opens beside the item, clear of everything the item can cover while it turns (the
 // circle through its corners), so the preview stays in sight.
-void rotate_win::placeBesideItem() {
+void RotateDialog::placeBesideItem() {
     StageView &stage = StageView::instance();
     if (!inst || inst->p.isNull())
         return;
@@ -149,29 +149,29 @@ void rotate_win::placeBesideItem() {
 
 // While the preview shows, the stage hides the item but the item keeps its picture: a save,
 // an export or a print in the meantime takes the item as it is until OK.
-void rotate_win::Slider1_ValueChanged() {
+void RotateDialog::Slider1_ValueChanged() {
     if (inst && !tempic.isNull())
         inst->seen = false;
     Run();
 }
 
-bool rotate_win::Slider1_MouseDown() {
+bool RotateDialog::Slider1_MouseDown() {
     StageView::instance().rotation.previewing = true;
     return false;
 }
 
-void rotate_win::Slider1_MouseDrag() {
+void RotateDialog::Slider1_MouseDrag() {
     StageView::instance().rotation.previewing = true;
 }
 
 // The preview stands in the item's place while the item is hidden, so it is drawn from the
 // first change of the slider on, however the slider was moved (the keyboard
 // moves it without a press) and after the mouse lets go of it.
-void rotate_win::Run() {
+void RotateDialog::Run() {
     if (tempic.isNull())
         return;
     StageView &stage = StageView::instance();
-    const double a = 360.0 - Slider1->value();
+    const double a = 360.0 - angleSlider->value();
     Picture turned = ItemPictures::copyOf(ItemPictures::rotatedAndTrimmed(tempic, a));
     turned.setTransparent(1);
     stage.rotation.preview = turned;
@@ -181,7 +181,7 @@ void rotate_win::Run() {
     stage.repaintStageNow();
 }
 
-void rotate_win::PushButton1_Action() {
+void RotateDialog::acceptButton_Action() {
     StageView &stage = StageView::instance();
     if (stage.rotation.preview.isNull())
         return;
@@ -194,7 +194,7 @@ void rotate_win::PushButton1_Action() {
         inst->p = ItemPictures::copyOf(preview);
         inst->seen = true;
         inst->rotated = true;
-        inst->r_angle = inst->r_angle + 360 - Slider1->value();
+        inst->r_angle = inst->r_angle + 360 - angleSlider->value();
     });
     ended_ = true;
     CommandDispatch::requestEnable();
@@ -207,12 +207,12 @@ void rotate_win::PushButton1_Action() {
     close();
 }
 
-void rotate_win::PushButton2_Action() {
+void RotateDialog::rejectButton_Action() {
     putBack();
     close();
 }
 
-void rotate_win::putBack() {
+void RotateDialog::putBack() {
     ended_ = true;
     StageView &stage = StageView::instance();
     tempic = Picture();
@@ -225,7 +225,7 @@ void rotate_win::putBack() {
     stage.repaintStage();
 }
 
-void rotate_win::Event_Close() {
+void RotateDialog::Event_Close() {
     if (inst)
         inst->seen = true;
     if (StageView *stage = StageView::existing())
@@ -235,7 +235,7 @@ void rotate_win::Event_Close() {
 
 // Closed by the window manager (its close button, Alt+F4) rather than by OK or Cancel: that
 // is Cancel, so no preview is left drawn over the item.
-void rotate_win::closeEvent(QCloseEvent *e) {
+void RotateDialog::closeEvent(QCloseEvent *e) {
     if (!ended_)
         Dispatch::guardedVoid([this] { putBack(); });
     Dispatch::guardedVoid([this] { Event_Close(); });
@@ -243,4 +243,4 @@ void rotate_win::closeEvent(QCloseEvent *e) {
 }
 
 // Escape is Cancel.
-void rotate_win::reject() { PushButton2_Action(); }
+void RotateDialog::reject() { rejectButton_Action(); }

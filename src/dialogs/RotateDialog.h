@@ -11,28 +11,28 @@
 class QPushButton;
 class QSlider;
 
-class rotate_win : public QDialog {
+class RotateDialog : public QDialog {
     Q_OBJECT
   public:
     // The dialog: the open one, else a new one on the stage window's pass_inst (its open step
     // runs); either way in front, with the slider holding the keys.
-    static rotate_win &instance();
-    static rotate_win *existing();
+    static RotateDialog &instance();
+    static RotateDialog *existing();
 
     static constexpr int kWidth = 400;
     static constexpr int kHeight = 82;
 
-    ~rotate_win() override;
+    ~RotateDialog() override;
 
-    QSlider *Slider1 = nullptr;
-    QPushButton *PushButton1 = nullptr; // "OK"
-    QPushButton *PushButton2 = nullptr; // "Cancel"
+    QSlider *angleSlider = nullptr;
+    QPushButton *acceptButton = nullptr; // "OK"
+    QPushButton *rejectButton = nullptr; // "Cancel"
 
     void Slider1_ValueChanged();
     bool Slider1_MouseDown();
     void Slider1_MouseDrag();
-    void PushButton1_Action();
-    void PushButton2_Action();
+    void acceptButton_Action();
+    void rejectButton_Action();
     void Event_Open();
     void Event_Close();
     // Rebuilds the preview from the unturned copy and the slider's value.
@@ -45,7 +45,7 @@ class rotate_win : public QDialog {
     static QPoint placeBeside(QRect keepClear, QSize size, QRect screen);
 
   protected:
-    explicit rotate_win(QWidget *parent);
+    explicit RotateDialog(QWidget *parent);
     void closeEvent(QCloseEvent *e) override;
     void reject() override;
 

@@ -11,35 +11,35 @@
 #include <QRadioButton>
 
 namespace {
-QPointer<Linewindow> g_window;
+QPointer<StageAlignSheet> g_window;
 }
 
-Linewindow &Linewindow::instance() {
-    return DialogParts::single(g_window, [] { return new Linewindow(DialogParts::stageParent()); });
+StageAlignSheet &StageAlignSheet::instance() {
+    return DialogParts::single(g_window, [] { return new StageAlignSheet(DialogParts::stageParent()); });
 }
 
-Linewindow *Linewindow::existing() { return g_window.data(); }
+StageAlignSheet *StageAlignSheet::existing() { return g_window.data(); }
 
 // Only the close button is asked for: with none named, X11 window managers offer every button.
-Linewindow::Linewindow(QWidget *parent)
+StageAlignSheet::StageAlignSheet(QWidget *parent)
     : QDialog(parent, Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     using namespace DialogParts;
     setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("Linewindow"));
+    setObjectName(QStringLiteral("StageAlignSheet"));
     setWindowTitle(QStringLiteral("Align Stage"));
     setFixedSize(302, 110);
-    Label1 = label(this, "Label1", QStringLiteral("Align Stage:"), 36, 30, 72, 20);
-    GroupBox1 = new QGroupBox(this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(20, 21, 262, 37);
-    GroupBox1->lower();
+    promptLabel = label(this, "promptLabel", QStringLiteral("Align Stage:"), 36, 30, 72, 20);
+    alignGroup = new QGroupBox(this);
+    alignGroup->setObjectName(QStringLiteral("alignGroup"));
+    alignGroup->setGeometry(20, 21, 262, 37);
+    alignGroup->lower();
     buttontop = radio(this, "buttontop", QStringLiteral("Top Center"), 114, 30, 93, 20);
     buttonmiddle = radio(this, "buttonmiddle", QStringLiteral("Middle"), 211, 30, 68, 20);
     buttontop->setChecked(true);
-    PushButton1 = button(this, "PushButton1", QStringLiteral("OK"), 202, 70, 80, 20);
-    PushButton1->setDefault(true);
+    acceptButton = button(this, "acceptButton", QStringLiteral("OK"), 202, 70, 80, 20);
+    acceptButton->setDefault(true);
     setTabOrder(buttontop, buttonmiddle);
-    setTabOrder(buttonmiddle, PushButton1);
+    setTabOrder(buttonmiddle, acceptButton);
     // The choice follows the button that comes on, however it is chosen.
     connect(buttontop, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
@@ -49,22 +49,22 @@ Linewindow::Linewindow(QWidget *parent)
         if (on)
             buttonmiddle_Action();
     });
-    connect(PushButton1, &QPushButton::clicked, this, &Linewindow::PushButton1_Action);
+    connect(acceptButton, &QPushButton::clicked, this, &StageAlignSheet::acceptButton_Action);
 }
 
-void Linewindow::ShowWithin() {
+void StageAlignSheet::ShowWithin() {
     // The radio buttons set the alignment as they are chosen; a cancel puts this back.
     if (const StageView *w = StageView::existing())
         topsideBefore_ = w->plot.floorAtTop;
     DialogParts::showWithin(this);
 }
 
-void Linewindow::reject() {
+void StageAlignSheet::reject() {
     // A saved floor that is being got is in place already, window size and all; the chooser
     // only says where it sits. Closing it goes on as OK does, with the alignment shown, rather
     // than leave a floor in use that the stage does not show.
     if (get) {
-        PushButton1_Action();
+        acceptButton_Action();
         return;
     }
     created = false;
@@ -74,15 +74,15 @@ void Linewindow::reject() {
     QDialog::reject();
 }
 
-void Linewindow::buttontop_Action() {
+void StageAlignSheet::buttontop_Action() {
     StageView::instance().plot.floorAtTop = true;
 }
 
-void Linewindow::buttonmiddle_Action() {
+void StageAlignSheet::buttonmiddle_Action() {
     StageView::instance().plot.floorAtTop = false;
 }
 
-void Linewindow::PushButton1_Action() {
+void StageAlignSheet::acceptButton_Action() {
     StageView &w = StageView::instance();
     w.plot.floorAtTop = buttontop->isChecked();
     if (get) {
@@ -90,7 +90,7 @@ void Linewindow::PushButton1_Action() {
         FloorCommands::useGotFloor();
     } else if (created) {
         created = false;
-        editstage::instance().ShowWithin();
+        StageSizeSheet::instance().ShowWithin();
     } else {
         FloorCommands::importFloor(snums.toInt());
     }

@@ -9,31 +9,31 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-class Linewindow : public QDialog {
+class StageAlignSheet : public QDialog {
     Q_OBJECT
   public:
-    static Linewindow &instance();
-    static Linewindow *existing();
+    static StageAlignSheet &instance();
+    static StageAlignSheet *existing();
 
     QString snums;
     bool get = false;
     bool created = false;
 
-    QLabel *Label1 = nullptr;
+    QLabel *promptLabel = nullptr;
     QRadioButton *buttontop = nullptr;
     QRadioButton *buttonmiddle = nullptr;
-    QGroupBox *GroupBox1 = nullptr;
-    QPushButton *PushButton1 = nullptr;
+    QGroupBox *alignGroup = nullptr;
+    QPushButton *acceptButton = nullptr;
 
     // Shows the sheet over the stage window without waiting.
     void ShowWithin();
 
     void buttontop_Action();
     void buttonmiddle_Action();
-    void PushButton1_Action();
+    void acceptButton_Action();
 
   protected:
-    explicit Linewindow(QWidget *parent);
+    explicit StageAlignSheet(QWidget *parent);
     // The close button, Alt+F4 and Escape: the road that opened the chooser ends there,
     // with the alignment as it was.
     void reject() override;

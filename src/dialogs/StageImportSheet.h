@@ -7,29 +7,29 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class iconbox;
+class IconBox;
 
-class stagespecs : public QDialog {
+class StageImportSheet : public QDialog {
     Q_OBJECT
   public:
-    static stagespecs &instance();
-    static stagespecs *existing();
+    static StageImportSheet &instance();
+    static StageImportSheet *existing();
 
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLineEdit *TextField1 = nullptr; // at most two digits
-    QLabel *Label3 = nullptr;        // the unit
-    iconbox *Canvas1 = nullptr;
-    QLabel *Label4 = nullptr;
-    QCheckBox *CheckBox1 = nullptr; // "Don't Scale"
-    QPushButton *PushButton2 = nullptr;
-    QPushButton *PushButton1 = nullptr;
+    QLabel *promptLabel = nullptr;
+    QLabel *widthLabel = nullptr;
+    QLineEdit *widthField = nullptr; // at most two digits
+    QLabel *unitLabel = nullptr;        // the unit
+    IconBox *iconBox = nullptr;
+    QLabel *scaleNoteLabel = nullptr;
+    QCheckBox *dontScaleBox = nullptr; // "Don't Scale"
+    QPushButton *rejectButton = nullptr;
+    QPushButton *acceptButton = nullptr;
 
     void ShowWithin();
     void CheckBox1_Action();
-    void PushButton1_Action();
-    void PushButton2_Action();
+    void acceptButton_Action();
+    void rejectButton_Action();
 
   protected:
-    explicit stagespecs(QWidget *parent);
+    explicit StageImportSheet(QWidget *parent);
 };

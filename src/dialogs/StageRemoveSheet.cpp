@@ -10,25 +10,25 @@
 #include <QPushButton>
 
 namespace {
-QPointer<Xthestage> g_window;
+QPointer<StageRemoveSheet> g_window;
 } // namespace
 
-Xthestage &Xthestage::instance() {
-    return DialogParts::single(g_window, [] { return new Xthestage(DialogParts::stageParent()); });
+StageRemoveSheet &StageRemoveSheet::instance() {
+    return DialogParts::single(g_window, [] { return new StageRemoveSheet(DialogParts::stageParent()); });
 }
 
-Xthestage *Xthestage::existing() { return g_window.data(); }
+StageRemoveSheet *StageRemoveSheet::existing() { return g_window.data(); }
 
-Xthestage::Xthestage(QWidget *parent) : QDialog(parent, Qt::Sheet) {
+StageRemoveSheet::StageRemoveSheet(QWidget *parent) : QDialog(parent, Qt::Sheet) {
     using namespace DialogParts;
     setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("Xthestage"));
+    setObjectName(QStringLiteral("StageRemoveSheet"));
     setWindowTitle(QStringLiteral("Remove Stage"));
     setFixedSize(369, 106);
-    Label1 = label(this, "Label1",
+    messageLabel = label(this, "messageLabel",
                    QStringLiteral("Would you like to remove this stage from the menu or from your stage plot?"), 20, 14,
                    329, 39);
-    Label1->setWordWrap(true);
+    messageLabel->setWordWrap(true);
     buttoncancel = button(this, "buttoncancel", QStringLiteral("Cancel"), 23, 65, 80, 20);
     buttonboth = button(this, "buttonboth", QStringLiteral("Both"), 115, 65, 70, 20);
     buttonmenu = button(this, "buttonmenu", QStringLiteral("Menu"), 197, 65, 70, 20);
@@ -36,39 +36,39 @@ Xthestage::Xthestage(QWidget *parent) : QDialog(parent, Qt::Sheet) {
     setTabOrder(buttonboth, buttonplot);
     setTabOrder(buttonplot, buttonmenu);
     setTabOrder(buttonmenu, buttoncancel);
-    connect(buttonboth, &QPushButton::clicked, this, &Xthestage::buttonboth_Action);
-    connect(buttonplot, &QPushButton::clicked, this, &Xthestage::buttonplot_Action);
-    connect(buttonmenu, &QPushButton::clicked, this, &Xthestage::buttonmenu_Action);
-    connect(buttoncancel, &QPushButton::clicked, this, &Xthestage::buttoncancel_Action);
+    connect(buttonboth, &QPushButton::clicked, this, &StageRemoveSheet::buttonboth_Action);
+    connect(buttonplot, &QPushButton::clicked, this, &StageRemoveSheet::buttonplot_Action);
+    connect(buttonmenu, &QPushButton::clicked, this, &StageRemoveSheet::buttonmenu_Action);
+    connect(buttoncancel, &QPushButton::clicked, this, &StageRemoveSheet::buttoncancel_Action);
 }
 
-void Xthestage::setUp(const QString &name, bool onCanvas) {
+void StageRemoveSheet::setUp(const QString &name, bool onCanvas) {
     buttonmenu->setText(onCanvas ? QStringLiteral("Menu") : QStringLiteral("Yes"));
     buttonmenu->move(onCanvas ? 197 : buttonplot->x(), buttonmenu->y());
     buttonplot->setVisible(onCanvas);
     buttonboth->setVisible(onCanvas);
     buttoncancel->move(onCanvas ? 23 : 187, buttoncancel->y());
-    Label1->setText(QStringLiteral("Would you like to remove \"") + name + QStringLiteral("\" from the menu") +
+    messageLabel->setText(QStringLiteral("Would you like to remove \"") + name + QStringLiteral("\" from the menu") +
                     (onCanvas ? QStringLiteral(" or from your stage plot") : QString()) + QStringLiteral("?"));
     thistage = name;
 }
 
-void Xthestage::ShowModalWithin() { DialogParts::showWithin(this); }
+void StageRemoveSheet::ShowModalWithin() { DialogParts::showWithin(this); }
 
-void Xthestage::buttonboth_Action() {
+void StageRemoveSheet::buttonboth_Action() {
     Library::removeStage(thistage);
     FloorCommands::takeFloorOff();
     accept();
 }
 
-void Xthestage::buttonplot_Action() {
+void StageRemoveSheet::buttonplot_Action() {
     FloorCommands::takeFloorOff();
     accept();
 }
 
-void Xthestage::buttonmenu_Action() {
+void StageRemoveSheet::buttonmenu_Action() {
     Library::removeStage(thistage);
     accept();
 }
 
-void Xthestage::buttoncancel_Action() { reject(); }
+void StageRemoveSheet::buttoncancel_Action() { reject(); }

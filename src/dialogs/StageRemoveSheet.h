@@ -7,15 +7,15 @@
 class QLabel;
 class QPushButton;
 
-class Xthestage : public QDialog {
+class StageRemoveSheet : public QDialog {
     Q_OBJECT
   public:
-    static Xthestage &instance();
-    static Xthestage *existing();
+    static StageRemoveSheet &instance();
+    static StageRemoveSheet *existing();
 
     QString thistage;
 
-    QLabel *Label1 = nullptr;
+    QLabel *messageLabel = nullptr;
     QPushButton *buttoncancel = nullptr;
     QPushButton *buttonboth = nullptr;
     QPushButton *buttonmenu = nullptr;
@@ -32,5 +32,5 @@ class Xthestage : public QDialog {
     void buttoncancel_Action();
 
   protected:
-    explicit Xthestage(QWidget *parent);
+    explicit StageRemoveSheet(QWidget *parent);
 };

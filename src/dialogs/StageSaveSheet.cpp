@@ -2,7 +2,7 @@
 
 #include "app/StageView.h"
 #include "dialogs/DialogParts.h"
-#include "dialogs/iconbox.h"
+#include "dialogs/IconBox.h"
 #include "library/LibraryNames.h"
 #include "library/SaveInLibrary.h"
 #include "platform/Dialogs.h"
@@ -12,37 +12,37 @@
 #include <QPushButton>
 
 namespace {
-QPointer<savestage> g_window;
+QPointer<StageSaveSheet> g_window;
 }
 
-savestage &savestage::instance() {
-    return DialogParts::single(g_window, [] { return new savestage(DialogParts::stageParent()); });
+StageSaveSheet &StageSaveSheet::instance() {
+    return DialogParts::single(g_window, [] { return new StageSaveSheet(DialogParts::stageParent()); });
 }
 
-savestage *savestage::existing() { return g_window.data(); }
+StageSaveSheet *StageSaveSheet::existing() { return g_window.data(); }
 
-savestage::savestage(QWidget *parent) : QDialog(parent, Qt::Sheet) {
+StageSaveSheet::StageSaveSheet(QWidget *parent) : QDialog(parent, Qt::Sheet) {
     using namespace DialogParts;
     setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("savestage"));
+    setObjectName(QStringLiteral("StageSaveSheet"));
     setWindowTitle(QStringLiteral("Save Stage"));
     setFixedSize(370, 128);
-    Label1 = label(this, "Label1", QStringLiteral("Save this Stage as. . ."), 98, 22, 147, 20);
-    TextField1 = field(this, "TextField1", 104, 49, 247, 27);
-    TextField1->setAccessibleName(QStringLiteral("Stage name"));
-    Canvas1 = new iconbox(this, 20, 22);
-    PushButton1 = button(this, "PushButton1", QStringLiteral("Save"), 271, 88, 80, 20);
-    PushButton1->setDefault(true);
-    PushButton2 = button(this, "PushButton2", QStringLiteral("Don't Save"), 163, 88, 90, 20);
-    TextField1->setFocus();
-    connect(PushButton1, &QPushButton::clicked, this, &savestage::PushButton1_Action);
-    connect(PushButton2, &QPushButton::clicked, this, &savestage::PushButton2_Action);
+    promptLabel = label(this, "promptLabel", QStringLiteral("Save this Stage as. . ."), 98, 22, 147, 20);
+    nameField = field(this, "nameField", 104, 49, 247, 27);
+    nameField->setAccessibleName(QStringLiteral("Stage name"));
+    iconBox = new IconBox(this, 20, 22);
+    acceptButton = button(this, "acceptButton", QStringLiteral("Save"), 271, 88, 80, 20);
+    acceptButton->setDefault(true);
+    rejectButton = button(this, "rejectButton", QStringLiteral("Don't Save"), 163, 88, 90, 20);
+    nameField->setFocus();
+    connect(acceptButton, &QPushButton::clicked, this, &StageSaveSheet::acceptButton_Action);
+    connect(rejectButton, &QPushButton::clicked, this, &StageSaveSheet::rejectButton_Action);
 }
 
-void savestage::ShowWithin() { DialogParts::showWithin(this); }
+void StageSaveSheet::ShowWithin() { DialogParts::showWithin(this); }
 
-void savestage::PushButton1_Action() {
-    const QString name = TextField1->text();
+void StageSaveSheet::acceptButton_Action() {
+    const QString name = nameField->text();
     if (name.isEmpty()) {
         Dialogs::message(this, QStringLiteral("Please enter a name for the stage."));
         return;
@@ -59,4 +59,4 @@ void savestage::PushButton1_Action() {
     accept();
 }
 
-void savestage::PushButton2_Action() { reject(); }
+void StageSaveSheet::rejectButton_Action() { reject(); }

@@ -6,24 +6,24 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class iconbox;
+class IconBox;
 
-class savestage : public QDialog {
+class StageSaveSheet : public QDialog {
     Q_OBJECT
   public:
-    static savestage &instance();
-    static savestage *existing();
+    static StageSaveSheet &instance();
+    static StageSaveSheet *existing();
 
-    QLabel *Label1 = nullptr;
-    QLineEdit *TextField1 = nullptr;
-    iconbox *Canvas1 = nullptr;
-    QPushButton *PushButton1 = nullptr; // "Save"
-    QPushButton *PushButton2 = nullptr; // "Don't Save"
+    QLabel *promptLabel = nullptr;
+    QLineEdit *nameField = nullptr;
+    IconBox *iconBox = nullptr;
+    QPushButton *acceptButton = nullptr; // "Save"
+    QPushButton *rejectButton = nullptr; // "Don't Save"
 
     void ShowWithin();
-    void PushButton1_Action();
-    void PushButton2_Action();
+    void acceptButton_Action();
+    void rejectButton_Action();
 
   protected:
-    explicit savestage(QWidget *parent);
+    explicit StageSaveSheet(QWidget *parent);
 };

@@ -17,53 +17,53 @@
 #include <algorithm>
 
 namespace {
-QPointer<editstage> g_window;
+QPointer<StageSizeSheet> g_window;
 }
 
-editstage &editstage::instance() {
-    return DialogParts::single(g_window, [] { return new editstage(DialogParts::stageParent()); });
+StageSizeSheet &StageSizeSheet::instance() {
+    return DialogParts::single(g_window, [] { return new StageSizeSheet(DialogParts::stageParent()); });
 }
 
-editstage *editstage::existing() { return g_window.data(); }
+StageSizeSheet *StageSizeSheet::existing() { return g_window.data(); }
 
 // Only the close button (Cancel) is asked for: with none named, X11 window managers offer
 // minimise and maximise as well.
-editstage::editstage(QWidget *parent)
+StageSizeSheet::StageSizeSheet(QWidget *parent)
     : QDialog(parent, Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     using namespace DialogParts;
     setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("editstage"));
+    setObjectName(QStringLiteral("StageSizeSheet"));
     // The title bar shows where the sheet came from (Stage > Create), not the class's name.
     setWindowTitle(QStringLiteral("Create"));
     setFixedSize(329, 91);
     const QString unit = G.metric ? QStringLiteral("m.") : QStringLiteral("ft.");
     LabelWidth = label(this, "LabelWidth", QStringLiteral("Stage Width:"), 20, 14, 75, 20);
-    TextField1 = field(this, "TextField1", 105, 13, 35, 22, 3);
-    TextField1->setAccessibleName(QStringLiteral("Stage Width"));
-    Label1 = label(this, "Label1", unit, 145, 14, 15, 20);
+    widthField = field(this, "widthField", 105, 13, 35, 22, 3);
+    widthField->setAccessibleName(QStringLiteral("Stage Width"));
+    widthUnitLabel = label(this, "widthUnitLabel", unit, 145, 14, 15, 20);
     LabelDepth = label(this, "LabelDepth", QStringLiteral("Stage Depth:"), 166, 14, 77, 20);
-    TextField2 = field(this, "TextField2", 253, 13, 35, 22, 2);
-    TextField2->setAccessibleName(QStringLiteral("Stage Depth"));
-    Label2 = label(this, "Label2", unit, 294, 14, 15, 20);
-    PushButton2 = button(this, "PushButton2", QStringLiteral("Cancel"), 137, 48, 80, 20);
-    PushButton1 = button(this, "PushButton1", QStringLiteral("OK"), 229, 48, 80, 20);
-    PushButton1->setDefault(true);
+    depthField = field(this, "depthField", 253, 13, 35, 22, 2);
+    depthField->setAccessibleName(QStringLiteral("Stage Depth"));
+    depthUnitLabel = label(this, "depthUnitLabel", unit, 294, 14, 15, 20);
+    rejectButton = button(this, "rejectButton", QStringLiteral("Cancel"), 137, 48, 80, 20);
+    acceptButton = button(this, "acceptButton", QStringLiteral("OK"), 229, 48, 80, 20);
+    acceptButton->setDefault(true);
     fitRow();
-    setTabOrder(TextField1, TextField2);
-    setTabOrder(TextField2, PushButton1);
-    setTabOrder(PushButton1, PushButton2);
-    connect(PushButton1, &QPushButton::clicked, this, &editstage::PushButton1_Action);
-    connect(PushButton2, &QPushButton::clicked, this, &editstage::PushButton2_Action);
+    setTabOrder(widthField, depthField);
+    setTabOrder(depthField, acceptButton);
+    setTabOrder(acceptButton, rejectButton);
+    connect(acceptButton, &QPushButton::clicked, this, &StageSizeSheet::acceptButton_Action);
+    connect(rejectButton, &QPushButton::clicked, this, &StageSizeSheet::rejectButton_Action);
 }
 
 // The captions take the room their text needs in the font in force ("Stage Width:" is wider
 // than its design rectangle in most desktop fonts): each control of the row keeps its design
 // gap to the one before, the sheet widens to hold the row, and the buttons stay at its right.
-void editstage::fitRow() {
+void StageSizeSheet::fitRow() {
     const int oldWidth = width();
-    const int rightMargin = oldWidth - (Label2->x() + Label2->width());
+    const int rightMargin = oldWidth - (depthUnitLabel->x() + depthUnitLabel->width());
     int shift = 0;
-    for (QWidget *w : std::initializer_list<QWidget *>{LabelWidth, TextField1, Label1, LabelDepth, TextField2, Label2}) {
+    for (QWidget *w : std::initializer_list<QWidget *>{LabelWidth, widthField, widthUnitLabel, LabelDepth, depthField, depthUnitLabel}) {
         const int designWidth = w->width();
         int wide = designWidth;
         if (auto *l = qobject_cast<QLabel *>(w))
@@ -71,48 +71,48 @@ void editstage::fitRow() {
         w->setGeometry(w->x() + shift, w->y(), wide, w->height());
         shift += wide - designWidth; // the controls after it move on by what it grew
     }
-    const int newWidth = std::max(oldWidth, Label2->x() + Label2->width() + rightMargin);
+    const int newWidth = std::max(oldWidth, depthUnitLabel->x() + depthUnitLabel->width() + rightMargin);
     if (newWidth == oldWidth)
         return;
     setFixedSize(newWidth, height());
-    for (QWidget *b : std::initializer_list<QWidget *>{PushButton1, PushButton2})
+    for (QWidget *b : std::initializer_list<QWidget *>{acceptButton, rejectButton})
         b->move(b->x() + newWidth - oldWidth, b->y());
 }
 
-void editstage::ShowWithin() { DialogParts::showWithin(this); }
+void StageSizeSheet::ShowWithin() { DialogParts::showWithin(this); }
 
-void editstage::showEvent(QShowEvent *e) {
+void StageSizeSheet::showEvent(QShowEvent *e) {
     QDialog::showEvent(e);
     Event_Activate();
 }
 
-void editstage::changeEvent(QEvent *e) {
+void StageSizeSheet::changeEvent(QEvent *e) {
     QDialog::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow())
         Event_Activate();
 }
 
 // The remembered width and depth come back each time the sheet becomes active.
-void editstage::Event_Activate() {
+void StageSizeSheet::Event_Activate() {
     const StageView *w = StageView::existing();
     if (!w)
         return;
     if (!w->inserting.floorWidthText.isEmpty())
-        TextField1->setText(w->inserting.floorWidthText);
+        widthField->setText(w->inserting.floorWidthText);
     if (!w->inserting.floorDepthText.isEmpty())
-        TextField2->setText(w->inserting.floorDepthText);
+        depthField->setText(w->inserting.floorDepthText);
 }
 
-void editstage::PushButton2_Action() { reject(); }
+void StageSizeSheet::rejectButton_Action() { reject(); }
 
-void editstage::PushButton1_Action() {
-    if (TextField1->text().isEmpty() || TextField2->text().isEmpty()) {
+void StageSizeSheet::acceptButton_Action() {
+    if (widthField->text().isEmpty() || depthField->text().isEmpty()) {
         Dialogs::message(this, QStringLiteral("Please enter dimensions for stage width and depth."));
         return;
     }
     // A floor too large to store would be lost with the plot, and building it would take
     // gigabytes: refused here, before anything changes, with the limit named.
-    const QString tooLarge = StageFloors::createRefusal(TextField1->text().toDouble(), TextField2->text().toDouble());
+    const QString tooLarge = StageFloors::createRefusal(widthField->text().toDouble(), depthField->text().toDouble());
     if (!tooLarge.isEmpty()) {
         Dialogs::message(this, tooLarge);
         return;
@@ -120,15 +120,15 @@ void editstage::PushButton1_Action() {
     StageView &w = StageView::instance();
     // Beyond the plot's pixel budget the plot, once saved, could not be opened again.
     if (!Doc::floorFits(
-            w.plot, StageFloors::createdSize(TextField1->text().toDouble(), TextField2->text().toDouble()))) {
+            w.plot, StageFloors::createdSize(widthField->text().toDouble(), depthField->text().toDouble()))) {
         Dialogs::message(this, Doc::overBudgetMessage(QStringLiteral("The stage floor")));
         return;
     }
-    w.inserting.floorWidthText = TextField1->text();
-    w.plot.floorSizeWidth = TextField1->text();
-    w.inserting.floorDepthText = TextField2->text();
-    w.plot.floorSizeDepth = TextField2->text();
+    w.inserting.floorWidthText = widthField->text();
+    w.plot.floorSizeWidth = widthField->text();
+    w.inserting.floorDepthText = depthField->text();
+    w.plot.floorSizeDepth = depthField->text();
     w.plot.floorSizeMetric = G.metric;
-    savestage::instance().ShowWithin();
+    StageSaveSheet::instance().ShowWithin();
     FloorCommands::buildFloor(); // closes this sheet
 }

@@ -7,28 +7,28 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class editstage : public QDialog {
+class StageSizeSheet : public QDialog {
     Q_OBJECT
   public:
-    static editstage &instance();
-    static editstage *existing();
+    static StageSizeSheet &instance();
+    static StageSizeSheet *existing();
 
     QLabel *LabelWidth = nullptr;
-    QLineEdit *TextField1 = nullptr; // width, at most three digits
-    QLabel *Label1 = nullptr;
+    QLineEdit *widthField = nullptr; // width, at most three digits
+    QLabel *widthUnitLabel = nullptr;
     QLabel *LabelDepth = nullptr;
-    QLineEdit *TextField2 = nullptr; // depth, at most two digits
-    QLabel *Label2 = nullptr;
-    QPushButton *PushButton2 = nullptr; // "Cancel"
-    QPushButton *PushButton1 = nullptr; // "OK"
+    QLineEdit *depthField = nullptr; // depth, at most two digits
+    QLabel *depthUnitLabel = nullptr;
+    QPushButton *rejectButton = nullptr; // "Cancel"
+    QPushButton *acceptButton = nullptr; // "OK"
 
     void ShowWithin();
     void Event_Activate();
-    void PushButton1_Action();
-    void PushButton2_Action();
+    void acceptButton_Action();
+    void rejectButton_Action();
 
   protected:
-    explicit editstage(QWidget *parent);
+    explicit StageSizeSheet(QWidget *parent);
     void changeEvent(QEvent *e) override;
     void showEvent(QShowEvent *e) override;
 

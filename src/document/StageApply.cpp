@@ -45,7 +45,7 @@ void completeStoredItem(const Plot &plot, const QString &name, const Picture &pi
     item->height = shown.height();
     item->left = x;
     item->top = y;
-    item->nom = name;
+    item->label = name;
     item->p.setTransparent(1);
 }
 
@@ -93,8 +93,8 @@ QRect availableScreen(const QWidget &w) {
 QStringList labelsOfItems(const std::vector<InstrumentPtr> &items) {
     QStringList labels;
     for (const InstrumentPtr &item : items)
-        if (!labels.contains(item->nom, Qt::CaseInsensitive))
-            labels << item->nom;
+        if (!labels.contains(item->label, Qt::CaseInsensitive))
+            labels << item->label;
     std::stable_sort(labels.begin(), labels.end(), [](const QString &a, const QString &b) {
         if (a.size() != b.size())
             return a.size() < b.size();
@@ -155,7 +155,7 @@ void StageApply::windowAndItems() {
     // The items read become the plot's.
     for (const InstrumentPtr &item : p.items) {
         const bool wasScaled = item->scaled;
-        completeStoredItem(plot_, item->nom, item->p, item->left, item->top, item);
+        completeStoredItem(plot_, item->label, item->p, item->left, item->top, item);
         converted_ = converted_ || (item->scaled && !wasScaled);
         plot_.items.push_back(item);
     }
@@ -175,7 +175,7 @@ void StageApply::risersAndItemSizes() {
         const instrument &item = *plot_.items[k];
         if (read_.has.rotator && item.riser) {
             plot_.riserPictures.push_back(item.p);
-            plot_.riserNames << item.nom;
+            plot_.riserNames << item.label;
         }
     }
     if (read_.has.stairs)

@@ -8,7 +8,7 @@
 #include "inputlist/InputListWindow.h"
 #include "inputlist/ListWriting.h"
 #include "inputlist/StageKeys.h"
-#include "inputlist/new_win.h"
+#include "inputlist/GridListWindow.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuMarks.h"
 #include "platform/WindowFocus.h"
@@ -21,7 +21,7 @@ namespace {
 // the free-text window hides (its text is the plot's list already). Window > Input List then
 // opens the editor of the style in force.
 void closeEditorsOfOtherStyles(const Plot &plot) {
-    if (new_win *grid = new_win::existing(); grid && (plot.listOff || !plot.listSubcolumns))
+    if (GridListWindow *grid = GridListWindow::existing(); grid && (plot.listOff || !plot.listSubcolumns))
         grid->close();
     if (InputListWindow *text = InputListWindow::existing();
         text && text->isVisible() && (plot.listOff || plot.listSubcolumns)) {
@@ -39,15 +39,15 @@ bool InputListCommands::showOrHide() {
     QWidget *editor = nullptr;
     QWidget *firstField = nullptr;
     if (StageView::instance().plot.listSubcolumns) {
-        new_win &grid = new_win::instance();
+        GridListWindow &grid = GridListWindow::instance();
         editor = &grid;
-        firstField = grid.TextField1(0);
+        firstField = grid.cellAt(0);
     } else {
         InputListWindow &freeText = InputListWindow::instance();
         if (!shown)
             freeText.placeBesideStage();
         editor = &freeText;
-        firstField = freeText.TextArea1;
+        firstField = freeText.listText;
     }
     if (shown)
         editor->hide();
@@ -69,7 +69,7 @@ void InputListCommands::bind() {
             return std::pair{area.document()->defaultFont(), area.document()->defaultTextOption()};
         };
         if (const InputListWindow *w = InputListWindow::existing())
-            return format(*w->TextArea1);
+            return format(*w->listText);
         // Without the window, a text area set up as its own is, made once.
         static const std::pair<QFont, QTextOption> unbuilt = [&format] {
             QTextEdit probe;
@@ -92,10 +92,10 @@ void InputListCommands::bind() {
     };
     hooks.firstPage = [] {
         if (G.grid_list_open)
-            new_win::instance().First_page();
+            GridListWindow::instance().First_page();
     };
     hooks.showStoredPage = [] {
-        if (new_win *grid = new_win::existing())
+        if (GridListWindow *grid = GridListWindow::existing())
             grid->showStored();
     };
     hooks.plotPutBack = [] {

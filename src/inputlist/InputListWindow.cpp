@@ -8,7 +8,7 @@
 #include "inputlist/StageKeys.h"
 #include "insert/LoadInWindow.h"
 #include "menus/FrontWindow.h"
-#include "menus/MenuBar1.h"
+#include "menus/MenuBar.h"
 #include "menus/MenuMarks.h"
 #include "platform/Announce.h"
 #include "platform/Controls.h"
@@ -62,8 +62,8 @@ InputListWindow::InputListWindow(QWidget *parent)
     // while that has the focus) and never on the stage's items.
     editor_ = std::make_unique<FrontWindow::EditorRegistration>(
         this, FrontWindow::Editor{[this]() -> QWidget * {
-                                      return TextField1->hasFocus() ? static_cast<QWidget *>(TextField1)
-                                                                    : static_cast<QWidget *>(TextArea1);
+                                      return countToField->hasFocus() ? static_cast<QWidget *>(countToField)
+                                                                    : static_cast<QWidget *>(listText);
                                   },
                                   [this] { Event_EnableMenuItems(); }});
 }
@@ -77,38 +77,38 @@ void InputListWindow::Layout() {
 }
 
 void InputListWindow::CreateControls() {
-    GroupBox1 = make<QGroupBox>(this, "GroupBox1", {13, 392, 192, 32});
+    numberingGroup = make<QGroupBox>(this, "numberingGroup", {13, 392, 192, 32});
 
-    buttonGo = make<QPushButton>(GroupBox1, "buttonGo", {156, 399, 36, 20});
+    buttonGo = make<QPushButton>(numberingGroup, "buttonGo", {156, 399, 36, 20});
     buttonGo->setText(QStringLiteral("OK"));
     buttonGo->setEnabled(false);
     connect(buttonGo, &QPushButton::clicked, this, [this] { Dispatch::guardedVoid([this] { buttonGo_Action(); }); });
 
-    TextField1 = make<QLineEdit>(GroupBox1, "TextField1", {118, 396, 29, 24});
-    TextField1->setEnabled(false);
-    TextField1->setMaxLength(2);
-    TextField1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), TextField1));
-    TextField1->setAlignment(Qt::AlignCenter);
-    TextField1->setAccessibleName(QStringLiteral("Last line number"));
-    setTextSize(TextField1, 12);
+    countToField = make<QLineEdit>(numberingGroup, "countToField", {118, 396, 29, 24});
+    countToField->setEnabled(false);
+    countToField->setMaxLength(2);
+    countToField->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), countToField));
+    countToField->setAlignment(Qt::AlignCenter);
+    countToField->setAccessibleName(QStringLiteral("Last line number"));
+    setTextSize(countToField, 12);
 
-    CheckBox1 = make<QCheckBox>(GroupBox1, "CheckBox1", {22, 398, 92, 20});
-    CheckBox1->setText(QStringLiteral("Number to"));
-    connect(CheckBox1, &QCheckBox::toggled, this, [this] { Dispatch::guardedVoid([this] { CheckBox1_Action(); }); });
+    numberToBox = make<QCheckBox>(numberingGroup, "numberToBox", {22, 398, 92, 20});
+    numberToBox->setText(QStringLiteral("Number to"));
+    connect(numberToBox, &QCheckBox::toggled, this, [this] { Dispatch::guardedVoid([this] { CheckBox1_Action(); }); });
 
-    TextArea1 = make<QTextEdit>(this, "TextArea1", {13, 14, 192, 369});
-    TextArea1->setAccessibleName(QStringLiteral("Input list"));
-    TextArea1->setTabChangesFocus(false);
+    listText = make<QTextEdit>(this, "listText", {13, 14, 192, 369});
+    listText->setAccessibleName(QStringLiteral("Input list"));
+    listText->setTabChangesFocus(false);
     // Tab types a tab in the list; Ctrl+Tab (and Ctrl+Shift+Tab) leave it, as in any editor
     // that keeps Tab for itself.
-    TextArea1->installEventFilter(this);
-    TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setUpTextArea(*TextArea1);
+    listText->installEventFilter(this);
+    listText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    listText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setUpTextArea(*listText);
     // Every edit of the text, typed, pasted, cleared or numbered, is the plot's at once.
-    connect(TextArea1->document(), &QTextDocument::contentsChanged, this, [this] {
+    connect(listText->document(), &QTextDocument::contentsChanged, this, [this] {
         if (!showingPlotText_ && !hasPendingText_)
-            Plot::current().listText = TextArea1->toPlainText();
+            Plot::current().listText = listText->toPlainText();
     });
 
     PushButtonWrite = make<QPushButton>(this, "PushButtonWrite", {92, 433, 113, 20});
@@ -148,10 +148,10 @@ void InputListWindow::showPlotText(const QString &text) {
 
 void InputListWindow::setPlotTextNow(const QString &text) {
     // The same text again keeps the caret and the text area's own undo history.
-    if (TextArea1->toPlainText() == QString(text).replace(QChar(13), QChar(10)))
+    if (listText->toPlainText() == QString(text).replace(QChar(13), QChar(10)))
         return;
     showingPlotText_ = true;
-    TextArea1->setPlainText(text);
+    listText->setPlainText(text);
     showingPlotText_ = false;
 }
 
@@ -199,7 +199,7 @@ bool InputListWindow::Event_CancelClose(bool) {
 void InputListWindow::Event_Close() { MenuMarks::setChecked("windowInputList", false); }
 
 bool InputListWindow::eventFilter(QObject *watched, QEvent *e) {
-    if (watched == TextArea1 && e->type() == QEvent::KeyPress) {
+    if (watched == listText && e->type() == QEvent::KeyPress) {
         const auto *k = static_cast<QKeyEvent *>(e);
         const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
         if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) && (mods & Qt::ControlModifier) &&
@@ -225,7 +225,7 @@ void InputListWindow::closeEvent(QCloseEvent *e) {
 void InputListWindow::Event_EnableMenuItems() {
     FrontWindow::enableTextCommands(FrontWindow::textTarget());
     for (const char *name : {"EditCut", "EditCopy", "EditPaste"})
-        if (MenuItem *item = MenuBar1::instance().byName(QString::fromLatin1(name)))
+        if (MenuItem *item = MenuBar::instance().byName(QString::fromLatin1(name)))
             item->Enable();
 }
 
@@ -236,42 +236,42 @@ void InputListWindow::WriteToPage() {
 }
 
 void InputListWindow::Numberit() {
-    const int n = ListPageLayout::numericValue(TextField1->text().trimmed());
+    const int n = ListPageLayout::numericValue(countToField->text().trimmed());
     QString text;
     for (int i = 1; i <= n; ++i)
         text += QString::number(i) + QLatin1Char('.') + QChar(13);
-    TextArea1->setPlainText(text);
+    listText->setPlainText(text);
 }
 
 void InputListWindow::buttonGo_Action() {
-    if (TextArea1->toPlainText().isEmpty()) {
+    if (listText->toPlainText().isEmpty()) {
         Numberit();
         return;
     }
     // Replacing loses the list typed: Cancel is the default answer.
-    if (Dialogs::confirmLoss(*this, TextArea1, QStringLiteral("Replace all with numbers?"), QString(),
+    if (Dialogs::confirmLoss(*this, listText, QStringLiteral("Replace all with numbers?"), QString(),
                              QStringLiteral("Replace")))
         Numberit();
 }
 
 void InputListWindow::CheckBox1_Action() {
-    const bool on = CheckBox1->isChecked();
-    TextField1->setEnabled(on);
+    const bool on = numberToBox->isChecked();
+    countToField->setEnabled(on);
     buttonGo->setEnabled(on);
     if (on)
-        TextField1->setFocus();
+        countToField->setFocus();
 }
 
 // Clearing also drops the text area's undo history, so a list is only cleared when the user
 // says so.
 void InputListWindow::PushButtonClear_Action() {
-    if (TextArea1->toPlainText().isEmpty())
+    if (listText->toPlainText().isEmpty())
         return;
-    if (Dialogs::confirmLoss(*this, TextArea1, QStringLiteral("Clear the input list?"),
+    if (Dialogs::confirmLoss(*this, listText, QStringLiteral("Clear the input list?"),
                              QStringLiteral("The text typed here is removed. The list written on the stage stays "
                                             "until you write again."),
                              QStringLiteral("Clear")))
-        TextArea1->clear();
+        listText->clear();
 }
 
 void InputListWindow::PushButtonWrite_Action() {

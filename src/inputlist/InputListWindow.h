@@ -32,11 +32,11 @@ class InputListWindow : public QWidget {
     ~InputListWindow() override;
 
     // ---- Controls (created in this order) ----
-    QGroupBox *GroupBox1 = nullptr;
+    QGroupBox *numberingGroup = nullptr;
     QPushButton *buttonGo = nullptr;  // "OK"
-    QLineEdit *TextField1 = nullptr;  // the number to count to
-    QCheckBox *CheckBox1 = nullptr;   // "Number to"
-    QTextEdit *TextArea1 = nullptr;   // the list
+    QLineEdit *countToField = nullptr;  // the number to count to
+    QCheckBox *numberToBox = nullptr;   // "Number to"
+    QTextEdit *listText = nullptr;   // the list
     QPushButton *PushButtonWrite = nullptr;
     QPushButton *PushButtonClear = nullptr;
 

@@ -34,7 +34,7 @@ bool placeDirect(const InsertRow &row) {
     auto item = std::make_shared<instrument>();
     w.plot.items.push_back(item);
     item->p = pic;
-    item->nom = ItemLabels::take(w.plot, row.label);
+    item->label = ItemLabels::take(w.plot, row.label);
     item->width = pic.width();
     item->height = pic.height();
     item->left = int(std::trunc(w.canvasSize().width() / 2.0 - item->width / 2.0));
@@ -63,7 +63,7 @@ void installInsertCommands() {
     hooks.showCancel = [](const QString &pendingName) {
         LoadInWindow &p = LoadInWindow::instance();
         p.disbutton->setVisible(true);
-        p.Label1->setText(pendingName);
+        p.nameStrip->setText(pendingName);
     };
     hooks.leaveOn = [] { return LoadInWindow::instance().CheckLeave->isChecked(); };
     hooks.reset = [] { LoadInWindow::instance().do_reset(); };

@@ -119,10 +119,10 @@ QString whatItIs(const instrument &item) {
     if (item.note)
         return item.message.simplified() + QStringLiteral(", text");
     if (item.isagroup)
-        return item.nom + QStringLiteral(", group");
+        return item.label + QStringLiteral(", group");
     if (item.imported)
-        return item.nom + QStringLiteral(", image");
-    return readableLabel(item.nom);
+        return item.label + QStringLiteral(", image");
+    return readableLabel(item.label);
 }
 
 QString turnWords(int angle) {

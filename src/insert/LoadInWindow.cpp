@@ -72,43 +72,43 @@ LoadInWindow::~LoadInWindow() {
 }
 
 void LoadInWindow::makeControls() {
-    GroupBox1 = make<QGroupBox>(this, "GroupBox1", 19, 159, 197, 79);
-    setTextSize(GroupBox1, 11);
+    badgeGroup = make<QGroupBox>(this, "badgeGroup", 19, 159, 197, 79);
+    setTextSize(badgeGroup, 11);
 
-    TextArea1 = make<QLineEdit>(GroupBox1, "TextArea1", 34, 193, 30, 30);
-    setTextSize(TextArea1, 14);
-    TextArea1->setAlignment(Qt::AlignCenter);
-    TextArea1->setTextMargins(0, 0, 0, 0);
-    TextArea1->setAccessibleName(QStringLiteral("Badge number or letter"));
-    connect(TextArea1, &QLineEdit::returnPressed, this, [this] { Dispatch::guardedVoid([this] { ButtonWrite_Action(); }); });
+    badgeField = make<QLineEdit>(badgeGroup, "badgeField", 34, 193, 30, 30);
+    setTextSize(badgeField, 14);
+    badgeField->setAlignment(Qt::AlignCenter);
+    badgeField->setTextMargins(0, 0, 0, 0);
+    badgeField->setAccessibleName(QStringLiteral("Badge number or letter"));
+    connect(badgeField, &QLineEdit::returnPressed, this, [this] { Dispatch::guardedVoid([this] { ButtonWrite_Action(); }); });
 
-    ButtonWrite = make<QPushButton>(GroupBox1, "ButtonWrite", 87, 197, 60, 21);
+    ButtonWrite = make<QPushButton>(badgeGroup, "ButtonWrite", 87, 197, 60, 21);
     ButtonWrite->setText(QStringLiteral("Write"));
     setTextSize(ButtonWrite, 12);
     ButtonWrite->setDefault(true);
     connect(ButtonWrite, &QPushButton::clicked, this, [this] { Dispatch::guardedVoid([this] { ButtonWrite_Action(); }); });
 
-    Canvas1 = make<CanvasControl>(GroupBox1, "Canvas1", 168, 192, 36, 36);
-    Canvas1->setFocusPolicy(Qt::NoFocus);
-    Canvas1->Paint = [this](QPainter &g) { Canvas1_Paint(g); };
-    Canvas1->setAccessibleName(QStringLiteral("Badge preview"));
-    GroupBox1->setAccessibleName(QStringLiteral("Badge"));
+    badgePreview = make<CanvasControl>(badgeGroup, "badgePreview", 168, 192, 36, 36);
+    badgePreview->setFocusPolicy(Qt::NoFocus);
+    badgePreview->Paint = [this](QPainter &g) { Canvas1_Paint(g); };
+    badgePreview->setAccessibleName(QStringLiteral("Badge preview"));
+    badgeGroup->setAccessibleName(QStringLiteral("Badge"));
 
-    buttonclosed = make<QRadioButton>(GroupBox1, "buttonclosed", 50, 166, 62, 20);
+    buttonclosed = make<QRadioButton>(badgeGroup, "buttonclosed", 50, 166, 62, 20);
     buttonclosed->setText(QStringLiteral("Closed"));
     setTextSize(buttonclosed, 11);
     buttonclosed->setChecked(true);
     onAction(buttonclosed, [this] { buttonclosed_Action(); });
 
-    buttonopen = make<QRadioButton>(GroupBox1, "buttonopen", 143, 166, 52, 20);
+    buttonopen = make<QRadioButton>(badgeGroup, "buttonopen", 143, 166, 52, 20);
     buttonopen->setText(QStringLiteral("Open"));
     setTextSize(buttonopen, 11);
     onAction(buttonopen, [this] { buttonopen_Action(); });
     RadioTabStop::follow({buttonclosed, buttonopen});
 
-    GroupBox3 = make<QGroupBox>(this, "GroupBox3", 19, 67, 196, 62);
-    GroupBox3->setTitle(QStringLiteral("Position"));
-    setTextSize(GroupBox3, 11);
+    positionGroup = make<QGroupBox>(this, "positionGroup", 19, 67, 196, 62);
+    positionGroup->setTitle(QStringLiteral("Position"));
+    setTextSize(positionGroup, 11);
 
     // The view buttons form a small plan of the views: front row L, LA, front, RA, R; back
     // row BackLA, Back, BackRA. The front view comes first: Tab enters a group of radio buttons at
@@ -130,7 +130,7 @@ void LoadInWindow::makeControls() {
         {&LoadInWindow::ButtonBackRA, "ButtonBackRA", View::BackRA, 143, 105},
     };
     for (const ViewPlace &v : kViews) {
-        auto *b = make<QRadioButton>(GroupBox3, v.name, v.left, v.top, 17, 20);
+        auto *b = make<QRadioButton>(positionGroup, v.name, v.left, v.top, 17, 20);
         b->hide();
         this->*v.member = b;
         const View view = v.view;
@@ -146,12 +146,12 @@ void LoadInWindow::makeControls() {
         button->setToolTip(QLatin1String(name));
     }
 
-    GroupBox2 = make<QGroupBox>(this, "GroupBox2", 19, 14, 197, 26);
-    setTextSize(GroupBox2, 11);
-    Label1 = make<QLabel>(GroupBox2, "Label1", 23, 16, 187, 20);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setTextFormat(Qt::PlainText);
-    Label1->setTextInteractionFlags(Qt::NoTextInteraction);
+    nameGroup = make<QGroupBox>(this, "nameGroup", 19, 14, 197, 26);
+    setTextSize(nameGroup, 11);
+    nameStrip = make<QLabel>(nameGroup, "nameStrip", 23, 16, 187, 20);
+    nameStrip->setAlignment(Qt::AlignCenter);
+    nameStrip->setTextFormat(Qt::PlainText);
+    nameStrip->setTextInteractionFlags(Qt::NoTextInteraction);
 
     CheckLeave = make<QCheckBox>(this, "CheckLeave", 34, 45, 99, 16);
     CheckLeave->setText(QStringLiteral("Leave on Dock"));
@@ -270,8 +270,8 @@ void LoadInWindow::placeBesideStage() {
 }
 
 void LoadInWindow::clearBadgeArea() {
-    TextArea1->clear();
+    badgeField->clear();
     Lp = Picture();
-    Canvas1->update();
+    badgePreview->update();
     lose_buttons();
 }

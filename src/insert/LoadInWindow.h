@@ -39,13 +39,13 @@ class LoadInWindow : public QWidget {
     ~LoadInWindow() override;
 
     // ---- Controls (created in this order) ----
-    QGroupBox *GroupBox1 = nullptr;
-    QLineEdit *TextArea1 = nullptr; // the badge entry
+    QGroupBox *badgeGroup = nullptr;
+    QLineEdit *badgeField = nullptr; // the badge entry
     QPushButton *ButtonWrite = nullptr;
-    CanvasControl *Canvas1 = nullptr; // the badge preview
+    CanvasControl *badgePreview = nullptr; // the badge preview
     QRadioButton *buttonclosed = nullptr;
     QRadioButton *buttonopen = nullptr;
-    QGroupBox *GroupBox3 = nullptr; // "Position"
+    QGroupBox *positionGroup = nullptr; // "Position"
     QRadioButton *ButtonRA = nullptr;
     QRadioButton *ButtonCenter = nullptr;
     QRadioButton *ButtonR = nullptr;
@@ -54,8 +54,8 @@ class LoadInWindow : public QWidget {
     QRadioButton *buttonBack = nullptr;
     QRadioButton *ButtonBackLA = nullptr;
     QRadioButton *ButtonBackRA = nullptr;
-    QGroupBox *GroupBox2 = nullptr;
-    QLabel *Label1 = nullptr; // the name strip
+    QGroupBox *nameGroup = nullptr;
+    QLabel *nameStrip = nullptr; // the name strip
     QCheckBox *CheckLeave = nullptr;
     QRadioButton *buttonnumbers = nullptr;
     QRadioButton *buttonletters = nullptr;

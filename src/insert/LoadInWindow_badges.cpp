@@ -31,23 +31,23 @@ QString missingBadge(const QString &file) {
 } // namespace
 
 void LoadInWindow::setEntryForNumbers() {
-    TextArea1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), TextArea1));
-    TextArea1->setMaxLength(2);
+    badgeField->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), badgeField));
+    badgeField->setMaxLength(2);
 }
 
 void LoadInWindow::setEntryForLetters() {
-    TextArea1->setValidator(new CapitalLetterValidator(TextArea1));
-    TextArea1->setMaxLength(1);
+    badgeField->setValidator(new CapitalLetterValidator(badgeField));
+    badgeField->setMaxLength(1);
 }
 
 // Every refusal comes before anything is armed, so a refused badge changes nothing that
 // was pending.
 void LoadInWindow::ButtonWrite_Action() {
-    const QString text = TextArea1->text();
+    const QString text = badgeField->text();
     if (text.isEmpty())
         return;
     if (text.startsWith(QLatin1Char('0'))) {
-        TextArea1->clear();
+        badgeField->clear();
         Dialogs::message(this, QStringLiteral("Please do not start a number with, or use \"0\" alone."));
         return;
     }
@@ -83,7 +83,7 @@ void LoadInWindow::ButtonWrite_Action() {
         G.pick_pic = badged;
         if (StageView *stage = StageView::existing())
             stage->inserting.monitorMix = QStringLiteral("_mix") + text;
-        TextArea1->clear();
+        badgeField->clear();
         // The mix badge is drawn already: the preview must not hand the bare badge on later.
         Lp = Picture();
     } else {
@@ -117,14 +117,14 @@ void LoadInWindow::ButtonWrite_Action() {
         G.arm(Armed::Item, marker, name);
         lose_buttons();
         Lp = marker; // the preview shows it
-        TextArea1->clear();
-        Canvas1->setVisible(true);
-        Canvas1->update();
+        badgeField->clear();
+        badgePreview->setVisible(true);
+        badgePreview->update();
     }
 
     // The badge is armed: the keyboard goes back to the stage, where it is placed, so that the
     // stage's shortcuts (Delete among them) act there and not on the emptied entry.
-    TextArea1->clearFocus();
+    badgeField->clearFocus();
     if (StageView *stage = StageView::existing()) {
         stage->bringToFront();
         stage->canvas().setFocus(Qt::OtherFocusReason);
@@ -139,19 +139,19 @@ void LoadInWindow::Canvas1_Paint(QPainter &g) {
     Lp = Picture();
     G.pick_pic.setTransparent(1);
     const Picture &pic = G.pick_pic;
-    G.pick_pic.drawOn(g, int(Canvas1->width() / 2.0 - pic.width() / 2.0), int(Canvas1->height() / 2.0 - pic.height() / 2.0));
+    G.pick_pic.drawOn(g, int(badgePreview->width() / 2.0 - pic.width() / 2.0), int(badgePreview->height() / 2.0 - pic.height() / 2.0));
 }
 
 void LoadInWindow::disarm() {
     G.placing = false;
     G.pick_pic = Picture();
     disbutton->setVisible(false);
-    Canvas1->update();
+    badgePreview->update();
 }
 
 void LoadInWindow::buttonclosed_Action() {
     disarm();
-    TextArea1->setFocus();
+    badgeField->setFocus();
 }
 
 void LoadInWindow::buttonopen_Action() { buttonclosed_Action(); }
@@ -159,15 +159,15 @@ void LoadInWindow::buttonopen_Action() { buttonclosed_Action(); }
 void LoadInWindow::buttonnumbers_Action() {
     lettered_ = false;
     setEntryForNumbers();
-    TextArea1->clear();
+    badgeField->clear();
     disarm();
-    TextArea1->setFocus();
+    badgeField->setFocus();
 }
 
 void LoadInWindow::buttonletters_Action() {
     disarm();
     lettered_ = true;
     setEntryForLetters();
-    TextArea1->clear();
-    TextArea1->setFocus();
+    badgeField->clear();
+    badgeField->setFocus();
 }

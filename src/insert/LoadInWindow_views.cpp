@@ -99,10 +99,10 @@ void LoadInWindow::showArmed() {
     // Only catalogue items have views to choose.
     if (G.armed != Armed::Item && G.armed != Armed::Monitor)
         lose_buttons();
-    Label1->setText(G.pick_name);
+    nameStrip->setText(G.pick_name);
     // A text block is the text palette's to cancel.
     disbutton->setVisible(G.placing && G.armed != Armed::Text);
-    Canvas1->update();
+    badgePreview->update();
 }
 
 // Monitor-mix badges only: numbers, no letters, no open or closed style. The monitor is
@@ -118,7 +118,7 @@ void LoadInWindow::setUpForMonitor() {
     buttonletters->setEnabled(false);
     lettered_ = false;
     setEntryForNumbers();
-    TextArea1->clear();
+    badgeField->clear();
 }
 
 void LoadInWindow::lose_buttons() {

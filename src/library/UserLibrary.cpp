@@ -104,7 +104,7 @@ void Library::deleteEntry(const QString &name, const QString &kind) {
     // The plot shown keeps its items, no longer imports of the entry gone.
     if (StageView *w = StageView::existing())
         for (const InstrumentPtr &item : w->plot.items)
-            if (item && LibraryNames::labels(item->nom, name))
+            if (item && LibraryNames::labels(item->label, name))
                 item->imported = false;
     removeName(library.importNames, name);
     LibraryMenus::remove(Entry::ImportDelete, name);

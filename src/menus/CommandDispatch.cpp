@@ -5,7 +5,7 @@
 #include "menus/FrontWindow.h"
 #include "menus/InsertTable.h"
 #include "menus/LateAltKey.h"
-#include "menus/MenuBar1.h"
+#include "menus/MenuBar.h"
 #include "menus/MenuTable.h"
 #include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
@@ -46,13 +46,13 @@ bool boundWithoutItem(const QString &name) {
 }
 
 void checkBindable(const QString &name, const QHash<QString, CommandDispatch::Handler> &other) {
-    if (!MenuBar1::instance().carries(name) && !boundWithoutItem(name))
+    if (!MenuBar::instance().carries(name) && !boundWithoutItem(name))
         throw std::logic_error("command bound under a name that no menu item carries: " + name.toStdString());
     if (other.contains(nameKey(name)))
         throw std::logic_error("command bound by both the application and the window: " + name.toStdString());
 }
 
-bool isTableItem(const MenuItem *item) { return MenuBar1::instance().byName(item->Name()) == item; }
+bool isTableItem(const MenuItem *item) { return MenuBar::instance().byName(item->Name()) == item; }
 
 // Auto-enable: on when the item has a command (bound name or own action), otherwise off.
 void resetItem(MenuItem *item) {
@@ -210,13 +210,13 @@ void CommandDispatch::enableMenuItems() {
     if (t.enabling)
         return;
     // Whoever asks for the items' states gets those of the whole bar.
-    MenuBar1::completeMenus();
+    MenuBar::completeMenus();
     t.enabling = true;
     t.pending = false;
-    const MenuBar1 &bar = MenuBar1::instance();
-    MenuBar1::holdEnabling();
+    const MenuBar &bar = MenuBar::instance();
+    MenuBar::holdEnabling();
     struct Show {
-        ~Show() { MenuBar1::showEnabling(); }
+        ~Show() { MenuBar::showEnabling(); }
     } show; // whatever happens in the pass, the menus end up showing its outcome
     for (MenuItem *top : bar.topMenus())
         resetItem(top);
@@ -243,7 +243,7 @@ void CommandDispatch::requestEnable() {
             return;
         // No bar, or one of top menus only, shows no enabling yet: the pass waits for the bar's
         // completion, which asks for its own (one made later starts from its table).
-        if (!MenuBar1::existing() || MenuBar1::topsOnly()) {
+        if (!MenuBar::existing() || MenuBar::topsOnly()) {
             tables().pending = false;
             return;
         }
@@ -287,8 +287,8 @@ void CommandDispatch::setInsertHandler(std::function<bool(const InsertRow &)> ha
 int CommandDispatch::bindInsertCommands() {
     if (!tables().insertHandler)
         return 0;
-    if (MenuBar1::topsOnly()) {
-        MenuBar1::instance().whenComplete([window = tables().windowBindings] {
+    if (MenuBar::topsOnly()) {
+        MenuBar::instance().whenComplete([window = tables().windowBindings] {
             if (tables().windowBindings == window && tables().insertHandler)
                 bindInsertRows();
         });

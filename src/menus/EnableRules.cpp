@@ -2,7 +2,7 @@
 
 #include "menus/CommandDispatch.h"
 #include "menus/InsertTable.h"
-#include "menus/MenuBar1.h"
+#include "menus/MenuBar.h"
 #include "platform/Dispatch.h"
 
 #include <QClipboard>
@@ -50,7 +50,7 @@ void editBlock(const EnableState &s, EnableOutcome &r) {
             o.on({"EditDefaultSize"});
         if (!one.reversed && !one.note)
             o.on({"EditReverse"});
-        if (!(one.ineligible || ineligibleName(one.nom)))
+        if (!(one.ineligible || ineligibleName(one.label)))
             o.on({"EditResize", "EditRotate"});
         else
             o.off({"EditResize", "EditRotate"});
@@ -151,7 +151,7 @@ EnableOutcome appEnabling(const EnableState &s) {
 }
 
 void applyEnableOps(const std::vector<EnableOp> &ops) {
-    const MenuBar1 &bar = MenuBar1::instance();
+    const MenuBar &bar = MenuBar::instance();
     for (const EnableOp &op : ops) {
         MenuItem *item = notNil(bar.byName(op.item), "enabling names a menu item that does not exist");
         // A leaf without a command stays off: choosing it could only do nothing.
@@ -164,4 +164,4 @@ bool clipboardHoldsPicture() {
     return data && data->hasImage();
 }
 
-int openRecentCount() { return MenuBar1::instance().openRecentMenu()->Count(); }
+int openRecentCount() { return MenuBar::instance().openRecentMenu()->Count(); }

@@ -8,7 +8,7 @@
 #include <vector>
 
 struct PlacedItemFacts {
-    QString nom; // the item's name
+    QString label; // the item's name
     bool selected = false;
     bool note = false;
     bool imported = false;

@@ -40,7 +40,7 @@ EnableState currentEnableState(const Plot &plot) {
     s.clipboard_picture = clipboardHoldsPicture();
     s.items.reserve(plot.items.size());
     for (const InstrumentPtr &item : plot.items)
-        s.items.push_back({item->nom, item->selected, item->note, item->imported, item->isagroup, item->riser,
+        s.items.push_back({item->label, item->selected, item->note, item->imported, item->isagroup, item->riser,
                            item->reversed, item->ineligible});
     return s;
 }

@@ -1,6 +1,6 @@
 #include "menus/FontsMenu.h"
 
-#include "menus/MenuBar1.h"
+#include "menus/MenuBar.h"
 
 #include <QFontDatabase>
 #include <QRegularExpression>
@@ -29,7 +29,7 @@ QStringList plainFontFamilies(const QStringList &families) {
 QStringList plainFontFamilies() { return plainFontFamilies(QFontDatabase::families()); }
 
 void fillFontsMenu(std::function<void(const QString &)> onChoose) {
-    MenuItem *fonts = MenuBar1::instance().fontsMenu();
+    MenuItem *fonts = MenuBar::instance().fontsMenu();
     while (fonts->Count() > 0)
         fonts->Remove(fonts->Count() - 1);
     for (const QString &family : plainFontFamilies()) {

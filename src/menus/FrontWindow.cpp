@@ -1,6 +1,6 @@
 #include "menus/FrontWindow.h"
 
-#include "menus/MenuBar1.h"
+#include "menus/MenuBar.h"
 #include "platform/Dispatch.h"
 
 #include <QAction>
@@ -140,7 +140,7 @@ MenuItem *itemForKey(const QKeyEvent *k) {
     if (!(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return nullptr;
     const QKeySequence pressed(k->keyCombination());
-    for (MenuItem *item : MenuBar1::instance().tableItems())
+    for (MenuItem *item : MenuBar::instance().tableItems())
         if (item->action() && !item->action()->shortcut().isEmpty() && item->action()->shortcut() == pressed)
             return item;
     return nullptr;
@@ -221,7 +221,7 @@ void focusChanged(QWidget *old, QWidget *now) {
 }
 
 void setItem(const QString &name, bool on) {
-    if (MenuItem *item = MenuBar1::instance().byName(name))
+    if (MenuItem *item = MenuBar::instance().byName(name))
         item->setEnabled(on);
 }
 } // namespace

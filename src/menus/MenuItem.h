@@ -57,7 +57,7 @@ public:
     QMenu *menu() const { return menu_; } // non-null for top menus and heads
 
 private:
-    friend class MenuBar1;
+    friend class MenuBar;
     void makeMenu(); // gives the item a submenu (top menus, heads, items that get children)
     QString name_;
     bool separator_ = false;

@@ -3,7 +3,7 @@
 // above the separator and Clear Menu. An entry remembers its file (the absolute path is its save
 // info), shows the file's current name, greys itself out when the file is gone, and hands the
 // file on when chosen.
-#include "menus/MenuBar1.h"
+#include "menus/MenuBar.h"
 
 #include <QString>
 #include <QStringList>

@@ -8,10 +8,10 @@
 #include "menus/CommandDispatch.h"
 #include "menus/FontsMenu.h"
 #include "menus/MenuMarks.h"
-#include "palettes/sizewindow.h"
-#include "palettes/textplace.h"
-#include "palettes/textwindow.h"
-#include "palettes/toolbarwindow.h"
+#include "palettes/StageSizeReadout.h"
+#include "palettes/TextPaletteEntry.h"
+#include "palettes/TextPalette.h"
+#include "palettes/DrawingPalette.h"
 #include "platform/WindowFocus.h"
 
 #include <QCheckBox>
@@ -21,12 +21,12 @@
 // The mark goes with the palette: a mark left from a palette that no longer exists (the stage
 // window it floated over has closed) counts as no mark.
 bool PaletteCommands::showOrHideTextPalette() {
-    textwindow *open = textwindow::existing();
+    TextPalette *open = TextPalette::existing();
     if (MenuMarks::checked("WindowText") && open) {
         open->close();
         MenuMarks::setChecked("WindowText", false);
     } else {
-        textwindow &palette = textwindow::instance();
+        TextPalette &palette = TextPalette::instance();
         WindowFocus::takeKeys(palette, palette.textplace1);
         MenuMarks::setChecked("WindowText", true);
     }
@@ -35,7 +35,7 @@ bool PaletteCommands::showOrHideTextPalette() {
 
 // The palette's OK arms the block (and the text-note flag with it).
 bool PaletteCommands::addText() {
-    textwindow &palette = textwindow::instance();
+    TextPalette &palette = TextPalette::instance();
     WindowFocus::takeKeys(palette, palette.textplace1);
     return true;
 }
@@ -44,19 +44,19 @@ namespace {
 void installPaletteHooks() {
     DrawingTools::Hooks tools;
     tools.showToolbar = [] {
-        toolbarwindow &p = toolbarwindow::instance();
+        DrawingPalette &p = DrawingPalette::instance();
         WindowFocus::takeKeys(p, p.firstTool());
     };
     tools.hideToolbar = [] {
-        if (toolbarwindow *p = toolbarwindow::existing())
+        if (DrawingPalette *p = DrawingPalette::existing())
             p->hide();
     };
     tools.closeTextPalette = [] {
-        if (textwindow *p = textwindow::existing())
+        if (TextPalette *p = TextPalette::existing())
             p->close();
     };
     tools.toolChanged = [] {
-        if (toolbarwindow *p = toolbarwindow::existing())
+        if (DrawingPalette *p = DrawingPalette::existing())
             p->showTool();
     };
     DrawingTools::install(std::move(tools));
@@ -65,7 +65,7 @@ void installPaletteHooks() {
     PlacingHooks::Hooks h = PlacingHooks::hooks();
     h.textNote = [] {
         PlacingHooks::TextNote note;
-        if (textwindow *p = textwindow::existing()) {
+        if (TextPalette *p = TextPalette::existing()) {
             // Read only by the placing click of a text block: the edited block gives way.
             p->editedBlockPlaced();
             const TextStyle &s = p->textplace1->style();
@@ -79,23 +79,23 @@ void installPaletteHooks() {
         return note;
     };
     h.checkStyle = [] {
-        textwindow *p = textwindow::existing();
+        TextPalette *p = TextPalette::existing();
         return p && p->CheckStyle->isChecked();
     };
     h.checkText = [] {
-        textwindow *p = textwindow::existing();
+        TextPalette *p = TextPalette::existing();
         return p && p->CheckText->isChecked();
     };
     h.resetAll = [] {
-        if (textwindow *p = textwindow::existing())
+        if (TextPalette *p = TextPalette::existing())
             p->reset_all();
     };
     h.textFollows = [] {
-        if (textwindow *p = textwindow::existing())
+        if (TextPalette *p = TextPalette::existing())
             p->followArmed();
     };
     h.textPlaced = [] {
-        if (textwindow *p = textwindow::existing()) {
+        if (TextPalette *p = TextPalette::existing()) {
             p->textplace1->clear();
             p->buttoncancel->hide();
         }
@@ -112,13 +112,13 @@ void PaletteCommands::bind() {
 }
 
 void PaletteCommands::showSizeReadout(StageView &stage, const QString &text) {
-    sizewindow &readout = sizewindow::instance();
+    StageSizeReadout &readout = StageSizeReadout::instance();
     readout.ShowWithin(stage);
     readout.setText(text);
 }
 
 void PaletteCommands::showSizeReadoutOnItsOwn() {
-    sizewindow::instance().showOnItsOwn();
+    StageSizeReadout::instance().showOnItsOwn();
 }
 
 void installFontsMenu() {

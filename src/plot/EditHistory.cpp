@@ -374,10 +374,10 @@ void EditHistory::endEdit() {
 }
 
 void EditHistory::recordMove(const InstrumentPtr &item) {
-    add(Entry{Kind::Moved, item, item->nom, -1, ItemState::of(*item, indexOf(item))});
+    add(Entry{Kind::Moved, item, item->label, -1, ItemState::of(*item, indexOf(item))});
 }
 
-void EditHistory::recordAdd(const InstrumentPtr &item) { add(Entry{Kind::Added, item, item->nom, -1}); }
+void EditHistory::recordAdd(const InstrumentPtr &item) { add(Entry{Kind::Added, item, item->label, -1}); }
 
 void EditHistory::recordRemove(const InstrumentPtr &item, int index, bool withNext) {
     Entry e{Kind::Removed, item, QString(), index};
@@ -410,7 +410,7 @@ bool EditHistory::recordChanges(const States &before) {
             LockRules::followPlace(*item, stageSize());
             now = ItemState::of(*item, at);
         }
-        add(Entry{Kind::Changed, item, item->nom, -1, then, std::move(now)});
+        add(Entry{Kind::Changed, item, item->label, -1, then, std::move(now)});
         any = true;
     }
     endEdit();

@@ -34,7 +34,7 @@ double turnOf(const instrument &item) { return item.reversed ? -item.r_angle : i
 
 // The item's picture at its source's size, or nullopt when it has none to go back to.
 std::optional<Picture> sourcePicture(const Plot &plot, const instrument &item, const PictureSources &sources) {
-    const QString key = labelKey(item.nom);
+    const QString key = labelKey(item.label);
     if (item.imported) {
         std::optional<Picture> source = sources.imported ? sources.imported(key) : std::nullopt;
         if (!source || source->isNull())
@@ -47,7 +47,7 @@ std::optional<Picture> sourcePicture(const Plot &plot, const instrument &item, c
         std::optional<Picture> source;
         const qsizetype last = std::min<qsizetype>(plot.riserNames.size(), qsizetype(plot.riserPictures.size()));
         for (qsizetype r = 0; r < last; ++r)
-            if (plot.riserNames.at(r).compare(item.nom, Qt::CaseInsensitive) == 0)
+            if (plot.riserNames.at(r).compare(item.label, Qt::CaseInsensitive) == 0)
                 source = plot.riserPictures[std::size_t(r)];
         if (!source || source->isNull())
             return std::nullopt;
@@ -290,7 +290,7 @@ void defaultSize(Plot &plot, const PictureSources &sources) {
 }
 
 void resizeTo(instrument &item, QSize size, const PictureSources &sources) {
-    const QString base = labelKey(item.nom);
+    const QString base = labelKey(item.label);
     item.width = size.width();
     item.height = size.height();
 
@@ -305,7 +305,7 @@ void resizeTo(instrument &item, QSize size, const PictureSources &sources) {
         source = sources.view(base);
         if (source)
             source = ItemPictures::rotatedAndTrimmed(*source, item.r_angle);
-    } else if (item.isagroup || item.th) {
+    } else if (item.isagroup || item.sideToSideTruss) {
         source = item.p;
         item.width = item.p.width();
         item.height = item.p.height();

@@ -23,4 +23,4 @@ bool ineligibleName(const QString &nom) {
     return nom.endsWith(QLatin1String("...")) || nom.startsWith(QLatin1Char('#'));
 }
 
-bool resizeBarred(const instrument &item) { return item.ineligible || ineligibleName(item.nom); }
+bool resizeBarred(const instrument &item) { return item.ineligible || ineligibleName(item.label); }

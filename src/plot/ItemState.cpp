@@ -76,5 +76,5 @@ void ItemState::patch(instrument &item, const ItemState &target, const ItemState
     // the picture back and forth.
     if (target.scaled != other.scaled)
         if (ViewDictionary *views = ViewDictionary::inUse())
-            views->set(item.nom, item.p);
+            views->set(item.label, item.p);
 }

@@ -42,7 +42,7 @@ void copy(const instrument &item) {
     QGuiApplication::clipboard()->setImage(item.p.image());
     clip.attributes = instrument();
     copyAttributes(item, clip.attributes);
-    clip.onclip = baseLabel(item.nom, item.note);
+    clip.onclip = baseLabel(item.label, item.note);
 }
 
 std::pair<InstrumentPtr, int> cut(Plot &plot) {
@@ -78,7 +78,7 @@ InstrumentPtr itemFrom(const QImage &image) {
     item->p = pic;
     item->width = pic.width();
     item->height = pic.height();
-    item->nom = clip.onclip;
+    item->label = clip.onclip;
     return item;
 }
 

@@ -15,7 +15,7 @@ InstrumentPtr addTitleNote(Plot &plot, const QString &name, const QString &famil
     note->top = top;
     note->note = true;
     note->message = name;
-    note->nom = name.left(12) + QStringLiteral("...");
+    note->label = name.left(12) + QStringLiteral("...");
     note->fontname = family;
     note->notesize = toInt32(pointSize);
     note->notebold = bold;

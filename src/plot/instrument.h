@@ -30,7 +30,7 @@ public:
         return !undecodedPicture.isEmpty() && p.image().cacheKey() == undecodedStandIn;
     }
     bool selected = false;
-    QString nom;
+    QString label;
     bool toresize = false;
     bool LockRight = false;
     std::int32_t LockR = 0;
@@ -57,7 +57,7 @@ public:
     bool isagroup = false;
     QString fontname;
     std::int32_t lined = 0;
-    bool th = false;
+    bool sideToSideTruss = false;
     bool seen = true;
     bool stair = false;
     std::int32_t stairtop = 0;

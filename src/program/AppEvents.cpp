@@ -13,7 +13,7 @@
 #include "dialogs/EULA_win.h"
 #include "dialogs/Splash.h"
 #include "document/model/DocumentFile.h"
-#include "menus/MenuBar1.h"
+#include "menus/MenuBar.h"
 #include "palettes/PaletteCommands.h"
 #include "platform/Dialogs.h"
 #include "platform/WindowFocus.h"

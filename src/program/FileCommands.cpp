@@ -101,7 +101,7 @@ bool FileCommands::helpDocumentation() {
 }
 
 bool FileCommands::morePreferences() {
-    prefswindow &w = prefswindow::instance();
+    PrefsWindow &w = PrefsWindow::instance();
     w.show();
     w.raise();
     w.activateWindow();

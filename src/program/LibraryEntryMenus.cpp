@@ -2,7 +2,7 @@
 
 #include "library/LibraryMenus.h"
 #include "library/LibraryNames.h"
-#include "menus/MenuBar1.h"
+#include "menus/MenuBar.h"
 
 #include <memory>
 
@@ -32,15 +32,15 @@ bool chooseEntry(Entry kind, MenuItem *self, const QString &name) {
 struct Place {
     Entry kind;
     const char *row;
-    MenuItem *(MenuBar1::*menu)() const;
+    MenuItem *(MenuBar::*menu)() const;
 };
 constexpr Place kPlaces[] = {
-    {Entry::StageGet, MenuBar1::kStageGetRow, &MenuBar1::stageGetMenu},
-    {Entry::StageDelete, MenuBar1::kStageDeleteRow, &MenuBar1::stageDeleteMenu},
-    {Entry::Import, MenuBar1::kImportsRow, &MenuBar1::importsMenu},
-    {Entry::ImportDelete, MenuBar1::kImportsDeleteRow, &MenuBar1::importsDeleteMenu},
-    {Entry::Group, MenuBar1::kGroupsRow, &MenuBar1::groupsMenu},
-    {Entry::GroupDelete, MenuBar1::kGroupsDeleteRow, &MenuBar1::groupsDeleteMenu},
+    {Entry::StageGet, MenuBar::kStageGetRow, &MenuBar::stageGetMenu},
+    {Entry::StageDelete, MenuBar::kStageDeleteRow, &MenuBar::stageDeleteMenu},
+    {Entry::Import, MenuBar::kImportsRow, &MenuBar::importsMenu},
+    {Entry::ImportDelete, MenuBar::kImportsDeleteRow, &MenuBar::importsDeleteMenu},
+    {Entry::Group, MenuBar::kGroupsRow, &MenuBar::groupsMenu},
+    {Entry::GroupDelete, MenuBar::kGroupsDeleteRow, &MenuBar::groupsDeleteMenu},
 };
 
 const Place &placeOf(Entry kind) {
@@ -55,10 +55,10 @@ QString rowName(Entry kind) {
 }
 
 // The bar when only its top menus are built yet (the program's start, before the first paint).
-MenuBar1 *barWithTopsOnly() { return MenuBar1::topsOnly() ? MenuBar1::existing() : nullptr; }
+MenuBar *barWithTopsOnly() { return MenuBar::topsOnly() ? MenuBar::existing() : nullptr; }
 
 MenuItem *menuFor(Entry kind) {
-    return (MenuBar1::instance().*placeOf(kind).menu)();
+    return (MenuBar::instance().*placeOf(kind).menu)();
 }
 
 bool insertNow(Entry kind, const QString &name) {
@@ -73,7 +73,7 @@ bool insertNow(Entry kind, const QString &name) {
 }
 
 bool hasMenu(Entry kind) {
-    if (const MenuBar1 *bar = barWithTopsOnly())
+    if (const MenuBar *bar = barWithTopsOnly())
         return bar->carries(rowName(kind));
     return menuFor(kind) != nullptr;
 }
@@ -81,7 +81,7 @@ bool hasMenu(Entry kind) {
 bool insertEntry(Entry kind, const QString &name) {
     // Filled into the menu as the bar is completed (right after the first paint, and before any
     // input or any look at the menu), in the order the entries came.
-    if (MenuBar1 *bar = barWithTopsOnly()) {
+    if (MenuBar *bar = barWithTopsOnly()) {
         if (!bar->carries(rowName(kind)))
             return false;
         bar->whenComplete([kind, name] { insertNow(kind, name); });

@@ -16,12 +16,12 @@
 #include "dialogs/LibraryChoices.h"
 #include "dialogs/PrefsWindow.h"
 #include "dialogs/ProgramSession.h"
-#include "dialogs/iconbox.h"
+#include "dialogs/IconBox.h"
 #include "insert/InsertCommands.h"
 #include "library/UserLibrary.h"
 #include "menus/CommandDispatch.h"
 #include "menus/EnableStateNow.h"
-#include "menus/MenuBar1.h"
+#include "menus/MenuBar.h"
 #include "menus/RecentItemsMenuItem.h"
 #include "output/OutputCommands.h"
 #include "platform/Dialogs.h"
@@ -112,9 +112,9 @@ std::unique_ptr<App> Program::create_app() {
     // The File menu's Open Recent shows the list as it changes (once the menus below the bar's
     // top menus are built); an entry chosen opens its file.
     QObject::connect(app.get(), &App::recentsChanged, app.get(), [] {
-        MenuBar1::instance().whenComplete([] {
+        MenuBar::instance().whenComplete([] {
             App *a = App::instance();
-            if (MenuItem *submenu = a ? MenuBar1::instance().openRecentMenu() : nullptr)
+            if (MenuItem *submenu = a ? MenuBar::instance().openRecentMenu() : nullptr)
                 showRecentFiles(*submenu, a->recentPaths(),
                                 [a](const QString &path) { AppEvents::openDocument(*a, path); });
         });
@@ -162,7 +162,7 @@ std::unique_ptr<App> Program::create_app() {
         if (App *a = App::instance())
             a->agreed = true;
     });
-    prefswindow::setRecentLimit({[] {
+    PrefsWindow::setRecentLimit({[] {
                                      const App *a = App::instance();
                                      return a ? a->recentlimit : 0;
                                  },
@@ -197,10 +197,10 @@ std::unique_ptr<App> Program::boot() {
     Dispatch::guardedVoid([&] {
         installHooks();
         // The stage window shows the top menus at first; the rest is built after its first paint.
-        MenuBar1::instanceTopsFirst();
+        MenuBar::instanceTopsFirst();
         app = create_app();
         installInsertCommands();
-        Dialogs::setIconProvider([] { return iconbox::picture(); });
+        Dialogs::setIconProvider([] { return IconBox::picture(); });
     });
     return app;
 }
@@ -213,9 +213,9 @@ void Program::startUp(App &app, const QStringList &documents) {
     // The menus below the top ones are built right after the stage's first paint, queued ahead of
     // the work that waits for it (and sooner, on the first input, when one comes first).
     if (StageView *w = StageView::existing())
-        App::afterFirstPaint(&w->canvas(), [] { Dispatch::guardedVoid([] { MenuBar1::completeMenus(); }); });
+        App::afterFirstPaint(&w->canvas(), [] { Dispatch::guardedVoid([] { MenuBar::completeMenus(); }); });
     else
-        MenuBar1::completeMenus();
+        MenuBar::completeMenus();
     for (const QString &doc : documents)
         Dispatch::guardedVoid([&] { AppEvents::openDocument(app, FileNames::absolute(doc)); });
 }
@@ -227,7 +227,7 @@ void Program::shutDown(std::unique_ptr<App> app) {
     // Windows already closed go before the application object they may still reach.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     app.reset();
-    MenuBar1::release();
+    MenuBar::release();
     releaseModuleState();
 }
 

@@ -27,7 +27,7 @@ void drawEndHandle(QPainter &g, const char *file, int rightEdge) {
 } // namespace
 
 CurtainHandle::CurtainHandle(CurtainHandles &handles, Part part, QWidget *stage) : handles_(handles), part_(part) {
-    static const char *const kNames[] = {"adjR", "adjL", "adjxy"};
+    static const char *const kNames[] = {"curtainLeftHandle", "curtainRightHandle", "curtainDepthHandle"};
     static const char *const kSpoken[] = {"Curtain width handle, left", "Curtain width handle, right",
                                           "Curtain depth handle"};
     const int at = int(part);

@@ -19,7 +19,7 @@ DrawingCanvas::DrawingCanvas(StageView &view, std::function<Picture()> composeLa
     : view_(view), composeLayer_(std::move(composeLayer)) {}
 
 CanvasControl *DrawingCanvas::make(QWidget *stage) {
-    auto *canvas = canvas_ = new CanvasControl(stage, QStringLiteral("drawcanvas"));
+    auto *canvas = canvas_ = new CanvasControl(stage, QStringLiteral("drawingLayer"));
     canvas->setGeometry(0, 0, StageView::kDesignWidth, 339);
     canvas->setAccessibleName(QStringLiteral("Drawing layer"));
     canvas->setFocusPolicy(Qt::StrongFocus);

@@ -43,7 +43,7 @@ void bind(const char *item, std::function<void()> command) {
 // The item's picture is the view under its whole label (Scale to Stage keeps it so).
 void storeView(const instrument &item) {
     if (ViewDictionary *views = ViewDictionary::inUse())
-        views->set(item.nom, item.p);
+        views->set(item.label, item.p);
 }
 
 // Undo and Redo take back or bring back one recorded step, the whole of one action whatever is
@@ -77,7 +77,7 @@ void paste(StageView &w) {
     const QSize stage = w.canvasSize();
     item->left = toInt32(stage.width() / 2.0 - item->width / 2.0);
     item->top = toInt32((stage.height() - 180) / 2.0 - item->height / 2.0);
-    item->nom = ItemLabels::take(w.plot, item->nom);
+    item->label = ItemLabels::take(w.plot, item->label);
     // The copy is selected alone, as a placed item is: it lies where the original may lie, and
     // the arrows that move it away, and a screen reader that reads it, need it picked out.
     deselectAll(w.plot);

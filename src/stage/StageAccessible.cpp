@@ -353,7 +353,7 @@ class CanvasInterface : public QAccessibleWidget {
 
 QAccessibleInterface *factory(const QString &className, QObject *object) {
     if (className == QLatin1String("CanvasControl") && object &&
-        object->objectName() == QLatin1String("Canvas1") && object->parent() &&
+        object->objectName() == QLatin1String("stageCanvas") && object->parent() &&
         object->parent()->inherits("StageWindow"))
         return new CanvasInterface(static_cast<CanvasControl *>(object));
     return nullptr;

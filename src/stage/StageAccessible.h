@@ -16,7 +16,7 @@ struct Plot;
 
 namespace StageAccessible {
 
-// Makes `canvas` (the stage window's Canvas1) the reader's view of the plot: installs the
+// Makes `canvas` (the stage window's stageCanvas) the reader's view of the plot: installs the
 // interface factory once, and gives the reader's focus back to the current item whenever the
 // canvas takes the keys.
 void attach(CanvasControl *canvas);

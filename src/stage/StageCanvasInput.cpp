@@ -9,7 +9,7 @@
 #include "app/PlacingHooks.h"
 #include "document/PlotPixels.h"
 #include "menus/CommandDispatch.h"
-#include "menus/MenuBar1.h"
+#include "menus/MenuBar.h"
 #include "platform/Dialogs.h"
 #include "plot/ItemEdits.h"
 #include "plot/ItemLabels.h"
@@ -57,7 +57,7 @@ StageCanvasInput::StageCanvasInput(StageWindow &window, CurtainHandles &curtainH
 StageCanvasInput::~StageCanvasInput() = default;
 
 void StageCanvasInput::attach() {
-    CanvasControl *canvas = w_.Canvas1;
+    CanvasControl *canvas = w_.stageCanvas;
     keyboardPlacing_ = std::make_unique<KeyboardPlacing>(w_.plot, canvas, *this);
     canvas->KeyDown = [this](QKeyEvent *e) { return keyDown(e); };
     canvas->MouseUp = [this](int x, int y) { release(x, y); };
@@ -69,13 +69,13 @@ void StageCanvasInput::attach() {
 }
 
 void StageCanvasInput::open() {
-    w_.Canvas1->setAcceptDrops(true);
-    w_.Canvas1->AcceptDrop = [this](const QMimeData *mime, QObject *source) { return acceptsDrop(mime, source); };
-    w_.Canvas1->DropObject = [this](const QMimeData *mime, QObject *source, Qt::KeyboardModifiers mods, int x, int y) {
+    w_.stageCanvas->setAcceptDrops(true);
+    w_.stageCanvas->AcceptDrop = [this](const QMimeData *mime, QObject *source) { return acceptsDrop(mime, source); };
+    w_.stageCanvas->DropObject = [this](const QMimeData *mime, QObject *source, Qt::KeyboardModifiers mods, int x, int y) {
         drop(mime, source, mods, x, y);
     };
-    w_.Canvas1->ContextMenu = [this](const QPoint &global) {
-        const QPoint local = w_.Canvas1->mapFromGlobal(global);
+    w_.stageCanvas->ContextMenu = [this](const QPoint &global) {
+        const QPoint local = w_.stageCanvas->mapFromGlobal(global);
         contextClick(local.x(), local.y(), global);
     };
 }
@@ -109,8 +109,8 @@ bool StageCanvasInput::press(int x, int y) {
     if (w_.rotation.open)
         return false;
 
-    const bool shift = shiftHeld(w_.Canvas1);
-    w_.Canvas1->setFocus();
+    const bool shift = shiftHeld(w_.stageCanvas);
+    w_.stageCanvas->setFocus();
     auto &items = w_.plot.items;
     if (shift) {
         for (int n = int(items.size()) - 1; n >= 0; --n) {
@@ -142,7 +142,7 @@ bool StageCanvasInput::press(int x, int y) {
             gesture_ = Gesture::ItemPress;
             pressAt_ = QPoint(x, y);
             item_ = n;
-            if (cloneHeld(w_.Canvas1)) {
+            if (cloneHeld(w_.stageCanvas)) {
                 it.clone = true;
                 it.selected = false;
             }
@@ -151,14 +151,14 @@ bool StageCanvasInput::press(int x, int y) {
         }
         if (it.toresize) {
             it.toresize = false;
-            w_.Canvas1->update(it.box());
+            w_.stageCanvas->update(it.box());
             resizeMode_ = false;
         }
     }
     // A plain press on no item is a press on the empty stage, which the release answers by
     // clearing the selection: whatever the floor shows there (a stage picture, the grid's
     // lines, the curtain, a drawn shape), not only where it is bare white.
-    if (!shift && !onItem && QRect(QPoint(0, 0), w_.Canvas1->size()).contains(x, y))
+    if (!shift && !onItem && QRect(QPoint(0, 0), w_.stageCanvas->size()).contains(x, y))
         gesture_ = Gesture::StagePress;
     // A press that only selects or hits the floor changes nothing that is saved.
     return true;
@@ -202,7 +202,7 @@ InstrumentPtr StageCanvasInput::placeItem(int x, int y) {
         item->note = true;
         const PlacingHooks::Hooks &h = PlacingHooks::hooks();
         const PlacingHooks::TextNote t = h.textNote ? h.textNote() : PlacingHooks::TextNote{};
-        item->nom = t.text.left(12) + QStringLiteral("...");
+        item->label = t.text.left(12) + QStringLiteral("...");
         item->message = t.text;
         item->notebold = t.bold;
         item->notesize = toInt32(t.size);
@@ -225,8 +225,8 @@ InstrumentPtr StageCanvasInput::placeItem(int x, int y) {
     if (kind == Armed::Text) {
         // A block of text is read, not just seen: it lands whole on the stage, moved in from
         // an edge it would run past (from the left and top one when it is larger than the stage).
-        item->left = std::max(0, std::min(item->left, w_.Canvas1->width() - item->width));
-        item->top = std::max(0, std::min(item->top, w_.Canvas1->height() - item->height));
+        item->left = std::max(0, std::min(item->left, w_.stageCanvas->width() - item->width));
+        item->top = std::max(0, std::min(item->top, w_.stageCanvas->height() - item->height));
     }
 
     const QString &name = G.pick_name;
@@ -234,43 +234,43 @@ InstrumentPtr StageCanvasInput::placeItem(int x, int y) {
         if (G.scale_to_stage)
             item->scaled = true;
         if (kind == Armed::Monitor && !w_.inserting.monitorMix.isEmpty()) {
-            item->nom = name + PlacingHooks::annex() + w_.inserting.monitorMix;
+            item->label = name + PlacingHooks::annex() + w_.inserting.monitorMix;
             item->ineligible = true;
         } else if (kind == Armed::Import) {
-            item->nom = name;
+            item->label = name;
             item->imported = true;
-            const int growW = item->left + item->width - w_.Canvas1->width();
-            const int growH = item->top + item->height - w_.Canvas1->height();
+            const int growW = item->left + item->width - w_.stageCanvas->width();
+            const int growH = item->top + item->height - w_.stageCanvas->height();
             if (growW > 0 || growH > 0)
-                w_.setStageSize(w_.Canvas1->width() + std::max(0, growW), w_.Canvas1->height() + std::max(0, growH));
+                w_.setStageSize(w_.stageCanvas->width() + std::max(0, growW), w_.stageCanvas->height() + std::max(0, growH));
         } else if (kind == Armed::Group) {
-            item->nom = ItemLabels::take(w_.plot, name);
+            item->label = ItemLabels::take(w_.plot, name);
             item->isagroup = true;
             if (PlacingHooks::hooks().storeView)
-                PlacingHooks::hooks().storeView(item->nom, G.pick_pic);
+                PlacingHooks::hooks().storeView(item->label, G.pick_pic);
         } else if (equalsCI(name, "TrussH")) {
-            item->nom = QStringLiteral("TrussH");
-            item->th = true;
+            item->label = QStringLiteral("TrussH");
+            item->sideToSideTruss = true;
         } else if (equalsCI(name, "TrussFB")) {
-            item->nom = QStringLiteral("TrussFB");
+            item->label = QStringLiteral("TrussFB");
         } else if (kind == Armed::Riser) {
-            item->nom = name + PlacingHooks::annex();
+            item->label = name + PlacingHooks::annex();
             item->riser = true;
             w_.plot.riserPictures.push_back(item->p);
-            w_.plot.riserNames.append(item->nom);
+            w_.plot.riserNames.append(item->label);
         } else if (startsWithCI(name, "stair") || startsWithCI(name, "steps")) {
-            item->nom = name + PlacingHooks::annex();
+            item->label = name + PlacingHooks::annex();
             item->stair = true;
-            LockRules::recordStairDistance(w_.plot, *item, w_.Canvas1->size(), w_.plot.bandHeight(), ProgramHooks::stairsFollowStage());
+            LockRules::recordStairDistance(w_.plot, *item, w_.stageCanvas->size(), w_.plot.bandHeight(), ProgramHooks::stairsFollowStage());
         } else {
-            item->nom = name + PlacingHooks::annex();
+            item->label = name + PlacingHooks::annex();
         }
     }
     w_.inserting.monitorMix.clear();
     if (!LoadInHooks::leaveOn())
         LoadInHooks::reset();
     item->selected = false;
-    item->nom = ItemLabels::take(w_.plot, item->nom);
+    item->label = ItemLabels::take(w_.plot, item->label);
     EditHistory::current().recordAdd(item);
     return item;
 }
@@ -299,7 +299,7 @@ void StageCanvasInput::contextClick(int x, int y, const QPoint &global) {
         if (it->selected && !popped) {
             popped = true;
             CommandDispatch::enableMenuItems();
-            if (MenuItem *edit = MenuBar1::instance().byName(QStringLiteral("EditMenu")); edit && edit->menu())
+            if (MenuItem *edit = MenuBar::instance().byName(QStringLiteral("EditMenu")); edit && edit->menu())
                 edit->menu()->exec(global);
         }
     }
@@ -314,9 +314,9 @@ void StageCanvasInput::drag(int x, int y) {
             startItemDrag();
         return;
     }
-    const int W = w_.Canvas1->width();
-    const int overlayH = std::max(1, w_.Canvas1->height() - w_.plot.bandHeight());
-    if (shiftHeld(w_.Canvas1))
+    const int W = w_.stageCanvas->width();
+    const int overlayH = std::max(1, w_.stageCanvas->height() - w_.plot.bandHeight());
+    if (shiftHeld(w_.stageCanvas))
         stretchBand(x, y, W, overlayH);
     // A drag over the stage selects, resizes or places: the curtain's handles stay where the
     // plot has them (moving the right end's here would change the plot by a selection).
@@ -324,7 +324,7 @@ void StageCanvasInput::drag(int x, int y) {
         sizeFrame(x, y, W, overlayH);
     if (G.placing && !G.pick_pic.isNull())
         ghostAt_ = QPoint(x, y);
-    w_.Canvas1->update();
+    w_.stageCanvas->update();
 }
 
 // The band alone on white, which the stage shows through: the canvas lays the items over it,
@@ -381,7 +381,7 @@ void StageCanvasInput::release(int x, int y) {
 
     auto &items = w_.plot.items;
     const bool onStage = ended == Gesture::StagePress;
-    if (!shiftHeld(w_.Canvas1)) {
+    if (!shiftHeld(w_.stageCanvas)) {
         // A press on the curtain itself is part of adjusting it: only the stage around it ends
         // adjust mode.
         const QRect curtain(w_.plot.rightWingX, w_.plot.curtainTop, w_.plot.curtain.width(), w_.plot.curtain.height());
@@ -391,12 +391,12 @@ void StageCanvasInput::release(int x, int y) {
             instrument &it = *items[n];
             if (onStage && !allSelected_ && it.selected) {
                 it.selected = false;
-                w_.Canvas1->update(it.box());
+                w_.stageCanvas->update(it.box());
             }
         }
         allSelected_ = false;
     } else {
-        w_.Canvas1->update(
+        w_.stageCanvas->update(
             QRect(QPoint(std::min(bandAnchor_.x(), x), std::min(bandAnchor_.y(), y)), bandSize_));
         for (std::size_t n = 0; n < items.size(); ++n) {
             instrument &it = *items[n];
@@ -421,26 +421,26 @@ void StageCanvasInput::release(int x, int y) {
         }
     }
     describeSelection();
-    w_.Canvas1->update();
+    w_.stageCanvas->update();
 }
 
 void StageCanvasInput::move(int x, int y) {
     if (G.placing && !G.pick_pic.isNull()) {
         ghostAt_ = QPoint(x, y);
-        w_.Canvas1->update();
+        w_.stageCanvas->update();
     }
 }
 
 void StageCanvasInput::exit() {
     ghostAt_ = QPoint();
-    w_.Canvas1->update();
+    w_.stageCanvas->update();
 }
 
 void StageCanvasInput::doubleClick(int x, int y) {
     if (w_.rotation.open)
         return;
-    w_.Canvas1->setFocus();
-    const bool shift = shiftHeld(w_.Canvas1);
+    w_.stageCanvas->setFocus();
+    const bool shift = shiftHeld(w_.stageCanvas);
     auto &items = w_.plot.items;
     for (int n = int(items.size()) - 1; n >= 0; --n) {
         if (n >= int(items.size()))
@@ -478,7 +478,7 @@ void StageCanvasInput::startItemDrag() {
     QRect bounds;
     for (const ItemDrag::Entry &e : payload.entries)
         bounds = bounds.united(e.rect);
-    auto *drag = new QDrag(w_.Canvas1);
+    auto *drag = new QDrag(w_.stageCanvas);
     if (bounds.isValid() && bounds.width() <= 4096 && bounds.height() <= 4096) {
         QImage image(bounds.size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
@@ -505,7 +505,7 @@ void StageCanvasInput::startItemDrag() {
 }
 
 bool StageCanvasInput::acceptsDrop(const QMimeData *mime, QObject *source) {
-    return mime && source == w_.Canvas1 && mime->hasFormat(QString::fromLatin1(ItemDrag::kMimeType));
+    return mime && source == w_.stageCanvas && mime->hasFormat(QString::fromLatin1(ItemDrag::kMimeType));
 }
 
 void StageCanvasInput::drop(const QMimeData *mime, QObject *source, Qt::KeyboardModifiers, int x, int y) {
@@ -547,7 +547,7 @@ void StageCanvasInput::drop(const QMimeData *mime, QObject *source, Qt::Keyboard
             // A copy dropped keeps the note's font too, as a pasted one does not.
             if (src.note)
                 copy->fontname = src.fontname;
-            copy->nom = ItemLabels::take(w_.plot, baseLabel(src.nom, src.note));
+            copy->label = ItemLabels::take(w_.plot, baseLabel(src.label, src.note));
             EditHistory::current().recordAdd(copy);
             copy->selected = true;
         } else {
@@ -558,13 +558,13 @@ void StageCanvasInput::drop(const QMimeData *mime, QObject *source, Qt::Keyboard
             src.left = dropAt.x();
             src.top = dropAt.y();
             if (!w_.plot.floor.isNull() && src.stair)
-                LockRules::recordStairDistance(w_.plot, *dragged[k], w_.Canvas1->size(), w_.plot.bandHeight(), ProgramHooks::stairsFollowStage());
-            w_.Canvas1->update(was_at);
+                LockRules::recordStairDistance(w_.plot, *dragged[k], w_.stageCanvas->size(), w_.plot.bandHeight(), ProgramHooks::stairsFollowStage());
+            w_.stageCanvas->update(was_at);
         }
     }
     EditHistory::current().endEdit();
     gesture_ = Gesture::None;
-    w_.Canvas1->update();
+    w_.stageCanvas->update();
 }
 
 bool StageCanvasInput::keyDown(QKeyEvent *key) {
@@ -599,7 +599,7 @@ bool StageCanvasInput::keyDown(QKeyEvent *key) {
     if (remove) {
         for (const auto &[item, index] : ItemEdits::removeSelected(w_.plot)) {
             EditHistory::current().recordRemove(item, index);
-            w_.Canvas1->update(item->box());
+            w_.stageCanvas->update(item->box());
             itemsTouched_ = true;
         }
     }
@@ -631,7 +631,7 @@ bool StageCanvasInput::keyDown(QKeyEvent *key) {
                 break;
             }
             item->selected = true;
-            w_.Canvas1->update(dirty);
+            w_.stageCanvas->update(dirty);
         }
     }
     EditHistory::current().endEdit();
@@ -670,7 +670,7 @@ bool StageCanvasInput::paintRubberBand(QPainter &g) {
         return false;
     // At the screen's own resolution, so that nothing looks coarser while the band moves.
     const qreal ratio = g.device() ? g.device()->devicePixelRatioF() : 1.0;
-    const QSize size = (QSizeF(w_.Canvas1->size()) * ratio).toSize();
+    const QSize size = (QSizeF(w_.stageCanvas->size()) * ratio).toSize();
     if (bandOver_.size() != size || base_.size() != size) {
         const PlotScene shown = w_.scene();
         const auto compose = [&](QImage &into, std::initializer_list<PlotLayer> layers) {
@@ -711,7 +711,7 @@ bool StageCanvasInput::paintRubberBand(QPainter &g) {
 // would stay on screen as a trail of every earlier one. The focus frame is left out too: it
 // is no part of the plot.
 QImage StageCanvasInput::renderCanvas() {
-    CanvasControl *canvas = w_.Canvas1;
+    CanvasControl *canvas = w_.stageCanvas;
     QImage img(canvas->size(), QImage::Format_RGB32);
     img.fill(Qt::white);
     const Picture keptBand = std::exchange(band_, Picture());

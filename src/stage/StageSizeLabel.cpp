@@ -13,7 +13,7 @@ StageSizeLabel::StageSizeLabel(const Plot &plot) : plot_(plot) {}
 QLabel *StageSizeLabel::make(QWidget &canvas) {
     canvas_ = &canvas;
     auto *label = label_ = new QLabel(&canvas);
-    label->setObjectName(QStringLiteral("StaticText1"));
+    label->setObjectName(QStringLiteral("sizeLabelControl"));
     label->setTextFormat(Qt::PlainText);
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();

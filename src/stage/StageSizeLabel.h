@@ -10,7 +10,7 @@ class QWidget;
 class StageSizeLabel {
   public:
     explicit StageSizeLabel(const Plot &plot);
-    // The label itself (the window's StaticText1), made over the stage canvas among the
+    // The label itself (the window's sizeLabelControl), made over the stage canvas among the
     // window's controls.
     QLabel *make(QWidget &canvas);
     // Moved to its place above the band (or inside the floor), only when that changes.

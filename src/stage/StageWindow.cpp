@@ -13,7 +13,7 @@
 #include "app/LoadInHooks.h"
 #include "dialogs/Splash.h"
 #include "menus/CommandDispatch.h"
-#include "menus/MenuBar1.h"
+#include "menus/MenuBar.h"
 #include "platform/AccessibleQuiet.h"
 #include "platform/Dispatch.h"
 #include "platform/FirstPaint.h"
@@ -110,7 +110,7 @@ void StageWindow::retire(bool keepTools) {
             t->setMode(0);
     CommandDispatch::setWindowEnabler(nullptr);
     CommandDispatch::unbindWindow();
-    MenuBar1::detachFrom(this);
+    MenuBar::detachFrom(this);
     // What was copied goes on to the plot opened over this one, and no further.
     if (!keepTools) {
         PlotClipboard::forget();
@@ -154,7 +154,7 @@ StageWindow::StageWindow(QWidget *parent) : QMainWindow(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("StageWindow"));
     // Layout: the application's menu bar, then the window settings.
-    MenuBar1::instance().attachTo(this);
+    MenuBar::instance().attachTo(this);
     setPlotTitle(QStringLiteral("Stage"));
     // The window's white is its palette's, which its controls (the menu bar's items among them)
     // inherit: a style sheet here would give the same colours but route every control and child
@@ -190,7 +190,7 @@ EditGestures StageWindow::editGestures() {
 // The outputs are composed apart from the screen and never release its grid picture: a repaint
 // a moment later shows the grid as it stands, when the output left it off the page.
 void StageWindow::outputFinished(bool evenWhenPrinted) {
-    Canvas1->update();
+    stageCanvas->update();
     if (plot.gridShown && (evenWhenPrinted || !plot.gridPrinted))
         timers.gridAfterOutput->setMode(1);
 }
@@ -207,8 +207,8 @@ StageWindow::~StageWindow() {
 }
 
 void StageWindow::makeControls() {
-    auto *canvas = new CanvasControl(this, QStringLiteral("Canvas1"));
-    Canvas1 = canvas;
+    auto *canvas = new CanvasControl(this, QStringLiteral("stageCanvas"));
+    stageCanvas = canvas;
     canvas->PaintsBackdrop = false; // the floor is the plot's first layer (PlotComposer)
     StageAccessible::attach(canvas); // before anything asks a screen reader's view of it
     canvas->setAccessibleName(QStringLiteral("Stage"));
@@ -224,18 +224,18 @@ void StageWindow::makeControls() {
     canvasInput->attach();
     canvas->Paint = [this](QPainter &g) { draw_stage(g); };
 
-    drawcanvas = drawingCanvas->make(canvas);
-    adjxy = curtainHandles->makeDepth(canvas);
+    drawingLayer = drawingCanvas->make(canvas);
+    curtainDepthHandle = curtainHandles->makeDepth(canvas);
 
     timers.closeReadout = new Timer(this, 1000, [this] {
         if (!drawingCanvas->isOut())
-            drawcanvas->hide();
+            drawingLayer->hide();
         // The stage-size readout is closed only when it is open: asking its accessor would open one.
-        if (auto *readout = findChild<QWidget *>(QStringLiteral("sizewindow"), Qt::FindDirectChildrenOnly))
+        if (auto *readout = findChild<QWidget *>(QStringLiteral("StageSizeReadout"), Qt::FindDirectChildrenOnly))
             readout->close();
     });
 
-    StaticText1 = sizeLabel->make(*Canvas1);
+    sizeLabelControl = sizeLabel->make(*stageCanvas);
 
     timers.grid = new Timer(this, 250, [this] {
         do_grid(toInt32(plot.gridStep));
@@ -253,7 +253,7 @@ void StageWindow::makeControls() {
     timers.gridAfterOutput = new Timer(this, 100, [this] {
         if (plot.gridShown && plot.gridPicture.isNull())
             do_grid(toInt32(plot.gridStep));
-        Canvas1->update();
+        stageCanvas->update();
     });
 
     // The wings of a plot just read, laid out once its window has its size: part of the reading,
@@ -263,7 +263,7 @@ void StageWindow::makeControls() {
         Dressing::hangWings(plot, *this, plot.bandHeight());
         if (!plot.rightLegs.isNull())
             Dressing::hangLegs(plot, *this, plot.bandHeight(), plot.legCount, true);
-        Canvas1->update();
+        stageCanvas->update();
         reportResize(true);
     });
     // The splash fades a step a tick, and goes when it has faded.
@@ -279,46 +279,46 @@ void StageWindow::makeControls() {
         timers.splash->setMode(0);
     });
 
-    curtainHandles->makeEnds(canvas, adjR, adjL);
+    curtainHandles->makeEnds(canvas, curtainLeftHandle, curtainRightHandle);
     placeCurtainHandles();
 
     // The text areas lie outside the visible area: they hold text for the plot name and for
     // printing, and are never seen (a screen reader is not shown them either). Each takes its
     // place among the controls, where it would have been made, so the controls keep their order.
-    TextArea1.makeWith([this, canvas] {
+    nameTextArea.makeWith([this, canvas] {
         auto *area = new QTextEdit(canvas);
-        area->setObjectName(QStringLiteral("TextArea1"));
+        area->setObjectName(QStringLiteral("nameTextArea"));
         area->setGeometry(-412, -412, 535, 24);
         area->setFrameStyle(0);
         area->setFontPointSize(18);
         area->setAlignment(Qt::AlignLeft);
         // Never seen, so never part of the keyboard's round of the window's controls.
         area->setFocusPolicy(Qt::NoFocus);
-        area->stackUnder(StaticText1);
+        area->stackUnder(sizeLabelControl);
         if (canvas->isVisible()) // else it shows with the canvas, as it did when made with it
             area->show();
         return area;
     });
-    TextArea2.makeWith([this] {
+    printTextArea.makeWith([this] {
         auto *area = new QTextEdit(this);
-        area->setObjectName(QStringLiteral("TextArea2"));
+        area->setObjectName(QStringLiteral("printTextArea"));
         area->setGeometry(-412, -412, 34, 25);
         area->hide();
         return area;
     });
-    TextArea3.makeWith([this, canvas] {
+    unusedTextArea.makeWith([this, canvas] {
         auto *area = new QTextEdit(canvas);
-        area->setObjectName(QStringLiteral("TextArea3"));
+        area->setObjectName(QStringLiteral("unusedTextArea"));
         area->setGeometry(-412, -412, 19, 21);
         area->setFocusPolicy(Qt::NoFocus);
-        area->stackUnder(adjR);
+        area->stackUnder(curtainLeftHandle);
         if (canvas->isVisible()) // else it shows with the canvas, as it did when made with it
             area->show();
         return area;
     });
     FirstPaint::after(canvas, [alive = QPointer<StageWindow>(this)] {
         if (alive && !alive->closing_)
-            for (HiddenTextArea *area : {&alive->TextArea1, &alive->TextArea2, &alive->TextArea3})
+            for (HiddenTextArea *area : {&alive->nameTextArea, &alive->printTextArea, &alive->unusedTextArea})
                 area->get();
     });
 
@@ -330,10 +330,10 @@ void StageWindow::makeControls() {
     Dispatch::guardedVoid([this] {
         if (!plot.sizeLabelShown)
             return;
-        const int height = Canvas1->height();
-        StaticText1->move(StaticText1->x(), plot.listOff ? height - 22 : height - (plot.bandHeight() + 20));
-        if (const auto text = openingSizeLabelText(plot, Canvas1->size(), plot.bandHeight(), G.metric))
-            StaticText1->setText(*text);
+        const int height = stageCanvas->height();
+        sizeLabelControl->move(sizeLabelControl->x(), plot.listOff ? height - 22 : height - (plot.bandHeight() + 20));
+        if (const auto text = openingSizeLabelText(plot, stageCanvas->size(), plot.bandHeight(), G.metric))
+            sizeLabelControl->setText(*text);
     });
 }
 
@@ -341,17 +341,17 @@ void StageWindow::makeControls() {
 // distance from the right edge while it follows it, the label follows the right (and the
 // bottom) edge, and the drawing layer covers the stage.
 void StageWindow::layoutControls() {
-    const int w = Canvas1->width();
-    const int h = Canvas1->height();
+    const int w = stageCanvas->width();
+    const int h = stageCanvas->height();
     // On a floor the items (and the label) keep their places on it as it is centred again.
     const bool onFloor = LockRules::floorHoldsItems(plot);
-    const QPoint by = Relayout::followCanvas(plot, Canvas1->size(), plot.bandHeight(),
+    const QPoint by = Relayout::followCanvas(plot, stageCanvas->size(), plot.bandHeight(),
                                              curtainHandles->setByHand(), ProgramHooks::stairsFollowStage());
     placeCurtainHandles();
     // The label goes along the floor too; it stays just above the list band (the paint keeps
     // it there).
-    StaticText1->move(onFloor ? StaticText1->x() + by.x() : w - 7 - StaticText1->width(), StaticText1->y());
-    drawcanvas->resize(w, std::max(0, h - plot.bandHeight()));
+    sizeLabelControl->move(onFloor ? sizeLabelControl->x() + by.x() : w - 7 - sizeLabelControl->width(), sizeLabelControl->y());
+    drawingLayer->resize(w, std::max(0, h - plot.bandHeight()));
 }
 
 void StageWindow::placeCurtainHandles() { curtainHandles->place(); }
@@ -378,16 +378,16 @@ void StageWindow::resizeEvent(QResizeEvent *e) {
     // The resize is no edit: the action before it is settled before anything is laid out
     // again, and what the new size moves is where the next action starts. A widening for the
     // input list is part of the action that writes the list, and is recorded with it.
-    const bool relayout = Canvas1 && G.stage_open;
-    const bool ownStep = relayout && !squelch;
+    const bool relayout = stageCanvas && G.stage_open;
+    const bool ownStep = relayout && !readoutSilenced;
     if (ownStep)
         reportResize(false);
     QMainWindow::resizeEvent(e);
-    if (!Canvas1)
+    if (!stageCanvas)
         return;
     const int oldBottom = e->oldSize().isValid() ? e->oldSize().height() : e->size().height();
     // The label keeps its distance from the bottom edge.
-    StaticText1->move(StaticText1->x(), StaticText1->y() + (e->size().height() - oldBottom));
+    sizeLabelControl->move(sizeLabelControl->x(), sizeLabelControl->y() + (e->size().height() - oldBottom));
     layoutControls();
     if (relayout) {
         layOutForSize();
@@ -421,37 +421,37 @@ void StageWindow::Event_Open() {
     if (palette())
         LoadInHooks::show();
     else
-        FirstPaint::after(Canvas1, [palette, alive = QPointer<StageWindow>(this)] {
+        FirstPaint::after(stageCanvas, [palette, alive = QPointer<StageWindow>(this)] {
             if (alive && !palette())
                 LoadInHooks::show();
         });
-    Canvas1->update();
+    stageCanvas->update();
     CommandDispatch::requestEnable();
 }
 
 QWidget &StageWindow::canvas() {
-    return *Canvas1;
+    return *stageCanvas;
 }
 QSize StageWindow::canvasSize() const {
-    return Canvas1->size();
+    return stageCanvas->size();
 }
 QColor StageWindow::selectionColour() const {
     return G.select_color;
 }
 void StageWindow::repaintStage() {
-    Canvas1->update();
+    stageCanvas->update();
 }
 void StageWindow::repaintStage(const QRect &part) {
-    Canvas1->update(part);
+    stageCanvas->update(part);
 }
 void StageWindow::repaintStageNow() {
-    Canvas1->repaint();
+    stageCanvas->repaint();
 }
 void StageWindow::repaintDrawing() {
-    drawcanvas->update();
+    drawingLayer->update();
 }
 void StageWindow::showBackdrop(const Picture &backdrop) {
-    Canvas1->setBackdrop(backdrop);
+    stageCanvas->setBackdrop(backdrop);
     layOutShownGrid(*this);
 }
 
@@ -465,7 +465,7 @@ void StageWindow::followRestoredPlot(const Plot &) {
     placeCurtainHandles();
     noteItemsTouched();
     const QSize taken = plot.canvasSize;
-    if (Canvas1->size() != taken) {
+    if (stageCanvas->size() != taken) {
         // A stage the program sized (grown for a curtain over a floor, say) and the user has not
         // resized since is at the size the step gave it: the plot put back takes its own size back.
         if (frameFit->atGivenSize())
@@ -478,8 +478,8 @@ void StageWindow::followRestoredPlot(const Plot &) {
     if (plot.sizeLabelShown)
         sizeLabel->place();
     sizeLabel->showIfDue();
-    Canvas1->update();
-    drawcanvas->update();
+    stageCanvas->update();
+    drawingLayer->update();
 }
 
 void StageWindow::redrawSoon(Soon what) {
@@ -491,20 +491,20 @@ void StageWindow::redrawSoon(Soon what) {
 }
 
 void StageWindow::writeNameInFirstStyle() {
-    TextArea1->setFontFamily(QStringLiteral("system"));
-    TextArea1->setFontPointSize(18);
-    TextArea1->setAlignment(Qt::AlignLeft);
-    TextArea1->setTextColor(Qt::black);
+    nameTextArea->setFontFamily(QStringLiteral("system"));
+    nameTextArea->setFontPointSize(18);
+    nameTextArea->setAlignment(Qt::AlignLeft);
+    nameTextArea->setTextColor(Qt::black);
     // The name goes onto the stage as a note; an unsaved plot takes it as its title.
-    const QTextEdit &area = *TextArea1.get();
-    TextArea1->setPlainText(plot.nameOnStage);
+    const QTextEdit &area = *nameTextArea.get();
+    nameTextArea->setPlainText(plot.nameOnStage);
     addTitleNote(plot, plot.nameOnStage, area.fontFamily(), area.fontPointSize(), area.fontWeight() >= QFont::Bold,
-                 area.textColor(), Canvas1->height() - plot.bandHeight() - 24);
-    Canvas1->update();
+                 area.textColor(), stageCanvas->height() - plot.bandHeight() - 24);
+    stageCanvas->update();
 }
 
 // The stage takes the keys as well: a plot opened from the keyboard is worked from the keyboard.
-void StageWindow::bringToFront() { WindowFocus::takeKeys(*this, Canvas1); }
+void StageWindow::bringToFront() { WindowFocus::takeKeys(*this, stageCanvas); }
 
 void StageWindow::setSizeReadout(std::function<void(const QString &text)> open,
                                  std::function<void()> showOnItsOwn) {

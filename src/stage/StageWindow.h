@@ -62,15 +62,15 @@ public:
     ~StageWindow() override;
 
     // ---- Controls (created in this order; the text areas take their places when made) ----
-    CanvasControl *Canvas1 = nullptr;
-    CanvasControl *drawcanvas = nullptr;
-    CanvasControl *adjxy = nullptr;
-    HiddenTextArea TextArea1;
-    QLabel *StaticText1 = nullptr;
-    HiddenTextArea TextArea2;
-    HiddenTextArea TextArea3;
-    CanvasControl *adjR = nullptr;
-    CanvasControl *adjL = nullptr;
+    CanvasControl *stageCanvas = nullptr;
+    CanvasControl *drawingLayer = nullptr;
+    CanvasControl *curtainDepthHandle = nullptr;
+    HiddenTextArea nameTextArea;
+    QLabel *sizeLabelControl = nullptr;
+    HiddenTextArea printTextArea;
+    HiddenTextArea unusedTextArea;
+    CanvasControl *curtainLeftHandle = nullptr;
+    CanvasControl *curtainRightHandle = nullptr;
 
     // The window's timers: each runs its work a moment after it is set going.
     struct Timers {
@@ -183,7 +183,7 @@ protected:
 
     // ---- Protected properties ----
     // The input list widens the stage without the size readout showing.
-    bool squelch = false;
+    bool readoutSilenced = false;
     // Opens the stage-size readout window with the text given (see setSizeReadout).
     std::function<void(const QString &text)> sizeReadout;
     // Shows the stage-size readout on its own (see setSizeReadout).

@@ -11,5 +11,5 @@ void StageWindow::showDressing() {
     MenuMarks::markDressing(plot);
     CommandDispatch::requestEnable();
     if (!in_paint)
-        Canvas1->update();
+        stageCanvas->update();
 }

@@ -13,7 +13,7 @@
 void StageWindow::clearset() {
     drawingCanvas->forgetLayer();
     plot.drawing.clear();
-    drawcanvas->update();
+    drawingLayer->update();
 }
 
 void StageWindow::do_setupwindow() {
@@ -24,9 +24,9 @@ void StageWindow::do_setupwindow() {
         backtostage();
         return;
     }
-    drawcanvas->resize(Canvas1->width(), std::max(0, Canvas1->height() - plot.bandHeight()));
-    drawcanvas->show();
-    drawcanvas->raise();
+    drawingLayer->resize(stageCanvas->width(), std::max(0, stageCanvas->height() - plot.bandHeight()));
+    drawingLayer->show();
+    drawingLayer->raise();
     drawingCanvas->setOut(true);
     // The clicks on the stage draw now: whatever was armed for placing is taken back, as a
     // text block is when its palette closes, so no click after Done places it unasked.
@@ -44,11 +44,11 @@ void StageWindow::do_setupwindow() {
 void StageWindow::backtostage() {
     // No tool until the user picks one the next time (the palette's buttons follow).
     DrawingTools::setTool(DrawingTools::Tool::None);
-    drawcanvas->hide();
+    drawingLayer->hide();
     MenuMarks::setChecked("WindowDrawWindow", false);
     curtainHandles->hideEnds();
     drawingCanvas->setOut(false);
     DrawingTools::hideToolbar();
-    Canvas1->update();
+    stageCanvas->update();
     CommandDispatch::requestEnable();
 }

@@ -5,8 +5,8 @@
 #include <QLayout>
 
 void StageWindow::setStageSize(int w, int h) {
-    const int extraW = width() - Canvas1->width();
-    const int extraH = height() - Canvas1->height();
+    const int extraW = width() - stageCanvas->width();
+    const int extraH = height() - stageCanvas->height();
     resize(w + extraW, h + extraH);
     // Grown for a floor, a picture or a list, the window still lies whole on the screen, and
     // once more when the window manager's frame follows the new size.
@@ -16,8 +16,8 @@ void StageWindow::setStageSize(int w, int h) {
     // step reads the new size.
     if (layout())
         layout()->activate();
-    if (Canvas1->size() != QSize(w, h) && width() == w + extraW && height() == h + extraH) {
-        Canvas1->resize(w, h);
+    if (stageCanvas->size() != QSize(w, h) && width() == w + extraW && height() == h + extraH) {
+        stageCanvas->resize(w, h);
         layoutControls();
     }
 }

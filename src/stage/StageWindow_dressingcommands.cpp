@@ -74,7 +74,7 @@ void StageWindow::bindDressingCommands() {
             const std::vector<InstrumentPtr> items = plot.items;
             for (const InstrumentPtr &item : items)
                 if (item->stair)
-                    LockRules::recordStairDistance(plot, *item, Canvas1->size(), plot.bandHeight(), true);
+                    LockRules::recordStairDistance(plot, *item, stageCanvas->size(), plot.bandHeight(), true);
         }
         return true;
     });

@@ -49,7 +49,7 @@ void StageWindow::closeEvent(QCloseEvent *e) {
 
 void StageWindow::Event_Close() {
     ProgramHooks::setClosingPlot(true);
-    if (prefswindow *prefs = prefswindow::existing()) {
+    if (PrefsWindow *prefs = PrefsWindow::existing()) {
         prefs->hide();
         if (plot.hasFloor && !G.scale_to_stage_stored)
             prefs->setScaleToStage(false);
@@ -75,7 +75,7 @@ void StageWindow::Event_Close() {
     if (!plot.items.empty() || !plot.nameOnStage.isEmpty()) {
         while (!plot.items.empty())
             plot.items.pop_back();
-        Canvas1->update();
+        stageCanvas->update();
     }
     G.stage_open = false;
     plot.listText.clear();

@@ -27,14 +27,14 @@ struct PaintScope {
 
 PlotScene StageWindow::scene() {
     PlotScene shown;
-    shown.canvas = Canvas1->size();
-    shown.backdrop = Canvas1->Backdrop();
+    shown.canvas = stageCanvas->size();
+    shown.backdrop = stageCanvas->Backdrop();
     shown.adjusting = curtainHandles->adjusting();
     shown.curtainArt = &Curtain::picture;
     shown.listBand = plot.listBand;
     shown.freeText = [this, W = shown.canvas.width()] { return freeTextBand(plot, W, plot.bandHeight()); };
-    shown.sizeLabel = StaticText1;
-    shown.notesDone = [this] { PrintText::reset(*TextArea2); };
+    shown.sizeLabel = sizeLabelControl;
+    shown.notesDone = [this] { PrintText::reset(*printTextArea); };
     return shown;
 }
 
@@ -70,9 +70,9 @@ void StageWindow::draw_stage(QPainter &g) {
 
 // The grid picture laid out again for the canvas as it is; the canvas shows it at its next paint.
 void StageWindow::do_grid(std::int32_t step) {
-    composer.layOutGrid(plot, Canvas1->size(), Curtain::height(), step);
+    composer.layOutGrid(plot, stageCanvas->size(), Curtain::height(), step);
     if (!in_paint)
-        Canvas1->update();
+        stageCanvas->update();
 }
 
 // Laying out the same grid again keeps its picture.

@@ -22,16 +22,16 @@ void StageWindow::layOutForSize(bool wholeResize) {
                             ProgramHooks::stairsFollowStage());
         placeCurtainHandles();
         layOutShownGrid(*this);
-        if (!squelch && !plot.hasFloor && sizeReadout)
-            sizeReadout(StageArea::readoutText(Canvas1->width(), Canvas1->height(), plot.bandHeight(), G.metric));
+        if (!readoutSilenced && !plot.hasFloor && sizeReadout)
+            sizeReadout(StageArea::readoutText(stageCanvas->width(), stageCanvas->height(), plot.bandHeight(), G.metric));
         showStageSize();
-        Canvas1->update();
+        stageCanvas->update();
     });
     if (!wholeResize)
         return;
     Dispatch::guardedVoid([this] {
         Relayout::afterResize(plot, *this, plot.bandHeight());
-        Canvas1->update();
+        stageCanvas->update();
         if (!plot.hasFloor)
             timers.closeReadout->setMode(1);
     });
@@ -40,24 +40,24 @@ void StageWindow::layOutForSize(bool wholeResize) {
 void StageWindow::showStageSize() { sizeLabel->showStageSize(); }
 
 void StageWindow::widenWithoutReadout(int width) {
-    const bool wasSquelched = squelch;
-    squelch = true;
-    setStageSize(width, Canvas1->height());
+    const bool wasSquelched = readoutSilenced;
+    readoutSilenced = true;
+    setStageSize(width, stageCanvas->height());
     layOutForSize(false);
-    squelch = wasSquelched;
+    readoutSilenced = wasSquelched;
 }
 
 // The stage-size label and drawing layer for the list band's height (Preferences > Save).
 void StageWindow::layOutForBand() {
-    const int height = Canvas1->height();
+    const int height = stageCanvas->height();
     if (!plot.listOff) {
-        StaticText1->move(StaticText1->x(), height - (plot.bandHeight() + 20));
-        drawcanvas->resize(drawcanvas->width(), std::max(0, height - (plot.bandHeight() + 28)));
+        sizeLabelControl->move(sizeLabelControl->x(), height - (plot.bandHeight() + 20));
+        drawingLayer->resize(drawingLayer->width(), std::max(0, height - (plot.bandHeight() + 28)));
     } else {
         if (!plot.floor.isNull() && plot.floor.height() < minimumHeight())
             setMinimumHeight(std::max(plot.floor.height(), 576));
-        drawcanvas->resize(drawcanvas->width(), height);
-        StaticText1->move(StaticText1->x(), height - 22);
+        drawingLayer->resize(drawingLayer->width(), height);
+        sizeLabelControl->move(sizeLabelControl->x(), height - 22);
     }
     Relayout::wingsForBand(plot, *this, height, plot.bandHeight());
     layOutShownGrid(*this);

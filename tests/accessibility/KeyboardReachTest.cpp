@@ -10,10 +10,10 @@
 #include "insert/LoadInWindow.h"
 #include "inputlist/GridCell.h"
 #include "inputlist/InputListWindow.h"
-#include "inputlist/new_win.h"
-#include "palettes/textplace.h"
-#include "palettes/textwindow.h"
-#include "palettes/toolbarwindow.h"
+#include "inputlist/GridListWindow.h"
+#include "palettes/TextPaletteEntry.h"
+#include "palettes/TextPalette.h"
+#include "palettes/DrawingPalette.h"
 #include "platform/CanvasControl.h"
 
 #include <QCheckBox>
@@ -43,9 +43,9 @@ class KeyboardReach : public FlowFixture {
     static void stageInFront() {
         stage().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&stage()));
-        stage().Canvas1->setFocus(Qt::MouseFocusReason);
+        stage().stageCanvas->setFocus(Qt::MouseFocusReason);
         settle();
-        ASSERT_EQ(QApplication::focusWidget(), stage().Canvas1);
+        ASSERT_EQ(QApplication::focusWidget(), stage().stageCanvas);
     }
 
     // The window is the active one and `control` has the keys.
@@ -100,21 +100,21 @@ struct OpenCase {
 
 void PrintTo(const OpenCase &c, std::ostream *os) { *os << c.name; }
 
-QWidget *textEntry() { return textwindow::existing() ? textwindow::existing()->textplace1 : nullptr; }
+QWidget *textEntry() { return TextPalette::existing() ? TextPalette::existing()->textplace1 : nullptr; }
 
 const OpenCase kOpens[] = {
     {"About", "AppleAbout", false, false, [] { return static_cast<QWidget *>(AboutBox::existing()); },
      [] { return static_cast<QWidget *>(AboutBox::existing()); }},
-    {"AddText", "EditAddText", false, false, [] { return static_cast<QWidget *>(textwindow::existing()); },
+    {"AddText", "EditAddText", false, false, [] { return static_cast<QWidget *>(TextPalette::existing()); },
      textEntry},
-    {"WindowText", "windowText", true, false, [] { return static_cast<QWidget *>(textwindow::existing()); },
+    {"WindowText", "windowText", true, false, [] { return static_cast<QWidget *>(TextPalette::existing()); },
      textEntry},
-    {"WindowDraw", "WindowDrawWindow", true, false, [] { return static_cast<QWidget *>(toolbarwindow::existing()); },
-     [] { return static_cast<QWidget *>(toolbarwindow::existing() ? toolbarwindow::existing()->firstTool() : nullptr); }},
+    {"WindowDraw", "WindowDrawWindow", true, false, [] { return static_cast<QWidget *>(DrawingPalette::existing()); },
+     [] { return static_cast<QWidget *>(DrawingPalette::existing() ? DrawingPalette::existing()->firstTool() : nullptr); }},
     {"InputList", "windowInputList", true, false, [] { return static_cast<QWidget *>(InputListWindow::existing()); },
-     [] { return static_cast<QWidget *>(InputListWindow::existing() ? InputListWindow::existing()->TextArea1 : nullptr); }},
-    {"InputGrid", "windowInputList", true, true, [] { return static_cast<QWidget *>(new_win::existing()); },
-     [] { return static_cast<QWidget *>(new_win::existing() ? new_win::existing()->TextField1(0) : nullptr); }},
+     [] { return static_cast<QWidget *>(InputListWindow::existing() ? InputListWindow::existing()->listText : nullptr); }},
+    {"InputGrid", "windowInputList", true, true, [] { return static_cast<QWidget *>(GridListWindow::existing()); },
+     [] { return static_cast<QWidget *>(GridListWindow::existing() ? GridListWindow::existing()->cellAt(0) : nullptr); }},
 };
 
 class OpenedWindow : public KeyboardReach, public ::testing::WithParamInterface<OpenCase> {};
@@ -147,7 +147,7 @@ TEST_F(KeyboardReach, TypingAfterOpeningTheInputListFillsIt) {
     ASSERT_TRUE(choose("windowInputList"));
     type(Qt::Key_unknown, QStringLiteral("Kick"));
     ASSERT_NE(InputListWindow::existing(), nullptr);
-    EXPECT_EQ(InputListWindow::existing()->TextArea1->toPlainText(), QStringLiteral("Kick"));
+    EXPECT_EQ(InputListWindow::existing()->listText->toPlainText(), QStringLiteral("Kick"));
 }
 
 // Edit > Rotate, chosen again from the stage while the dialog is open too: the arrows turn the
@@ -156,22 +156,22 @@ TEST_F(KeyboardReach, RotateIsWorkedWithArrowsAndLeftWithEscape) {
     ASSERT_TRUE(choose("EditSelectAll"));
     const Picture before = Plot::current().items.front()->p;
     ASSERT_TRUE(choose("EditRotate"));
-    rotate_win *dialog = rotate_win::existing();
+    RotateDialog *dialog = RotateDialog::existing();
     ASSERT_NE(dialog, nullptr);
-    expectKeysIn(dialog, dialog->Slider1);
+    expectKeysIn(dialog, dialog->angleSlider);
     stageInFront();
     ASSERT_TRUE(choose("EditSelectAll"));
     ASSERT_TRUE(choose("EditRotate"));
-    ASSERT_EQ(rotate_win::existing(), dialog);
-    expectKeysIn(dialog, dialog->Slider1);
+    ASSERT_EQ(RotateDialog::existing(), dialog);
+    expectKeysIn(dialog, dialog->angleSlider);
 
     type(Qt::Key_Right);
     type(Qt::Key_Right);
-    EXPECT_EQ(dialog->Slider1->value(), 2);
+    EXPECT_EQ(dialog->angleSlider->value(), 2);
     EXPECT_FALSE(stage().rotation.preview.isNull());
 
     type(Qt::Key_Escape);
-    EXPECT_EQ(rotate_win::existing(), nullptr);
+    EXPECT_EQ(RotateDialog::existing(), nullptr);
     EXPECT_TRUE(stage().rotation.preview.isNull());
     EXPECT_EQ(Plot::current().items.front()->p.image().cacheKey(), before.image().cacheKey());
 }
@@ -190,7 +190,7 @@ TEST_F(KeyboardReach, InformationWindowsCloseFromTheKeyboard) {
     ASSERT_TRUE(choose("HelpDocumentation"));
     QPointer<DocWindow> doc = &DocWindow::instance();
     ASSERT_TRUE(doc->isVisible());
-    QTest::keyClick(doc->HTMLViewer1, Qt::Key_Escape);
+    QTest::keyClick(doc->viewer, Qt::Key_Escape);
     settle();
     EXPECT_TRUE(doc.isNull());
 }
@@ -199,10 +199,10 @@ TEST_F(KeyboardReach, InformationWindowsCloseFromTheKeyboard) {
 // arrows move within each group only.
 TEST_F(KeyboardReach, TabReachesTheGridStepsApartFromTheTools) {
     ASSERT_TRUE(choose("WindowDrawWindow"));
-    toolbarwindow *p = toolbarwindow::existing();
+    DrawingPalette *p = DrawingPalette::existing();
     ASSERT_NE(p, nullptr);
-    p->CheckBox1->click();
-    ASSERT_TRUE(p->CheckBox1->isChecked());
+    p->showGridBox->click();
+    ASSERT_TRUE(p->showGridBox->isChecked());
     p->RadioRectangle->setFocus(Qt::TabFocusReason);
     settle();
 
@@ -233,7 +233,7 @@ TEST_F(KeyboardReach, TheListKeepsTheKeysAfterItsClearPrompt) {
         int question(QWidget *parent, const QString &text, const QString &informative, const QStringList &buttons,
                      int cancelIndex) override {
             stage().activateWindow();
-            stage().Canvas1->setFocus(Qt::ActiveWindowFocusReason);
+            stage().stageCanvas->setFocus(Qt::ActiveWindowFocusReason);
             QApplication::processEvents();
             return ScriptedDialogs::question(parent, text, informative, buttons, cancelIndex);
         }
@@ -245,8 +245,8 @@ TEST_F(KeyboardReach, TheListKeepsTheKeysAfterItsClearPrompt) {
     list->PushButtonClear->setFocus(Qt::TabFocusReason);
     type(Qt::Key_Space);
     EXPECT_EQ(box.shown, QStringList{QStringLiteral("Clear the input list?")});
-    EXPECT_EQ(list->TextArea1->toPlainText(), QStringLiteral("Vocals"));
-    expectKeysIn(list, list->TextArea1);
+    EXPECT_EQ(list->listText->toPlainText(), QStringLiteral("Vocals"));
+    expectKeysIn(list, list->listText);
 }
 
 // The load-in palette's Tab round reaches the view the armed item shows, and the arrows then
@@ -257,7 +257,7 @@ TEST_F(KeyboardReach, TabReachesTheArmedItemsViews) {
     ASSERT_TRUE(palette.ButtonCenter->isVisible());
     palette.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&palette));
-    palette.TextArea1->setFocus(Qt::TabFocusReason);
+    palette.badgeField->setFocus(Qt::TabFocusReason);
     settle();
     const QList<QWidget *> round = tabRound();
     SCOPED_TRACE(names(round));

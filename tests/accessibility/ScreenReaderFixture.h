@@ -7,7 +7,7 @@
 #include "common/QStringPrinter.h"
 
 #include "app/Globals.h"
-#include "inputlist/new_win.h"
+#include "inputlist/GridListWindow.h"
 #include "stage/StageWindow.h"
 
 #include <QAccessible>
@@ -59,7 +59,7 @@ inline QAccessibleInterface *reader(QObject *o) { return QAccessible::queryAcces
 // The stage's children that are items, in their order.
 inline std::vector<QAccessibleInterface *> itemChildren() {
     std::vector<QAccessibleInterface *> out;
-    QAccessibleInterface *canvas = reader(StageWindow::instance().Canvas1);
+    QAccessibleInterface *canvas = reader(StageWindow::instance().stageCanvas);
     for (int i = 0; canvas && i < canvas->childCount(); ++i)
         if (QAccessibleInterface *child = canvas->child(i); child && child->role() == QAccessible::Graphic)
             out.push_back(child);
@@ -110,9 +110,9 @@ class ScreenReader : public FlowFixture {
     }
     static void stageInFront() {
         inFront(&stage());
-        stage().Canvas1->setFocus(Qt::TabFocusReason);
+        stage().stageCanvas->setFocus(Qt::TabFocusReason);
         settle();
-        ASSERT_EQ(QApplication::focusWidget(), stage().Canvas1);
+        ASSERT_EQ(QApplication::focusWidget(), stage().stageCanvas);
     }
     // The events of that type heard since the last clear.
     static std::vector<Heard> heardOf(QAccessible::Event type) {
@@ -150,9 +150,9 @@ class ScreenReader : public FlowFixture {
         return f.empty() ? QString() : f.back().name;
     }
     // The plot's list in the grid style, and Window > Input List: the grid window, or none.
-    static new_win *gridListOpened() {
+    static GridListWindow *gridListOpened() {
         Plot::current().listSubcolumns = true;
         EXPECT_TRUE(choose("windowInputList"));
-        return new_win::existing();
+        return GridListWindow::existing();
     }
 };

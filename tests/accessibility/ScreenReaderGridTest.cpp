@@ -4,7 +4,7 @@
 #include "accessibility/ScreenReaderFixture.h"
 
 #include "inputlist/GridCell.h"
-#include "inputlist/new_win.h"
+#include "inputlist/GridListWindow.h"
 #include "platform/Announce.h"
 #include "platform/CanvasControl.h"
 #include "plot/Plot.h"
@@ -16,15 +16,15 @@
 // reader's focus, read with its row, column and whole text, and no caret move in it is told
 // around the focus.
 TEST_F(ScreenReader, AGridCellIsReadWholeWhereverTheKeysBringIt) {
-    new_win *grid = gridListOpened();
+    GridListWindow *grid = gridListOpened();
     ASSERT_NE(grid, nullptr);
-    grid->RadioButton2->click();
+    grid->columns2Button->click();
     settle();
     inFront(grid);
     const QStringList texts{QStringLiteral("Kick"), QStringLiteral("Beta 91"), QStringLiteral("Snare"),
                             QStringLiteral("SM57"), QStringLiteral("DI")};
     for (int i = 0; i < int(texts.size()); ++i)
-        grid->TextField1(i)->setText(texts[i]);
+        grid->cellAt(i)->setText(texts[i]);
 
     const struct {
         const char *how;
@@ -40,7 +40,7 @@ TEST_F(ScreenReader, AGridCellIsReadWholeWhereverTheKeysBringIt) {
     // run, so that its last letter is read too ("Kick", not "Kic").
     for (int i = 0; i < int(texts.size()); ++i) {
         SCOPED_TRACE(i);
-        QAccessibleInterface *cell = reader(grid->TextField1(i));
+        QAccessibleInterface *cell = reader(grid->cellAt(i));
         ASSERT_NE(cell->textInterface(), nullptr);
         EXPECT_EQ(cell->role(), QAccessible::EditableText);
         EXPECT_TRUE(cell->state().editable);
@@ -59,31 +59,31 @@ TEST_F(ScreenReader, AGridCellIsReadWholeWhereverTheKeysBringIt) {
     }
 
     // Opened again with its first cell filled: that cell is the reader's focus, read whole.
-    grid->TextField1(0)->setCursorPosition(0);
+    grid->cellAt(0)->setCursorPosition(0);
     ASSERT_TRUE(choose("windowInputList"));
     ASSERT_FALSE(grid->isVisible());
     heard().clear();
     ASSERT_TRUE(choose("windowInputList"));
-    ASSERT_TRUE(QTest::qWaitFor([grid] { return QApplication::focusWidget() == grid->TextField1(0); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([grid] { return QApplication::focusWidget() == grid->cellAt(0); }, 5000));
     settle();
-    EXPECT_EQ(grid->TextField1(0)->cursorPosition(), 4);
+    EXPECT_EQ(grid->cellAt(0)->cursorPosition(), 4);
     if (listening()) {
-        expectMetByFocusAlone(grid->TextField1(0));
+        expectMetByFocusAlone(grid->cellAt(0));
     }
 
     for (const auto &m : moves) {
         SCOPED_TRACE(m.how);
-        grid->TextField1(m.from)->setFocus(Qt::MouseFocusReason);
+        grid->cellAt(m.from)->setFocus(Qt::MouseFocusReason);
         settle();
         heard().clear();
         press(m.key);
-        GridCell *cell = grid->TextField1(m.to);
+        GridCell *cell = grid->cellAt(m.to);
         ASSERT_EQ(QApplication::focusWidget(), cell);
         EXPECT_EQ(cell->accessibleName(), QLatin1String(m.name));
         EXPECT_EQ(cell->text(), texts[m.to]) << "the arrow typed nothing";
         EXPECT_EQ(cell->cursorPosition(), int(texts[m.to].size()));
         EXPECT_FALSE(cell->hasSelectedText());
-        EXPECT_EQ(grid->TextField1(m.from)->text(), texts[m.from]);
+        EXPECT_EQ(grid->cellAt(m.from)->text(), texts[m.from]);
         if (listening()) {
             expectMetByFocusAlone(cell);
             EXPECT_EQ(lastFocus(), QLatin1String(m.name));
@@ -95,7 +95,7 @@ TEST_F(ScreenReader, AGridCellIsReadWholeWhereverTheKeysBringIt) {
 // so that Space again turns on; past the last page it says there is none. A click on the arrow,
 // with the keys in a cell, puts them in the page's first cell.
 TEST_F(ScreenReader, APageTurnedFromTheKeysIsSaidAndKeepsTheKeys) {
-    new_win *grid = gridListOpened();
+    GridListWindow *grid = gridListOpened();
     ASSERT_NE(grid, nullptr);
     inFront(grid);
     grid->cannext->setFocus(Qt::TabFocusReason);
@@ -107,7 +107,7 @@ TEST_F(ScreenReader, APageTurnedFromTheKeysIsSaidAndKeepsTheKeys) {
         EXPECT_EQ(Announce::last(), QStringLiteral("Page %1").arg(page));
     }
     for (int i = 0; i < grid->kCells; ++i)
-        EXPECT_TRUE(grid->TextField1(i)->text().isEmpty()) << "no space typed into cell " << i;
+        EXPECT_TRUE(grid->cellAt(i)->text().isEmpty()) << "no space typed into cell " << i;
     press(Qt::Key_Space, QStringLiteral(" "));
     EXPECT_EQ(grid->pageShown(), 10);
     EXPECT_EQ(Announce::last(), QStringLiteral("Page 10 is the last page"));
@@ -118,12 +118,12 @@ TEST_F(ScreenReader, APageTurnedFromTheKeysIsSaidAndKeepsTheKeys) {
     EXPECT_EQ(QApplication::focusWidget(), grid->canlast);
     EXPECT_EQ(Announce::last(), QStringLiteral("Page 9"));
 
-    grid->TextField1(5)->setFocus(Qt::MouseFocusReason);
+    grid->cellAt(5)->setFocus(Qt::MouseFocusReason);
     settle();
     mouse(grid->cannext, QEvent::MouseButtonPress, {5, 5});
     mouse(grid->cannext, QEvent::MouseButtonRelease, {5, 5});
     settle();
     EXPECT_EQ(grid->pageShown(), 10);
-    EXPECT_EQ(QApplication::focusWidget(), grid->TextField1(0));
+    EXPECT_EQ(QApplication::focusWidget(), grid->cellAt(0));
     EXPECT_EQ(Announce::last(), QStringLiteral("Page 10"));
 }

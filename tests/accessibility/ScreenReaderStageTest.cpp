@@ -64,9 +64,9 @@ TEST_F(ScreenReader, ItemWordsSayTheSizeTheTurnAndTheEdgePassed) {
 // The stage says its size with its count; an item says its size beside whether it is selected,
 // and its turn once turned; Undo and Redo of the turn say the turn they put back.
 TEST_F(ScreenReader, TheStageAndItsItemsSayTheirSizesAndTurns) {
-    ASSERT_EQ(stage().Canvas1->height() - Plot::current().bandHeight(), 423) << "23.5 ft deep, read as 24";
-    QAccessibleInterface *canvas = reader(stage().Canvas1);
-    const QString wide = QString::number(std::lround(stage().Canvas1->width() / 18.0)) + QStringLiteral(" ft wide");
+    ASSERT_EQ(stage().stageCanvas->height() - Plot::current().bandHeight(), 423) << "23.5 ft deep, read as 24";
+    QAccessibleInterface *canvas = reader(stage().stageCanvas);
+    const QString wide = QString::number(std::lround(stage().stageCanvas->width() / 18.0)) + QStringLiteral(" ft wide");
     placeUpright(QPoint(300, 200));
     EXPECT_EQ(canvas->text(QAccessible::Description), wide + QStringLiteral(", 24 ft deep, 1 item"));
     EXPECT_EQ(canvas->text(QAccessible::Name), QStringLiteral("Stage"));
@@ -80,10 +80,10 @@ TEST_F(ScreenReader, TheStageAndItsItemsSayTheirSizesAndTurns) {
     stageInFront();
     press(Qt::Key_BracketRight, QStringLiteral("]"));
     ASSERT_TRUE(choose("EditRotate"));
-    rotate_win *dialog = rotate_win::existing();
+    RotateDialog *dialog = RotateDialog::existing();
     ASSERT_NE(dialog, nullptr);
-    dialog->Slider1->setValue(90);
-    dialog->PushButton1->click();
+    dialog->angleSlider->setValue(90);
+    dialog->acceptButton->click();
     settle();
     // The turned item is left unselected, and the reader on the stage: the turn is said.
     EXPECT_EQ(Announce::last(), QStringLiteral("Upright Piano, turned 90 degrees counterclockwise"));
@@ -103,7 +103,7 @@ TEST_F(ScreenReader, NudgesSayTheEdgePassedAndNoStaleWords) {
     placeUpright(QPoint(200, 40));
     placeUpright(QPoint(500, 300));
     stageInFront();
-    QAccessibleInterface *canvas = reader(stage().Canvas1);
+    QAccessibleInterface *canvas = reader(stage().stageCanvas);
     press(Qt::Key_BracketRight, QStringLiteral("]"));
     const InstrumentPtr piano = Plot::current().items.front();
     ASSERT_TRUE(piano->selected);
@@ -145,14 +145,14 @@ TEST_F(ScreenReader, ARevertIsReadAsThePlotNotTheLastEdit) {
     stageInFront();
     press(Qt::Key_BracketRight, QStringLiteral("]"));
     press(Qt::Key_Delete);
-    ASSERT_EQ(reader(stage().Canvas1)->text(QAccessible::Name), QStringLiteral("Stage, deleted Upright Piano"));
+    ASSERT_EQ(reader(stage().stageCanvas)->text(QAccessible::Name), QStringLiteral("Stage, deleted Upright Piano"));
 
     dialogs.answers = {Revert};
     heard().clear();
     ASSERT_TRUE(choose("FileReverttoSaved"));
     settle();
     ASSERT_EQ(Plot::current().items.size(), 2u);
-    QAccessibleInterface *canvas = reader(stage().Canvas1);
+    QAccessibleInterface *canvas = reader(stage().stageCanvas);
     EXPECT_EQ(canvas->text(QAccessible::Name), QStringLiteral("Stage"));
     EXPECT_TRUE(canvas->text(QAccessible::Description).endsWith(QLatin1String(" deep, 2 items")));
     if (listening()) {
@@ -203,14 +203,14 @@ TEST_F(ScreenReader, AnArmedItemTakenBackIsSaid) {
     press(Qt::Key_Escape);
     EXPECT_EQ(G.armed, Armed::Nothing);
     EXPECT_EQ(Announce::last(), QStringLiteral("Stopped placing Upright Piano"));
-    EXPECT_EQ(reader(stage().Canvas1)->text(QAccessible::Name), QStringLiteral("Stage"));
+    EXPECT_EQ(reader(stage().stageCanvas)->text(QAccessible::Name), QStringLiteral("Stage"));
 }
 
 // "Scale New Instruments to Stage (smaller)" ticked through a screen reader's Toggle is the
 // user's choice as a click is: Save stores it.
 TEST_F(ScreenReader, TheReadersToggleIsStoredAsAClickIs) {
     ASSERT_TRUE(choose("MorePreferences"));
-    prefswindow *prefs = prefswindow::existing();
+    PrefsWindow *prefs = PrefsWindow::existing();
     ASSERT_NE(prefs, nullptr);
     const bool before = prefs->CheckBox_sts->isChecked();
     QAccessibleActionInterface *actions = reader(prefs->CheckBox_sts)->actionInterface();
@@ -219,7 +219,7 @@ TEST_F(ScreenReader, TheReadersToggleIsStoredAsAClickIs) {
     actions->doAction(QAccessibleActionInterface::toggleAction());
     settle();
     ASSERT_EQ(prefs->CheckBox_sts->isChecked(), !before);
-    prefs->PushButton1->click();
+    prefs->acceptButton->click();
     settle();
     EXPECT_EQ(PrefsStore::read(QStringLiteral("sts")), QByteArray(1, char(!before)));
 }

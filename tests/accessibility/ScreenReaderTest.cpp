@@ -13,11 +13,11 @@
 #include "document/PlotState.h"
 #include "inputlist/GridCell.h"
 #include "inputlist/InputListWindow.h"
-#include "inputlist/new_win.h"
+#include "inputlist/GridListWindow.h"
 #include "insert/LoadInWindow.h"
-#include "menus/MenuBar1.h"
-#include "palettes/textplace.h"
-#include "palettes/textwindow.h"
+#include "menus/MenuBar.h"
+#include "palettes/TextPaletteEntry.h"
+#include "palettes/TextPalette.h"
 #include "platform/Announce.h"
 #include "platform/CanvasControl.h"
 #include "plot/Plot.h"
@@ -43,7 +43,7 @@
 // Two placed items are the stage's two children, each read by what it is and where it stands,
 // in feet and, once Preferences chose it, in metres; the reader finds them where they show.
 TEST_F(ScreenReader, PlacedItemsAreTheStagesChildrenWithTheirPlaces) {
-    ASSERT_EQ(stage().Canvas1->height() - Plot::current().bandHeight(), 423) << "the places below are worked out for this floor";
+    ASSERT_EQ(stage().stageCanvas->height() - Plot::current().bandHeight(), 423) << "the places below are worked out for this floor";
     placeUpright(QPoint(200, 150));
     placeUpright(QPoint(500, 300));
     ASSERT_EQ(Plot::current().items.size(), 2u);
@@ -53,22 +53,22 @@ TEST_F(ScreenReader, PlacedItemsAreTheStagesChildrenWithTheirPlaces) {
     // 200 px is 11.1 ft from the left, 423 - 150 = 273 px (15.2 ft) from the front edge.
     EXPECT_EQ(namesOf(items), (QStringList{QStringLiteral("Upright Piano, 11 ft from the left, 15 ft from the front"),
                                            QStringLiteral("Upright Piano 2, 28 ft from the left, 7 ft from the front")}));
-    QAccessibleInterface *canvas = reader(stage().Canvas1);
+    QAccessibleInterface *canvas = reader(stage().stageCanvas);
     for (std::size_t i = 0; i < items.size(); ++i) {
         EXPECT_EQ(items[i]->parent(), canvas);
         EXPECT_EQ(canvas->indexOfChild(items[i]), int(i));
         EXPECT_FALSE(items[i]->state().selected);
         EXPECT_TRUE(items[i]->state().selectable);
     }
-    const QPoint second = stage().Canvas1->mapToGlobal(QPoint(500, 300));
+    const QPoint second = stage().stageCanvas->mapToGlobal(QPoint(500, 300));
     EXPECT_TRUE(items[1]->rect().contains(second));
     EXPECT_EQ(canvas->childAt(second.x(), second.y()), items[1]);
 
     ASSERT_TRUE(choose("MorePreferences"));
-    prefswindow *prefs = prefswindow::existing();
+    PrefsWindow *prefs = PrefsWindow::existing();
     ASSERT_NE(prefs, nullptr);
     prefs->buttonMetric->click();
-    prefs->PushButton1->click();
+    prefs->acceptButton->click();
     settle();
     ASSERT_TRUE(G.metric);
     // 200 / 59 = 3.39 m; 273 / 59 = 4.63 m.
@@ -85,7 +85,7 @@ TEST_F(ScreenReader, TheReadersFocusFollowsTheSelection) {
     stageInFront();
     const QStringList names = namesOf(itemChildren());
     ASSERT_EQ(names.size(), 2);
-    QAccessibleInterface *canvas = reader(stage().Canvas1);
+    QAccessibleInterface *canvas = reader(stage().stageCanvas);
 
     struct Step {
         int key;
@@ -132,7 +132,7 @@ TEST_F(ScreenReader, TheReadersFocusFollowsTheSelection) {
     ASSERT_TRUE(Plot::current().items.empty());
     if (listening()) {
         ASSERT_EQ(heardOf(QAccessible::Focus).size(), 1u);
-        EXPECT_EQ(heardOf(QAccessible::Focus).front().object, stage().Canvas1);
+        EXPECT_EQ(heardOf(QAccessible::Focus).front().object, stage().stageCanvas);
     }
     EXPECT_TRUE(itemChildren().empty());
     EXPECT_EQ(canvas->focusChild(), canvas) << "the stage itself holds the focus";
@@ -167,7 +167,7 @@ TEST_F(ScreenReader, TheReadersFocusFollowsTheSelection) {
 // An item chosen from a menu is part of the stage's name until it is placed, and the change is
 // told once.
 TEST_F(ScreenReader, WhatIsArmedIsToldOnce) {
-    QAccessibleInterface *canvas = reader(stage().Canvas1);
+    QAccessibleInterface *canvas = reader(stage().stageCanvas);
     EXPECT_EQ(canvas->text(QAccessible::Name), QStringLiteral("Stage"));
     // Told as a new name, or, with the keys on the stage, as the stage taking the reader's focus.
     // When the stage takes the keys only after the arming (a loaded machine), both are sent and
@@ -176,18 +176,18 @@ TEST_F(ScreenReader, WhatIsArmedIsToldOnce) {
         SCOPED_TRACE(keysLate ? "the stage takes the keys after the arming" : "the keys on the stage");
         stageInFront();
         if (keysLate)
-            stage().Canvas1->clearFocus();
+            stage().stageCanvas->clearFocus();
         heard().clear();
         readersFocus() = 0; // on the menu the item is chosen from
         ASSERT_TRUE(choose("KeysUprightPiano"));
         EXPECT_EQ(canvas->text(QAccessible::Name), QStringLiteral("Stage, placing Upright Piano"));
         if (keysLate)
-            stage().Canvas1->setFocus(Qt::ActiveWindowFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([] { return stage().Canvas1->hasFocus(); }, 10000));
+            stage().stageCanvas->setFocus(Qt::ActiveWindowFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([] { return stage().stageCanvas->hasFocus(); }, 10000));
         settle();
         int told = 0;
         for (const Heard &h : heard())
-            told += h.object == stage().Canvas1 && h.spoken;
+            told += h.object == stage().stageCanvas && h.spoken;
         if (listening()) {
             EXPECT_EQ(told, 1);
             EXPECT_EQ(lastFocus(), QStringLiteral("Stage, placing Upright Piano"));
@@ -220,7 +220,7 @@ TEST_F(ScreenReader, TheAboutWindowIsNamedAndRead) {
     QAccessibleInterface *iface = reader(box);
     EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("About Bandlayouter"));
     const QString words = iface->text(QAccessible::Description);
-    for (const QLabel *l : {box->StaticText1, box->StaticText2, box->StaticText3})
+    for (const QLabel *l : {box->versionLabel, box->mailLabel, box->creditLabel})
         for (const QString &line : l->text().split(QLatin1Char('\n')))
             EXPECT_TRUE(words.contains(line)) << words.toStdString() << " lacks " << line.toStdString();
 }
@@ -229,7 +229,7 @@ TEST_F(ScreenReader, TheAboutWindowIsNamedAndRead) {
 // Preferences' lines per column and the grid list's column count.
 TEST_F(ScreenReader, TabEntersARadioGroupAtItsChoice) {
     ASSERT_TRUE(choose("MorePreferences"));
-    prefswindow *prefs = prefswindow::existing();
+    PrefsWindow *prefs = PrefsWindow::existing();
     ASSERT_NE(prefs, nullptr);
     ASSERT_TRUE(prefs->button60->isChecked());
     inFront(prefs);
@@ -253,22 +253,22 @@ TEST_F(ScreenReader, TabEntersARadioGroupAtItsChoice) {
     prefs->button60->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Left);
     EXPECT_TRUE(prefs->button48->isChecked());
-    prefs->PushButton2->click();
+    prefs->rejectButton->click();
     settle();
 
-    new_win *grid = gridListOpened();
+    GridListWindow *grid = gridListOpened();
     ASSERT_NE(grid, nullptr);
-    grid->RadioButton2->click();
+    grid->columns2Button->click();
     settle();
-    grid->TextField2->setEnabled(true);
-    grid->PushButton1->setFocus(Qt::BacktabFocusReason);
-    QWidget *before = grid->RadioButton1->previousInFocusChain();
+    grid->countToField->setEnabled(true);
+    grid->writeButton->setFocus(Qt::BacktabFocusReason);
+    QWidget *before = grid->columns1Button->previousInFocusChain();
     while (before && !(before->focusPolicy() & Qt::TabFocus))
         before = before->previousInFocusChain();
     ASSERT_NE(before, nullptr);
     before->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), grid->RadioButton2);
+    EXPECT_EQ(QApplication::focusWidget(), grid->columns2Button);
 }
 
 // Tab goes as the eye does: the licence's buttons from left to right, Preferences' Show Stage
@@ -277,12 +277,12 @@ TEST_F(ScreenReader, TabFollowsTheScreen) {
     QPointer<EULA_win> licence = &EULA_win::instance();
     licence->show();
     inFront(licence.data());
-    licence->TextArea1->setFocus(Qt::TabFocusReason);
+    licence->licenceText->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), licence->PushButton2);
-    EXPECT_LT(licence->PushButton2->x(), licence->PushButton1->x());
+    EXPECT_EQ(QApplication::focusWidget(), licence->rejectButton);
+    EXPECT_LT(licence->rejectButton->x(), licence->acceptButton->x());
     press(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), licence->PushButton1);
+    EXPECT_EQ(QApplication::focusWidget(), licence->acceptButton);
     // Answered as the user answers it (Agree), then gone as after a start.
     press(Qt::Key_Space, QStringLiteral(" "));
     ASSERT_FALSE(licence && licence->isVisible());
@@ -292,7 +292,7 @@ TEST_F(ScreenReader, TabFollowsTheScreen) {
     ASSERT_TRUE(licence.isNull());
 
     ASSERT_TRUE(choose("MorePreferences"));
-    prefswindow *prefs = prefswindow::existing();
+    PrefsWindow *prefs = PrefsWindow::existing();
     ASSERT_NE(prefs, nullptr);
     inFront(prefs);
     prefs->CheckBoxShow->setFocus(Qt::TabFocusReason);
@@ -302,12 +302,12 @@ TEST_F(ScreenReader, TabFollowsTheScreen) {
     EXPECT_EQ(QApplication::focusWidget(), prefs->CheckBoxAs);
     press(Qt::Key_Space, QStringLiteral(" "));
     press(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), prefs->TextField1);
-    EXPECT_EQ(reader(prefs->TextField1)->text(QAccessible::Name), QStringLiteral("Stage width shown, in feet"));
+    EXPECT_EQ(QApplication::focusWidget(), prefs->showAsWidthField);
+    EXPECT_EQ(reader(prefs->showAsWidthField)->text(QAccessible::Name), QStringLiteral("Stage width shown, in feet"));
     press(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), prefs->TextField2);
-    EXPECT_EQ(reader(prefs->GroupBox4)->text(QAccessible::Name), QStringLiteral("Selection Color"));
-    prefs->PushButton2->click();
+    EXPECT_EQ(QApplication::focusWidget(), prefs->showAsDepthField);
+    EXPECT_EQ(reader(prefs->selectionColourGroup)->text(QAccessible::Name), QStringLiteral("Selection Color"));
+    prefs->rejectButton->click();
     settle();
 }
 
@@ -315,17 +315,17 @@ TEST_F(ScreenReader, TabFollowsTheScreen) {
 // they show; a page turn is told in the cells' description, and a cell's focus is told before
 // its caret moves. The tools are buttons with their chosen state, said once.
 TEST_F(ScreenReader, TheGridListReadsWhatItShows) {
-    new_win *grid = gridListOpened();
+    GridListWindow *grid = gridListOpened();
     ASSERT_NE(grid, nullptr);
-    EXPECT_EQ(grid->TextField1(3)->accessibleName(), QStringLiteral("Row 2, column 1"));
-    grid->RadioButton2->click();
+    EXPECT_EQ(grid->cellAt(3)->accessibleName(), QStringLiteral("Row 2, column 1"));
+    grid->columns2Button->click();
     settle();
-    EXPECT_EQ(grid->TextField1(2)->accessibleName(), QStringLiteral("Row 2, column 1"));
-    EXPECT_EQ(grid->TextField1(3)->accessibleName(), QStringLiteral("Row 2, column 2"));
+    EXPECT_EQ(grid->cellAt(2)->accessibleName(), QStringLiteral("Row 2, column 1"));
+    EXPECT_EQ(grid->cellAt(3)->accessibleName(), QStringLiteral("Row 2, column 2"));
     EXPECT_EQ(grid->can7->accessibleName(), QStringLiteral("Column 2: align left"));
-    grid->RadioButton1->click();
+    grid->columns1Button->click();
     settle();
-    EXPECT_EQ(grid->TextField1(3)->accessibleName(), QStringLiteral("Row 4"));
+    EXPECT_EQ(grid->cellAt(3)->accessibleName(), QStringLiteral("Row 4"));
     EXPECT_EQ(grid->can4->accessibleName(), QStringLiteral("Column 1: align left"));
 
     // The selector chosen is a pressed button; its tool tip is not said again.
@@ -348,30 +348,30 @@ TEST_F(ScreenReader, TheGridListReadsWhatItShows) {
     // The next page: its number is in the cells' description; the cell's caret is at its end
     // when its focus is told, with no move of it told, so that the reader reads the cell whole.
     inFront(grid);
-    grid->TextField1(0)->setText(QStringLiteral("Kick"));
+    grid->cellAt(0)->setText(QStringLiteral("Kick"));
     heard().clear();
     reader(grid->cannext)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(grid->TextField1(0)->accessibleDescription(), QStringLiteral("Page 2"));
-    EXPECT_EQ(reader(grid->StaticText1)->text(QAccessible::Name), QStringLiteral("Page 2"));
-    grid->TextField1(1)->setText(QStringLiteral("Snare"));
+    EXPECT_EQ(grid->cellAt(0)->accessibleDescription(), QStringLiteral("Page 2"));
+    EXPECT_EQ(reader(grid->pageLabel)->text(QAccessible::Name), QStringLiteral("Page 2"));
+    grid->cellAt(1)->setText(QStringLiteral("Snare"));
     heard().clear();
-    grid->TextField1(1)->setFocus(Qt::TabFocusReason);
+    grid->cellAt(1)->setFocus(Qt::TabFocusReason);
     settle();
-    EXPECT_EQ(grid->TextField1(1)->cursorPosition(), 5) << "the caret goes to the end";
+    EXPECT_EQ(grid->cellAt(1)->cursorPosition(), 5) << "the caret goes to the end";
     if (listening()) {
-        expectMetByFocusAlone(grid->TextField1(1));
+        expectMetByFocusAlone(grid->cellAt(1));
     }
     // Reached by Tab from the cell before, every time.
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        grid->TextField1(0)->setFocus(Qt::MouseFocusReason);
+        grid->cellAt(0)->setFocus(Qt::MouseFocusReason);
         settle();
         heard().clear();
         press(Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(), grid->TextField1(1));
-        EXPECT_EQ(grid->TextField1(1)->cursorPosition(), 5);
+        ASSERT_EQ(QApplication::focusWidget(), grid->cellAt(1));
+        EXPECT_EQ(grid->cellAt(1)->cursorPosition(), 5);
         if (listening()) {
-            expectMetByFocusAlone(grid->TextField1(1));
+            expectMetByFocusAlone(grid->cellAt(1));
         }
     }
 }
@@ -379,7 +379,7 @@ TEST_F(ScreenReader, TheGridListReadsWhatItShows) {
 // The text palette's Bold and alignment tools are buttons that say whether they are on.
 TEST_F(ScreenReader, TextToolsSayTheirState) {
     ASSERT_TRUE(choose("windowText"));
-    textwindow *palette = textwindow::existing();
+    TextPalette *palette = TextPalette::existing();
     ASSERT_NE(palette, nullptr);
     QAccessibleInterface *bold = reader(palette->canbold);
     EXPECT_EQ(bold->role(), QAccessible::Button);
@@ -419,28 +419,28 @@ TEST_F(ScreenReader, TheListIsLeftWithCtrlTabAndHandsTheKeysBack) {
     InputListWindow *list = InputListWindow::existing();
     ASSERT_NE(list, nullptr);
     inFront(list);
-    list->TextArea1->setFocus(Qt::TabFocusReason);
+    list->listText->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Tab, QStringLiteral("\t"));
-    EXPECT_EQ(QApplication::focusWidget(), list->TextArea1);
-    EXPECT_EQ(list->TextArea1->toPlainText(), QStringLiteral("\t"));
+    EXPECT_EQ(QApplication::focusWidget(), list->listText);
+    EXPECT_EQ(list->listText->toPlainText(), QStringLiteral("\t"));
     press(Qt::Key_Tab, {}, Qt::ControlModifier);
     EXPECT_EQ(QApplication::focusWidget(), list->PushButtonWrite);
-    list->TextArea1->setFocus(Qt::TabFocusReason);
+    list->listText->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Backtab, {}, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_NE(QApplication::focusWidget(), list->TextArea1);
+    EXPECT_NE(QApplication::focusWidget(), list->listText);
 
     for (bool grid : {false, true}) {
         SCOPED_TRACE(grid ? "grid" : "free text");
         if (grid) {
             Plot::current().listSubcolumns = true;
             ASSERT_TRUE(choose("windowInputList"));
-            ASSERT_TRUE(new_win::existing() && new_win::existing()->isVisible());
+            ASSERT_TRUE(GridListWindow::existing() && GridListWindow::existing()->isVisible());
         }
         ASSERT_TRUE(choose("windowInputList"));
         EXPECT_TRUE(QTest::qWaitForWindowActive(&stage()));
         // The keys are handed back once the closed window has gone: on a busy machine a moment later.
-        (void)QTest::qWaitFor([] { return QApplication::focusWidget() == stage().Canvas1; }, 5000);
-        EXPECT_EQ(QApplication::focusWidget(), stage().Canvas1);
+        (void)QTest::qWaitFor([] { return QApplication::focusWidget() == stage().stageCanvas; }, 5000);
+        EXPECT_EQ(QApplication::focusWidget(), stage().stageCanvas);
     }
 }
 
@@ -458,7 +458,7 @@ TEST_F(ScreenReader, MenusFollowTheRebuiltWindow) {
     if (listening()) {
         EXPECT_GT(moved, 0);
     }
-    QMenu *file = MenuBar1::instance().byName(QStringLiteral("FileMenu"))->menu();
+    QMenu *file = MenuBar::instance().byName(QStringLiteral("FileMenu"))->menu();
     QAccessibleInterface *up = reader(file);
     while (up && up->parent() && up->role() != QAccessible::Window)
         up = up->parent();
@@ -469,11 +469,11 @@ TEST_F(ScreenReader, MenusFollowTheRebuiltWindow) {
 // Every arrow press moves the selection and is read with the item's new place, by a focus event
 // whose object reads it; the reader's focus and the stage's child agree on it.
 TEST_F(ScreenReader, EveryNudgeIsReadWithTheNewPlace) {
-    ASSERT_EQ(stage().Canvas1->height() - Plot::current().bandHeight(), 423) << "the places below are worked out for this floor";
+    ASSERT_EQ(stage().stageCanvas->height() - Plot::current().bandHeight(), 423) << "the places below are worked out for this floor";
     placeUpright(QPoint(200, 150));
     stageInFront();
     press(Qt::Key_BracketRight, QStringLiteral("]"));
-    QAccessibleInterface *canvas = reader(stage().Canvas1);
+    QAccessibleInterface *canvas = reader(stage().stageCanvas);
     struct Case {
         int key;
         Qt::KeyboardModifiers modifiers;
@@ -517,7 +517,7 @@ TEST_F(ScreenReader, TheSelectionIsHeard) {
     placeUpright(QPoint(500, 300));
     placeUpright(QPoint(700, 300));
     stageInFront();
-    QAccessibleInterface *canvas = reader(stage().Canvas1);
+    QAccessibleInterface *canvas = reader(stage().stageCanvas);
     struct Step {
         Qt::KeyboardModifiers modifiers;
         QStringList descriptions; // of the three items, in their order
@@ -570,12 +570,12 @@ TEST_F(ScreenReader, DeleteUndoRedoAndPasteSayWhatTheyDid) {
     };
     for (const Step &s : steps) {
         SCOPED_TRACE(s.what);
-        stage().Canvas1->setFocus(Qt::TabFocusReason);
+        stage().stageCanvas->setFocus(Qt::TabFocusReason);
         heard().clear();
         s.act();
         EXPECT_EQ(itemChildren().size(), s.items);
         if (s.asFocus) {
-            EXPECT_EQ(reader(stage().Canvas1)->text(QAccessible::Name), QLatin1String(s.said));
+            EXPECT_EQ(reader(stage().stageCanvas)->text(QAccessible::Name), QLatin1String(s.said));
         } else {
             EXPECT_EQ(Announce::last(), QLatin1String(s.said));
         }
@@ -590,7 +590,7 @@ TEST_F(ScreenReader, DeleteUndoRedoAndPasteSayWhatTheyDid) {
 
     // Undo of a nudge says where the item went back to, though a pixel is no change in feet.
     press(Qt::Key_BracketLeft, QStringLiteral("["));
-    const QString before = reader(stage().Canvas1)->focusChild()->text(QAccessible::Name);
+    const QString before = reader(stage().stageCanvas)->focusChild()->text(QAccessible::Name);
     press(Qt::Key_Right);
     heard().clear();
     ASSERT_TRUE(choose("EditUndo"));
@@ -599,7 +599,7 @@ TEST_F(ScreenReader, DeleteUndoRedoAndPasteSayWhatTheyDid) {
 
     // Copy and Paste: the copy is the selection alone and the reader's focus.
     ASSERT_TRUE(choose("EditCopy"));
-    stage().Canvas1->setFocus(Qt::TabFocusReason);
+    stage().stageCanvas->setFocus(Qt::TabFocusReason);
     heard().clear();
     ASSERT_TRUE(choose("EditPaste"));
     const std::vector<QAccessibleInterface *> items = itemChildren();
@@ -607,7 +607,7 @@ TEST_F(ScreenReader, DeleteUndoRedoAndPasteSayWhatTheyDid) {
     EXPECT_TRUE(items.back()->state().selected);
     EXPECT_FALSE(items.front()->state().selected);
     EXPECT_FALSE(items[1]->state().selected);
-    EXPECT_EQ(reader(stage().Canvas1)->focusChild(), items.back());
+    EXPECT_EQ(reader(stage().stageCanvas)->focusChild(), items.back());
     EXPECT_TRUE(items.back()->text(QAccessible::Name).startsWith(QLatin1String("Upright Piano 3, ")));
     if (listening()) {
         EXPECT_EQ(lastFocus(), items.back()->text(QAccessible::Name));
@@ -617,11 +617,11 @@ TEST_F(ScreenReader, DeleteUndoRedoAndPasteSayWhatTheyDid) {
 // The text palette's OK and both lists' "Write To Stage" say what they did.
 TEST_F(ScreenReader, ThePalettesSayWhatTheyDid) {
     ASSERT_TRUE(choose("windowText"));
-    textwindow *palette = textwindow::existing();
+    TextPalette *palette = TextPalette::existing();
     ASSERT_NE(palette, nullptr);
     palette->textplace1->setPlainText(QStringLiteral("Drum riser here"));
     heard().clear();
-    palette->PushButton1->click();
+    palette->acceptButton->click();
     settle();
     ASSERT_EQ(G.armed, Armed::Text);
     const QString textSaid = QStringLiteral("Text ready to place: click the stage, or press Return on it");
@@ -635,16 +635,16 @@ TEST_F(ScreenReader, ThePalettesSayWhatTheyDid) {
     ASSERT_TRUE(choose("windowInputList"));
     InputListWindow *list = InputListWindow::existing();
     ASSERT_NE(list, nullptr);
-    list->TextArea1->setPlainText(QStringLiteral("1 Kick"));
+    list->listText->setPlainText(QStringLiteral("1 Kick"));
     heard().clear();
     list->PushButtonWrite->click();
     settle();
     EXPECT_EQ(Announce::last(), QStringLiteral("Input list written to the stage"));
 
-    new_win *grid = gridListOpened();
+    GridListWindow *grid = gridListOpened();
     ASSERT_NE(grid, nullptr);
     heard().clear();
-    grid->PushButton1->click();
+    grid->writeButton->click();
     settle();
     EXPECT_EQ(Announce::last(), QStringLiteral("Input list page 1 written to the stage"));
     if (listening()) {
@@ -721,7 +721,7 @@ TEST_F(ScreenReader, WindowsMenusAndTheLicenceReadWell) {
     ASSERT_TRUE(choose("windowText"));
     ASSERT_TRUE(choose("windowInputList"));
     ASSERT_TRUE(choose("KeysUprightPiano"));
-    for (QWidget *w : {static_cast<QWidget *>(textwindow::existing()), static_cast<QWidget *>(InputListWindow::existing()),
+    for (QWidget *w : {static_cast<QWidget *>(TextPalette::existing()), static_cast<QWidget *>(InputListWindow::existing()),
                        static_cast<QWidget *>(LoadInWindow::existing())}) {
         ASSERT_NE(w, nullptr);
         SCOPED_TRACE(w->objectName().toStdString());
@@ -730,7 +730,7 @@ TEST_F(ScreenReader, WindowsMenusAndTheLicenceReadWell) {
     }
     clickStage(QPoint(300, 200));
     settle(); // the stage's hidden text areas are made after its first paint
-    QAccessibleInterface *canvas = reader(stage().Canvas1);
+    QAccessibleInterface *canvas = reader(stage().stageCanvas);
     ASSERT_GT(canvas->childCount(), 0);
     for (int i = 0; i < canvas->childCount(); ++i) {
         QAccessibleInterface *c = canvas->child(i);
@@ -746,7 +746,7 @@ TEST_F(ScreenReader, WindowsMenusAndTheLicenceReadWell) {
     }
     for (const char *top : {"FileMenu", "HelpMenu", "AmpsMenu"}) {
         SCOPED_TRACE(top);
-        QMenu *menu = MenuBar1::instance().byName(QLatin1String(top))->menu();
+        QMenu *menu = MenuBar::instance().byName(QLatin1String(top))->menu();
         const QString shown = menu->menuAction()->text().remove(QLatin1Char('&'));
         EXPECT_EQ(shown, shown.trimmed());
         EXPECT_EQ(reader(menu)->text(QAccessible::Name), shown);
@@ -755,7 +755,7 @@ TEST_F(ScreenReader, WindowsMenusAndTheLicenceReadWell) {
     QPointer<EULA_win> licence = &EULA_win::instance();
     licence->show();
     inFront(licence.data());
-    licence->PushButton1->setFocus(Qt::TabFocusReason);
+    licence->acceptButton->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_FALSE(licence && licence->isVisible()) << "Return on Agree agrees";
     if (licence)
@@ -778,7 +778,7 @@ TEST_F(ScreenReader, OpeningAPlotLeavesTheStageWithTheKeys) {
         dialogs.answers = {DontSave};
         open(dialogs, plotA);
         EXPECT_TRUE(QTest::qWaitForWindowActive(&stage()));
-        EXPECT_EQ(QApplication::focusWidget(), stage().Canvas1);
+        EXPECT_EQ(QApplication::focusWidget(), stage().stageCanvas);
     }
 }
 
@@ -787,7 +787,7 @@ TEST_F(ScreenReader, OpeningAPlotLeavesTheStageWithTheKeys) {
 TEST_F(ScreenReader, MenuStatesFollowEveryKeyWhileAReaderListens) {
     placeUpright(QPoint(300, 200));
     stageInFront();
-    QAccessibleInterface *edit = reader(MenuBar1::instance().byName(QStringLiteral("EditMenu"))->menu());
+    QAccessibleInterface *edit = reader(MenuBar::instance().byName(QStringLiteral("EditMenu"))->menu());
     ASSERT_NE(edit, nullptr);
     const auto isOn = [edit](const QString &name) {
         for (int i = 0; i < edit->childCount(); ++i)
@@ -823,7 +823,7 @@ TEST_F(ScreenReader, AWindowIsMadeWithoutTellingEachName) {
     if (listening()) {
         EXPECT_FALSE(heardOf(QAccessible::ParentChanged).empty());
     }
-    EXPECT_EQ(reader(stage().Canvas1)->text(QAccessible::Name), QStringLiteral("Stage"));
+    EXPECT_EQ(reader(stage().stageCanvas)->text(QAccessible::Name), QStringLiteral("Stage"));
 }
 
 // A file dialog answered and gone leaves the stage window with the keys, also where no window
@@ -854,7 +854,7 @@ TEST_F(ScreenReader, TheKeysComeBackAfterAFileDialog) {
         SCOPED_TRACE(after);
         EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == &stage(); }, 3000))
             << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "no window");
-        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() == stage().Canvas1; }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() == stage().stageCanvas; }, 3000));
     };
     bool saved = false;
     answerWith(plotA, saved);
@@ -882,14 +882,14 @@ TEST_F(ScreenReader, TheKeysComeBackAfterAFileDialog) {
 // menu late: the menu stays open. An Alt pressed while it is open still closes it.
 TEST_F(ScreenReader, ALateAltLeavesTheMenuOpen) {
     stageInFront();
-    QMenu *menu = MenuBar1::instance().byName(QStringLiteral("PercussionMenu"))->menu();
+    QMenu *menu = MenuBar::instance().byName(QStringLiteral("PercussionMenu"))->menu();
     const auto key = [](QWidget *to, QEvent::Type type, int code, quint64 at) {
         QKeyEvent e(type, code, Qt::AltModifier);
         e.setTimestamp(at);
         QApplication::sendEvent(to, &e);
     };
-    key(stage().Canvas1, QEvent::ShortcutOverride, Qt::Key_Alt, 1000);
-    key(stage().Canvas1, QEvent::ShortcutOverride, Qt::Key_P, 1000); // Alt and P in the same moment
+    key(stage().stageCanvas, QEvent::ShortcutOverride, Qt::Key_Alt, 1000);
+    key(stage().stageCanvas, QEvent::ShortcutOverride, Qt::Key_P, 1000); // Alt and P in the same moment
     menu->popup(stage().mapToGlobal(QPoint(100, 30)));
     ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
     for (const quint64 at : {quint64(1000), quint64(0)}) { // the Alt of Alt+P, handed on late

@@ -26,13 +26,13 @@
 #include "dialogs/StageSaveSheet.h"
 #include "dialogs/StageSizeSheet.h"
 #include "inputlist/InputListWindow.h"
-#include "inputlist/new_win.h"
+#include "inputlist/GridListWindow.h"
 #include "insert/InsertCommands.h"
 #include "insert/LoadInWindow.h"
-#include "menus/MenuBar1.h"
-#include "palettes/sizewindow.h"
-#include "palettes/textwindow.h"
-#include "palettes/toolbarwindow.h"
+#include "menus/MenuBar.h"
+#include "palettes/StageSizeReadout.h"
+#include "palettes/TextPalette.h"
+#include "palettes/DrawingPalette.h"
 #include "platform/Dialogs.h"
 #include "stage/StageWindow.h"
 
@@ -66,28 +66,28 @@ template <class W> std::function<QWidget *()> accessor() {
 const WindowCase kWindows[] = {
     {"StageWindow", accessor<StageWindow>()},
     {"LoadInWindow", accessor<LoadInWindow>()},
-    {"toolbarwindow", accessor<toolbarwindow>()},
-    {"textwindow", accessor<textwindow>()},
-    {"sizewindow", accessor<sizewindow>()},
+    {"DrawingPalette", accessor<DrawingPalette>()},
+    {"TextPalette", accessor<TextPalette>()},
+    {"StageSizeReadout", accessor<StageSizeReadout>()},
     {"InputListWindow", accessor<InputListWindow>()},
-    {"new_win", accessor<new_win>()},
+    {"GridListWindow", accessor<GridListWindow>()},
     {"AboutBox", accessor<AboutBox>()},
-    {"warnwindow", accessor<warnwindow>()},
+    {"ConfirmDialog", accessor<ConfirmDialog>()},
     {"DocWindow", accessor<DocWindow>()},
     {"EULA_win", accessor<EULA_win>()},
-    {"customwindow", accessor<customwindow>()},
-    {"askdeletewindow", accessor<askdeletewindow>()},
-    {"importwin", accessor<importwin>()},
-    {"inamewindow", accessor<inamewindow>()},
-    {"prefswindow", accessor<prefswindow>()},
-    {"newriser", accessor<newriser>()},
-    {"rotate_win", accessor<rotate_win>()},
+    {"GroupSaveSheet", accessor<GroupSaveSheet>()},
+    {"ImportDeleteDialog", accessor<ImportDeleteDialog>()},
+    {"ImportDialog", accessor<ImportDialog>()},
+    {"ImportRenameDialog", accessor<ImportRenameDialog>()},
+    {"PrefsWindow", accessor<PrefsWindow>()},
+    {"RiserDialog", accessor<RiserDialog>()},
+    {"RotateDialog", accessor<RotateDialog>()},
     {"Splash", accessor<Splash>()},
-    {"Linewindow", accessor<Linewindow>()},
-    {"stagespecs", accessor<stagespecs>()},
-    {"Xthestage", accessor<Xthestage>()},
-    {"savestage", accessor<savestage>()},
-    {"editstage", accessor<editstage>()},
+    {"StageAlignSheet", accessor<StageAlignSheet>()},
+    {"StageImportSheet", accessor<StageImportSheet>()},
+    {"StageRemoveSheet", accessor<StageRemoveSheet>()},
+    {"StageSaveSheet", accessor<StageSaveSheet>()},
+    {"StageSizeSheet", accessor<StageSizeSheet>()},
 };
 
 } // namespace
@@ -97,7 +97,7 @@ class WindowNames : public ::testing::TestWithParam<WindowCase> {
     void SetUp() override {
         app = StageSession::freshApp();
         ViewDictionary::setInUse(&dict);
-        MenuBar1::instance();
+        MenuBar::instance();
         installInsertCommands();
         StageWindow::instance();
         G.stage_open = true;
@@ -118,7 +118,7 @@ class WindowNames : public ::testing::TestWithParam<WindowCase> {
         EXPECT_TRUE(freeWindows().isEmpty());
         ViewDictionary::setInUse(nullptr);
         app.reset();
-        MenuBar1::release();
+        MenuBar::release();
         QFile::remove(PrefsStore::path());
     }
 

@@ -4,7 +4,7 @@
 #include "app/Globals.h"
 #include "app/PrefsStore.h"
 #include "common/StageSession.h"
-#include "menus/MenuBar1.h"
+#include "menus/MenuBar.h"
 #include "platform/Dialogs.h"
 #include "program/AppEvents.h"
 #include "program/FileCommands.h"

@@ -20,9 +20,9 @@ TEST_F(LicenceTest, NotAgreedWithoutAStore) {
 TEST_F(LicenceTest, AgreeCreatesTheStoreAndHoldsAtTheNextStart) {
     EULA_win &w = EULA_win::instance();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("End-User License Agreement"));
-    EXPECT_EQ(w.PushButton1->text(), QStringLiteral("Agree"));
-    EXPECT_EQ(w.PushButton2->text(), QStringLiteral("Don't Agree"));
-    w.PushButton1->click();
+    EXPECT_EQ(w.acceptButton->text(), QStringLiteral("Agree"));
+    EXPECT_EQ(w.rejectButton->text(), QStringLiteral("Don't Agree"));
+    w.acceptButton->click();
     EXPECT_TRUE(app->agreed);
     EXPECT_EQ(*PrefsStore::read(QStringLiteral("concur")), QByteArray(1, '\x01'));
 
@@ -42,12 +42,12 @@ TEST_F(LicenceTest, AgreeRewritesALongerStreamToOneByte) {
 // The licence is shown as it is: keys typed over it change nothing.
 TEST_F(LicenceTest, TheLicenceTextIsShown) {
     EULA_win &w = EULA_win::instance();
-    const QString text = w.TextArea1->toPlainText();
+    const QString text = w.licenceText->toPlainText();
     EXPECT_TRUE(text.contains(QStringLiteral("LICENSE AGREEMENT")));
-    QTest::keyClicks(w.TextArea1, QStringLiteral("f"));
-    QTest::keyClick(w.TextArea1, Qt::Key_Return);
-    QTest::keyClick(w.TextArea1, Qt::Key_Delete);
-    EXPECT_EQ(w.TextArea1->toPlainText(), text);
+    QTest::keyClicks(w.licenceText, QStringLiteral("f"));
+    QTest::keyClick(w.licenceText, Qt::Key_Return);
+    QTest::keyClick(w.licenceText, Qt::Key_Delete);
+    EXPECT_EQ(w.licenceText->toPlainText(), text);
     w.close();
 }
 
@@ -55,8 +55,8 @@ TEST_F(LicenceTest, TheLicenceTextIsShown) {
 // inside a sentence (a paragraph is one line of the text, wrapped by the text area).
 TEST_F(LicenceTest, TheLicenceTextReflowsToTheWindow) {
     EULA_win &w = EULA_win::instance();
-    EXPECT_EQ(w.TextArea1->lineWrapMode(), QTextEdit::WidgetWidth);
-    const QStringList lines = w.TextArea1->toPlainText().split(QLatin1Char('\n'));
+    EXPECT_EQ(w.licenceText->lineWrapMode(), QTextEdit::WidgetWidth);
+    const QStringList lines = w.licenceText->toPlainText().split(QLatin1Char('\n'));
     ASSERT_GT(lines.size(), 5);
     for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
         const QString line = lines[i].trimmed();
@@ -66,7 +66,7 @@ TEST_F(LicenceTest, TheLicenceTextReflowsToTheWindow) {
         EXPECT_TRUE(line.endsWith(QLatin1Char('.')) || line.endsWith(QLatin1Char(':')) || line == line.toUpper())
             << "broken mid-sentence: " << line.toStdString();
     }
-    EXPECT_TRUE(w.TextArea1->toPlainText().contains(QStringLiteral("to draw, print and export stage plots")));
+    EXPECT_TRUE(w.licenceText->toPlainText().contains(QStringLiteral("to draw, print and export stage plots")));
     w.close();
 }
 

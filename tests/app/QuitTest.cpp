@@ -13,7 +13,7 @@ namespace {
 enum Button { Save = 0, Cancel = 1, DontSave = 2 };
 
 // File > Quit as the menu reaches it: the command, then the quit item's own action.
-void quit() { CommandDispatch::choose(MenuBar1::instance().byName(QStringLiteral("FileQuit"))); }
+void quit() { CommandDispatch::choose(MenuBar::instance().byName(QStringLiteral("FileQuit"))); }
 
 // Something Save would write differently: a list entry on the plot.
 void changeThePlot() {

@@ -35,7 +35,7 @@ TEST_F(RecentTest, LimitCutsTheOldestAndKeepsTheFixedItems) {
     ASSERT_EQ(listed.size(), 10);
     EXPECT_EQ(listed.front(), files.back());
     EXPECT_FALSE(listed.contains(files.front()));
-    MenuItem *menu = MenuBar1::instance().openRecentMenu();
+    MenuItem *menu = MenuBar::instance().openRecentMenu();
     EXPECT_EQ(menu->Count(), 12);
     EXPECT_EQ(menu->Item(11)->Name(), QStringLiteral("OpenRecentClear"));
 
@@ -50,7 +50,7 @@ TEST_F(RecentTest, ClearMenuRemovesEntriesOnly) {
     app->Do_recent(file("b.bnx"));
     EXPECT_TRUE(app->OpenRecentClear_Action());
     EXPECT_TRUE(app->recentPaths().isEmpty());
-    EXPECT_EQ(MenuBar1::instance().openRecentMenu()->Count(), 2);
+    EXPECT_EQ(MenuBar::instance().openRecentMenu()->Count(), 2);
     EXPECT_TRUE(app->OpenRecentClear_Action()); // nothing to clear: still handled
 }
 

@@ -1,6 +1,6 @@
 #include "common/StageSession.h"
 #include "document/PlotState.h"
-#include "palettes/sizewindow.h"
+#include "palettes/StageSizeReadout.h"
 #include "AppFixture.h"
 
 #include <QCoreApplication>
@@ -13,18 +13,18 @@ TEST_F(StageWindowShellTest, OneWindowAtTheDesignSize) {
     StageWindow &w = StageWindow::instance();
     EXPECT_EQ(&StageWindow::instance(), &w);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Stage[*]"));
-    EXPECT_EQ(w.Canvas1->size(), QSize(720, 576));
-    EXPECT_TRUE(w.Canvas1->isVisible());
-    EXPECT_FALSE(w.drawcanvas->isVisible());
-    EXPECT_FALSE(w.adjxy->isVisible());
-    EXPECT_FALSE(w.adjR->isVisible());
-    EXPECT_FALSE(w.adjL->isVisible());
+    EXPECT_EQ(w.stageCanvas->size(), QSize(720, 576));
+    EXPECT_TRUE(w.stageCanvas->isVisible());
+    EXPECT_FALSE(w.drawingLayer->isVisible());
+    EXPECT_FALSE(w.curtainDepthHandle->isVisible());
+    EXPECT_FALSE(w.curtainLeftHandle->isVisible());
+    EXPECT_FALSE(w.curtainRightHandle->isVisible());
     EXPECT_TRUE(G.stage_open);
     EXPECT_TRUE(EditHistory::current().culprit().isEmpty());
     EXPECT_TRUE(w.plot.drawing.shapes.empty());
     // What the user sees of a fresh window (this one without a list band): nothing over the
     // stage, no size readout, and nothing drawn on it within its frame.
-    EXPECT_EQ(sizewindow::existing(), nullptr);
+    EXPECT_EQ(StageSizeReadout::existing(), nullptr);
     ASSERT_EQ(w.plot.bandHeight(), 0);
     const QImage shown = StageSession::canvasOnScreen(w);
     EXPECT_EQ(StageSession::darkPixels(shown, shown.rect().adjusted(1, 1, -1, -1)), 0) << "inside the frame";
@@ -32,20 +32,20 @@ TEST_F(StageWindowShellTest, OneWindowAtTheDesignSize) {
 
 TEST_F(StageWindowShellTest, NeverSmallerThanTheDesignSizeAndAnchorsFollow) {
     StageWindow &w = StageWindow::instance();
-    const int labelRight = w.Canvas1->width() - w.StaticText1->geometry().right();
+    const int labelRight = w.stageCanvas->width() - w.sizeLabelControl->geometry().right();
     w.resize(400, 300);
     QApplication::processEvents();
-    EXPECT_GE(w.Canvas1->width(), 720);
-    EXPECT_GE(w.Canvas1->height(), 576);
+    EXPECT_GE(w.stageCanvas->width(), 720);
+    EXPECT_GE(w.stageCanvas->height(), 576);
 
     // The window may grow up to the screen's available size (800 wide on the test screen).
     const QSize before = w.size();
     w.resize(before.width() + 50, before.height());
     QApplication::processEvents();
-    EXPECT_EQ(w.Canvas1->width(), 770);
-    EXPECT_EQ(w.adjL->x(), 770 - 25);
-    EXPECT_EQ(w.adjR->x(), 0);
-    EXPECT_EQ(w.Canvas1->width() - w.StaticText1->geometry().right(), labelRight);
+    EXPECT_EQ(w.stageCanvas->width(), 770);
+    EXPECT_EQ(w.curtainRightHandle->x(), 770 - 25);
+    EXPECT_EQ(w.curtainLeftHandle->x(), 0);
+    EXPECT_EQ(w.stageCanvas->width() - w.sizeLabelControl->geometry().right(), labelRight);
 }
 
 TEST_F(StageWindowShellTest, ClosingAndReopeningGivesAFreshWindow) {
@@ -90,8 +90,8 @@ TEST_F(StageWindowShellTest, StageAreaLabel) {
         StageSession::listStyleWithBand(c.band);
         ASSERT_EQ(Plot::current().listOff, c.listOff);
         StageWindow &w = StageWindow::instance();
-        EXPECT_EQ(w.StaticText1->y(), c.top) << c.text;
-        EXPECT_EQ(w.StaticText1->text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(w.sizeLabelControl->y(), c.top) << c.text;
+        EXPECT_EQ(w.sizeLabelControl->text(), QString::fromUtf8(c.text));
         StageSession::closeStage();
     }
 }
@@ -99,5 +99,5 @@ TEST_F(StageWindowShellTest, StageAreaLabel) {
 TEST_F(StageWindowShellTest, LabelUntouchedWithoutShowSize) {
     Plot::current().sizeLabelShown = false;
     StageWindow &w = StageWindow::instance();
-    EXPECT_TRUE(w.StaticText1->text().isEmpty());
+    EXPECT_TRUE(w.sizeLabelControl->text().isEmpty());
 }

@@ -6,7 +6,7 @@
 #include "common/StageSession.h"
 #include "app/App.h"
 #include "menus/CommandDispatch.h"
-#include "menus/MenuBar1.h"
+#include "menus/MenuBar.h"
 #include "platform/Dialogs.h"
 #include "stage/StageWindow.h"
 
@@ -37,7 +37,7 @@ class ProgramFixture : public ::testing::Test {
 
     // The menu bar's item of that name; an unknown name fails the test.
     static MenuItem *menuItem(QAnyStringView name) {
-        MenuItem *item = MenuBar1::instance().byName(name.toString());
+        MenuItem *item = MenuBar::instance().byName(name.toString());
         if (!item || !item->action())
             ADD_FAILURE() << "no menu item " << name.toString().toStdString();
         return item && item->action() ? item : nullptr;

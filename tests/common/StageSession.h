@@ -6,7 +6,7 @@
 #include "app/Globals.h"
 #include "app/PrefsStore.h"
 #include "document/PlotState.h"
-#include "menus/MenuBar1.h"
+#include "menus/MenuBar.h"
 #include "program/Program.h"
 #include "stage/StageWindow.h"
 
@@ -78,7 +78,7 @@ inline void closeStage() {
 // The application, the menu bar and the store dropped.
 inline void dropApp(std::unique_ptr<App> &app) {
     app.reset();
-    MenuBar1::release();
+    MenuBar::release();
     QFile::remove(PrefsStore::path());
 }
 
@@ -93,9 +93,9 @@ inline QImage canvasOnScreen(StageWindow &w) {
     // Twice: a paint may show or hide a child, whose own repaint follows.
     QApplication::processEvents();
     QApplication::processEvents();
-    const QPoint at = w.Canvas1->mapTo(&w, QPoint());
+    const QPoint at = w.stageCanvas->mapTo(&w, QPoint());
     return w.screen()
-        ->grabWindow(w.winId(), at.x(), at.y(), w.Canvas1->width(), w.Canvas1->height())
+        ->grabWindow(w.winId(), at.x(), at.y(), w.stageCanvas->width(), w.stageCanvas->height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
 }
@@ -110,9 +110,9 @@ inline InstrumentPtr placeItem(const Picture &picture, QRect r, const QString &n
     it->top = r.top();
     it->width = r.width();
     it->height = r.height();
-    it->nom = nom;
+    it->label = nom;
     it->selected = selected;
-    it->th = truss;
+    it->sideToSideTruss = truss;
     Plot::current().items.push_back(it);
     PlotState::rebase();
     return it;
@@ -122,7 +122,7 @@ inline InstrumentPtr placeItem(const Picture &picture, QRect r, const QString &n
 inline QStringList itemLabels() {
     QStringList out;
     for (const InstrumentPtr &i : Plot::current().items)
-        out << i->nom;
+        out << i->label;
     return out;
 }
 

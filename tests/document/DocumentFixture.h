@@ -9,7 +9,7 @@
 #include "document/model/DocumentFile.h"
 #include "document/model/write_streams.h"
 #include "menus/CommandDispatch.h"
-#include "menus/MenuBar1.h"
+#include "menus/MenuBar.h"
 #include "platform/Dialogs.h"
 #include "program/AppEvents.h"
 #include "program/Program.h"
@@ -39,14 +39,14 @@ class DocumentFlow : public ::testing::Test {
         }
         EXPECT_EQ(StageWindow::existing(), nullptr);
         app.reset();
-        MenuBar1::release();
+        MenuBar::release();
         QFile::remove(PrefsStore::path());
     }
 
     // Chooses a menu item the way a click does: the enabling pass first, then its action.
     static void choose(const char *item) {
         CommandDispatch::enableMenuItems();
-        MenuItem *m = MenuBar1::instance().byName(QLatin1String(item));
+        MenuItem *m = MenuBar::instance().byName(QLatin1String(item));
         ASSERT_NE(m, nullptr) << item;
         ASSERT_TRUE(m->action()->isEnabled()) << item;
         m->action()->trigger();
@@ -63,7 +63,7 @@ class DocumentFlow : public ::testing::Test {
         it->top = 100;
         it->width = width;
         it->height = height;
-        it->nom = nom;
+        it->label = nom;
         Plot::current().items.push_back(it);
         return it;
     }

@@ -47,12 +47,12 @@ TEST_F(DocumentFlow, StoredWindowSizeIsKeptOnTheScreen) {
         EXPECT_EQ(sw->windowTitle(), QFileInfo(file).fileName() + "[*]");
         // Never below the design size, never wider or taller than the screen beyond that.
         const QRect frame = sw->frameGeometry();
-        EXPECT_GE(sw->Canvas1->width(), StageWindow::kDesignWidth);
-        EXPECT_GE(sw->Canvas1->height(), StageWindow::kDesignHeight);
-        EXPECT_LE(frame.width(), std::max(avail.width(), frame.width() - sw->Canvas1->width() + StageWindow::kDesignWidth))
+        EXPECT_GE(sw->stageCanvas->width(), StageWindow::kDesignWidth);
+        EXPECT_GE(sw->stageCanvas->height(), StageWindow::kDesignHeight);
+        EXPECT_LE(frame.width(), std::max(avail.width(), frame.width() - sw->stageCanvas->width() + StageWindow::kDesignWidth))
             << c.width << "x" << c.height;
         EXPECT_LE(frame.height(),
-                  std::max(avail.height(), frame.height() - sw->Canvas1->height() + StageWindow::kDesignHeight))
+                  std::max(avail.height(), frame.height() - sw->stageCanvas->height() + StageWindow::kDesignHeight))
             << c.width << "x" << c.height;
         if (frame.width() <= avail.width()) {
             EXPECT_GE(frame.left(), avail.left());
@@ -211,7 +211,7 @@ TEST_F(DocumentFlow, APlotOpenedKeepsChangedTrueThroughEditsUndoSaveAndPicturesC
         instrument item;
         item.left = 40 + (i % 12) * 50;
         item.top = 40 + (i / 12) * 40;
-        item.nom = QStringLiteral("Item.%1").arg(i);
+        item.label = QStringLiteral("Item.%1").arg(i);
         item.p = Picture(image, 0);
         plot.items.push_back(std::make_shared<instrument>(item));
     }
@@ -226,7 +226,7 @@ TEST_F(DocumentFlow, APlotOpenedKeepsChangedTrueThroughEditsUndoSaveAndPicturesC
     // Item 5, selected as a user does (Shift and a click on its ink), then reversed.
     const InstrumentPtr item = Plot::current().items[5];
     const Picture asRead = item->p;
-    QTest::mouseClick(sw->Canvas1, Qt::LeftButton, Qt::ShiftModifier, QPoint(item->left + 4, item->top + 4));
+    QTest::mouseClick(sw->stageCanvas, Qt::LeftButton, Qt::ShiftModifier, QPoint(item->left + 4, item->top + 4));
     QApplication::processEvents();
     ASSERT_TRUE(item->selected);
     choose("EditReverse");
@@ -279,7 +279,7 @@ TEST_F(DocumentFlow, APlotOpenedShowsItsDressingTickedInTheMenus) {
     ASSERT_NE(saveAndOpen(plot, dir.filePath(QStringLiteral("dressed.bnx")), dialogs), nullptr);
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(' ').toStdString();
     const auto ticked = [](const char *item) {
-        const MenuItem *m = MenuBar1::instance().byName(QLatin1String(item));
+        const MenuItem *m = MenuBar::instance().byName(QLatin1String(item));
         return m && m->Checked();
     };
     EXPECT_TRUE(ticked("CurtainBackdrop"));
@@ -335,7 +335,7 @@ TEST_F(DocumentFlow, AStoppedSaveOfALinkedPlotIsPutBackInOneStepThroughItsOtherN
         image.fill(QColor(40 * i, 0, 0));
         item->p = Picture(image, 0);
         item->left = 30 * i;
-        item->nom = QStringLiteral("Amp");
+        item->label = QStringLiteral("Amp");
         before.items.push_back(item);
     }
     Doc::saveAsNew(plot, streamsOf(before));

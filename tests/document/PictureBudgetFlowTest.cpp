@@ -88,7 +88,7 @@ InstrumentPtr fillBudgetBut(qint64 room) {
     it->top = -20000;
     it->width = img.width();
     it->height = img.height();
-    it->nom = QStringLiteral("Backdrop");
+    it->label = QStringLiteral("Backdrop");
     Plot::current().items.push_back(it);
     return it;
 }
@@ -135,39 +135,39 @@ TEST_F(DocumentFlow, AFloorBeyondThePixelBudgetIsRefused) {
         ScriptedDialogs dialogs;
         if (c.create) {
             choose("StageCreate");
-            ASSERT_NE(sheet<Linewindow>(), nullptr);
-            sheet<Linewindow>()->PushButton1->click();
+            ASSERT_NE(sheet<StageAlignSheet>(), nullptr);
+            sheet<StageAlignSheet>()->acceptButton->click();
             QApplication::processEvents();
-            editstage *size = sheet<editstage>();
+            StageSizeSheet *size = sheet<StageSizeSheet>();
             ASSERT_NE(size, nullptr);
-            size->TextField1->setText(QString::fromLatin1(c.size));
-            size->TextField2->setText(QString::fromLatin1(c.depth));
-            size->PushButton1->click();
+            size->widthField->setText(QString::fromLatin1(c.size));
+            size->depthField->setText(QString::fromLatin1(c.depth));
+            size->acceptButton->click();
         } else {
             choose("StageImport");
-            ASSERT_NE(sheet<stagespecs>(), nullptr);
-            sheet<stagespecs>()->TextField1->setText(QString::fromLatin1(c.size));
-            sheet<stagespecs>()->PushButton1->click();
+            ASSERT_NE(sheet<StageImportSheet>(), nullptr);
+            sheet<StageImportSheet>()->widthField->setText(QString::fromLatin1(c.size));
+            sheet<StageImportSheet>()->acceptButton->click();
             QApplication::processEvents();
-            ASSERT_NE(sheet<Linewindow>(), nullptr);
+            ASSERT_NE(sheet<StageAlignSheet>(), nullptr);
             dialogs.openFiles = {plan};
-            sheet<Linewindow>()->PushButton1->click();
+            sheet<StageAlignSheet>()->acceptButton->click();
         }
         QApplication::processEvents();
         if (c.fits) {
             EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(u'|').toStdString();
             EXPECT_FALSE(w->plot.floor.isNull());
             EXPECT_TRUE(PlotState::changed());
-            ASSERT_NE(sheet<savestage>(), nullptr);
-            sheet<savestage>()->PushButton2->click(); // Don't Save
+            ASSERT_NE(sheet<StageSaveSheet>(), nullptr);
+            sheet<StageSaveSheet>()->rejectButton->click(); // Don't Save
         } else {
             EXPECT_EQ(dialogs.shown, QStringList{kFloorTooLarge});
             EXPECT_TRUE(w->plot.floor.isNull());
             EXPECT_FALSE(w->plot.hasFloor);
             EXPECT_FALSE(PlotState::changed());
-            EXPECT_EQ(sheet<savestage>(), nullptr);
-            if (editstage *size = sheet<editstage>())
-                size->PushButton2->click(); // the sheet stayed open for a smaller stage
+            EXPECT_EQ(sheet<StageSaveSheet>(), nullptr);
+            if (StageSizeSheet *size = sheet<StageSizeSheet>())
+                size->rejectButton->click(); // the sheet stayed open for a smaller stage
         }
         QApplication::processEvents();
     }
@@ -177,16 +177,16 @@ TEST_F(DocumentFlow, AFloorBeyondThePixelBudgetIsRefused) {
 TEST_F(DocumentFlow, ALibraryFloorBeyondThePixelBudgetIsRefused) {
     ScriptedDialogs dialogs;
     choose("StageCreate");
-    sheet<Linewindow>()->PushButton1->click();
+    sheet<StageAlignSheet>()->acceptButton->click();
     QApplication::processEvents();
-    ASSERT_NE(sheet<editstage>(), nullptr);
-    sheet<editstage>()->TextField1->setText(QStringLiteral("20"));
-    sheet<editstage>()->TextField2->setText(QStringLiteral("12"));
-    sheet<editstage>()->PushButton1->click();
+    ASSERT_NE(sheet<StageSizeSheet>(), nullptr);
+    sheet<StageSizeSheet>()->widthField->setText(QStringLiteral("20"));
+    sheet<StageSizeSheet>()->depthField->setText(QStringLiteral("12"));
+    sheet<StageSizeSheet>()->acceptButton->click();
     QApplication::processEvents();
-    ASSERT_NE(sheet<savestage>(), nullptr);
-    sheet<savestage>()->TextField1->setText(QStringLiteral("Hall"));
-    sheet<savestage>()->PushButton1->click();
+    ASSERT_NE(sheet<StageSaveSheet>(), nullptr);
+    sheet<StageSaveSheet>()->nameField->setText(QStringLiteral("Hall"));
+    sheet<StageSaveSheet>()->acceptButton->click();
     QApplication::processEvents();
     const qint64 hall = qint64(w->plot.floor.width()) * w->plot.floor.height();
     ASSERT_GT(hall, 0);
@@ -208,15 +208,15 @@ TEST_F(DocumentFlow, ALibraryFloorBeyondThePixelBudgetIsRefused) {
         QApplication::processEvents();
         if (fits) {
             EXPECT_TRUE(dialogs.shown.isEmpty());
-            ASSERT_NE(sheet<Linewindow>(), nullptr);
-            sheet<Linewindow>()->PushButton1->click();
+            ASSERT_NE(sheet<StageAlignSheet>(), nullptr);
+            sheet<StageAlignSheet>()->acceptButton->click();
             QApplication::processEvents();
             EXPECT_FALSE(w->plot.floor.isNull());
         } else {
             EXPECT_EQ(dialogs.shown,
                       QStringList{"The stage floor \u201CHall\u201D is too large to add to this plot: "
                                   "its pictures would take more than 67,108,864 pixels."});
-            EXPECT_EQ(sheet<Linewindow>(), nullptr);
+            EXPECT_EQ(sheet<StageAlignSheet>(), nullptr);
             EXPECT_TRUE(w->plot.floor.isNull());
             EXPECT_FALSE(PlotState::changed());
         }
@@ -245,9 +245,9 @@ TEST_F(DocumentFlow, AResizeBeyondThePixelBudgetIsRefused) {
         auto mouse = [this](QEvent::Type type, QPoint p) {
             const Qt::MouseButtons held =
                 type == QEvent::MouseButtonRelease ? Qt::MouseButtons() : Qt::LeftButton;
-            QMouseEvent e(type, QPointF(p), w->Canvas1->mapToGlobal(QPointF(p)),
+            QMouseEvent e(type, QPointF(p), w->stageCanvas->mapToGlobal(QPointF(p)),
                           type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, {});
-            QApplication::sendEvent(w->Canvas1, &e);
+            QApplication::sendEvent(w->stageCanvas, &e);
         };
         const QPoint to(bass->left + c.dragTo, bass->top + 150);
         mouse(QEvent::MouseButtonPress, QPoint(bass->left + 17, bass->top + 197));
@@ -287,7 +287,7 @@ TEST_F(DocumentFlow, ItemsThatShareAPictureShareItsPixelsAsOpenedAndDrawn) {
         instrument item;
         item.left = 10 + (i % 8) * 80;
         item.top = 10 + (i / 8) * 90;
-        item.nom = QStringLiteral("Photo.%1").arg(i);
+        item.label = QStringLiteral("Photo.%1").arg(i);
         item.p = shared;
         plot.items.push_back(std::make_shared<instrument>(item));
     }
@@ -295,23 +295,23 @@ TEST_F(DocumentFlow, ItemsThatShareAPictureShareItsPixelsAsOpenedAndDrawn) {
     StageWindow *sw = saveAndOpen(plot, dir.filePath(QStringLiteral("photos.bnx")), dialogs);
     ASSERT_NE(sw, nullptr);
     ASSERT_EQ(Plot::current().items.size(), 40u);
-    sw->Canvas1->repaint();
+    sw->stageCanvas->repaint();
     const auto &items = Plot::current().items;
     const Picture &first = items.front()->p;
     ASSERT_EQ(first.Transparent(), 1) << "the stage cuts the white out";
     for (const InstrumentPtr &item : items) {
-        EXPECT_EQ(item->p.image().constBits(), first.image().constBits()) << item->nom.toStdString();
-        EXPECT_EQ(item->p.drawable().constBits(), first.drawable().constBits()) << item->nom.toStdString();
+        EXPECT_EQ(item->p.image().constBits(), first.image().constBits()) << item->label.toStdString();
+        EXPECT_EQ(item->p.drawable().constBits(), first.drawable().constBits()) << item->label.toStdString();
     }
 
     // Item 3, selected as a user does (Shift and a click on its ink), then reversed.
     const InstrumentPtr item = items[3];
-    QTest::mouseClick(sw->Canvas1, Qt::LeftButton, Qt::ShiftModifier,
+    QTest::mouseClick(sw->stageCanvas, Qt::LeftButton, Qt::ShiftModifier,
                       QPoint(item->left + 30, item->top + 30));
     QApplication::processEvents();
     ASSERT_TRUE(item->selected);
     choose("EditReverse");
-    sw->Canvas1->repaint();
+    sw->stageCanvas->repaint();
     EXPECT_NE(item->p.drawable().constBits(), items[4]->p.drawable().constBits());
     EXPECT_EQ(items[2]->p.drawable().constBits(), items[4]->p.drawable().constBits());
     EXPECT_EQ(items[4]->p.drawable().pixel(0, 0), 0u) << "the others still cut the white out";

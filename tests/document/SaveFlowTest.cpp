@@ -102,12 +102,12 @@ TEST_F(DocumentFlow, WingHeightFollowsTheListBandAsItIsNow) {
     w->plot.hasWings = true;
     w->plot.curtain = Picture(720, 75);
     w->plot.curtainDepth = 0;
-    const int canvasH = w->Canvas1->height();
+    const int canvasH = w->stageCanvas->height();
     struct Case {
         int overlay, band;
     };
     for (const Case &c : {Case{canvasH - 153, 153}, Case{canvasH - 153, 125}, Case{canvasH, 0}}) {
-        w->drawcanvas->resize(w->drawcanvas->width(), c.overlay);
+        w->drawingLayer->resize(w->drawingLayer->width(), c.overlay);
         StageSession::listStyleWithBand(c.band);
         const QByteArray curtain = Doc::write_thedata2(w->plot, Plot::current().bandHeight());
         ASSERT_GE(curtain.size(), 20) << "the wings' height is written";
@@ -361,7 +361,7 @@ TEST_F(DocumentFlow, APlotWhoseNameIsNotUtf8OpensFromTheCommandLineAndSavesUnder
     EXPECT_EQ(app->recentPaths(), QStringList{docs.front()});
     EXPECT_EQ(App::recentPathsIn(app->RecentItemsData()), QStringList{docs.front()});
     // and names it as the title does
-    MenuItem *recent = MenuBar1::instance().openRecentMenu();
+    MenuItem *recent = MenuBar::instance().openRecentMenu();
     ASSERT_GT(recent->Count(), 0);
     recent->Item(0)->EnableMenu(*recent->Item(0));
     EXPECT_EQ(recent->Item(0)->Text(), QStringLiteral("name_\uFFFD\uFFFD_\uFFFD.bnx"));
@@ -386,7 +386,7 @@ TEST_F(DocumentFlow, SaveAsOffersThePlotsOwnFolder) {
         if (c.got == Got::Opened) {
             Plot plot;
             plot.items.push_back(std::make_shared<instrument>());
-            plot.items.back()->nom = QStringLiteral("Amp");
+            plot.items.back()->label = QStringLiteral("Amp");
             QImage amp(20, 20, QImage::Format_RGB32);
             amp.fill(Qt::darkGray);
             plot.items.back()->p = Picture(amp, 1);

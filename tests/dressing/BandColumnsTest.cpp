@@ -24,8 +24,8 @@ TEST_F(DressingTest, BandShowsOnlyWholeColumns) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.width);
         w->setStageSize(c.width, 576);
-        ASSERT_EQ(w->Canvas1->width(), c.width);
-        const int H = w->Canvas1->height();
+        ASSERT_EQ(w->stageCanvas->width(), c.width);
+        const int H = w->stageCanvas->height();
         const int B = Plot::current().bandHeight();
 
         Plot::current().listSubcolumns = false;
@@ -56,10 +56,10 @@ TEST_F(DressingTest, BandTextKeepsClearOfTheColumnLines) {
         lines << brim;
     setList(lines.join(QLatin1Char('\n')));
     writeList(*w);
-    const int W = w->Canvas1->width();
+    const int W = w->stageCanvas->width();
     ASSERT_EQ(W, 1800) << "the list runs through every column";
     const QImage img = TA::render(*w);
-    const int H = w->Canvas1->height();
+    const int H = w->stageCanvas->height();
     const int B = Plot::current().bandHeight();
     const int top = H - B + 1, bottom = H - 4;
     EXPECT_TRUE(inked(img, 100, top, bottom)) << "the first column holds text";

@@ -20,7 +20,7 @@ TEST_F(DressingTest, BackdropWithoutAFloorSpansTheWindowAndShows) {
     ASSERT_FALSE(w->plot.curtain.isNull());
     EXPECT_EQ(w->plot.curtain.width(), 720);
     EXPECT_EQ(w->plot.curtain.height(), curtainHeight());
-    EXPECT_EQ(w->Canvas1->size(), QSize(720, 576)) << "the window is not resized";
+    EXPECT_EQ(w->stageCanvas->size(), QSize(720, 576)) << "the window is not resized";
     EXPECT_TRUE(PlotState::changed());
 
     // The curtain's own pixels are on the stage, at the depth handle's top.
@@ -31,7 +31,7 @@ TEST_F(DressingTest, BackdropWithoutAFloorSpansTheWindowAndShows) {
         const int y = curtainHeight() / 2;
         if ((strip.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF)
             continue;
-        EXPECT_EQ(rgb(after, w->plot.rightWingX + x, w->adjxy->y() + y), strip.pixel(x, y) & 0xFFFFFF) << x;
+        EXPECT_EQ(rgb(after, w->plot.rightWingX + x, w->curtainDepthHandle->y() + y), strip.pixel(x, y) & 0xFFFFFF) << x;
         EXPECT_NE(rgb(after, x, y), rgb(before, x, y));
         ++shown;
     }
@@ -66,19 +66,19 @@ TEST_F(DressingTest, BackdropOverAFloorComposesAndWidensTheWindow) {
         w->plot.hasFloor = true;
         w->plot.floorAtTop = c.topside;
         CommandDispatch::run(QStringLiteral("CurtainBackdrop"));
-        EXPECT_EQ(w->Canvas1->size(), c.canvas);
-        const int W = w->Canvas1->width();
-        const int H = w->Canvas1->height();
+        EXPECT_EQ(w->stageCanvas->size(), c.canvas);
+        const int W = w->stageCanvas->width();
+        const int H = w->stageCanvas->height();
         ASSERT_EQ(w->plot.floorWithCurtain.width(), c.floorW + 60);
         EXPECT_EQ(w->plot.floorWithCurtain.height(), c.floorH + K);
         EXPECT_EQ(w->plot.curtain.width(), c.floorW + 60);
         const int X = (W - (c.floorW + 60)) / 2;
         const int top = c.topside ? 0 : int(double(H - 153) / 2.0 - (c.floorH + K) / 2.0);
         EXPECT_EQ(w->plot.rightWingX, X);
-        EXPECT_EQ(w->adjR->x(), X);
-        EXPECT_EQ(w->adjL->x(), X + c.floorW + 60 - 25);
+        EXPECT_EQ(w->curtainLeftHandle->x(), X);
+        EXPECT_EQ(w->curtainRightHandle->x(), X + c.floorW + 60 - 25);
         EXPECT_EQ(w->plot.leftWingX, X + c.floorW + 60 - 18);
-        EXPECT_EQ(w->adjxy->y(), top);
+        EXPECT_EQ(w->curtainDepthHandle->y(), top);
         // The floor shows 30 pixels in from the curtain's left end, just below the strip.
         const QImage stage = TA::render(*w);
         EXPECT_EQ(rgb(stage, X + 30 + 5, top + K + 5), qRgb(150, 110, 70) & 0xFFFFFF);
@@ -163,11 +163,11 @@ TEST_F(DressingTest, AdjustTogglesTheHandles) {
     ASSERT_TRUE(CommandDispatch::run(QStringLiteral("CurtainAdjust")));
     EXPECT_TRUE(TA::adjust(*w));
     EXPECT_TRUE(MenuMarks::checked("CurtainAdjust"));
-    EXPECT_FALSE(w->adjR->isHidden());
-    EXPECT_FALSE(w->adjL->isHidden());
+    EXPECT_FALSE(w->curtainLeftHandle->isHidden());
+    EXPECT_FALSE(w->curtainRightHandle->isHidden());
     CommandDispatch::run(QStringLiteral("CurtainAdjust"));
     EXPECT_FALSE(TA::adjust(*w));
-    EXPECT_TRUE(w->adjR->isHidden());
+    EXPECT_TRUE(w->curtainLeftHandle->isHidden());
 }
 
 // The dressing's and its neighbours' commands, chosen by item name, each do their own work
@@ -190,8 +190,8 @@ TEST_F(DressingTest, DressingAndWindowCommandsRunByItemName) {
         {"StairsUnlock", {}, [] { return MenuMarks::checked("StairsUnlock"); }},
         {"windowLoadIn", {}, [] { return MenuMarks::checked("windowLoadIn"); }},
         {"WindowDrawWindow", {}, [this] { return w->isDrawing(); }},
-        {"StageImport", {}, [] { return stagespecs::existing() && stagespecs::existing()->isVisible(); }},
-        {"StageCreate", {}, [] { return Linewindow::existing() && Linewindow::existing()->isVisible(); }},
+        {"StageImport", {}, [] { return StageImportSheet::existing() && StageImportSheet::existing()->isVisible(); }},
+        {"StageCreate", {}, [] { return StageAlignSheet::existing() && StageAlignSheet::existing()->isVisible(); }},
         {"CustomSaveGroup",
          [this] {
              auto item = std::make_shared<instrument>();
@@ -199,8 +199,8 @@ TEST_F(DressingTest, DressingAndWindowCommandsRunByItemName) {
              item->width = 30, item->height = 20, item->selected = true;
              Plot::current().items.push_back(item);
          },
-         [] { return customwindow::existing() && customwindow::existing()->isVisible(); }},
-        {"DizaroriduRevor", {}, [] { return newriser::existing() && newriser::existing()->isVisible(); }},
+         [] { return GroupSaveSheet::existing() && GroupSaveSheet::existing()->isVisible(); }},
+        {"DizaroriduRevor", {}, [] { return RiserDialog::existing() && RiserDialog::existing()->isVisible(); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.item);
@@ -210,8 +210,8 @@ TEST_F(DressingTest, DressingAndWindowCommandsRunByItemName) {
         QApplication::processEvents();
         EXPECT_TRUE(c.done());
     }
-    for (QDialog *sheet : std::initializer_list<QDialog *>{stagespecs::existing(), Linewindow::existing(),
-                                                          customwindow::existing(), newriser::existing()})
+    for (QDialog *sheet : std::initializer_list<QDialog *>{StageImportSheet::existing(), StageAlignSheet::existing(),
+                                                          GroupSaveSheet::existing(), RiserDialog::existing()})
         if (sheet)
             sheet->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -250,7 +250,7 @@ TEST_F(DressingTest, ACurtainLetDownAgainAfterItsEndsWereMovedIsWhole) {
     CommandDispatch::run(QStringLiteral("CurtainBackdrop"));
     CommandDispatch::run(QStringLiteral("CurtainWings"));
     CommandDispatch::run(QStringLiteral("CurtainAdjust"));
-    dragHandle(w->adjR, 40);
+    dragHandle(w->curtainLeftHandle, 40);
     ASSERT_TRUE(TA::justed(*w));
     CommandDispatch::run(QStringLiteral("CurtainAdjust"));
     CommandDispatch::run(QStringLiteral("CurtainWings"));
@@ -270,7 +270,7 @@ TEST_F(DressingTest, ACurtainLetDownAgainAfterItsEndsWereMovedIsWhole) {
         const int y = curtainHeight() / 2;
         if ((strip.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF)
             continue;
-        EXPECT_EQ(rgb(img, x, w->adjxy->y() + y), strip.pixel(x, y) & 0xFFFFFF) << x;
+        EXPECT_EQ(rgb(img, x, w->curtainDepthHandle->y() + y), strip.pixel(x, y) & 0xFFFFFF) << x;
         ++shown;
     }
     EXPECT_GT(shown, 5);
@@ -285,7 +285,7 @@ TEST_F(DressingTest, LegsWithoutABackdropAreDrawn) {
     MenuMarks::setChecked("Legsfour", true);
     ASSERT_FALSE(w->plot.rightLegs.isNull());
     const QImage img = TA::render(*w);
-    const int top = w->adjxy->y();
+    const int top = w->curtainDepthHandle->y();
     const int h = w->plot.rightLegs.height();
     EXPECT_NE(img.copy(720 - 95, top, 95, h), bare.copy(720 - 95, top, 95, h)) << "the right strip";
     EXPECT_NE(img.copy(0, top, 95, h), bare.copy(0, top, 95, h)) << "the left strip";

@@ -22,7 +22,7 @@
 
 // Reaches the window's protected dressing state (the class names this struct its friend).
 struct StageWindowTestAccess {
-    static bool &squelch(StageWindow &w) { return w.squelch; }
+    static bool &readoutSilenced(StageWindow &w) { return w.readoutSilenced; }
     static std::function<void(const QString &)> &sizeReadout(StageWindow &w) { return w.sizeReadout; }
     static bool &justed(StageWindow &w) { return w.curtainHandles->setByHand_; }
     static bool &adjust(StageWindow &w) { return w.curtainHandles->adjusting_; }

@@ -35,7 +35,7 @@ TEST_F(DressingTest, ResizeMovesItemsByTheirLockRules) {
         items.push_back(it);
     }
     w->setStageSize(901, 700);
-    ASSERT_EQ(w->Canvas1->size(), QSize(901, 700));
+    ASSERT_EQ(w->stageCanvas->size(), QSize(901, 700));
     for (std::size_t i = 0; i < items.size(); ++i)
         EXPECT_EQ(QPoint(items[i]->left, items[i]->top), cases[i].want) << cases[i].what;
     EXPECT_TRUE(PlotState::changed());
@@ -49,8 +49,8 @@ TEST_F(DressingTest, ResizeStretchesAnUntouchedCurtainWithItsWingsAndLegs) {
     w->setStageSize(1000, 600);
     EXPECT_FALSE(TA::adjust(*w)) << "a resize ends adjust mode";
     EXPECT_EQ(w->plot.curtain.width(), 1000);
-    EXPECT_EQ(w->adjL->x(), 1000 - 25);
-    EXPECT_EQ(w->adjxy->x(), 487); // 500 - 12.5, the fraction dropped
+    EXPECT_EQ(w->curtainRightHandle->x(), 1000 - 25);
+    EXPECT_EQ(w->curtainDepthHandle->x(), 487); // 500 - 12.5, the fraction dropped
     EXPECT_EQ(w->plot.rightWingX, 0);
     EXPECT_EQ(w->plot.leftWingX, 1000 - w->plot.leftWing.width())
         << "the wings are hung again at the new end";
@@ -62,7 +62,7 @@ TEST_F(DressingTest, ResizeStretchesAnUntouchedCurtainWithItsWingsAndLegs) {
     for (int y = 0; y < strip.height(); y += 7)
         for (int x = 0; x < strip.width(); x += 5)
             if ((strip.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF &&
-                rgb(stage, 1000 - 95 + x, w->adjxy->y() + y) == (strip.pixel(x, y) & 0xFFFFFF))
+                rgb(stage, 1000 - 95 + x, w->curtainDepthHandle->y() + y) == (strip.pixel(x, y) & 0xFFFFFF))
                 ++matched;
     EXPECT_GT(matched, 20);
 }
@@ -85,7 +85,7 @@ TEST_F(DressingTest, ResizeRecentresTheFloorAndItsStairs) {
     for (const Stair &s : stairs) {
         auto it = std::make_shared<instrument>();
         it->p = Picture(10, 10);
-        it->nom = QString::fromLatin1(s.nom);
+        it->label = QString::fromLatin1(s.nom);
         it->stair = true;
         it->stairleft = 10;
         it->stairtop = 20;
@@ -99,7 +99,7 @@ TEST_F(DressingTest, ResizeRecentresTheFloorAndItsStairs) {
     const QImage stage = TA::render(*w);
     EXPECT_EQ(rgb(stage, 300 + 5, 173 + 5), qRgb(150, 110, 70) & 0xFFFFFF);
     EXPECT_EQ(rgb(stage, 300 - 5, 173 + 5), 0xFFFFFFu);
-    EXPECT_EQ(w->StaticText1->text(), QStringLiteral("Stage area: 22' X 11'"));
+    EXPECT_EQ(w->sizeLabelControl->text(), QStringLiteral("Stage area: 22' X 11'"));
 
     // Stairs unlocked stay where they are.
     CommandDispatch::run(QStringLiteral("StairsUnlock"));
@@ -117,20 +117,20 @@ TEST_F(DressingTest, StageSizeTextsFollowTheWindow) {
     ASSERT_FALSE(readouts.isEmpty());
     const QChar cr(13);
     EXPECT_EQ(readouts.last(), QStringLiteral("Stage area: ") + cr + "40 feet wide" + cr + "23 feet deep");
-    EXPECT_EQ(w->StaticText1->text(), QStringLiteral("Stage area: 40' X 23'"));
+    EXPECT_EQ(w->sizeLabelControl->text(), QStringLiteral("Stage area: 40' X 23'"));
 
     G.metric = true;
-    TA::squelch(*w) = true;
+    TA::readoutSilenced(*w) = true;
     readouts.clear();
     w->layOutForSize(false);
-    TA::squelch(*w) = false;
+    TA::readoutSilenced(*w) = false;
     EXPECT_TRUE(readouts.isEmpty()) << "squelched";
-    EXPECT_EQ(w->StaticText1->text(), QStringLiteral("Stage area: 12m. X 7m."));
+    EXPECT_EQ(w->sizeLabelControl->text(), QStringLiteral("Stage area: 12m. X 7m."));
 
     Plot::current().sizeLabelShown = false;
-    w->StaticText1->setText(QStringLiteral("kept"));
+    w->sizeLabelControl->setText(QStringLiteral("kept"));
     w->layOutForSize(false);
-    EXPECT_EQ(w->StaticText1->text(), QStringLiteral("kept"));
+    EXPECT_EQ(w->sizeLabelControl->text(), QStringLiteral("kept"));
 }
 
 // Painting shows the plot and writes nothing into it: the floor's place and the grid over it are
@@ -148,7 +148,7 @@ TEST_F(DressingTest, PaintingLeavesTheFloorsPlaceAndTheGridAsItFindsThem) {
     // What a paint used to put right, left as it stands: nothing the paint makes is the plot's.
     w->plot.floorTop = 7;
     w->plot.gridPicture = Picture();
-    w->Canvas1->repaint();
+    w->stageCanvas->repaint();
     TA::render(*w);
     EXPECT_EQ(w->plot.floorTop, 7);
     EXPECT_TRUE(w->plot.gridPicture.isNull());

@@ -8,21 +8,21 @@
 namespace {
 // The note a plot's name makes for `title`, typeset as the reader sets the text area up.
 InstrumentPtr titleNote(StageWindow &w, const QString &title) {
-    w.TextArea1->setFontFamily(QStringLiteral("system"));
-    w.TextArea1->setFontPointSize(18);
-    w.TextArea1->setAlignment(Qt::AlignLeft);
-    w.TextArea1->setTextColor(Qt::black);
+    w.nameTextArea->setFontFamily(QStringLiteral("system"));
+    w.nameTextArea->setFontPointSize(18);
+    w.nameTextArea->setAlignment(Qt::AlignLeft);
+    w.nameTextArea->setTextColor(Qt::black);
     w.plot.nameOnStage = title;
-    return addTitleNote(w.plot, title, w.TextArea1->fontFamily(), w.TextArea1->fontPointSize(),
-                        w.TextArea1->fontWeight() >= QFont::Bold, w.TextArea1->textColor(),
-                        w.Canvas1->height() - Plot::current().bandHeight() - 24);
+    return addTitleNote(w.plot, title, w.nameTextArea->fontFamily(), w.nameTextArea->fontPointSize(),
+                        w.nameTextArea->fontWeight() >= QFont::Bold, w.nameTextArea->textColor(),
+                        w.stageCanvas->height() - Plot::current().bandHeight() - 24);
 }
 } // namespace
 
 // The note is as large as its text: descenders and long titles are not cut.
 TEST_F(DressingTest, TitleNoteIsSizedToItsText) {
     const InstrumentPtr caps = titleNote(*w, QStringLiteral("TOMATO"));
-    const QFont font = w->TextArea1->currentFont();
+    const QFont font = w->nameTextArea->currentFont();
     const InstrumentPtr low = titleNote(*w, QStringLiteral("Typography gig"));
     const QRect ink = QFontMetrics(font).tightBoundingRect(QStringLiteral("Typography gig"));
     EXPECT_GE(low->height, ink.height() - 1) << "from the top of the T to the foot of the y";

@@ -73,7 +73,7 @@ TEST_F(DressingTest, ListFlowsIntoColumnsAndWidensTheWindow) {
                                       ? QString(c.blanksThenLine + 1, u'\n') + QStringLiteral("Last")
                                       : QString()));
         writeList(*w);
-        EXPECT_EQ(w->Canvas1->width(), c.canvasWidth);
+        EXPECT_EQ(w->stageCanvas->width(), c.canvasWidth);
         const QImage band = TA::inlist(*w).image();
         EXPECT_EQ(band.width(), c.canvasWidth - 4);
         for (int x = 0; x < band.width(); x += 180)
@@ -81,10 +81,10 @@ TEST_F(DressingTest, ListFlowsIntoColumnsAndWidensTheWindow) {
         EXPECT_TRUE(TA::islist(*w));
         EXPECT_TRUE(PlotState::changed());
         EXPECT_TRUE(readouts.isEmpty()) << "a widening leaves the readout alone";
-        EXPECT_EQ(w->focusWidget(), w->Canvas1);
+        EXPECT_EQ(w->focusWidget(), w->stageCanvas);
         // The band shows on the stage below the band line.
         const QImage stage = TA::render(*w);
-        EXPECT_EQ(stage.copy(2, w->Canvas1->height() - 153 + 2, 170, 140), band.copy(0, 0, 170, 140));
+        EXPECT_EQ(stage.copy(2, w->stageCanvas->height() - 153 + 2, 170, 140), band.copy(0, 0, 170, 140));
     }
 }
 
@@ -93,7 +93,7 @@ TEST_F(DressingTest, AWindowAlreadyWideEnoughIsNotWidened) {
     w->setStageSize(1000, 576);
     setList(lines(5 * n));
     writeList(*w);
-    EXPECT_EQ(w->Canvas1->width(), 1000);
+    EXPECT_EQ(w->stageCanvas->width(), 1000);
     EXPECT_TRUE(columnInked(TA::inlist(*w).image(), 720));
     EXPECT_FALSE(columnInked(TA::inlist(*w).image(), 900));
 }
@@ -103,7 +103,7 @@ TEST_F(DressingTest, AWindowThatCannotGrowStopsWidening) {
     w->setMaximumWidth(800);
     setList(lines(200));
     writeList(*w);
-    EXPECT_EQ(w->Canvas1->width(), 720);
+    EXPECT_EQ(w->stageCanvas->width(), 720);
     EXPECT_EQ(TA::inlist(*w).width(), 716);
 }
 

@@ -51,7 +51,7 @@ TEST_F(EditTest, AlignLinesUpTheSelectedItems) {
             EXPECT_EQ(c.vertical ? it.top : it.left, c.expect[k]) << k;
             EXPECT_EQ(c.vertical ? it.left : it.top, c.vertical ? c.items[k].left : c.items[k].top);
             if (c.items[k].selected)
-                expectedNames << it.nom;
+                expectedNames << it.label;
         }
         EXPECT_EQ(EditHistory::current().culprit(), expectedNames);
         EXPECT_TRUE(PlotState::changed()) << "the moved items are saved where they are now";
@@ -80,7 +80,7 @@ TEST_F(EditTest, AlignRefusesMoreThanEight) {
 }
 
 TEST_F(EditTest, AlignRefreshesStoredLockDistances) {
-    const int H = w->Canvas1->height();
+    const int H = w->stageCanvas->height();
     auto locked = addItem(0, 500, 10, 10, "Locked", true);
     locked->LockBottom = true;
     locked->LockB = H - 500;
@@ -101,8 +101,8 @@ TEST_F(EditTest, AlignRefreshesStoredLockDistances) {
 }
 
 TEST_F(EditTest, LockCommandsStoreTheRuleUnlockKeepsTheValue) {
-    const int W = w->Canvas1->width();
-    const int H = w->Canvas1->height();
+    const int W = w->stageCanvas->width();
+    const int H = w->stageCanvas->height();
     auto sel = addItem(180, 144, 10, 10, "Sel", true);
     auto other = addItem(180, 144, 10, 10, "Other");
 

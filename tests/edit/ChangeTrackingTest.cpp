@@ -41,13 +41,13 @@ class ChangeTracking : public FlowTest {
         InputListWindow *list = InputListWindow::existing();
         for (const QString &line : lines) {
             if (line != lines.front())
-                QTest::keyClick(list->TextArea1, Qt::Key_Return);
-            QTest::keyClicks(list->TextArea1, line);
+                QTest::keyClick(list->listText, Qt::Key_Return);
+            QTest::keyClicks(list->listText, line);
         }
         list->PushButtonWrite->click();
         settle();
         checkpoint();
-        return list->TextArea1;
+        return list->listText;
     }
     // Saves the plot: what the next save is compared with.
     StreamList lastSaved;
@@ -110,17 +110,17 @@ TEST_F(ChangeTracking, MarkedExactlyWhenTheSavedBytesChange) {
              const InstrumentPtr note = t.placeText("Lead vocal", {400, 400});
              t.checkpoint(); // the placed block is part of the saved plot
              t.select(note);
-             clickWidget(textwindow::existing()->canedit);
+             clickWidget(TextPalette::existing()->canedit);
              t.armText("Lead vocal, edited");
-             textwindow::existing()->buttoncancel->click();
+             TextPalette::existing()->buttoncancel->click();
              settle();
          }},
         {"text Edit tool, then Close", false, [](ChangeTracking &t) {
              const InstrumentPtr note = t.placeText("Keys", {400, 400});
              t.checkpoint();
              t.select(note);
-             clickWidget(textwindow::existing()->canedit);
-             textwindow::existing()->PushButton2->click();
+             clickWidget(TextPalette::existing()->canedit);
+             TextPalette::existing()->closeButton->click();
              settle();
          }},
         {"free-text list opened, nothing typed", false,
@@ -142,7 +142,7 @@ TEST_F(ChangeTracking, MarkedExactlyWhenTheSavedBytesChange) {
         {"free-text list typed, not written to the stage", true,
          [](ChangeTracking &t) {
              t.choose("windowInputList");
-             QTest::keyClicks(InputListWindow::existing()->TextArea1, QStringLiteral("1. Kick"));
+             QTest::keyClicks(InputListWindow::existing()->listText, QStringLiteral("1. Kick"));
              settle();
          }},
         {"placing, then Undo: the whole placing is taken back, the label handed out with it", false,
@@ -175,7 +175,7 @@ TEST_F(ChangeTracking, MarkedExactlyWhenTheSavedBytesChange) {
              t.choose("CurtainWings");
              t.checkpoint();
              t.choose("CurtainAdjust");
-             QWidget *handle = t.w->adjxy;
+             QWidget *handle = t.w->curtainDepthHandle;
              t.mouse(handle, QEvent::MouseButtonPress, {12, 5});
              t.mouse(handle, QEvent::MouseMove, {12, 45});
              t.mouse(handle, QEvent::MouseButtonRelease, {12, 45});
@@ -242,9 +242,9 @@ TEST_F(ChangeTracking, MarkedExactlyWhenTheSavedBytesChange) {
          [](ChangeTracking &t) {
              t.select(t.b);
              t.choose("EditRotate");
-             rotate_win &r = *rotate_win::existing();
-             r.Slider1->setValue(90);
-             r.PushButton1->click();
+             RotateDialog &r = *RotateDialog::existing();
+             r.angleSlider->setValue(90);
+             r.acceptButton->click();
              settle();
          }},
         {"grip resize", true,
@@ -253,7 +253,7 @@ TEST_F(ChangeTracking, MarkedExactlyWhenTheSavedBytesChange) {
              t.select(t.b);
              t.choose("EditResize");
              t.press({335, 185});
-             t.mouse(t.w->Canvas1, QEvent::MouseMove, {365, 215});
+             t.mouse(t.w->stageCanvas, QEvent::MouseMove, {365, 215});
              t.release({365, 215});
              settle();
          }},
@@ -265,7 +265,7 @@ TEST_F(ChangeTracking, MarkedExactlyWhenTheSavedBytesChange) {
              const InstrumentPtr note = t.placeText("Guitar", {400, 400});
              t.checkpoint();
              t.select(note);
-             clickWidget(textwindow::existing()->canedit);
+             clickWidget(TextPalette::existing()->canedit);
              t.armText("Guitar, edited");
              t.click({200, 420});
          }},
@@ -279,11 +279,11 @@ TEST_F(ChangeTracking, MarkedExactlyWhenTheSavedBytesChange) {
         const StreamList after = saveAs(QStringLiteral("after%1.bly").arg(saves));
         EXPECT_EQ(after != lastSaved, row.changes) << row.name;
         EXPECT_EQ(marked, after != lastSaved) << row.name;
-        if (textwindow *p = textwindow::existing())
+        if (TextPalette *p = TextPalette::existing())
             p->close();
         // The next row starts with no list, and with the list window closed the way a user does.
         if (InputListWindow *list = InputListWindow::existing()) {
-            list->TextArea1->clear();
+            list->listText->clear();
             if (list->isVisible())
                 choose("windowInputList");
         }

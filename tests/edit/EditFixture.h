@@ -9,7 +9,7 @@
 #include "common/QStringPrinter.h"
 #include "common/StageSession.h"
 #include "document/PlotState.h"
-#include "menus/MenuBar1.h"
+#include "menus/MenuBar.h"
 #include "menus/CommandDispatch.h"
 #include "platform/Dialogs.h"
 #include "plot/ItemEdits.h"

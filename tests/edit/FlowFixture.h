@@ -17,8 +17,8 @@
 #include "insert/InsertCommands.h"
 #include "inputlist/InputListWindow.h"
 #include "menus/MenuMarks.h"
-#include "palettes/textplace.h"
-#include "palettes/textwindow.h"
+#include "palettes/TextPaletteEntry.h"
+#include "palettes/TextPalette.h"
 #include "platform/CanvasControl.h"
 #include "platform/Dialogs.h"
 #include "platform/VirtualVolume.h"
@@ -60,7 +60,7 @@ class FlowTest : public ProgramFixture {
         ItemDrag::setRunner(nullptr);
         EditHooks::setStageReducer({});
         PlotState::markSaved();
-        closeWindows({rotate_win::existing(), textwindow::existing()});
+        closeWindows({RotateDialog::existing(), TextPalette::existing()});
         ViewDictionary::setInUse(nullptr);
         dropApp();
     }
@@ -95,7 +95,7 @@ class FlowTest : public ProgramFixture {
         it->top = top;
         it->width = width;
         it->height = height;
-        it->nom = ItemLabels::take(w->plot, label);
+        it->label = ItemLabels::take(w->plot, label);
         Plot::current().items.push_back(it);
         PlotState::rebase(); // part of the plot the test starts from, not a step to take back
         return it;
@@ -114,8 +114,8 @@ class FlowTest : public ProgramFixture {
         QMouseEvent e(type, QPointF(p), target->mapToGlobal(QPointF(p)), b, held, mods);
         QApplication::sendEvent(target, &e);
     }
-    void press(QPoint p, Qt::KeyboardModifiers m = {}) { mouse(w->Canvas1, QEvent::MouseButtonPress, p, m); }
-    void release(QPoint p, Qt::KeyboardModifiers m = {}) { mouse(w->Canvas1, QEvent::MouseButtonRelease, p, m); }
+    void press(QPoint p, Qt::KeyboardModifiers m = {}) { mouse(w->stageCanvas, QEvent::MouseButtonPress, p, m); }
+    void release(QPoint p, Qt::KeyboardModifiers m = {}) { mouse(w->stageCanvas, QEvent::MouseButtonRelease, p, m); }
     void click(QPoint p, Qt::KeyboardModifiers m = {}) {
         press(p, m);
         release(p, m);
@@ -123,7 +123,7 @@ class FlowTest : public ProgramFixture {
     }
     void doubleClick(QPoint p) {
         click(p);
-        mouse(w->Canvas1, QEvent::MouseButtonDblClick, p);
+        mouse(w->stageCanvas, QEvent::MouseButtonDblClick, p);
         release(p);
         settle();
     }
@@ -139,9 +139,9 @@ class FlowTest : public ProgramFixture {
     }
     // Presses on `from`, moves past the drag distance and drops at `to` on the canvas.
     void dragItem(QPoint from, QPoint to, Qt::KeyboardModifiers m = {}) {
-        ItemDrag::setRunner([this, to](QDrag &d) { w->Canvas1->DropObject(d.mimeData(), w->Canvas1, {}, to.x(), to.y()); });
+        ItemDrag::setRunner([this, to](QDrag &d) { w->stageCanvas->DropObject(d.mimeData(), w->stageCanvas, {}, to.x(), to.y()); });
         press(from, m);
-        mouse(w->Canvas1, QEvent::MouseMove, from + QPoint(20, 20), m);
+        mouse(w->stageCanvas, QEvent::MouseMove, from + QPoint(20, 20), m);
         ItemDrag::setRunner(nullptr);
         release(to);
         settle();
@@ -151,19 +151,19 @@ class FlowTest : public ProgramFixture {
     void createFloor(int width, int depth, const std::function<void()> &beforeOk = {}) {
         if (!choose("StageCreate"))
             return;
-        if (Linewindow *chooser = shown<Linewindow>())
-            clickWidget(chooser->PushButton1);
+        if (StageAlignSheet *chooser = shown<StageAlignSheet>())
+            clickWidget(chooser->acceptButton);
         settle();
-        if (editstage *size = shown<editstage>()) {
+        if (StageSizeSheet *size = shown<StageSizeSheet>()) {
             if (beforeOk)
                 beforeOk();
-            size->TextField1->setText(QString::number(width));
-            size->TextField2->setText(QString::number(depth));
-            clickWidget(size->PushButton1);
+            size->widthField->setText(QString::number(width));
+            size->depthField->setText(QString::number(depth));
+            clickWidget(size->acceptButton);
         }
         settle();
-        if (savestage *save = shown<savestage>())
-            clickWidget(save->PushButton2); // Don't Save
+        if (StageSaveSheet *save = shown<StageSaveSheet>())
+            clickWidget(save->rejectButton); // Don't Save
         settle();
     }
     // Curtain > Backdrop, Wings and Adjust, then the depth handle dragged down by `dy`.
@@ -174,14 +174,14 @@ class FlowTest : public ProgramFixture {
         dragDepthHandle(dy);
     }
     void dragDepthHandle(int dy) {
-        mouse(w->adjxy, QEvent::MouseButtonPress, {12, 5});
-        mouse(w->adjxy, QEvent::MouseMove, {12, 5 + dy});
-        mouse(w->adjxy, QEvent::MouseButtonRelease, {12, 5 + dy});
+        mouse(w->curtainDepthHandle, QEvent::MouseButtonPress, {12, 5});
+        mouse(w->curtainDepthHandle, QEvent::MouseMove, {12, 5 + dy});
+        mouse(w->curtainDepthHandle, QEvent::MouseButtonRelease, {12, 5 + dy});
         settle();
     }
     void key(int k, Qt::KeyboardModifiers m = {}) {
         QKeyEvent e(QEvent::KeyPress, k, m);
-        QApplication::sendEvent(w->Canvas1, &e);
+        QApplication::sendEvent(w->stageCanvas, &e);
         settle();
     }
     static void clickWidget(QWidget *target, QPoint p = {5, 5}) {
@@ -195,11 +195,11 @@ class FlowTest : public ProgramFixture {
     }
 
     // The text palette through Edit > Add Text: text typed into its entry and OK pressed.
-    textwindow &armText(const QString &text) {
+    TextPalette &armText(const QString &text) {
         EXPECT_TRUE(choose("EditAddText"));
-        textwindow &palette = *textwindow::existing();
+        TextPalette &palette = *TextPalette::existing();
         palette.textplace1->setPlainText(text);
-        palette.PushButton1->click();
+        palette.acceptButton->click();
         settle();
         return palette;
     }
@@ -222,7 +222,7 @@ class FlowTest : public ProgramFixture {
             QTest::qWait(10);
             w->activateWindow();
         }
-        w->Canvas1->setFocus(Qt::OtherFocusReason);
+        w->stageCanvas->setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();
     }
     // Window > Input List (the free-text kind), shown.
@@ -238,13 +238,13 @@ class FlowTest : public ProgramFixture {
     // Typed at the end of the free-text list, line by line.
     void type(const QString &text) {
         InputListWindow &list = listWindow();
-        list.TextArea1->setFocus();
-        list.TextArea1->moveCursor(QTextCursor::End);
+        list.listText->setFocus();
+        list.listText->moveCursor(QTextCursor::End);
         const QStringList lines = text.split(QLatin1Char('\n'));
         for (qsizetype i = 0; i < lines.size(); ++i) {
             if (i > 0)
-                QTest::keyClick(list.TextArea1, Qt::Key_Return);
-            QTest::keyClicks(list.TextArea1, lines[i]);
+                QTest::keyClick(list.listText, Qt::Key_Return);
+            QTest::keyClicks(list.listText, lines[i]);
         }
         settle();
     }

@@ -44,11 +44,11 @@ class InPlaceUndo : public FlowTest {
     static Look look() {
         Look out;
         for (const InstrumentPtr &i : Plot::current().items)
-            out.emplace_back(i->nom, i->box(), i->p.image(), i->reversed, i->LockRight, i->LockR);
+            out.emplace_back(i->label, i->box(), i->p.image(), i->reversed, i->LockRight, i->LockR);
         return out;
     }
     static void closeTextPalette() {
-        if (textwindow *p = textwindow::existing())
+        if (TextPalette *p = TextPalette::existing())
             p->close();
         settle();
     }
@@ -60,9 +60,9 @@ TEST_F(InPlaceUndo, EachCommandIsOneStepThatUndoAndRedoTakeBackAndBringBackExact
          {},
          [](InPlaceUndo &t) {
              t.onBass("EditRotate");
-             rotate_win &r = *rotate_win::existing();
-             r.Slider1->setValue(90);
-             r.PushButton1->click();
+             RotateDialog &r = *RotateDialog::existing();
+             r.angleSlider->setValue(90);
+             r.acceptButton->click();
              settle();
          }},
         {"grip resize",
@@ -70,7 +70,7 @@ TEST_F(InPlaceUndo, EachCommandIsOneStepThatUndoAndRedoTakeBackAndBringBackExact
          [](InPlaceUndo &t) {
              t.onBass("EditResize");
              t.press({335, 185});
-             t.mouse(t.w->Canvas1, QEvent::MouseMove, {365, 215});
+             t.mouse(t.w->stageCanvas, QEvent::MouseMove, {365, 215});
              t.release({365, 215});
              settle();
          }},

@@ -78,7 +78,7 @@ TEST_F(EditTest, DefaultSizeRebuildsFromTheSource) {
     dict.set(QStringLiteral("TestUprightLA"), solid(30, 30, QColor(0, 200, 0)));
     struct Case {
         const char *name;
-        QString nom;
+        QString label;
         bool selected, toresize, ineligible, reversed;
         QSize expectSize;
         QRgb expectLeftColumn; // pixel (0, 0) afterwards
@@ -96,7 +96,7 @@ TEST_F(EditTest, DefaultSizeRebuildsFromTheSource) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Plot::current().items.clear();
-        auto it = addItem(33, 44, 200, 100, c.nom, c.selected);
+        auto it = addItem(33, 44, 200, 100, c.label, c.selected);
         it->toresize = c.toresize;
         it->ineligible = c.ineligible;
         it->reversed = c.reversed;
@@ -227,7 +227,7 @@ TEST_F(EditTest, EnablingRefusesResizeToNotesAndBadgedItemsWithoutMarkingThem) {
         auto item = addItem(10, 10, 20, 20, QString::fromLatin1(label), true);
         CommandDispatch::enableMenuItems();
         for (const char *command : {"EditResize", "EditRotate"})
-            EXPECT_FALSE(MenuBar1::instance().byName(QString::fromLatin1(command))->action()->isEnabled())
+            EXPECT_FALSE(MenuBar::instance().byName(QString::fromLatin1(command))->action()->isEnabled())
                 << command;
         EXPECT_FALSE(item->ineligible) << "the enabling pass wrote into the item";
         runCommand("EditResize");

@@ -5,7 +5,7 @@
 
 #include "dialogs/PrefsWindow.h"
 #include "inputlist/InputListWindow.h"
-#include "inputlist/new_win.h"
+#include "inputlist/GridListWindow.h"
 #include "menus/MenuMarks.h"
 
 #include <QCheckBox>
@@ -20,8 +20,8 @@ class ListUndoFlow : public FlowTest {
     // "Number to" `n` and OK on the empty list, then "Write To Stage".
     void numberAndWrite(int n) {
         InputListWindow &list = listWindow();
-        clickWidget(list.CheckBox1);
-        list.TextField1->setText(QString::number(n));
+        clickWidget(list.numberToBox);
+        list.countToField->setText(QString::number(n));
         clickWidget(list.buttonGo);
         clickWidget(list.PushButtonWrite);
     }
@@ -34,16 +34,16 @@ class ListUndoFlow : public FlowTest {
         return choose("EditRedo");
     }
     // More > Preferences; `change` sets its controls as the user does, then Save.
-    void preferences(const std::function<void(prefswindow &)> &change) {
+    void preferences(const std::function<void(PrefsWindow &)> &change) {
         ASSERT_TRUE(choose("MorePreferences"));
-        prefswindow *prefs = shown<prefswindow>();
+        PrefsWindow *prefs = shown<PrefsWindow>();
         ASSERT_NE(prefs, nullptr);
         change(*prefs);
-        clickWidget(prefs->PushButton1);
+        clickWidget(prefs->acceptButton);
     }
     // The list band as the stage shows it.
     QImage band() const {
-        const QImage canvas = w->Canvas1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage canvas = w->stageCanvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
         return canvas.copy(0, canvas.height() - Plot::current().bandHeight(), canvas.width(), Plot::current().bandHeight());
     }
     static int darkPixels(const QImage &img, QRect r) { return StageSession::darkPixels(img, r); }
@@ -54,7 +54,7 @@ class ListUndoFlow : public FlowTest {
     void bandAfterUndoOf(const std::function<void()> &edit) {
         w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); // a screen wide enough for five columns
         numberAndWrite(45);
-        ASSERT_EQ(w->Canvas1->width(), 900);
+        ASSERT_EQ(w->stageCanvas->width(), 900);
         const QImage written = band();
         ASSERT_GT(darkPixels(written, QRect(724, 2, 170, written.height() - 4)), 20)
             << "line 41 on in column 5";
@@ -81,21 +81,21 @@ TEST_F(ListUndoFlow, UndoOfAPlacedItemShowsTheWholeListAsWritten) {
 // keeps nothing), Window > Input List opens the free-text list, and Preferences shows the style in
 // force. Redo brings the grid style back, and the free-text window goes in its turn.
 TEST_F(ListUndoFlow, AListWindowGoesWithTheStyleUndoTakesBack) {
-    preferences([](prefswindow &p) { clickWidget(p.buttonsub); });
+    preferences([](PrefsWindow &p) { clickWidget(p.buttonsub); });
     ASSERT_TRUE(Plot::current().listSubcolumns);
     ASSERT_TRUE(choose("windowInputList"));
-    ASSERT_NE(new_win::existing(), nullptr);
-    ASSERT_TRUE(new_win::existing()->isVisible());
+    ASSERT_NE(GridListWindow::existing(), nullptr);
+    ASSERT_TRUE(GridListWindow::existing()->isVisible());
     click({600, 60});
 
     ASSERT_TRUE(undo());
     EXPECT_FALSE(Plot::current().listSubcolumns);
     EXPECT_EQ(Plot::current().bandHeight(), 153);
-    EXPECT_TRUE(!new_win::existing() || !new_win::existing()->isVisible()) << "the grid window stays open";
+    EXPECT_TRUE(!GridListWindow::existing() || !GridListWindow::existing()->isVisible()) << "the grid window stays open";
     EXPECT_FALSE(MenuMarks::checked("windowInputList"));
 
     ASSERT_TRUE(choose("MorePreferences"));
-    prefswindow *prefs = shown<prefswindow>();
+    PrefsWindow *prefs = shown<PrefsWindow>();
     ASSERT_NE(prefs, nullptr);
     EXPECT_TRUE(prefs->button60->isChecked());
     prefs->close();
@@ -110,7 +110,7 @@ TEST_F(ListUndoFlow, AListWindowGoesWithTheStyleUndoTakesBack) {
     EXPECT_FALSE(list->isVisible()) << "the free-text window stays open over the grid style";
     EXPECT_FALSE(MenuMarks::checked("windowInputList"));
     ASSERT_TRUE(choose("windowInputList"));
-    EXPECT_TRUE(new_win::existing() && new_win::existing()->isVisible());
+    EXPECT_TRUE(GridListWindow::existing() && GridListWindow::existing()->isVisible());
 }
 
 // Type, Write To Stage, type, File > Save: the Save writes the list typed since onto the band, as

@@ -7,9 +7,9 @@
 #include "document/model/write_streams.h"
 #include "dialogs/PrefsWindow.h"
 #include "inputlist/InputListWindow.h"
-#include "inputlist/new_win.h"
-#include "menus/MenuBar1.h"
-#include "palettes/toolbarwindow.h"
+#include "inputlist/GridListWindow.h"
+#include "menus/MenuBar.h"
+#include "palettes/DrawingPalette.h"
 #include "menus/MenuMarks.h"
 
 #include <QAction>
@@ -58,7 +58,7 @@ class PlotModelFlow : public FlowTest {
     // in two steps to the screen's edge: the curtain's right end stays, and Undo then Redo leave
     // the plot as the resizes did.
     void editThenWidenTwice() {
-        const int rightEnd = w->adjL->x();
+        const int rightEnd = w->curtainRightHandle->x();
         ASSERT_FALSE(Plot::current().items.empty());
         select(Plot::current().items.front());
         ASSERT_TRUE(choose("LocktheRight"));
@@ -69,32 +69,32 @@ class PlotModelFlow : public FlowTest {
             w->resize(w->width() + step, w->height());
             settle();
         }
-        EXPECT_EQ(w->adjL->x(), rightEnd) << "the curtain's right end stays";
+        EXPECT_EQ(w->curtainRightHandle->x(), rightEnd) << "the curtain's right end stays";
         const StreamList resized = bytesNow();
         focusStage();
         ASSERT_TRUE(choose("EditUndo"));
         ASSERT_TRUE(choose("EditRedo"));
-        EXPECT_EQ(w->adjL->x(), rightEnd);
+        EXPECT_EQ(w->curtainRightHandle->x(), rightEnd);
         EXPECT_TRUE(bytesNow() == resized);
     }
     // Preferences > Save with the grid list (sub-columns) chosen.
     void chooseGridList() {
         ASSERT_TRUE(choose("MorePreferences"));
-        prefswindow *prefs = prefswindow::existing();
+        PrefsWindow *prefs = PrefsWindow::existing();
         ASSERT_TRUE(prefs && prefs->isVisible());
         prefs->buttonsub->click();
-        clickWidget(prefs->PushButton1);
+        clickWidget(prefs->acceptButton);
         settle();
         ASSERT_TRUE(Plot::current().listSubcolumns);
     }
     // The list band along the bottom of the stage, its first three columns, as the screen shows it.
     QImage bandNow() {
-        const QImage shot = w->Canvas1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shot = w->stageCanvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
         return shot.copy(0, shot.height() - Plot::current().bandHeight(), 540, Plot::current().bandHeight());
     }
     // The dark pixels of the list band along the bottom of the stage: what it shows written.
     int inkInBand() {
-        const QImage shot = w->Canvas1->grab().toImage();
+        const QImage shot = w->stageCanvas->grab().toImage();
         int n = 0;
         for (int y = shot.height() - Plot::current().bandHeight() + 4; y < shot.height() - 2; ++y)
             for (int x = 4; x < 180; ++x)
@@ -128,7 +128,7 @@ TEST_F(PlotModelFlow, TextTypedIntoTheListStaysThroughExportsAndHiding) {
     EXPECT_EQ(Doc::openDocument(file).read.plot.listText.replace(QChar(13), QChar(10)), typed);
     EXPECT_FALSE(PlotState::changed());
     // Shown again, the window holds what the plot holds.
-    EXPECT_EQ(listWindow().TextArea1->toPlainText(), typed);
+    EXPECT_EQ(listWindow().listText->toPlainText(), typed);
 }
 
 // Typing, writing to the stage and typing again are three steps: each Undo takes back one, and
@@ -148,7 +148,7 @@ TEST_F(PlotModelFlow, TypingWritingAndTypingAgainAreThreeSteps) {
         focusStage();
         ASSERT_TRUE(choose("EditUndo"));
         EXPECT_EQ(listNow(), QStringLiteral("1. Kick"));
-        EXPECT_EQ(listWindow().TextArea1->toPlainText(), QStringLiteral("1. Kick"));
+        EXPECT_EQ(listWindow().listText->toPlainText(), QStringLiteral("1. Kick"));
         EXPECT_EQ(inkInBand(), written) << "the band still shows what was written";
         if (savedBetween) {
             EXPECT_FALSE(PlotState::changed());
@@ -160,7 +160,7 @@ TEST_F(PlotModelFlow, TypingWritingAndTypingAgainAreThreeSteps) {
         focusStage();
         ASSERT_TRUE(choose("EditUndo"));
         EXPECT_EQ(listNow(), QString());
-        EXPECT_EQ(listWindow().TextArea1->toPlainText(), QString());
+        EXPECT_EQ(listWindow().listText->toPlainText(), QString());
         focusStage();
         ASSERT_TRUE(choose("EditRedo"));
         ASSERT_TRUE(choose("EditRedo"));
@@ -198,7 +198,7 @@ TEST_F(PlotModelFlow, TheBandAfterSaveIsTheBandOfTheReopenedPlot) {
         }
         for (const QChar ch : QString::fromLatin1(c.then)) {
             if (ch == QLatin1Char('\b')) {
-                QTest::keyClick(listWindow().TextArea1, Qt::Key_Backspace);
+                QTest::keyClick(listWindow().listText, Qt::Key_Backspace);
                 settle();
             } else {
                 type(QString(ch));
@@ -228,26 +228,26 @@ TEST_F(PlotModelFlow, UndoAfterAResizeTakesBackTheEditBeforeIt) {
     ASSERT_TRUE(w->plot.hasCurtain);
     const StreamList withCurtain = bytesNow();
 
-    const QSize before = w->Canvas1->size();
+    const QSize before = w->stageCanvas->size();
     // As far as the screen has room for the window with its frame.
     const int frame = w->frameGeometry().width() - w->width();
     const int wider = std::min(200, w->screen()->availableGeometry().width() - frame - w->width());
     ASSERT_GT(wider, 40);
     w->resize(w->width() + wider, w->height());
     settle();
-    ASSERT_EQ(w->Canvas1->width(), before.width() + wider);
+    ASSERT_EQ(w->stageCanvas->width(), before.width() + wider);
     const int lockedLeft = locked->left;
     ASSERT_EQ(lockedLeft, 600 + wider) << "the locked item follows the right edge";
 
     focusStage();
     ASSERT_TRUE(choose("EditUndo"));
     EXPECT_FALSE(w->plot.hasCurtain) << "one Undo takes back the backdrop";
-    EXPECT_EQ(w->Canvas1->width(), before.width() + wider);
+    EXPECT_EQ(w->stageCanvas->width(), before.width() + wider);
     EXPECT_EQ(locked->left, lockedLeft) << "the resize stays";
     focusStage();
     ASSERT_TRUE(choose("EditRedo"));
     EXPECT_TRUE(w->plot.hasCurtain);
-    EXPECT_EQ(w->plot.curtain.width() >= w->Canvas1->width() - 4, true)
+    EXPECT_EQ(w->plot.curtain.width() >= w->stageCanvas->width() - 4, true)
         << "the curtain spans the window as it is";
     (void)withCurtain;
 }
@@ -259,16 +259,16 @@ TEST_F(PlotModelFlow, APlotJustOpenedHasNothingToUndo) {
     ASSERT_TRUE(choose("CurtainWings"));
     ASSERT_TRUE(choose("LegsThree"));
     ASSERT_TRUE(choose("CurtainAdjust"));
-    ASSERT_TRUE(w->adjL->isVisible());
-    const QPoint grip(w->adjL->width() / 2, w->adjL->height() / 2);
-    mouse(w->adjL, QEvent::MouseButtonPress, grip);
-    mouse(w->adjL, QEvent::MouseMove, grip + QPoint(30, 0));
-    mouse(w->adjL, QEvent::MouseMove, grip + QPoint(60, 0));
-    mouse(w->adjL, QEvent::MouseButtonRelease, grip + QPoint(60, 0));
+    ASSERT_TRUE(w->curtainRightHandle->isVisible());
+    const QPoint grip(w->curtainRightHandle->width() / 2, w->curtainRightHandle->height() / 2);
+    mouse(w->curtainRightHandle, QEvent::MouseButtonPress, grip);
+    mouse(w->curtainRightHandle, QEvent::MouseMove, grip + QPoint(30, 0));
+    mouse(w->curtainRightHandle, QEvent::MouseMove, grip + QPoint(60, 0));
+    mouse(w->curtainRightHandle, QEvent::MouseButtonRelease, grip + QPoint(60, 0));
     settle();
     focusStage();
     const StreamList saved = saveAs(QStringLiteral("curtain.bnx"));
-    const int curtainLeft = w->adjL->x();
+    const int curtainLeft = w->curtainRightHandle->x();
     ASSERT_GT(curtainLeft, 30);
 
     dialogs.openFiles = {dir.filePath(QStringLiteral("curtain.bnx"))};
@@ -296,7 +296,7 @@ TEST_F(PlotModelFlow, ACommandReachedWhileAPromptWaitsDoesNothing) {
     DialogsWithAReachIn reach;
     reach.answers = {1}; // Cancel
     reach.whileAsked = [] {
-        if (MenuItem *revert = MenuBar1::instance().byName(QStringLiteral("FileReverttoSaved")))
+        if (MenuItem *revert = MenuBar::instance().byName(QStringLiteral("FileReverttoSaved")))
             revert->action()->trigger();
     };
     ASSERT_TRUE(choose("FileNew"));
@@ -313,16 +313,16 @@ TEST_F(PlotModelFlow, AShapeDrawnTowardTheBandShowsWholeWhileDrawn) {
     settle();
     ASSERT_GT(Plot::current().bandHeight(), 0);
     ASSERT_TRUE(choose("WindowDrawWindow"));
-    toolbarwindow *palette = toolbarwindow::existing();
+    DrawingPalette *palette = DrawingPalette::existing();
     ASSERT_NE(palette, nullptr);
     clickWidget(palette->RadioRectangle);
-    const int bandTop = w->Canvas1->height() - Plot::current().bandHeight();
-    ASSERT_EQ(w->drawcanvas->height(), bandTop);
+    const int bandTop = w->stageCanvas->height() - Plot::current().bandHeight();
+    ASSERT_EQ(w->drawingLayer->height(), bandTop);
     const QPoint from(100, bandTop - 30), to(200, bandTop + Plot::current().bandHeight() / 2);
-    mouse(w->drawcanvas, QEvent::MouseButtonPress, from);
-    mouse(w->drawcanvas, QEvent::MouseMove, (from + to) / 2);
-    mouse(w->drawcanvas, QEvent::MouseMove, to);
-    mouse(w->drawcanvas, QEvent::MouseButtonRelease, to);
+    mouse(w->drawingLayer, QEvent::MouseButtonPress, from);
+    mouse(w->drawingLayer, QEvent::MouseMove, (from + to) / 2);
+    mouse(w->drawingLayer, QEvent::MouseMove, to);
+    mouse(w->drawingLayer, QEvent::MouseButtonRelease, to);
     settle();
     ASSERT_FALSE(w->plot.drawing.shapes.empty());
     EXPECT_EQ(w->plot.drawing.shapes.back().to, QPoint(200, bandTop - 1));
@@ -337,12 +337,12 @@ TEST_F(PlotModelFlow, GridCellsAreThePlotsAsTheyAreTyped) {
     chooseGridList();
     const StreamList before = bytesNow();
     ASSERT_TRUE(choose("windowInputList"));
-    new_win *grid = new_win::existing();
+    GridListWindow *grid = GridListWindow::existing();
     ASSERT_TRUE(grid && grid->isVisible());
     EXPECT_TRUE(bytesNow() == before) << "showing the grid window is no edit";
 
-    grid->TextField1(0)->setFocus(Qt::MouseFocusReason);
-    QTest::keyClicks(grid->TextField1(0), QStringLiteral("Kick"));
+    grid->cellAt(0)->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(grid->cellAt(0), QStringLiteral("Kick"));
     settle();
     ASSERT_GE(Doc::pagesSaved(w->plot), 1);
     EXPECT_EQ(w->plot.page(1)->value(0), QStringLiteral("Kick"));
@@ -352,12 +352,12 @@ TEST_F(PlotModelFlow, GridCellsAreThePlotsAsTheyAreTyped) {
     const std::pair<const char *, std::function<void()>> paths[] = {
         {"Window > Input List hides it", [&] { ASSERT_TRUE(choose("windowInputList")); }},
         {"Window > Input List shows it", [&] { ASSERT_TRUE(choose("windowInputList")); }},
-        {"the next page", [&] { clickWidget(new_win::existing()->cannext); }},
-        {"back to page 1", [&] { clickWidget(new_win::existing()->canlast); }},
+        {"the next page", [&] { clickWidget(GridListWindow::existing()->cannext); }},
+        {"back to page 1", [&] { clickWidget(GridListWindow::existing()->canlast); }},
         {"its close button", [&] {
-             new_win::existing()->close();
+             GridListWindow::existing()->close();
              settle();
-             ASSERT_EQ(new_win::existing(), nullptr);
+             ASSERT_EQ(GridListWindow::existing(), nullptr);
          }},
         {"Export As JPG", [&] {
              dialogs.saveFiles = {dir.filePath(QStringLiteral("grid.jpg"))};
@@ -370,18 +370,18 @@ TEST_F(PlotModelFlow, GridCellsAreThePlotsAsTheyAreTyped) {
         act();
         EXPECT_TRUE(bytesNow() == typed);
     }
-    grid = new_win::existing();
+    grid = GridListWindow::existing();
     ASSERT_TRUE(grid && grid->isVisible());
-    EXPECT_EQ(grid->TextField1(0)->text(), QStringLiteral("Kick"));
+    EXPECT_EQ(grid->cellAt(0)->text(), QStringLiteral("Kick"));
 
     focusStage();
     ASSERT_TRUE(choose("EditUndo"));
     EXPECT_TRUE(bytesNow() == before) << "one Undo takes back the typing";
-    EXPECT_EQ(grid->TextField1(0)->text(), QString());
+    EXPECT_EQ(grid->cellAt(0)->text(), QString());
     focusStage();
     ASSERT_TRUE(choose("EditRedo"));
     EXPECT_TRUE(bytesNow() == typed);
-    EXPECT_EQ(grid->TextField1(0)->text(), QStringLiteral("Kick"));
+    EXPECT_EQ(grid->cellAt(0)->text(), QStringLiteral("Kick"));
 }
 
 // A curtain with wings keeps its ends where they were saved: a plot widened after its wings were
@@ -444,27 +444,27 @@ TEST_F(PlotModelFlow, TypingOnAnyGridPageIsOneUndoStep) {
     addItem(100, 100, 30, 30, QStringLiteral("Amp"));
     chooseGridList();
     ASSERT_TRUE(choose("windowInputList"));
-    new_win *grid = new_win::existing();
+    GridListWindow *grid = GridListWindow::existing();
     ASSERT_TRUE(grid && grid->isVisible());
     for (int page = 1; page <= 3; ++page) {
         SCOPED_TRACE(page);
         if (page > 1)
             clickWidget(grid->cannext);
-        ASSERT_EQ(grid->StaticText1->text(), QString::number(page));
+        ASSERT_EQ(grid->pageLabel->text(), QString::number(page));
         const StreamList before = bytesNow();
-        grid->TextField1(2)->setFocus(Qt::MouseFocusReason);
+        grid->cellAt(2)->setFocus(Qt::MouseFocusReason);
         for (const QChar key : QStringLiteral("Snare")) { // each key as the user types it
-            QTest::keyClick(grid->TextField1(2), key.toLatin1());
+            QTest::keyClick(grid->cellAt(2), key.toLatin1());
             settle();
         }
         ASSERT_FALSE(bytesNow() == before);
         focusStage();
         ASSERT_TRUE(choose("EditUndo"));
         EXPECT_TRUE(bytesNow() == before) << "one Undo takes back the whole word";
-        EXPECT_EQ(grid->TextField1(2)->text(), QString());
-        EXPECT_EQ(grid->StaticText1->text(), QString::number(page));
+        EXPECT_EQ(grid->cellAt(2)->text(), QString());
+        EXPECT_EQ(grid->pageLabel->text(), QString::number(page));
         focusStage();
         ASSERT_TRUE(choose("EditRedo"));
-        EXPECT_EQ(grid->TextField1(2)->text(), QStringLiteral("Snare")) << "and one Redo brings it back";
+        EXPECT_EQ(grid->cellAt(2)->text(), QStringLiteral("Snare")) << "and one Redo brings it back";
     }
 }

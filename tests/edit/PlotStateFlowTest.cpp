@@ -10,9 +10,9 @@
 #include "dialogs/PrefsWindow.h"
 #include "document/model/write_streams.h"
 #include "inputlist/InputListWindow.h"
-#include "inputlist/new_win.h"
+#include "inputlist/GridListWindow.h"
 #include "output/PrinterSeam.h"
-#include "palettes/toolbarwindow.h"
+#include "palettes/DrawingPalette.h"
 #include "platform/Dispatch.h"
 #include "menus/MenuMarks.h"
 
@@ -58,24 +58,24 @@ class PlotStateFlow : public FlowTest {
     QSize sizeBefore;
     void markStep() {
         before = bytesNow();
-        sizeBefore = w->Canvas1->size();
+        sizeBefore = w->stageCanvas->size();
     }
     // Draw mode: a line across the stage, or the grid shown or hidden, then Done.
     void drawSomething(bool line, QPoint from, QPoint to) {
         choose("WindowDrawWindow");
-        toolbarwindow *palette = toolbarwindow::existing();
+        DrawingPalette *palette = DrawingPalette::existing();
         if (!palette)
             return;
         settle();
         if (line) {
             clickWidget(palette->RadioLine);
             markStep();
-            mouse(w->drawcanvas, QEvent::MouseButtonPress, from);
-            mouse(w->drawcanvas, QEvent::MouseMove, (from + to) / 2);
-            mouse(w->drawcanvas, QEvent::MouseMove, to);
-            mouse(w->drawcanvas, QEvent::MouseButtonRelease, to);
+            mouse(w->drawingLayer, QEvent::MouseButtonPress, from);
+            mouse(w->drawingLayer, QEvent::MouseMove, (from + to) / 2);
+            mouse(w->drawingLayer, QEvent::MouseMove, to);
+            mouse(w->drawingLayer, QEvent::MouseButtonRelease, to);
         } else {
-            clickWidget(palette->CheckBox1); // Show Grid
+            clickWidget(palette->showGridBox); // Show Grid
         }
         settle();
         clickWidget(palette->donebutton);
@@ -84,7 +84,7 @@ class PlotStateFlow : public FlowTest {
     void dragCurtainDepth(int dy) {
         if (!w->plot.hasCurtain)
             choose("CurtainBackdrop");
-        if (!w->adjxy->isVisible())
+        if (!w->curtainDepthHandle->isVisible())
             choose("CurtainAdjust");
         markStep();
         dragDepthHandle(dy);
@@ -104,7 +104,7 @@ class PlotStateFlow : public FlowTest {
     }
     // The list window of the style in use, when it shows.
     QWidget *shownList() const {
-        QWidget *list = Plot::current().listSubcolumns ? static_cast<QWidget *>(new_win::existing())
+        QWidget *list = Plot::current().listSubcolumns ? static_cast<QWidget *>(GridListWindow::existing())
                                                        : static_cast<QWidget *>(InputListWindow::existing());
         return list && list->isVisible() ? list : nullptr;
     }
@@ -172,7 +172,7 @@ TEST_F(PlotStateFlow, ANewActionEndsWhatRedoCouldBringBack) {
 // The depth the curtain hangs at is saved and shown again when the plot is opened.
 TEST_F(PlotStateFlow, TheCurtainsDepthIsSavedAndReadBack) {
     hangCurtainLower(40);
-    const int depth = w->adjxy->y();
+    const int depth = w->curtainDepthHandle->y();
     ASSERT_EQ(depth, 40);
     EXPECT_TRUE(PlotState::changed());
     const QString path = dir.filePath(QStringLiteral("curtain.bnx"));
@@ -180,7 +180,7 @@ TEST_F(PlotStateFlow, TheCurtainsDepthIsSavedAndReadBack) {
     ASSERT_TRUE(openThrough(dialogs, path));
     w = &StageWindow::instance();
     EXPECT_TRUE(w->plot.hasCurtain);
-    EXPECT_EQ(w->adjxy->y(), depth);
+    EXPECT_EQ(w->curtainDepthHandle->y(), depth);
     EXPECT_FALSE(PlotState::changed());
 }
 
@@ -279,14 +279,14 @@ void PlotStateFlow::runRandomActions(unsigned seed, int actions) {
         }
         case 2:
             if (const InstrumentPtr it = anyItem()) {
-                what = QStringLiteral("select ") + it->nom;
+                what = QStringLiteral("select ") + it->label;
                 select(it);
             }
             break;
         case 3:
             if (const InstrumentPtr it = anyItem()) {
                 const QPoint to(40 + pick(600), 40 + pick(350));
-                what = QStringLiteral("drag %1 to %2,%3").arg(it->nom).arg(to.x()).arg(to.y());
+                what = QStringLiteral("drag %1 to %2,%3").arg(it->label).arg(to.x()).arg(to.y());
                 dragItem(ink(it), to, pick(4) == 0 ? Qt::AltModifier : Qt::NoModifier);
             }
             break;
@@ -335,13 +335,13 @@ void PlotStateFlow::runRandomActions(unsigned seed, int actions) {
             const int bigger = pick(8), smaller = pick(3);
             what = QStringLiteral("text block, %1 bigger %2 smaller").arg(bigger).arg(smaller);
             choose("EditAddText");
-            if (textwindow *palette = textwindow::existing()) {
+            if (TextPalette *palette = TextPalette::existing()) {
                 palette->textplace1->setPlainText(QStringLiteral("Monitor world SR two wedges %1").arg(n));
                 for (int i = 0; i < bigger; ++i)
                     clickWidget(palette->canbig);
                 for (int i = 0; i < smaller; ++i)
                     clickWidget(palette->cansmall);
-                palette->PushButton1->click();
+                palette->acceptButton->click();
                 settle();
                 click({40 + pick(600), 40 + pick(300)});
             }
@@ -379,10 +379,10 @@ void PlotStateFlow::runRandomActions(unsigned seed, int actions) {
                              : QStringLiteral("Preferences saved");
             listAction = style < 3; // another style shows the other list
             if (choose("MorePreferences")) {
-                if (prefswindow *prefs = prefswindow::existing()) {
+                if (PrefsWindow *prefs = PrefsWindow::existing()) {
                     if (style < 3)
                         prefs->findChild<QRadioButton *>(QLatin1String(kStyles[style]))->click();
-                    clickWidget(prefs->PushButton1);
+                    clickWidget(prefs->acceptButton);
                 }
             }
             settle();
@@ -450,11 +450,11 @@ void PlotStateFlow::runRandomActions(unsigned seed, int actions) {
             listAction = true;
             if (!shownList())
                 choose("windowInputList");
-            if (new_win *grid = Plot::current().listSubcolumns ? new_win::existing() : nullptr;
+            if (GridListWindow *grid = Plot::current().listSubcolumns ? GridListWindow::existing() : nullptr;
                 grid && grid->isVisible()) {
                 const int which = pick(3);
                 what = which == 0 ? QStringLiteral("grid page written") : QStringLiteral("grid page turned");
-                clickWidget(which == 0 ? static_cast<QWidget *>(grid->PushButton1) : which == 1 ? grid->cannext : grid->canlast);
+                clickWidget(which == 0 ? static_cast<QWidget *>(grid->writeButton) : which == 1 ? grid->cannext : grid->canlast);
             } else if (InputListWindow *list = InputListWindow::existing(); list && list->isVisible()) {
                 what = QStringLiteral("free-text list written");
                 clickWidget(list->PushButtonWrite);
@@ -466,19 +466,19 @@ void PlotStateFlow::runRandomActions(unsigned seed, int actions) {
             listAction = true;
             if (!shownList())
                 choose("windowInputList");
-            if (new_win *grid = Plot::current().listSubcolumns ? new_win::existing() : nullptr;
+            if (GridListWindow *grid = Plot::current().listSubcolumns ? GridListWindow::existing() : nullptr;
                 grid && grid->isVisible()) {
                 const int c = pick(24);
                 what = QStringLiteral("grid list cell %1").arg(c);
-                if (GridCell *cell = grid->TextField1(c); cell && cell->isVisible()) {
+                if (GridCell *cell = grid->cellAt(c); cell && cell->isVisible()) {
                     cell->setFocus(Qt::MouseFocusReason);
                     QTest::keyClicks(cell, QStringLiteral("M%1").arg(n));
                 }
             } else if (InputListWindow *list = InputListWindow::existing(); list && list->isVisible()) {
                 what = QStringLiteral("free-text list");
-                list->TextArea1->setFocus(Qt::MouseFocusReason);
-                QTest::keyClicks(list->TextArea1, QStringLiteral("%1. Mic").arg(n));
-                QTest::keyClick(list->TextArea1, Qt::Key_Return);
+                list->listText->setFocus(Qt::MouseFocusReason);
+                QTest::keyClicks(list->listText, QStringLiteral("%1. Mic").arg(n));
+                QTest::keyClick(list->listText, Qt::Key_Return);
             }
             settle();
             break;
@@ -501,7 +501,7 @@ void PlotStateFlow::runRandomActions(unsigned seed, int actions) {
         }
         // An action that changed the plot is one step: Undo gives back the plot before it (but
         // for the window's size, which is no edit), Redo the plot after it.
-        const bool oneStep = !historyMove && !resize && now != before && w->Canvas1->size() == sizeBefore;
+        const bool oneStep = !historyMove && !resize && now != before && w->stageCanvas->size() == sizeBefore;
         focusStage();
         if (oneStep) {
             ASSERT_TRUE(enabled("EditUndo")) << "seed " << seed << ": a change that Undo cannot take back";

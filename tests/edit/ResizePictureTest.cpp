@@ -11,7 +11,7 @@ TEST_F(EditTest, ResizeRebuildsFromTheSourcePicture) {
     dict.set(QStringLiteral("TestAmp"), solid(40, 20, QColor(0, 0, 200)));
     struct Case {
         const char *name;
-        QString nom;
+        QString label;
         bool reversed, group;
         QSize expectSize;  // the item's size afterwards
         QRgb expectColour; // of the new picture (0 = picture unchanged)
@@ -26,7 +26,7 @@ TEST_F(EditTest, ResizeRebuildsFromTheSourcePicture) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Plot::current().items.clear();
-        auto it = addItem(10, 10, 30, 30, c.nom);
+        auto it = addItem(10, 10, 30, 30, c.label);
         it->reversed = c.reversed;
         it->isagroup = c.group;
         TA::pixindex(*w) = 0;

@@ -80,28 +80,28 @@ TEST_F(TextBlocks, AClickAnywhereInTheBoxTakesTheBlock) {
 TEST_F(TextBlocks, ClosingThePaletteAfterTheEditToolPutsTheBlockBack) {
     struct Case {
         const char *name;
-        std::function<void(textwindow &)> close;
+        std::function<void(TextPalette &)> close;
     };
     const Case cases[] = {
-        {"Close", [](textwindow &p) { p.PushButton2->click(); }},
+        {"Close", [](TextPalette &p) { p.closeButton->click(); }},
         {"Close with SaveStyle",
-         [](textwindow &p) {
+         [](TextPalette &p) {
              p.CheckStyle->setChecked(true);
-             p.PushButton2->click();
+             p.closeButton->click();
          }},
         {"Close with SaveText",
-         [](textwindow &p) {
+         [](TextPalette &p) {
              p.CheckText->setChecked(true);
-             p.PushButton2->click();
+             p.closeButton->click();
          }},
         {"Close with both boxes",
-         [](textwindow &p) {
+         [](TextPalette &p) {
              p.CheckStyle->setChecked(true);
              p.CheckText->setChecked(true);
-             p.PushButton2->click();
+             p.closeButton->click();
          }},
-        {"Window > Text", [this](textwindow &) { ASSERT_TRUE(choose("windowText")); }},
-        {"the window's close box", [](textwindow &p) { p.close(); }},
+        {"Window > Text", [this](TextPalette &) { ASSERT_TRUE(choose("windowText")); }},
+        {"the window's close box", [](TextPalette &p) { p.close(); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,7 +115,7 @@ TEST_F(TextBlocks, ClosingThePaletteAfterTheEditToolPutsTheBlockBack) {
         PlotState::markSaved();
 
         select(block);
-        textwindow &palette = *textwindow::existing();
+        TextPalette &palette = *TextPalette::existing();
         // The Window > Text mark is on while the palette is in use.
         if (!MenuMarks::checked("WindowText")) {
             ASSERT_TRUE(choose("windowText"));
@@ -126,7 +126,7 @@ TEST_F(TextBlocks, ClosingThePaletteAfterTheEditToolPutsTheBlockBack) {
 
         c.close(palette);
         settle();
-        EXPECT_TRUE(textwindow::existing() == nullptr || !textwindow::existing()->isVisible());
+        EXPECT_TRUE(TextPalette::existing() == nullptr || !TextPalette::existing()->isVisible());
         ASSERT_NE(std::find(Plot::current().items.begin(), Plot::current().items.end(), block),
                   Plot::current().items.end());
         EXPECT_TRUE(block->seen);
@@ -145,7 +145,7 @@ TEST_F(TextBlocks, ClosingThePaletteAfterTheEditToolPutsTheBlockBack) {
                   Plot::current().items.end());
         EXPECT_EQ(screenNow(), before);
 
-        if (textwindow *p = textwindow::existing())
+        if (TextPalette *p = TextPalette::existing())
             p->close();
         settle();
     }
@@ -155,7 +155,7 @@ TEST_F(TextBlocks, ClosingThePaletteAfterTheEditToolPutsTheBlockBack) {
 // stage wherever the click is.
 TEST_F(TextBlocks, ALongTitleKeepsItsLinesAndStaysOnTheStage) {
     const QString title = QStringLiteral("The Midnight Ramblers - Spring Tour 2027 - Main Stage Plot");
-    const int stageWidth = w->Canvas1->width();
+    const int stageWidth = w->stageCanvas->width();
     struct Case {
         const char *name;
         QStringList lines; // typed with Return between them
@@ -176,7 +176,7 @@ TEST_F(TextBlocks, ALongTitleKeepsItsLinesAndStaysOnTheStage) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(choose("EditAddText"));
-        textwindow &palette = *textwindow::existing();
+        TextPalette &palette = *TextPalette::existing();
         palette.textplace1->clear();
         for (int n = 0; n < c.lines.size(); ++n) {
             if (n > 0)
@@ -186,7 +186,7 @@ TEST_F(TextBlocks, ALongTitleKeepsItsLinesAndStaysOnTheStage) {
         settle();
         const QString typed = c.lines.join(QLatin1Char('\n'));
         ASSERT_EQ(palette.textplace1->toPlainText(), typed);
-        palette.PushButton1->click();
+        palette.acceptButton->click();
         settle();
         click({c.x, 300});
         const InstrumentPtr block = Plot::current().items.back();

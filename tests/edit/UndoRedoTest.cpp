@@ -105,8 +105,8 @@ void drawShape(StageWindow &w, DrawingTools::Tool tool, QPoint from, QPoint to) 
                                    {QEvent::MouseButtonRelease, to}}) {
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
         const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent e(type, QPointF(at), w.drawcanvas->mapToGlobal(QPointF(at)), button, held, {});
-        QApplication::sendEvent(w.drawcanvas, &e);
+        QMouseEvent e(type, QPointF(at), w.drawingLayer->mapToGlobal(QPointF(at)), button, held, {});
+        QApplication::sendEvent(w.drawingLayer, &e);
     }
     DrawingTools::setTool(DrawingTools::Tool::None);
     PlotState::settle();

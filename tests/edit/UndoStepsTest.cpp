@@ -37,7 +37,7 @@ class UndoSteps : public FlowTest {
     static Snapshot snapshot() {
         Snapshot s;
         for (const InstrumentPtr &i : Plot::current().items)
-            s.emplace_back(i->nom, i->left, i->top, i->seen);
+            s.emplace_back(i->label, i->left, i->top, i->seen);
         return s;
     }
 };
@@ -111,7 +111,7 @@ TEST_F(UndoSteps, OneUndoTakesBackTheWholeLastActionAndRedoBringsItBack) {
         EXPECT_EQ(snapshot(), before);
         ASSERT_TRUE(choose("EditUndo"));
         EXPECT_EQ(a->left, 100) << "the next Undo takes back the earlier action";
-        if (textwindow *p = textwindow::existing())
+        if (TextPalette *p = TextPalette::existing())
             p->close();
         settle();
     }
@@ -155,7 +155,7 @@ TEST_F(UndoSteps, RedoBringsBackAPlacedItemAndTheCopyOfACopyDrag) {
     dragItem(on(a), {600, 420}, Qt::AltModifier);
     ASSERT_EQ(Plot::current().items.size(), 6u);
     const InstrumentPtr copy = Plot::current().items.back();
-    EXPECT_EQ(copy->nom, "Amp.2");
+    EXPECT_EQ(copy->label, "Amp.2");
 
     ASSERT_TRUE(choose("EditUndo"));
     ASSERT_TRUE(choose("EditUndo"));
@@ -192,7 +192,7 @@ TEST_F(UndoSteps, EditedTextBlockComesBackUnlessTheEditedOneIsPlaced) {
         const QPoint was(block->left, block->top);
         PlotState::markSaved();
         select(block);
-        textwindow &palette = *textwindow::existing();
+        TextPalette &palette = *TextPalette::existing();
         clickWidget(palette.canedit);
         EXPECT_EQ(palette.textplace1->toPlainText(), "Lead vocal");
         EXPECT_FALSE(block->seen) << "taken off the stage at once";
@@ -205,15 +205,15 @@ TEST_F(UndoSteps, EditedTextBlockComesBackUnlessTheEditedOneIsPlaced) {
             palette.buttoncancel->click();
             break;
         case End::Close:
-            palette.PushButton2->click();
+            palette.closeButton->click();
             break;
         case End::CloseKeepingStyle:
             palette.CheckStyle->setChecked(true);
-            palette.PushButton2->click();
+            palette.closeButton->click();
             break;
         case End::CloseKeepingText:
             palette.CheckText->setChecked(true);
-            palette.PushButton2->click();
+            palette.closeButton->click();
             settle();
             click({600, 460});
             break;
@@ -249,7 +249,7 @@ TEST_F(UndoSteps, EditedTextBlockComesBackUnlessTheEditedOneIsPlaced) {
                       Plot::current().items.end());
             EXPECT_EQ(Plot::current().items.back()->message, "Lead vocal, mic 1");
         }
-        if (textwindow *p = textwindow::existing())
+        if (TextPalette *p = TextPalette::existing())
             p->close();
         settle();
     }

@@ -51,7 +51,7 @@ class CurtainHandlesFlow : public FlowFixture {
         BinaryStream s(Doc::write_thedata2(w.plot, Plot::current().bandHeight()));
         if (s.remaining() >= 16)
             saved = {s.ReadInt32(), s.ReadInt32(), s.ReadInt32(), s.ReadInt32()};
-        return {saved, w.adjR->x(), w.adjL->x(), w.adjxy->y()};
+        return {saved, w.curtainLeftHandle->x(), w.curtainRightHandle->x(), w.curtainDepthHandle->y()};
     }
     static QSize savedSize() {
         BinaryStream s(Doc::write_thedata(stage().plot, QString()));
@@ -96,7 +96,7 @@ TEST_F(CurtainHandlesFlow, ACurtainSetByHandKeepsItsEndsThroughResizesSaveAndOpe
     widen(room() / 2);
     EXPECT_EQ(curtainNow(), set) << "a resize leaves a curtain set by hand";
     EXPECT_EQ(EditHistory::current().stack().count(), steps) << "a resize is no step";
-    EXPECT_EQ(savedSize(), stage().Canvas1->size()) << "Save keeps the size the plot is laid out for";
+    EXPECT_EQ(savedSize(), stage().stageCanvas->size()) << "Save keeps the size the plot is laid out for";
 
     const QString file = path(QStringLiteral("Curtain.bnx"));
     saveAs(dialogs, file);
@@ -107,7 +107,7 @@ TEST_F(CurtainHandlesFlow, ACurtainSetByHandKeepsItsEndsThroughResizesSaveAndOpe
     open(dialogs, file);
     EXPECT_FALSE(PlotState::changed());
     EXPECT_EQ(curtainNow(), set) << "the curtain opens as it was saved";
-    EXPECT_EQ(savedSize(), stage().Canvas1->size());
+    EXPECT_EQ(savedSize(), stage().stageCanvas->size());
 
     widen(room());
     EXPECT_EQ(curtainNow(), set) << "a resize leaves a curtain read from a file";
@@ -126,23 +126,23 @@ TEST_F(CurtainHandlesFlow, ACurtainSetByHandKeepsItsEndsThroughResizesSaveAndOpe
 TEST_F(CurtainHandlesFlow, UndoAfterAResizeTakesBackTheEditAndTheCurtainSpansTheStage) {
     ASSERT_TRUE(choose("CurtainBackdrop"));
     StageWindow &w = stage();
-    ASSERT_EQ(curtainNow().saved.curtainWidth, w.Canvas1->width());
+    ASSERT_EQ(curtainNow().saved.curtainWidth, w.stageCanvas->width());
     placeUpright(QPoint(300, 250));
     ASSERT_EQ(Plot::current().items.size(), 1u);
     ASSERT_GT(room(), 40);
     widen(room());
-    const int W = w.Canvas1->width();
+    const int W = w.stageCanvas->width();
     EXPECT_EQ(curtainNow().saved.curtainWidth, W);
-    EXPECT_EQ(w.adjL->x(), W - 25) << "the right end's handle follows the edge";
+    EXPECT_EQ(w.curtainRightHandle->x(), W - 25) << "the right end's handle follows the edge";
 
-    w.Canvas1->setFocus(Qt::OtherFocusReason);
+    w.stageCanvas->setFocus(Qt::OtherFocusReason);
     ASSERT_TRUE(choose("EditUndo"));
     EXPECT_TRUE(Plot::current().items.empty()) << "Undo takes back the piano";
-    EXPECT_EQ(w.Canvas1->width(), W) << "the window keeps its size";
+    EXPECT_EQ(w.stageCanvas->width(), W) << "the window keeps its size";
     const Curtain after = curtainNow();
     EXPECT_EQ(after.saved.curtainWidth, W);
     EXPECT_EQ(after.right, W - 25);
-    EXPECT_EQ(savedSize(), w.Canvas1->size());
+    EXPECT_EQ(savedSize(), w.stageCanvas->size());
     ASSERT_TRUE(choose("EditRedo"));
     EXPECT_EQ(Plot::current().items.size(), 1u);
     EXPECT_EQ(curtainNow().right, W - 25);
@@ -165,8 +165,8 @@ TEST_F(CurtainHandlesFlow, ADragAcrossTheStageLeavesTheCurtainAsItIs) {
                                        {QEvent::MouseButtonRelease, to}}) {
             const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
             const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-            QMouseEvent e(type, QPointF(at), w.Canvas1->mapToGlobal(QPointF(at)), button, held, mods);
-            QApplication::sendEvent(w.Canvas1, &e);
+            QMouseEvent e(type, QPointF(at), w.stageCanvas->mapToGlobal(QPointF(at)), button, held, mods);
+            QApplication::sendEvent(w.stageCanvas, &e);
         }
         settle();
         EXPECT_EQ(curtainNow(), before);
@@ -200,13 +200,13 @@ TEST_F(CurtainHandlesFlow, AdjustModeOffersTheEditCommandsOfTheSelection) {
         }
         clickStage(QPoint(600, 480)); // nothing there: nothing selected
         ASSERT_TRUE(choose("CurtainAdjust")) << "offered without a floor";
-        ASSERT_TRUE(stage().adjxy->isVisible());
+        ASSERT_TRUE(stage().curtainDepthHandle->isVisible());
         CommandDispatch::enableMenuItems();
         EXPECT_FALSE(menuItem("EditCut")->Enabled());
         EXPECT_FALSE(menuItem("EditCopy")->Enabled());
         EXPECT_EQ(menuItem("EditSelectAll")->Enabled(), c.item);
         ASSERT_TRUE(choose("CurtainAdjust"));
-        EXPECT_FALSE(stage().adjxy->isVisible());
+        EXPECT_FALSE(stage().curtainDepthHandle->isVisible());
     }
 }
 
@@ -224,12 +224,12 @@ TEST_F(CurtainHandlesFlow, AdjustAloneOnAnOpenedPlotChangesNothing) {
     const auto bytes = [&w] { return Doc::writeStreams(w.plot, w.plot.nameOnStage, Plot::current().bandHeight()); };
     const StreamList opened = bytes();
     const Curtain set = curtainNow();
-    const int depthHandle = w.adjxy->x();
+    const int depthHandle = w.curtainDepthHandle->x();
 
     for (const char *step : {"Adjust on", "Adjust off", "Adjust on again"}) {
         SCOPED_TRACE(step);
         ASSERT_TRUE(choose("CurtainAdjust"));
-        EXPECT_EQ(w.adjxy->x(), depthHandle) << "the depth handle stays where it stood";
+        EXPECT_EQ(w.curtainDepthHandle->x(), depthHandle) << "the depth handle stays where it stood";
         EXPECT_EQ(curtainNow(), set);
         EXPECT_FALSE(PlotState::changed());
         EXPECT_TRUE(bytes() == opened);
@@ -265,24 +265,24 @@ TEST_F(CurtainHandlesFlow, TheCurtainSpansItsHandlesAfterEveryDrag) {
         EXPECT_EQ(w.plot.curtain.width(), c.right - c.left + 25);
         EXPECT_EQ(w.plot.rightWingX, c.left) << "the right wing and legs hang at the left end";
         EXPECT_EQ(w.plot.leftWingX, c.right - 7);
-        EXPECT_EQ(w.adjxy->x(), int(c.left + (c.right + 25 - c.left) / 2.0 - 12.5)) << "over the middle";
+        EXPECT_EQ(w.curtainDepthHandle->x(), int(c.left + (c.right + 25 - c.left) / 2.0 - 12.5)) << "over the middle";
     };
-    const int right = w.adjL->x();
+    const int right = w.curtainRightHandle->x();
 
     // The left end 80 pixels right in one quick motion.
-    drag(w.adjR, 80, 0);
-    ASSERT_EQ(w.adjR->x(), 80);
-    ASSERT_EQ(w.adjL->x(), right);
+    drag(w.curtainLeftHandle, 80, 0);
+    ASSERT_EQ(w.curtainLeftHandle->x(), 80);
+    ASSERT_EQ(w.curtainRightHandle->x(), right);
     spansItsEnds("one quick motion");
 
     // The right end 30 pixels left, one pixel at a time: the pointer stays a pixel left of
     // where it grasped the handle, which follows it.
-    mouse(w.adjL, QEvent::MouseButtonPress, {5, 5});
+    mouse(w.curtainRightHandle, QEvent::MouseButtonPress, {5, 5});
     for (int step = 0; step < 30; ++step)
-        mouse(w.adjL, QEvent::MouseMove, {4, 5});
-    mouse(w.adjL, QEvent::MouseButtonRelease, {4, 5});
+        mouse(w.curtainRightHandle, QEvent::MouseMove, {4, 5});
+    mouse(w.curtainRightHandle, QEvent::MouseButtonRelease, {4, 5});
     settle();
-    ASSERT_EQ(w.adjL->x(), right - 30);
+    ASSERT_EQ(w.curtainRightHandle->x(), right - 30);
     spansItsEnds("a slow drag");
 
     // What Save wrote opens into the same curtain.

@@ -33,26 +33,26 @@ class DialogKeysFlow : public FloorFlowFixture {
         ASSERT_EQ(Plot::current().items.size(), 1u);
         stage().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&stage()));
-        stage().Canvas1->setFocus(Qt::MouseFocusReason);
+        stage().stageCanvas->setFocus(Qt::MouseFocusReason);
         settle();
         ASSERT_TRUE(choose("EditSelectAll"));
     }
 
     // Stage > Create up to its size sheet, "32" by "20" typed into it.
-    editstage *sizeSheetFilledIn() {
+    StageSizeSheet *sizeSheetFilledIn() {
         EXPECT_TRUE(choose("StageCreate"));
-        Linewindow *align = shown<Linewindow>();
+        StageAlignSheet *align = shown<StageAlignSheet>();
         EXPECT_NE(align, nullptr);
         if (!align)
             return nullptr;
-        align->PushButton1->click();
+        align->acceptButton->click();
         settle();
-        editstage *size = shown<editstage>();
+        StageSizeSheet *size = shown<StageSizeSheet>();
         EXPECT_NE(size, nullptr);
         if (!size)
             return nullptr;
         size->activateWindow();
-        size->TextField1->setFocus(Qt::TabFocusReason);
+        size->widthField->setFocus(Qt::TabFocusReason);
         settle();
         typeText(QStringLiteral("32"));
         press(Qt::Key_Tab);
@@ -61,54 +61,54 @@ class DialogKeysFlow : public FloorFlowFixture {
     }
 
     // Edit > Rotate on the selected item, the keys on its slider.
-    rotate_win *rotateOpened() {
+    RotateDialog *rotateOpened() {
         EXPECT_TRUE(choose("EditRotate"));
-        rotate_win *dialog = rotate_win::existing();
+        RotateDialog *dialog = RotateDialog::existing();
         EXPECT_NE(dialog, nullptr);
         if (!dialog)
             return nullptr;
         dialog->activateWindow();
-        dialog->Slider1->setFocus(Qt::TabFocusReason);
+        dialog->angleSlider->setFocus(Qt::TabFocusReason);
         settle();
         return dialog;
     }
 };
 
 TEST_F(DialogKeysFlow, ReturnOnCancelOfTheStageSizeCreatesNoFloor) {
-    editstage *size = sizeSheetFilledIn();
+    StageSizeSheet *size = sizeSheetFilledIn();
     ASSERT_NE(size, nullptr);
-    ASSERT_EQ(size->TextField2->text(), QStringLiteral("20"));
-    tabTo(size->PushButton2);
+    ASSERT_EQ(size->depthField->text(), QStringLiteral("20"));
+    tabTo(size->rejectButton);
     press(Qt::Key_Return, QStringLiteral("\r"));
-    EXPECT_EQ(shown<editstage>(), nullptr);
-    EXPECT_EQ(shown<savestage>(), nullptr);
+    EXPECT_EQ(shown<StageSizeSheet>(), nullptr);
+    EXPECT_EQ(shown<StageSaveSheet>(), nullptr);
     EXPECT_TRUE(stage().plot.floor.isNull());
 }
 
 // With the keys in a field, Return is the default button's: the floor is made, and the save
 // sheet that follows asks for its name.
 TEST_F(DialogKeysFlow, ReturnInAFieldPressesTheDefaultButton) {
-    editstage *size = sizeSheetFilledIn();
+    StageSizeSheet *size = sizeSheetFilledIn();
     ASSERT_NE(size, nullptr);
     press(Qt::Key_Return, QStringLiteral("\r"));
-    EXPECT_EQ(shown<editstage>(), nullptr);
-    ASSERT_NE(shown<savestage>(), nullptr);
+    EXPECT_EQ(shown<StageSizeSheet>(), nullptr);
+    ASSERT_NE(shown<StageSaveSheet>(), nullptr);
     answerSaveSheet({});
     EXPECT_FALSE(stage().plot.floor.isNull());
 }
 
 TEST_F(DialogKeysFlow, ReturnOnDontSaveLaysTheFloorUnnamed) {
-    editstage *size = sizeSheetFilledIn();
+    StageSizeSheet *size = sizeSheetFilledIn();
     ASSERT_NE(size, nullptr);
     press(Qt::Key_Return, QStringLiteral("\r"));
-    savestage *save = shown<savestage>();
+    StageSaveSheet *save = shown<StageSaveSheet>();
     ASSERT_NE(save, nullptr);
     save->activateWindow();
-    save->TextField1->setFocus(Qt::TabFocusReason);
+    save->nameField->setFocus(Qt::TabFocusReason);
     settle();
-    tabTo(save->PushButton2);
+    tabTo(save->rejectButton);
     press(Qt::Key_Return, QStringLiteral("\r"));
-    EXPECT_EQ(shown<savestage>(), nullptr);
+    EXPECT_EQ(shown<StageSaveSheet>(), nullptr);
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(stage().plot.floor.isNull());
 }
@@ -117,14 +117,14 @@ TEST_F(DialogKeysFlow, ReturnOnCancelOfRotateLeavesTheItemUnturned) {
     placeUpright(QPoint(300, 200));
     selectTheItem();
     const qint64 before = Plot::current().items.front()->p.image().cacheKey();
-    rotate_win *dialog = rotateOpened();
+    RotateDialog *dialog = rotateOpened();
     ASSERT_NE(dialog, nullptr);
     press(Qt::Key_Right);
     press(Qt::Key_Right);
-    ASSERT_EQ(dialog->Slider1->value(), 2);
-    tabTo(dialog->PushButton2);
+    ASSERT_EQ(dialog->angleSlider->value(), 2);
+    tabTo(dialog->rejectButton);
     press(Qt::Key_Return, QStringLiteral("\r"));
-    EXPECT_EQ(rotate_win::existing(), nullptr);
+    EXPECT_EQ(RotateDialog::existing(), nullptr);
     EXPECT_EQ(Plot::current().items.front()->p.image().cacheKey(), before);
     EXPECT_EQ(Plot::current().items.front()->r_angle, 0);
 }
@@ -133,17 +133,17 @@ TEST_F(DialogKeysFlow, ReturnOnCancelOfRotateLeavesTheItemUnturned) {
 TEST_F(DialogKeysFlow, ReturnOnOkTurnsAndEscapeCancelsTheSizeSheet) {
     placeUpright(QPoint(300, 200));
     selectTheItem();
-    rotate_win *dialog = rotateOpened();
+    RotateDialog *dialog = rotateOpened();
     ASSERT_NE(dialog, nullptr);
     press(Qt::Key_Right);
-    tabTo(dialog->PushButton1);
+    tabTo(dialog->acceptButton);
     press(Qt::Key_Return, QStringLiteral("\r"));
-    EXPECT_EQ(rotate_win::existing(), nullptr);
+    EXPECT_EQ(RotateDialog::existing(), nullptr);
     EXPECT_NE(Plot::current().items.front()->r_angle, 0);
 
-    editstage *size = sizeSheetFilledIn();
+    StageSizeSheet *size = sizeSheetFilledIn();
     ASSERT_NE(size, nullptr);
     press(Qt::Key_Escape);
-    EXPECT_EQ(shown<editstage>(), nullptr);
-    EXPECT_EQ(shown<savestage>(), nullptr);
+    EXPECT_EQ(shown<StageSizeSheet>(), nullptr);
+    EXPECT_EQ(shown<StageSaveSheet>(), nullptr);
 }

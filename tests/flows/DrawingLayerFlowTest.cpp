@@ -5,7 +5,7 @@
 #include "dialogs/ConfirmDialog.h"
 #include "document/PlotState.h"
 #include "document/model/write_streams.h"
-#include "palettes/toolbarwindow.h"
+#include "palettes/DrawingPalette.h"
 #include "platform/Dispatch.h"
 #include "platform/VirtualVolume.h"
 
@@ -64,13 +64,13 @@ class DrawingLayerFlow : public FlowFixture {
         settle();
     }
 
-    static toolbarwindow &palette() { return *toolbarwindow::existing(); }
+    static DrawingPalette &palette() { return *DrawingPalette::existing(); }
 
     // The palette's Clear, its question answered with `button`.
-    static void clearAnswering(QPushButton *warnwindow::*button) {
+    static void clearAnswering(QPushButton *ConfirmDialog::*button) {
         bool asked = false;
         QTimer::singleShot(0, [&] {
-            if (warnwindow *d = warnwindow::existing()) {
+            if (ConfirmDialog *d = ConfirmDialog::existing()) {
                 asked = true;
                 (d->*button)->click();
             }
@@ -126,7 +126,7 @@ TEST_F(DrawingLayerFlow, LookingAtTheDrawingLayerLeavesThePlotUnchanged) {
          [](DrawingLayerFlow &) {
              ASSERT_TRUE(choose("WindowDrawWindow"));
              paintStage();
-             clearAnswering(&warnwindow::PushButton2);
+             clearAnswering(&ConfirmDialog::rejectButton);
              palette().donebutton->click();
              settle();
          }},
@@ -150,7 +150,7 @@ TEST_F(DrawingLayerFlow, LookingAtTheDrawingLayerLeavesThePlotUnchanged) {
 TEST_F(DrawingLayerFlow, DrawingChangesThePlotAndSelectingOverTheDrawingDoesNot) {
     ASSERT_TRUE(choose("WindowDrawWindow"));
     palette().RadioLine->click();
-    dragOn(stage().drawcanvas, {100, 60}, {300, 60});
+    dragOn(stage().drawingLayer, {100, 60}, {300, 60});
     ASSERT_EQ(stage().plot.drawing.shapes.size(), 1u);
     expectChanged(true);
     palette().donebutton->click();
@@ -161,7 +161,7 @@ TEST_F(DrawingLayerFlow, DrawingChangesThePlotAndSelectingOverTheDrawingDoesNot)
     saveAs(dialogs, file);
     EXPECT_TRUE(streamNames(file).contains(QStringLiteral("thedata1")));
     expectChanged(false);
-    dragOn(stage().Canvas1, {40, 40}, {200, 200}, Qt::ShiftModifier);
+    dragOn(stage().stageCanvas, {40, 40}, {200, 200}, Qt::ShiftModifier);
     paintStage();
     expectChanged(false);
     EXPECT_TRUE(reported.isEmpty()) << reported.join(' ').toStdString();

@@ -5,7 +5,7 @@
 #include "document/PlotState.h"
 #include "menus/CommandDispatch.h"
 
-#include "palettes/toolbarwindow.h"
+#include "palettes/DrawingPalette.h"
 
 #include <QPointer>
 #include <functional>
@@ -17,7 +17,7 @@ class DrawingModeFlow : public FlowFixture {
     // A press, a drag and a release where the user sees the stage: the event goes to the
     // topmost widget at that point (the drawing layer while it lies over the stage).
     void mouse(QEvent::Type type, QPoint at) {
-        QWidget *canvas = stage().Canvas1;
+        QWidget *canvas = stage().stageCanvas;
         QWidget *target = canvas->childAt(at);
         if (!target)
             target = canvas;
@@ -37,28 +37,28 @@ class DrawingModeFlow : public FlowFixture {
     int shapes() { return int(stage().plot.drawing.shapes.size()); }
 
     static bool drawTicked() { return menuItem("WindowDrawWindow")->action()->isChecked(); }
-    static bool paletteShown() { return toolbarwindow::existing() && toolbarwindow::existing()->isVisible(); }
+    static bool paletteShown() { return DrawingPalette::existing() && DrawingPalette::existing()->isVisible(); }
 
     // Out of drawing mode, all of it: the mark, the palette, the layer over the stage.
     void expectOutOfDrawingMode() {
         EXPECT_FALSE(stage().isDrawing());
         EXPECT_FALSE(drawTicked());
         EXPECT_FALSE(paletteShown());
-        EXPECT_FALSE(stage().drawcanvas->isVisible());
+        EXPECT_FALSE(stage().drawingLayer->isVisible());
     }
     // In drawing mode over the window on screen, with a palette that leads out of it.
     void expectInDrawingMode() {
         EXPECT_TRUE(stage().isDrawing());
         EXPECT_TRUE(drawTicked());
         ASSERT_TRUE(paletteShown());
-        EXPECT_EQ(toolbarwindow::existing()->parentWidget(), &stage());
-        EXPECT_TRUE(stage().drawcanvas->isVisible());
+        EXPECT_EQ(DrawingPalette::existing()->parentWidget(), &stage());
+        EXPECT_TRUE(stage().drawingLayer->isVisible());
     }
     // Drawing mode on, with a line drawn to show that it draws.
     void drawALine() {
         ASSERT_TRUE(choose(QStringLiteral("WindowDrawWindow")));
         expectInDrawingMode();
-        toolbarwindow::existing()->RadioLine->click();
+        DrawingPalette::existing()->RadioLine->click();
         const int before = shapes();
         drag({100, 60}, {300, 60});
         ASSERT_EQ(shapes(), before + 1);
@@ -76,10 +76,10 @@ class DrawingModeFlow : public FlowFixture {
 
         ASSERT_TRUE(choose(QStringLiteral("WindowDrawWindow")));
         expectInDrawingMode();
-        toolbarwindow::existing()->RadioRectangle->click();
+        DrawingPalette::existing()->RadioRectangle->click();
         drag({100, 220}, {250, 300});
         EXPECT_EQ(shapes(), before + 1) << "drawing mode draws again";
-        toolbarwindow::existing()->donebutton->click();
+        DrawingPalette::existing()->donebutton->click();
         settle();
         expectOutOfDrawingMode();
     }
@@ -99,11 +99,11 @@ TEST_F(DrawingModeFlow, TheWindowManagerPuttingThePaletteAwayEndsDrawingModeAsDo
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         drawALine();
-        c.putAway(*toolbarwindow::existing());
+        c.putAway(*DrawingPalette::existing());
         settle();
         expectOutOfDrawingMode();
         expectStageAndModeWork();
-        EXPECT_FALSE(toolbarwindow::existing()->isMinimized());
+        EXPECT_FALSE(DrawingPalette::existing()->isMinimized());
     }
 }
 
@@ -154,7 +154,7 @@ TEST_F(DrawingModeFlow, SubmenusOverNothingEnabledAreOffInDrawingMode) {
             out.emplace_back(item, below);
             return item->Enabled() && item->Visible();
         };
-        for (MenuItem *top : MenuBar1::instance().topMenus())
+        for (MenuItem *top : MenuBar::instance().topMenus())
             for (int i = 0; i < top->Count(); ++i)
                 walk(top->Item(i));
         return out;
@@ -184,7 +184,7 @@ TEST_F(DrawingModeFlow, ShapesAreStepsOfThePlotsOneHistory) {
     placeUpright(QPoint(500, 300));
     ASSERT_EQ(Plot::current().items.size(), 1u);
     drawALine();
-    toolbarwindow::existing()->RadioRectangle->click();
+    DrawingPalette::existing()->RadioRectangle->click();
     drag({100, 220}, {250, 300});
     ASSERT_EQ(shapes(), 2);
 
@@ -205,7 +205,7 @@ TEST_F(DrawingModeFlow, ShapesAreStepsOfThePlotsOneHistory) {
     // Out of drawing mode the same history goes on back: the shape, then the piano.
     ASSERT_TRUE(choose(QStringLiteral("WindowDrawWindow")));
     expectOutOfDrawingMode();
-    stage().Canvas1->setFocus(Qt::OtherFocusReason);
+    stage().stageCanvas->setFocus(Qt::OtherFocusReason);
     ASSERT_TRUE(choose("EditUndo"));
     EXPECT_EQ(shapes(), 0);
     ASSERT_TRUE(choose("EditUndo"));
@@ -219,8 +219,8 @@ TEST_F(DrawingModeFlow, AClickThatDrawsNothingLeavesThePlotAsSaved) {
     ScriptedDialogs dialogs;
     saveAs(dialogs, path(QStringLiteral("Drawn.bnx")));
     ASSERT_FALSE(PlotState::changed());
-    for (QRadioButton *tool : {toolbarwindow::existing()->RadioLine, toolbarwindow::existing()->RadioRectangle,
-                               toolbarwindow::existing()->RadioCircle}) {
+    for (QRadioButton *tool : {DrawingPalette::existing()->RadioLine, DrawingPalette::existing()->RadioRectangle,
+                               DrawingPalette::existing()->RadioCircle}) {
         SCOPED_TRACE(tool->objectName().toStdString());
         tool->click();
         mouse(QEvent::MouseButtonPress, {400, 300});

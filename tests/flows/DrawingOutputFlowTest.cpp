@@ -3,7 +3,7 @@
 #include "FloorFlowFixture.h"
 
 #include "common/StageSession.h"
-#include "palettes/toolbarwindow.h"
+#include "palettes/DrawingPalette.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -15,7 +15,7 @@
 class DrawingOutputFlow : public FloorFlowFixture {
   protected:
     void mouse(QEvent::Type type, QPoint at) {
-        QWidget *canvas = stage().drawcanvas;
+        QWidget *canvas = stage().drawingLayer;
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
         QMouseEvent e(type, QPointF(at), canvas->mapToGlobal(QPointF(at)), Qt::LeftButton, held, {});
         QApplication::sendEvent(canvas, &e);
@@ -44,10 +44,10 @@ TEST_F(DrawingOutputFlow, TheExportShowsTheDrawingAsTheStageDoes) {
     ASSERT_TRUE(stage().plot.hasCurtain);
 
     ASSERT_TRUE(choose(QStringLiteral("WindowDrawWindow")));
-    toolbarwindow *palette = toolbarwindow::existing();
+    DrawingPalette *palette = DrawingPalette::existing();
     ASSERT_NE(palette, nullptr);
-    palette->CheckBox1->click(); // Show Grid
-    palette->CheckBox2->click(); // Print Grid
+    palette->showGridBox->click(); // Show Grid
+    palette->printGridBox->click(); // Print Grid
     palette->RadioLine->click();
     stroke({100, 30}, {500, 30}); // across the curtain
     palette->RadioRectangle->click();
@@ -102,10 +102,10 @@ TEST_F(DrawingOutputFlow, OnAnImportedFloorFillsAndTheGridComeOutAsTheStageShows
     ASSERT_TRUE(choose(QStringLiteral("CurtainBackdrop")));
 
     ASSERT_TRUE(choose(QStringLiteral("WindowDrawWindow")));
-    toolbarwindow *palette = toolbarwindow::existing();
+    DrawingPalette *palette = DrawingPalette::existing();
     ASSERT_NE(palette, nullptr);
-    palette->CheckBox1->click(); // Show Grid
-    palette->CheckBox2->click(); // Print Grid
+    palette->showGridBox->click(); // Show Grid
+    palette->printGridBox->click(); // Print Grid
     // A rectangle on the floor, clear of the curtain and the red circle, and a fill inside it.
     const QRect floorRect(stage().plot.gridLeft, stage().plot.gridTop, 300, 200);
     const QRect box(floorRect.left() + 20, floorRect.top() + 20, 60, 50);
@@ -161,7 +161,7 @@ TEST_F(DrawingOutputFlow, OnAnImportedFloorFillsAndTheGridComeOutAsTheStageShows
 TEST_F(DrawingOutputFlow, AnItemOverTheListBandComesOutOverIt) {
     placeUpright(QPoint(600, 500));
     const InstrumentPtr piano = Plot::current().items.back();
-    ASSERT_GT(piano->top + piano->height, stage().Canvas1->height() - Plot::current().bandHeight()) << "the piano reaches the band";
+    ASSERT_GT(piano->top + piano->height, stage().stageCanvas->height() - Plot::current().bandHeight()) << "the piano reaches the band";
     const QImage screen = StageSession::canvasOnScreen(stage());
     const QString jpg = path(QStringLiteral("band.jpg"));
     dialogs.saveFiles = {jpg};

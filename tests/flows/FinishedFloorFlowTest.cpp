@@ -27,7 +27,7 @@ class FinishedFloorFlow : public FloorFlowFixture {
     // A point of the floor as the stage shows it, `dx` and `dy` from its middle.
     static QPoint onFloor(int dx, int dy) {
         const Plot &plot = stage().plot;
-        const QPoint at = plot.floorShownAt(stage().Canvas1->size(), Plot::current().bandHeight());
+        const QPoint at = plot.floorShownAt(stage().stageCanvas->size(), Plot::current().bandHeight());
         return at + QPoint(plot.floorShown().width() / 2 + dx, plot.floorShown().height() / 2 + dy);
     }
 
@@ -79,19 +79,19 @@ TEST_F(FinishedFloorFlow, AClickOnTheEmptyFloorOfAFinishedPlotChangesNoStream) {
 TEST_F(FinishedFloorFlow, UndoOfTheBackdropOverATallFloorGivesTheStageItsSizeBack) {
     newPlot();
     createFloor("30", "20");
-    const QSize before = stage().Canvas1->size();
+    const QSize before = stage().stageCanvas->size();
     ASSERT_TRUE(choose("CurtainBackdrop"));
-    const QSize dressed = stage().Canvas1->size();
+    const QSize dressed = stage().stageCanvas->size();
     ASSERT_GT(dressed.height(), before.height()) << "the curtain needs room above the floor";
 
     ASSERT_TRUE(choose("EditUndo"));
     EXPECT_FALSE(stage().plot.hasCurtain);
-    EXPECT_EQ(stage().Canvas1->size(), before);
+    EXPECT_EQ(stage().stageCanvas->size(), before);
     const QString file = path(QStringLiteral("Undone.bnx"));
     saveAs(dialogs, file);
     EXPECT_EQ(Doc::openDocument(file).read.plot.canvasSize, before) << "the size saved";
 
     ASSERT_TRUE(choose("EditRedo"));
     EXPECT_TRUE(stage().plot.hasCurtain);
-    EXPECT_EQ(stage().Canvas1->size(), dressed);
+    EXPECT_EQ(stage().stageCanvas->size(), dressed);
 }

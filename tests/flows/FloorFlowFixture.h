@@ -15,13 +15,13 @@ class FloorFlowFixture : public FlowFixture {
   protected:
     // The new floor's last sheet: Save keeps it in the library under `name`, else Don't Save.
     void answerSaveSheet(const QString &name) {
-        savestage *save = shown<savestage>();
+        StageSaveSheet *save = shown<StageSaveSheet>();
         ASSERT_NE(save, nullptr);
         if (name.isEmpty()) {
-            save->PushButton2->click();
+            save->rejectButton->click();
         } else {
-            save->TextField1->setText(name);
-            save->PushButton1->click();
+            save->nameField->setText(name);
+            save->acceptButton->click();
         }
         settle();
     }
@@ -29,15 +29,15 @@ class FloorFlowFixture : public FlowFixture {
     // Stage > Create, "Top Center", `width` x `depth`, kept in the library under `name` or not.
     void createFloor(const char *width, const char *depth, const QString &name = {}) {
         ASSERT_TRUE(choose("StageCreate"));
-        Linewindow *align = shown<Linewindow>();
+        StageAlignSheet *align = shown<StageAlignSheet>();
         ASSERT_NE(align, nullptr);
-        align->PushButton1->click();
+        align->acceptButton->click();
         settle();
-        editstage *size = shown<editstage>();
+        StageSizeSheet *size = shown<StageSizeSheet>();
         ASSERT_NE(size, nullptr);
-        size->TextField1->setText(QString::fromLatin1(width));
-        size->TextField2->setText(QString::fromLatin1(depth));
-        size->PushButton1->click();
+        size->widthField->setText(QString::fromLatin1(width));
+        size->depthField->setText(QString::fromLatin1(depth));
+        size->acceptButton->click();
         settle();
         answerSaveSheet(name);
         ASSERT_FALSE(stage().plot.floor.isNull());
@@ -46,15 +46,15 @@ class FloorFlowFixture : public FlowFixture {
     // Stage > Import, `width` wide, "Top Center", the picture file `plan` chosen, kept out of the library.
     void importFloorFrom(const QString &plan, const QString &width) {
         ASSERT_TRUE(choose("StageImport"));
-        stagespecs *specs = shown<stagespecs>();
+        StageImportSheet *specs = shown<StageImportSheet>();
         ASSERT_NE(specs, nullptr);
-        specs->TextField1->setText(width);
-        specs->PushButton1->click();
+        specs->widthField->setText(width);
+        specs->acceptButton->click();
         settle();
-        Linewindow *align = shown<Linewindow>();
+        StageAlignSheet *align = shown<StageAlignSheet>();
         ASSERT_NE(align, nullptr);
         dialogs.openFiles = {plan};
-        align->PushButton1->click();
+        align->acceptButton->click();
         settle();
         answerSaveSheet({});
         ASSERT_FALSE(stage().plot.floor.isNull());

@@ -6,7 +6,7 @@
 #include "document/PlotState.h"
 #include "document/model/write_streams.h"
 
-#include "palettes/toolbarwindow.h"
+#include "palettes/DrawingPalette.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -17,7 +17,7 @@ class FloorResizeFlow : public FloorFlowFixture {
   protected:
     // The floor's top-left corner as the stage shows it: the first pixel the backdrop paints.
     static QPoint floorOnStage() {
-        const QImage b = stage().Canvas1->Backdrop().image();
+        const QImage b = stage().stageCanvas->Backdrop().image();
         int left = b.width(), top = b.height();
         for (int y = 0; y < b.height(); ++y)
             for (int x = 0; x < std::min(left, b.width()); ++x)
@@ -78,10 +78,10 @@ class FloorResizeFlow : public FloorFlowFixture {
         ASSERT_TRUE(Plot::current().items.back()->LockRight);
         // A line drawn across the floor in Window > Draw.
         ASSERT_TRUE(choose("WindowDrawWindow"));
-        toolbarwindow &palette = *toolbarwindow::existing();
+        DrawingPalette &palette = *DrawingPalette::existing();
         palette.RadioLine->click();
         const QPoint from = corner + QPoint(20, 150), to = corner + QPoint(220, 150);
-        QWidget *target = stage().drawcanvas;
+        QWidget *target = stage().drawingLayer;
         for (const auto &[type, at] : {std::pair{QEvent::MouseButtonPress, from}, std::pair{QEvent::MouseMove, to},
                                        std::pair{QEvent::MouseButtonRelease, to}}) {
             const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
@@ -96,7 +96,7 @@ class FloorResizeFlow : public FloorFlowFixture {
     }
     void focusStage() {
         stage().activateWindow();
-        stage().Canvas1->setFocus(Qt::OtherFocusReason);
+        stage().stageCanvas->setFocus(Qt::OtherFocusReason);
         settle();
     }
 };
@@ -107,7 +107,7 @@ TEST_F(FloorResizeFlow, ItemsAndTheLabelStayOnTheFloorThroughResizes) {
     saveAs(dialogs, file);
     const StreamList saved = bytesNow();
     const std::vector<QPoint> placed = itemsOnFloor();
-    const int labelOnFloor = stage().StaticText1->x() - floorOnStage().x();
+    const int labelOnFloor = stage().sizeLabelControl->x() - floorOnStage().x();
     const std::vector<DrawnShape> drawn = drawingOnFloor();
     ASSERT_FALSE(drawn.empty());
     const int history = EditHistory::current().stack().count();
@@ -131,7 +131,7 @@ TEST_F(FloorResizeFlow, ItemsAndTheLabelStayOnTheFloorThroughResizes) {
         resizeBy(step.by);
         ASSERT_NE(floorOnStage(), floorBefore) << "the floor is centred again";
         EXPECT_EQ(itemsOnFloor(), placed) << "every item stands where it stood on the floor";
-        EXPECT_EQ(stage().StaticText1->x() - floorOnStage().x(), labelOnFloor) << "the label goes along";
+        EXPECT_EQ(stage().sizeLabelControl->x() - floorOnStage().x(), labelOnFloor) << "the label goes along";
         EXPECT_EQ(drawingOnFloor(), drawn) << "what was drawn on the floor goes along";
         EXPECT_EQ(EditHistory::current().stack().count(), history) << "a resize is no step";
     }

@@ -29,7 +29,7 @@ class FloorsAndLibraryFlow : public FloorFlowFixture {
   protected:
     // Preferences > Show Stage Size, ticked for the plot in use.
     void showSize() {
-        preferences([](prefswindow &p) {
+        preferences([](PrefsWindow &p) {
             if (!p.CheckBoxShow->isChecked())
                 p.CheckBoxShow->click();
         });
@@ -37,12 +37,12 @@ class FloorsAndLibraryFlow : public FloorFlowFixture {
     }
 
     // More > Preferences; `change` sets the window's controls as the user does, then Save.
-    void preferences(const std::function<void(prefswindow &)> &change) {
+    void preferences(const std::function<void(PrefsWindow &)> &change) {
         ASSERT_TRUE(choose("MorePreferences"));
-        prefswindow *prefs = shown<prefswindow>();
+        PrefsWindow *prefs = shown<PrefsWindow>();
         ASSERT_NE(prefs, nullptr);
         change(*prefs);
-        prefs->PushButton1->click();
+        prefs->acceptButton->click();
         settle();
     }
 
@@ -61,7 +61,7 @@ class FloorsAndLibraryFlow : public FloorFlowFixture {
     // The floor as the backdrop shows it: its front line's left end (a 3-pixel black line across
     // the floor's foot), found in the backdrop's pixels.
     static QPoint floorFrontLeft() {
-        const QImage backdrop = stage().Canvas1->Backdrop().image();
+        const QImage backdrop = stage().stageCanvas->Backdrop().image();
         const auto dark = [&](int x, int y) { return qGray(backdrop.pixel(x, y)) < 60; };
         const int mid = backdrop.width() / 2;
         int bottom = -1;
@@ -133,26 +133,26 @@ TEST_F(FloorsAndLibraryFlow, LibraryPicturesPlacedKeepThePlotWithinItsBudget) {
 TEST_F(FloorsAndLibraryFlow, ALibraryFloorKeepsItsUnitAndItsLabelShowsAtOnce) {
     showSize();
     createFloor("20", "12", QStringLiteral("Club"));
-    EXPECT_EQ(stage().StaticText1->text(), QStringLiteral("Stage area: 20' X 12'"));
+    EXPECT_EQ(stage().sizeLabelControl->text(), QStringLiteral("Stage area: 20' X 12'"));
     newPlot();
     showSize();
     createFloor("40", "30", QStringLiteral("Hall"));
-    EXPECT_EQ(stage().StaticText1->text(), QStringLiteral("Stage area: 40' X 30'"));
+    EXPECT_EQ(stage().sizeLabelControl->text(), QStringLiteral("Stage area: 40' X 30'"));
     newPlot();
-    preferences([](prefswindow &p) { p.buttonMetric->click(); });
+    preferences([](PrefsWindow &p) { p.buttonMetric->click(); });
     ASSERT_TRUE(G.metric);
 
     showSize();
     for (const char *name : {"Club", "Hall"}) {
         SCOPED_TRACE(name);
         chooseEntry(LibraryMenus::Entry::StageGet, QString::fromLatin1(name));
-        Linewindow *align = shown<Linewindow>();
+        StageAlignSheet *align = shown<StageAlignSheet>();
         ASSERT_NE(align, nullptr);
-        align->PushButton1->click();
+        align->acceptButton->click();
         settle();
         const QString want = QString::fromLatin1(name) == QLatin1String("Club") ? QStringLiteral("Stage area: 20' X 12'")
                                                                                  : QStringLiteral("Stage area: 40' X 30'");
-        EXPECT_EQ(stage().StaticText1->text(), want) << "the floor's own unit, shown at once";
+        EXPECT_EQ(stage().sizeLabelControl->text(), want) << "the floor's own unit, shown at once";
     }
 }
 
@@ -162,7 +162,7 @@ TEST_F(FloorsAndLibraryFlow, ALibraryFloorKeepsItsUnitAndItsLabelShowsAtOnce) {
 // and the window stays open.
 TEST_F(FloorsAndLibraryFlow, ShowAsTakesWholeNumbersAndRefusesEmptyOrZero) {
     ASSERT_TRUE(choose("MorePreferences"));
-    prefswindow *p = shown<prefswindow>();
+    PrefsWindow *p = shown<PrefsWindow>();
     ASSERT_NE(p, nullptr);
     if (!p->CheckBoxShow->isChecked())
         p->CheckBoxShow->click();
@@ -182,46 +182,46 @@ TEST_F(FloorsAndLibraryFlow, ShowAsTakesWholeNumbersAndRefusesEmptyOrZero) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.width) + " x " + c.depth);
-        if (!shown<prefswindow>()) {
+        if (!shown<PrefsWindow>()) {
             ASSERT_TRUE(choose("MorePreferences"));
-            p = shown<prefswindow>();
+            p = shown<PrefsWindow>();
             ASSERT_NE(p, nullptr);
         }
-        for (QLineEdit *f : {p->TextField1, p->TextField2}) {
+        for (QLineEdit *f : {p->showAsWidthField, p->showAsDepthField}) {
             ASSERT_TRUE(f->isEnabled());
             ASSERT_FALSE(f->isReadOnly());
             f->clear();
         }
         QToolTip::hideText();
-        QTest::keyClicks(p->TextField1, QString::fromLatin1(c.width));
-        QTest::keyClicks(p->TextField2, QString::fromLatin1(c.depth));
+        QTest::keyClicks(p->showAsWidthField, QString::fromLatin1(c.width));
+        QTest::keyClicks(p->showAsDepthField, QString::fromLatin1(c.depth));
         EXPECT_EQ(QToolTip::text() == QStringLiteral("Whole numbers only, of up to 3 digits."), c.told)
             << QToolTip::text().toStdString();
-        EXPECT_EQ(p->TextField1->text(), QString::fromLatin1(c.kept1));
-        EXPECT_EQ(p->TextField2->text(), QString::fromLatin1(c.kept2));
+        EXPECT_EQ(p->showAsWidthField->text(), QString::fromLatin1(c.kept1));
+        EXPECT_EQ(p->showAsDepthField->text(), QString::fromLatin1(c.kept2));
         dialogs.shown.clear();
-        const QString before = stage().StaticText1->text();
-        p->PushButton1->click();
+        const QString before = stage().sizeLabelControl->text();
+        p->acceptButton->click();
         settle();
         if (!c.label) {
             EXPECT_EQ(dialogs.shown, QStringList{"Please enter a stage width and depth greater than 0 to show."});
             EXPECT_TRUE(p->isVisible());
-            EXPECT_EQ(stage().StaticText1->text(), before);
+            EXPECT_EQ(stage().sizeLabelControl->text(), before);
             continue;
         }
         EXPECT_TRUE(dialogs.shown.isEmpty());
-        EXPECT_EQ(stage().StaticText1->text(), QString::fromLatin1(c.label));
+        EXPECT_EQ(stage().sizeLabelControl->text(), QString::fromLatin1(c.label));
         // What the label shows is what is kept.
-        preferences([&c](prefswindow &again) {
-            EXPECT_EQ(again.TextField1->text(), QString::fromLatin1(c.kept1));
-            EXPECT_EQ(again.TextField2->text(), QString::fromLatin1(c.kept2));
+        preferences([&c](PrefsWindow &again) {
+            EXPECT_EQ(again.showAsWidthField->text(), QString::fromLatin1(c.kept1));
+            EXPECT_EQ(again.showAsDepthField->text(), QString::fromLatin1(c.kept2));
         });
         const QString file = path(QStringLiteral("shown.bnx"));
         QFile::remove(file);
         saveAs(dialogs, file);
         newPlot();
         open(dialogs, file);
-        EXPECT_EQ(stage().StaticText1->text(), QString::fromLatin1(c.label)) << "the plot opened again";
+        EXPECT_EQ(stage().sizeLabelControl->text(), QString::fromLatin1(c.label)) << "the plot opened again";
     }
 }
 
@@ -232,7 +232,7 @@ TEST_F(FloorsAndLibraryFlow, PreferencesSaveKeepsTheStoredScalingAfterAPlotWithA
     ASSERT_TRUE(PrefsWrites::writeSts(false));
     createFloor("30", "20", QStringLiteral("Hall"));
     const QString file = path(QStringLiteral("Hall.bnx"));
-    preferences([](prefswindow &p) {
+    preferences([](PrefsWindow &p) {
         if (!p.CheckBoxShow->isChecked())
             p.CheckBoxShow->click();
     });
@@ -242,17 +242,17 @@ TEST_F(FloorsAndLibraryFlow, PreferencesSaveKeepsTheStoredScalingAfterAPlotWithA
     ASSERT_TRUE(G.scale_to_stage) << "this plot's items are scaled to its floor";
     const std::optional<QByteArray> stored = PrefsStore::read(QStringLiteral("sts"));
 
-    preferences([](prefswindow &p) {
+    preferences([](PrefsWindow &p) {
         EXPECT_TRUE(p.CheckBox_sts->isChecked());
         p.buttonRed->click();
         if (!p.CheckBoxAs->isChecked())
             p.CheckBoxAs->click();
-        p.TextField2->clear();
-        QTest::keyClicks(p.TextField2, QStringLiteral("18"));
-        EXPECT_EQ(p.TextField2->text(), QStringLiteral("18")) << "the depth field takes typing";
+        p.showAsDepthField->clear();
+        QTest::keyClicks(p.showAsDepthField, QStringLiteral("18"));
+        EXPECT_EQ(p.showAsDepthField->text(), QStringLiteral("18")) << "the depth field takes typing";
     });
     EXPECT_EQ(PrefsStore::read(QStringLiteral("sts")), stored);
-    EXPECT_EQ(stage().StaticText1->text(), QStringLiteral("Stage area: 30' X 18'"));
+    EXPECT_EQ(stage().sizeLabelControl->text(), QStringLiteral("Stage area: 30' X 18'"));
     newPlot();
     EXPECT_FALSE(G.scale_to_stage) << "the next plot starts with the stored preference";
 }
@@ -308,12 +308,12 @@ TEST_F(FloorsAndLibraryFlow, LegsComeBackWhereTheyWereAfterSaveAndReopen) {
         QMouseEvent e(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held, {});
         QApplication::sendEvent(target, &e);
     };
-    mouse(w.adjxy, QEvent::MouseButtonPress, {5, 5});
-    mouse(w.adjxy, QEvent::MouseMove, {5, 45});
-    mouse(w.adjxy, QEvent::MouseButtonRelease, {5, 45});
+    mouse(w.curtainDepthHandle, QEvent::MouseButtonPress, {5, 5});
+    mouse(w.curtainDepthHandle, QEvent::MouseMove, {5, 45});
+    mouse(w.curtainDepthHandle, QEvent::MouseButtonRelease, {5, 45});
     settle();
     ASSERT_TRUE(choose("CurtainAdjust"));
-    ASSERT_EQ(w.adjxy->y(), 40);
+    ASSERT_EQ(w.curtainDepthHandle->y(), 40);
     const QImage legs = w.plot.rightLegs.image();
     ASSERT_FALSE(legs.isNull());
 
@@ -321,7 +321,7 @@ TEST_F(FloorsAndLibraryFlow, LegsComeBackWhereTheyWereAfterSaveAndReopen) {
     saveAs(dialogs, file);
     newPlot();
     open(dialogs, file);
-    EXPECT_EQ(stage().adjxy->y(), 40);
+    EXPECT_EQ(stage().curtainDepthHandle->y(), 40);
     EXPECT_EQ(stage().plot.legCount, 5);
     EXPECT_EQ(stage().plot.rightLegs.image().size(), legs.size());
     EXPECT_TRUE(stage().plot.rightLegs.image() == legs) << "the leg rows sit where they were";
@@ -336,9 +336,9 @@ TEST_F(FloorsAndLibraryFlow, RemovingTheFloorSaysWhatGoesAndUndoBringsItBack) {
     StageWindow &w = stage();
     const QSize usual = w.minimumSize();
     chooseEntry(LibraryMenus::Entry::StageGet, QStringLiteral("Deep"));
-    Linewindow *align = shown<Linewindow>();
+    StageAlignSheet *align = shown<StageAlignSheet>();
     ASSERT_NE(align, nullptr);
-    align->PushButton1->click();
+    align->acceptButton->click();
     settle();
     ASSERT_TRUE(choose("CurtainBackdrop"));
     ASSERT_TRUE(w.plot.hasCurtain);
@@ -406,7 +406,7 @@ TEST_F(FloorsAndLibraryFlow, AnItemsEdgeOnADarkFloorShowsNoLightFringe) {
     importFloorFrom(plan, QStringLiteral("30"));
     StageWindow &w = stage();
     ASSERT_FALSE(w.plot.floor.isNull());
-    placeUpright(QPoint(w.Canvas1->width() / 2, w.plot.floorTop + w.plot.floor.height() / 2));
+    placeUpright(QPoint(w.stageCanvas->width() / 2, w.plot.floorTop + w.plot.floor.height() / 2));
     ASSERT_EQ(Plot::current().items.size(), 1u);
     const instrument &piano = *Plot::current().items.back();
     const QImage art = piano.p.image();
@@ -458,7 +458,7 @@ TEST_F(FloorsAndLibraryFlow, AnItemsEdgeOnADarkFloorShowsNoLightFringe) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QImage exported = pictureInPdf(file.readAll());
     ASSERT_FALSE(exported.isNull());
-    const double scale = double(exported.width()) / w.Canvas1->width();
+    const double scale = double(exported.width()) / w.stageCanvas->width();
     ASSERT_GT(scale, 1.5) << "the PDF holds the plot finer than the stage";
     // The PDF holds the plot resampled: a pixel of the stage spreads over its neighbours a little.
     EXPECT_EQ(fringe(exported, scale, 80), 0) << "in the PDF";
@@ -474,26 +474,26 @@ TEST_F(FloorsAndLibraryFlow, ACancelledScalingChoiceStaysInForceAndIsStoredByThe
     } const cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.stored ? "stored on" : "stored off") + (c.byCloseBox ? ", close box" : ", Cancel"));
-        preferences([&c](prefswindow &p) {
+        preferences([&c](PrefsWindow &p) {
             if (p.CheckBox_sts->isChecked() != c.stored)
                 p.CheckBox_sts->click();
         });
         ASSERT_EQ(PrefsStore::read(QStringLiteral("sts")), QByteArray(1, char(c.stored)));
 
         ASSERT_TRUE(choose("MorePreferences"));
-        prefswindow *p = shown<prefswindow>();
+        PrefsWindow *p = shown<PrefsWindow>();
         ASSERT_NE(p, nullptr);
         ASSERT_EQ(p->CheckBox_sts->isChecked(), c.stored);
         p->CheckBox_sts->click();
         if (c.byCloseBox)
             p->close();
         else
-            p->PushButton2->click();
+            p->rejectButton->click();
         settle();
         EXPECT_EQ(G.scale_to_stage, !c.stored) << "the choice is in force for the run";
         EXPECT_EQ(PrefsStore::read(QStringLiteral("sts")), QByteArray(1, char(c.stored))) << "a Cancel stores nothing";
 
-        preferences([&c](prefswindow &again) {
+        preferences([&c](PrefsWindow &again) {
             EXPECT_EQ(again.CheckBox_sts->isChecked(), !c.stored) << "the window shows the choice in force";
         });
         EXPECT_EQ(PrefsStore::read(QStringLiteral("sts")), QByteArray(1, char(!c.stored)))
@@ -505,18 +505,18 @@ TEST_F(FloorsAndLibraryFlow, ACancelledScalingChoiceStaysInForceAndIsStoredByThe
 // and so does the plot saved and opened again (the label, and with it every output, which draws
 // the label as the stage shows it).
 TEST_F(FloorsAndLibraryFlow, AFloorPlotOpensAgainWithTheFloorsOwnSize) {
-    preferences([](prefswindow &p) {
+    preferences([](PrefsWindow &p) {
         if (!p.CheckBoxShow->isChecked())
             p.CheckBoxShow->click();
         if (!p.CheckBoxAs->isChecked())
             p.CheckBoxAs->click();
-        p.TextField1->setText(QStringLiteral("32"));
-        p.TextField2->setText(QStringLiteral("20"));
+        p.showAsWidthField->setText(QStringLiteral("32"));
+        p.showAsDepthField->setText(QStringLiteral("20"));
     });
-    ASSERT_EQ(stage().StaticText1->text(), QStringLiteral("Stage area: 32' X 20'"));
+    ASSERT_EQ(stage().sizeLabelControl->text(), QStringLiteral("Stage area: 32' X 20'"));
     createFloor("20", "12");
     const QString floorSize = QStringLiteral("Stage area: 20' X 12'");
-    EXPECT_EQ(stage().StaticText1->text(), floorSize);
+    EXPECT_EQ(stage().sizeLabelControl->text(), floorSize);
     QString file = path(QStringLiteral("Club-0.bnx"));
     saveAs(dialogs, file);
     for (int round = 1; round <= 2; ++round) {
@@ -525,8 +525,8 @@ TEST_F(FloorsAndLibraryFlow, AFloorPlotOpensAgainWithTheFloorsOwnSize) {
         open(dialogs, file);
         ASSERT_TRUE(QTest::qWaitFor([] { return stage().timers.sizeLabel->Mode() == 0; }, 5000));
         settle();
-        EXPECT_EQ(stage().StaticText1->text(), floorSize);
-        EXPECT_TRUE(stage().StaticText1->isVisible());
+        EXPECT_EQ(stage().sizeLabelControl->text(), floorSize);
+        EXPECT_TRUE(stage().sizeLabelControl->isVisible());
         EXPECT_FALSE(PlotState::changed());
         file = path(QStringLiteral("Club-%1.bnx").arg(round));
         saveAs(dialogs, file);
@@ -538,26 +538,26 @@ TEST_F(FloorsAndLibraryFlow, AFloorPlotOpensAgainWithTheFloorsOwnSize) {
 // Stage Size is ticked.
 TEST_F(FloorsAndLibraryFlow, ShowAsFieldsOpenAlikeWithAFloorInUse) {
     createFloor("32", "20");
-    preferences([](prefswindow &p) {
+    preferences([](PrefsWindow &p) {
         if (p.CheckBoxShow->isChecked())
             p.CheckBoxShow->click();
     });
     ASSERT_FALSE(Plot::current().sizeLabelShown);
     ASSERT_TRUE(choose("MorePreferences"));
-    prefswindow *p = shown<prefswindow>();
+    PrefsWindow *p = shown<PrefsWindow>();
     ASSERT_NE(p, nullptr);
-    for (QLineEdit *f : {p->TextField1, p->TextField2}) {
+    for (QLineEdit *f : {p->showAsWidthField, p->showAsDepthField}) {
         SCOPED_TRACE(f->objectName().toStdString());
         EXPECT_FALSE(f->isEnabled());
         EXPECT_EQ(f->text(), QString());
     }
     p->CheckBoxShow->click();
     EXPECT_TRUE(p->CheckBoxAs->isChecked());
-    EXPECT_EQ(p->TextField1->text(), QStringLiteral("32"));
-    EXPECT_EQ(p->TextField2->text(), QStringLiteral("20"));
-    EXPECT_TRUE(p->TextField1->isEnabled());
-    EXPECT_TRUE(p->TextField2->isEnabled());
-    p->PushButton2->click(); // Cancel
+    EXPECT_EQ(p->showAsWidthField->text(), QStringLiteral("32"));
+    EXPECT_EQ(p->showAsDepthField->text(), QStringLiteral("20"));
+    EXPECT_TRUE(p->showAsWidthField->isEnabled());
+    EXPECT_TRUE(p->showAsDepthField->isEnabled());
+    p->rejectButton->click(); // Cancel
     settle();
 }
 
@@ -567,9 +567,9 @@ TEST_F(FloorsAndLibraryFlow, CurtainAdjustIsOfferedOnlyWithACurtain) {
     ASSERT_TRUE(choose("CurtainBackdrop"));
     EXPECT_TRUE(enabled("CurtainAdjust"));
     ASSERT_TRUE(choose("CurtainAdjust"));
-    ASSERT_TRUE(stage().adjxy->isVisible());
+    ASSERT_TRUE(stage().curtainDepthHandle->isVisible());
     ASSERT_TRUE(choose("CurtainBackdrop")); // taken down
-    EXPECT_FALSE(stage().adjxy->isVisible());
+    EXPECT_FALSE(stage().curtainDepthHandle->isVisible());
     EXPECT_FALSE(menuItem("CurtainAdjust")->action()->isChecked());
     EXPECT_FALSE(enabled("CurtainAdjust"));
 }

@@ -9,7 +9,7 @@
 #include "common/ProgramFixture.h"
 #include "document/model/DocumentFile.h"
 #include "library/PrefsWrites.h"
-#include "menus/MenuBar1.h"
+#include "menus/MenuBar.h"
 #include "platform/CanvasControl.h"
 #include "platform/Dialogs.h"
 #include "program/AppEvents.h"
@@ -68,7 +68,7 @@ class FlowFixture : public ProgramFixture {
     }
 
     // Chooses the entry of Open Recent at `index` (0 is the newest).
-    bool chooseRecent(int index) { return trigger(MenuBar1::instance().openRecentMenu()->Item(index)); }
+    bool chooseRecent(int index) { return trigger(MenuBar::instance().openRecentMenu()->Item(index)); }
 
     static StageWindow &stage() { return StageWindow::instance(); }
 
@@ -82,7 +82,7 @@ class FlowFixture : public ProgramFixture {
     }
 
     void clickStage(QPoint p) {
-        CanvasControl *canvas = stage().Canvas1;
+        CanvasControl *canvas = stage().stageCanvas;
         for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
             QMouseEvent e(type, QPointF(p), canvas->mapToGlobal(QPointF(p)), Qt::LeftButton, held, {});
@@ -112,9 +112,9 @@ class FlowFixture : public ProgramFixture {
     void adjustCurtainByHand(int depth, int fromRight, int fromLeft) {
         ASSERT_TRUE(choose(QStringLiteral("CurtainAdjust")));
         StageWindow &w = stage();
-        drag(w.adjxy, 0, depth);
-        drag(w.adjR, fromLeft, 0);
-        drag(w.adjL, -fromRight, 0);
+        drag(w.curtainDepthHandle, 0, depth);
+        drag(w.curtainLeftHandle, fromLeft, 0);
+        drag(w.curtainRightHandle, -fromRight, 0);
         ASSERT_TRUE(choose(QStringLiteral("CurtainAdjust")));
     }
 

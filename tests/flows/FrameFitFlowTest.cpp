@@ -24,7 +24,7 @@ TEST_F(FrameFitFlow, OnlyASizeTheProgramGivesIsFittedToTheScreen) {
     EXPECT_GT(w.frameGeometry().right(), avail.right());
 
     // A stage widened by the program is brought back whole onto the screen.
-    w.setStageSize(w.Canvas1->width() + 10, w.Canvas1->height());
+    w.setStageSize(w.stageCanvas->width() + 10, w.stageCanvas->height());
     settle();
     EXPECT_LE(w.frameGeometry().right(), avail.right());
     EXPECT_GE(w.frameGeometry().left(), avail.left());

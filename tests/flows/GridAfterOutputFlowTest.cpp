@@ -5,7 +5,7 @@
 #include "common/PdfPrinter.h"
 #include "common/StageSession.h"
 #include "output/PrinterSeam.h"
-#include "palettes/toolbarwindow.h"
+#include "palettes/DrawingPalette.h"
 #include "platform/Timer.h"
 
 #include <QCheckBox>
@@ -36,18 +36,18 @@ class GridOutputFlow : public FlowFixture {
     template <class Change>
     void inDrawingPalette(Change change) {
         ASSERT_TRUE(choose(QStringLiteral("WindowDrawWindow")));
-        toolbarwindow *palette = toolbarwindow::existing();
+        DrawingPalette *palette = DrawingPalette::existing();
         ASSERT_NE(palette, nullptr);
         change(*palette);
         settle();
         ASSERT_TRUE(choose(QStringLiteral("WindowDrawWindow")));
     }
     void showGrid(bool printGrid) {
-        inDrawingPalette([printGrid](toolbarwindow &p) {
-            if (!p.CheckBox1->isChecked())
-                p.CheckBox1->click();
-            if (p.CheckBox2->isChecked() != printGrid)
-                p.CheckBox2->click();
+        inDrawingPalette([printGrid](DrawingPalette &p) {
+            if (!p.showGridBox->isChecked())
+                p.showGridBox->click();
+            if (p.printGridBox->isChecked() != printGrid)
+                p.printGridBox->click();
         });
         ASSERT_TRUE(stage().plot.gridShown);
         ASSERT_EQ(Plot::current().gridPrinted, printGrid);
@@ -118,16 +118,16 @@ TEST_F(GridOutputFlow, WithTheGridHiddenNothingIsArmed) {
 // The grid put back after an output is the live one: a later change of step shows the new lines
 // only, with none of the old step's left behind.
 TEST_F(GridOutputFlow, AGridPutBackFollowsALaterStepChange) {
-    inDrawingPalette([](toolbarwindow &p) {
+    inDrawingPalette([](DrawingPalette &p) {
         p.buttongrid1->click();
-        p.CheckBox1->click();
+        p.showGridBox->click();
     });
     const int fine = int(stage().plot.gridStep);
     ASSERT_GT(fine, 5);
     ASSERT_EQ(printimerModeAfter("ExportAsPDF"), 1);
     waitForPrintimer();
 
-    inDrawingPalette([](toolbarwindow &p) { p.buttongrid3->click(); });
+    inDrawingPalette([](DrawingPalette &p) { p.buttongrid3->click(); });
     const int coarse = int(stage().plot.gridStep);
     ASSERT_EQ(coarse, 3 * fine);
     const QImage screen = StageSession::canvasOnScreen(stage());

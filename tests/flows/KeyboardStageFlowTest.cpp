@@ -20,10 +20,10 @@ class KeyboardStageFlow : public FlowFixture {
         stage().activateWindow();
         settle();
         // Tab arrives from elsewhere in the window.
-        stage().Canvas1->clearFocus();
-        stage().Canvas1->setFocus(Qt::TabFocusReason);
+        stage().stageCanvas->clearFocus();
+        stage().stageCanvas->setFocus(Qt::TabFocusReason);
         settle();
-        ASSERT_EQ(QApplication::focusWidget(), stage().Canvas1);
+        ASSERT_EQ(QApplication::focusWidget(), stage().stageCanvas);
     }
     // Uprights placed along the top of the floor, one at each x, the keys brought to the stage,
     // and the plot as it then stands taken for the saved one.
@@ -41,7 +41,7 @@ class KeyboardStageFlow : public FlowFixture {
     // The middle of the floor above the input-list band, where an item placed from the
     // keyboard goes while the pointer is elsewhere.
     static QPoint floorMiddle() {
-        const CanvasControl *c = stage().Canvas1;
+        const CanvasControl *c = stage().stageCanvas;
         return QRect(0, 0, c->width(), c->height() - Plot::current().bandHeight()).center();
     }
     static QPoint centreOf(const instrument &it) {
@@ -49,13 +49,13 @@ class KeyboardStageFlow : public FlowFixture {
     }
     // What a screen reader takes for the item in focus on the stage, as it asks the canvas.
     static QString readerFocus() {
-        QAccessibleInterface *canvas = QAccessible::queryAccessibleInterface(stage().Canvas1);
+        QAccessibleInterface *canvas = QAccessible::queryAccessibleInterface(stage().stageCanvas);
         QAccessibleInterface *focus = canvas ? canvas->focusChild() : nullptr;
         return focus ? focus->text(QAccessible::Name) : QString();
     }
     // How many of the stage's children a screen reader finds selected.
     static int readerSelected() {
-        QAccessibleInterface *canvas = QAccessible::queryAccessibleInterface(stage().Canvas1);
+        QAccessibleInterface *canvas = QAccessible::queryAccessibleInterface(stage().stageCanvas);
         int n = 0;
         for (int i = 0; canvas && i < canvas->childCount(); ++i)
             if (QAccessibleInterface *child = canvas->child(i); child && child->state().selected)
@@ -89,7 +89,7 @@ TEST_F(KeyboardStageFlow, ReturnEnterOrSpacePlacesWhatIsArmedSelectedAloneAsOneU
         ASSERT_EQ(Plot::current().items.size(), ++count) << "the key places what is armed";
         const instrument &placed = *Plot::current().items.back();
         // Named as a click names it: the label made unique in the plot.
-        EXPECT_EQ(placed.nom, QStringLiteral("%1.%2").arg(Plot::current().items.front()->nom).arg(count));
+        EXPECT_EQ(placed.label, QStringLiteral("%1.%2").arg(Plot::current().items.front()->label).arg(count));
         EXPECT_LE((centreOf(placed) - floorMiddle()).manhattanLength(), 2) << "placed in the middle of the floor";
         EXPECT_TRUE(PlotState::changed());
         EXPECT_FALSE(G.placing) << "without Leave on Dock one item is placed";
@@ -119,7 +119,7 @@ TEST_F(KeyboardStageFlow, TheKeyPlacesAtThePointerWhenItRestsOnTheFloor) {
     ASSERT_TRUE(choose(QStringLiteral("KeysUprightPiano")));
     focusStage();
     const QPoint at(200, 150);
-    parkPointer(stage().Canvas1->mapToGlobal(at));
+    parkPointer(stage().stageCanvas->mapToGlobal(at));
     press(Qt::Key_Return, QStringLiteral("\r"));
     ASSERT_EQ(Plot::current().items.size(), 1u);
     EXPECT_LE((centreOf(*Plot::current().items[0]) - at).manhattanLength(), 2);
@@ -131,13 +131,13 @@ TEST_F(KeyboardStageFlow, PlacedFromTheKeyboardTheItemIsSavedLikeAClickedOne) {
     focusStage();
     press(Qt::Key_Space, QStringLiteral(" "));
     ASSERT_EQ(Plot::current().items.size(), 1u);
-    const QString nom = Plot::current().items[0]->nom;
+    const QString nom = Plot::current().items[0]->label;
     const QPoint where(Plot::current().items[0]->left, Plot::current().items[0]->top);
     ScriptedDialogs dialogs;
     saveAs(dialogs, path(QStringLiteral("keys.stg")));
     open(dialogs, path(QStringLiteral("keys.stg")));
     ASSERT_EQ(Plot::current().items.size(), 1u);
-    EXPECT_EQ(Plot::current().items[0]->nom, nom);
+    EXPECT_EQ(Plot::current().items[0]->label, nom);
     EXPECT_EQ(QPoint(Plot::current().items[0]->left, Plot::current().items[0]->top), where);
 }
 
@@ -213,17 +213,17 @@ TEST_F(KeyboardStageFlow, ShiftBracketsAddTheNextOrPreviousItemToTheSelection) {
     for (std::size_t n = 0; n < lefts.size(); ++n)
         EXPECT_EQ(Plot::current().items[n]->left, lefts[n] + (n == 1 ? 0 : 1)) << n;
     // Delete removes them, as one step for Undo.
-    const QString kept = Plot::current().items[1]->nom;
+    const QString kept = Plot::current().items[1]->label;
     press(Qt::Key_Delete);
     ASSERT_EQ(Plot::current().items.size(), 1u);
-    EXPECT_EQ(Plot::current().items[0]->nom, kept);
+    EXPECT_EQ(Plot::current().items[0]->label, kept);
     ASSERT_TRUE(choose(QStringLiteral("EditUndo")));
     EXPECT_EQ(Plot::current().items.size(), 4u);
 }
 
 TEST_F(KeyboardStageFlow, TheCanvasShowsAFocusFrameOnScreenOnly) {
     placeUpright(QPoint(300, 200));
-    CanvasControl *canvas = stage().Canvas1;
+    CanvasControl *canvas = stage().stageCanvas;
     const auto edgeIsWhite = [](const QImage &img) {
         for (int x = 2; x < 60; ++x)
             if ((img.pixel(x, 1) & 0xFFFFFF) != 0xFFFFFF)

@@ -15,12 +15,12 @@ class LockedItemsFlow : public FlowFixture {
     // The window resized, as the user drags its edge, until its stage is `width` wide.
     static void stageWidth(int width) {
         StageWindow &w = stage();
-        w.resize(w.width() + width - w.Canvas1->width(), w.height());
+        w.resize(w.width() + width - w.stageCanvas->width(), w.height());
         settle();
-        ASSERT_EQ(w.Canvas1->width(), width);
+        ASSERT_EQ(w.stageCanvas->width(), width);
     }
     static void send(QEvent::Type type, QPoint at, Qt::KeyboardModifiers mods = {}) {
-        CanvasControl *canvas = stage().Canvas1;
+        CanvasControl *canvas = stage().stageCanvas;
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
         const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
         QMouseEvent e(type, QPointF(at), canvas->mapToGlobal(QPointF(at)), button, held, mods);
@@ -52,7 +52,7 @@ class LockedItemsFlow : public FlowFixture {
     // The item dragged with the mouse and dropped `by` further on. The drag takes the button's
     // release, as a drag does: the stage sees the press, the move and the drop.
     static void dragBy(const InstrumentPtr &item, QPoint by) {
-        CanvasControl *canvas = stage().Canvas1;
+        CanvasControl *canvas = stage().stageCanvas;
         const QPoint from = ink(item), to = from + by;
         ItemDrag::setRunner(
             [canvas, to](QDrag &d) { canvas->DropObject(d.mimeData(), canvas, {}, to.x(), to.y()); });
@@ -64,13 +64,13 @@ class LockedItemsFlow : public FlowFixture {
     // Ten presses of Shift and the left arrow on the stage: 50 pixels left.
     static void nudgeLeft50() {
         stage().activateWindow();
-        stage().Canvas1->setFocus(Qt::OtherFocusReason);
+        stage().stageCanvas->setFocus(Qt::OtherFocusReason);
         for (int i = 0; i < 10; ++i)
             press(Qt::Key_Left, {}, Qt::ShiftModifier);
         settle();
     }
     static void undoOrRedo(const char *item) {
-        stage().Canvas1->setFocus(Qt::OtherFocusReason);
+        stage().stageCanvas->setFocus(Qt::OtherFocusReason);
         ASSERT_TRUE(choose(item));
     }
 

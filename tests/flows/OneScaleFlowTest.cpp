@@ -5,7 +5,7 @@
 
 #include "dialogs/PrefsWindow.h"
 #include "dialogs/RiserDialog.h"
-#include "palettes/toolbarwindow.h"
+#include "palettes/DrawingPalette.h"
 #include "plot/StageArea.h"
 #include "plot/instrument.h"
 
@@ -24,14 +24,14 @@ class OneScaleFlowTest : public FloorFlowFixture {
     // "Show Stage Size" as asked, then Save.
     static void preferences(bool metric, bool smaller, bool showSize = false) {
         ASSERT_TRUE(choose("MorePreferences"));
-        prefswindow *p = shown<prefswindow>();
+        PrefsWindow *p = shown<PrefsWindow>();
         ASSERT_NE(p, nullptr);
         (metric ? p->buttonMetric : p->buttonUS)->click();
         if (p->CheckBox_sts->isChecked() != smaller)
             p->CheckBox_sts->click();
         if (p->CheckBoxShow->isChecked() != showSize)
             p->CheckBoxShow->click();
-        p->PushButton1->click();
+        p->acceptButton->click();
         settle();
     }
 
@@ -39,13 +39,13 @@ class OneScaleFlowTest : public FloorFlowFixture {
     // the grid's step in pixels.
     static double gridStep() {
         EXPECT_TRUE(choose("WindowDrawWindow"));
-        toolbarwindow *p = toolbarwindow::existing();
+        DrawingPalette *p = DrawingPalette::existing();
         if (!p) {
             ADD_FAILURE() << "no drawing palette";
             return 0;
         }
-        if (!p->CheckBox1->isChecked())
-            p->CheckBox1->click();
+        if (!p->showGridBox->isChecked())
+            p->showGridBox->click();
         p->buttongrid1->click();
         settle();
         EXPECT_TRUE(choose("WindowDrawWindow"));
@@ -64,13 +64,13 @@ class OneScaleFlowTest : public FloorFlowFixture {
     InstrumentPtr placeRiser(const QString &width, const QString &depth, const QString &height) {
         if (!choose("DizaroriduRevor"))
             return nullptr;
-        newriser *r = newriser::existing();
+        RiserDialog *r = RiserDialog::existing();
         if (!r)
             return nullptr;
-        type(r->TextField1, width);
-        type(r->TextField2, depth);
-        type(r->TextField3, height);
-        r->PushButton1->click();
+        type(r->widthField, width);
+        type(r->depthField, depth);
+        type(r->heightField, height);
+        r->acceptButton->click();
         settle();
         clickStage({300, 200});
         for (const InstrumentPtr &item : Plot::current().items)
@@ -105,9 +105,9 @@ TEST_F(OneScaleFlowTest, ARiserMeasuresItsSizeOnTheGrid) {
         EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(" | ").toStdString();
         // Whole pixels, the fraction dropped: within a pixel of the grid's length.
         EXPECT_NEAR(riser->width, c.unitsWide * step, 1.0);
-        ASSERT_NE(newriser::existing(), nullptr);
-        EXPECT_NEAR(newriser::existing()->floorpic.height(), c.unitsDeep * step, 1.0);
-        newriser::existing()->close();
+        ASSERT_NE(RiserDialog::existing(), nullptr);
+        EXPECT_NEAR(RiserDialog::existing()->floorpic.height(), c.unitsDeep * step, 1.0);
+        RiserDialog::existing()->close();
         settle();
     }
 }
@@ -176,14 +176,14 @@ TEST_F(OneScaleFlowTest, TheStageAreaLabelLeavesTheFloorsFrameInSight) {
         }
         settle();
         StageWindow &w = stage();
-        w.Canvas1->repaint();
-        const QLabel &label = *w.StaticText1;
+        w.stageCanvas->repaint();
+        const QLabel &label = *w.sizeLabelControl;
         ASSERT_TRUE(label.isVisible());
-        const int bandTop = w.Canvas1->height() - Plot::current().bandHeight();
+        const int bandTop = w.stageCanvas->height() - Plot::current().bandHeight();
         EXPECT_LE(label.geometry().bottom(), bandTop - 1);
         EXPECT_EQ(label.y() == bandTop - 20, c.staysAboveTheBand);
         // Under the label the stage shows nothing but light floor or ground: no frame.
-        const QImage backdrop = w.Canvas1->Backdrop().image();
+        const QImage backdrop = w.stageCanvas->Backdrop().image();
         int dark = 0;
         const QRect box = label.geometry() & backdrop.rect();
         for (int y = box.top(); y <= box.bottom(); ++y)
@@ -218,21 +218,21 @@ TEST_F(OneScaleFlowTest, AFloorKeepsTheUnitItWasMadeIn) {
         ASSERT_NO_FATAL_FAILURE(createFloor(c.width, c.depth));
         preferences(c.madeMetric, false, true); // Show Stage Size: the floor's own size
         StageWindow &w = stage();
-        EXPECT_EQ(w.StaticText1->text(), QLatin1String(c.label));
+        EXPECT_EQ(w.sizeLabelControl->text(), QLatin1String(c.label));
 
         preferences(!c.madeMetric, false, true); // the other units
-        EXPECT_EQ(w.StaticText1->text(), QLatin1String(c.label));
+        EXPECT_EQ(w.sizeLabelControl->text(), QLatin1String(c.label));
         w.resize(w.width() + 20, w.height());
         settle();
-        EXPECT_EQ(w.StaticText1->text(), QLatin1String(c.label));
+        EXPECT_EQ(w.sizeLabelControl->text(), QLatin1String(c.label));
 
         ASSERT_TRUE(choose("MorePreferences"));
-        prefswindow *p = shown<prefswindow>();
+        PrefsWindow *p = shown<PrefsWindow>();
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->buttonMetric->isChecked(), !c.madeMetric);
-        EXPECT_EQ(p->TextField1->text(), QLatin1String(c.width));
-        EXPECT_EQ(p->StaticText2->text(), QLatin1String(c.mark));
-        p->PushButton2->click(); // Cancel
+        EXPECT_EQ(p->showAsWidthField->text(), QLatin1String(c.width));
+        EXPECT_EQ(p->showAsDepthUnit->text(), QLatin1String(c.mark));
+        p->rejectButton->click(); // Cancel
         settle();
 
         // Saved, then opened again in the other units: the floor's pixels tell its unit.
@@ -242,7 +242,7 @@ TEST_F(OneScaleFlowTest, AFloorKeepsTheUnitItWasMadeIn) {
         start({});
         preferences(!c.madeMetric, false);
         open(dialogs, plot);
-        EXPECT_EQ(stage().StaticText1->text(), QLatin1String(c.label));
+        EXPECT_EQ(stage().sizeLabelControl->text(), QLatin1String(c.label));
     }
 }
 

@@ -188,15 +188,15 @@ TEST_F(OpenFlow, ToolWindowsOutliveThePlotTheyWereOpenedWith) {
 TEST_F(OpenFlow, ACopyMadeInOnePlotPastesIntoTheNext) {
     stage().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&stage()));
-    QTest::keyClick(stage().Canvas1, ']'); // selects one item
+    QTest::keyClick(stage().stageCanvas, ']'); // selects one item
     settle();
     ASSERT_TRUE(choose(QStringLiteral("EditCopy")));
     open(dialogs, plotA);
     expectShowing(plotA, 1);
     ASSERT_TRUE(choose(QStringLiteral("EditPaste")));
     ASSERT_EQ(Plot::current().items.size(), 2u);
-    EXPECT_TRUE(Plot::current().items.back()->nom.startsWith(QStringLiteral("Upright")))
-        << Plot::current().items.back()->nom.toStdString();
+    EXPECT_TRUE(Plot::current().items.back()->label.startsWith(QStringLiteral("Upright")))
+        << Plot::current().items.back()->label.toStdString();
     EXPECT_TRUE(PlotState::changed());
 }
 
@@ -227,11 +227,11 @@ TEST_F(OpenFlow, TheRecentLimitHoldsAtOnceAndAtTheNextStart) {
 TEST_F(OpenFlow, OpenRecentHoldsTheStoredPlotsOnceTheStageHasPainted) {
     stop();
     startBeforeFirstPaint({});
-    EXPECT_TRUE(MenuBar1::topsOnly());
+    EXPECT_TRUE(MenuBar::topsOnly());
     settle();
-    ASSERT_FALSE(MenuBar1::topsOnly());
+    ASSERT_FALSE(MenuBar::topsOnly());
     QStringList shown;
-    for (const QAction *a : MenuBar1::instance().openRecentMenu()->menu()->actions())
+    for (const QAction *a : MenuBar::instance().openRecentMenu()->menu()->actions())
         shown << a->text();
     EXPECT_EQ(shown, (QStringList{"B.bnx", "A.bnx", "", "Clear Menu"}));
     ASSERT_TRUE(chooseRecent(1));
@@ -315,7 +315,7 @@ TEST_F(LicenceFlow, DontAgreeWritesNothing) {
         auto *w = qobject_cast<EULA_win *>(QApplication::activeModalWidget());
         ASSERT_NE(w, nullptr);
         answered = true;
-        w->PushButton2->click(); // Don't Agree
+        w->rejectButton->click(); // Don't Agree
     });
     start({});
     EXPECT_TRUE(answered);
@@ -340,7 +340,7 @@ TEST_F(StartFlow, APlotWhoseListWidensTheWindowOpensUnchanged) {
     open(dialogs, file);
     EXPECT_EQ(visibleStageWindows(), 1);
     EXPECT_EQ(stage().windowTitle(), QStringLiteral("long list.bnx[*]"));
-    EXPECT_GT(stage().Canvas1->width(), StageWindow::kDesignWidth) << "the list widens the window";
+    EXPECT_GT(stage().stageCanvas->width(), StageWindow::kDesignWidth) << "the list widens the window";
     EXPECT_FALSE(PlotState::changed());
     ASSERT_TRUE(choose(QStringLiteral("FileQuit")));
     EXPECT_TRUE(dialogs.shown.isEmpty()) << "nothing to save";

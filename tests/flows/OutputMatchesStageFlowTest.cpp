@@ -6,9 +6,9 @@
 #include "common/StageSession.h"
 #include "dialogs/PrefsWindow.h"
 #include "inputlist/InputListWindow.h"
-#include "palettes/textplace.h"
-#include "palettes/textwindow.h"
-#include "palettes/toolbarwindow.h"
+#include "palettes/TextPaletteEntry.h"
+#include "palettes/TextPalette.h"
+#include "palettes/DrawingPalette.h"
 #include "plot/Plot.h"
 
 #include <QCheckBox>
@@ -67,7 +67,7 @@ int unmatched(const QImage &a, const QImage &b, const QRect &area) {
 class OutputMatchesStage : public FlowFixture {
   protected:
     void stroke(QPoint from, QPoint to) {
-        QWidget *canvas = stage().drawcanvas;
+        QWidget *canvas = stage().drawingLayer;
         mouse(canvas, QEvent::MouseButtonPress, from);
         mouse(canvas, QEvent::MouseMove, to);
         mouse(canvas, QEvent::MouseButtonRelease, to);
@@ -79,9 +79,9 @@ class OutputMatchesStage : public FlowFixture {
         placeUpright(QPoint(420, 300));
         // a text block through Edit > Add Text, placed with a click
         ASSERT_TRUE(choose("EditAddText"));
-        textwindow &text = *textwindow::existing();
+        TextPalette &text = *TextPalette::existing();
         text.textplace1->setPlainText(QStringLiteral("DRUM RISER"));
-        text.PushButton1->click();
+        text.acceptButton->click();
         settle();
         clickStage(QPoint(250, 330));
         ASSERT_EQ(Plot::current().items.size(), 2u);
@@ -90,18 +90,18 @@ class OutputMatchesStage : public FlowFixture {
         // the input list, typed into its window
         ASSERT_TRUE(choose("WindowInputList"));
         InputListWindow &list = InputListWindow::instance();
-        list.TextArea1->setPlainText(QStringLiteral("1. Vocals\n2. Guitar\n3. Bass\n4. Keys"));
+        list.listText->setPlainText(QStringLiteral("1. Vocals\n2. Guitar\n3. Bass\n4. Keys"));
         list.PushButtonWrite->click();
         settle();
         ASSERT_FALSE(Plot::current().listText.isEmpty());
 
         // the stage-size label, asked for in Preferences
         ASSERT_TRUE(choose("MorePreferences"));
-        prefswindow *prefs = shown<prefswindow>();
+        PrefsWindow *prefs = shown<PrefsWindow>();
         ASSERT_NE(prefs, nullptr);
         if (!prefs->CheckBoxShow->isChecked())
             prefs->CheckBoxShow->click();
-        prefs->PushButton1->click(); // Save
+        prefs->acceptButton->click(); // Save
         settle();
         ASSERT_TRUE(Plot::current().sizeLabelShown);
 
@@ -111,17 +111,17 @@ class OutputMatchesStage : public FlowFixture {
         ASSERT_TRUE(choose("Legsfour"));
         adjustCurtainByHand(40, 60, 60);
         StageWindow &w = stage();
-        ASSERT_GT(w.adjxy->y(), 20);
-        ASSERT_GE(w.adjR->x(), 50);
-        ASSERT_LE(w.adjL->x() + 25, w.Canvas1->width() - 50);
+        ASSERT_GT(w.curtainDepthHandle->y(), 20);
+        ASSERT_GE(w.curtainLeftHandle->x(), 50);
+        ASSERT_LE(w.curtainRightHandle->x() + 25, w.stageCanvas->width() - 50);
         ASSERT_FALSE(w.plot.rightLegs.isNull());
 
         // a drawing with the grid shown and printed: a line over the curtain, a filled box
         ASSERT_TRUE(choose("WindowDrawWindow"));
-        toolbarwindow *palette = toolbarwindow::existing();
+        DrawingPalette *palette = DrawingPalette::existing();
         ASSERT_NE(palette, nullptr);
-        palette->CheckBox1->click(); // Show Grid
-        palette->CheckBox2->click(); // Print Grid
+        palette->showGridBox->click(); // Show Grid
+        palette->printGridBox->click(); // Print Grid
         palette->RadioLine->click();
         stroke({150, 60}, {500, 60});
         palette->RadioRectangle->click();
@@ -150,7 +150,7 @@ TEST_F(OutputMatchesStage, TheJpegIsTheStagesOwnRendering) {
     const QImage onStage = blur(screen), inJpeg = blur(exported);
     const StageWindow &w = stage();
     const int W = screen.width();
-    const int curtainTop = w.adjxy->y();
+    const int curtainTop = w.curtainDepthHandle->y();
     const int curtainLeft = w.plot.rightWingX;
     const int curtainRight = w.plot.rightWingX + w.plot.curtain.width();
     struct Area {
@@ -163,7 +163,7 @@ TEST_F(OutputMatchesStage, TheJpegIsTheStagesOwnRendering) {
         {"the legs at the curtain's left end", QRect(curtainLeft, curtainTop, 95, 200)},
         {"the legs at the curtain's right end", QRect(curtainRight - 95, curtainTop, 95, 200)},
         {"the list band", QRect(0, screen.height() - Plot::current().bandHeight(), W, Plot::current().bandHeight())},
-        {"the stage-size label", w.StaticText1->geometry()},
+        {"the stage-size label", w.sizeLabelControl->geometry()},
     };
     for (const Area &a : areas) {
         SCOPED_TRACE(a.name);

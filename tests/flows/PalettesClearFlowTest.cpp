@@ -4,9 +4,9 @@
 #include "FlowFixture.h"
 
 #include "inputlist/InputListWindow.h"
-#include "inputlist/new_win.h"
+#include "inputlist/GridListWindow.h"
 #include "insert/LoadInWindow.h"
-#include "palettes/textwindow.h"
+#include "palettes/TextPalette.h"
 #include "platform/WindowPlacement.h"
 #include "plot/Plot.h"
 
@@ -52,7 +52,7 @@ TEST_F(PalettesClearFlow, TheTextPaletteOpensBelowTheStagesMenuBar) {
     settle();
     const QRect bar = WindowPlacement::menuBarOnScreen(stage());
     ASSERT_FALSE(bar.isEmpty());
-    expectClear(textwindow::existing(), bar, "the menu bar");
+    expectClear(TextPalette::existing(), bar, "the menu bar");
 }
 
 TEST_F(PalettesClearFlow, TheInputListsOpenClearOfTheLoadInPalettesWriteButton) {
@@ -64,7 +64,7 @@ TEST_F(PalettesClearFlow, TheInputListsOpenClearOfTheLoadInPalettesWriteButton) 
         ASSERT_TRUE(palette && palette->isVisible());
         ASSERT_TRUE(choose("windowInputList"));
         settle();
-        QWidget *list = grid ? static_cast<QWidget *>(new_win::existing()) : InputListWindow::existing();
+        QWidget *list = grid ? static_cast<QWidget *>(GridListWindow::existing()) : InputListWindow::existing();
         expectClear(list, onScreen(palette->ButtonWrite), "the Write button");
         expectClear(list, WindowPlacement::menuBarOnScreen(stage()), "the menu bar");
         ASSERT_TRUE(choose("windowInputList")); // hidden again

@@ -47,7 +47,7 @@ class StageFloorFlow : public FloorFlowFixture {
     void expectNoFloor() {
         EXPECT_TRUE(stage().plot.floor.isNull());
         EXPECT_FALSE(stage().plot.hasFloor);
-        EXPECT_TRUE(stage().Canvas1->Backdrop().isNull());
+        EXPECT_TRUE(stage().stageCanvas->Backdrop().isNull());
         EXPECT_TRUE(PlotState::changed()) << "taking the floor off is a change of the plot";
         EXPECT_FALSE(enabled("StageRemove"));
         EXPECT_TRUE(enabled("StageCreate")) << "another floor can take its place";
@@ -116,7 +116,7 @@ TEST_F(StageFloorFlow, ALibraryFloorReadWithThePlotIsOfferedForThePlot) {
     ASSERT_EQ(entries->Count(), 1);
     CommandDispatch::choose(entries->Item(0));
     settle();
-    Xthestage *remove = shown<Xthestage>();
+    StageRemoveSheet *remove = shown<StageRemoveSheet>();
     ASSERT_NE(remove, nullptr);
     EXPECT_TRUE(remove->buttonplot->isVisibleTo(remove));
     remove->buttonplot->click();
@@ -179,11 +179,11 @@ TEST_F(StageFloorFlow, AnItemResizedOnAColouredFloorShowsNoLightFringe) {
     }
     dialogs.openFiles = {disc};
     ASSERT_TRUE(choose("FileImport"));
-    importwin *ask = shown<importwin>();
+    ImportDialog *ask = shown<ImportDialog>();
     ASSERT_NE(ask, nullptr);
-    ask->PushButton2->click(); // Don't Save: armed for this plot
+    ask->rejectButton->click(); // Don't Save: armed for this plot
     settle();
-    const QPoint centre(stage().Canvas1->width() / 2,
+    const QPoint centre(stage().stageCanvas->width() / 2,
                         stage().plot.floorTop + stage().plot.floor.height() / 2);
     clickStage(centre);
     ASSERT_FALSE(Plot::current().items.empty());
@@ -194,7 +194,7 @@ TEST_F(StageFloorFlow, AnItemResizedOnAColouredFloorShowsNoLightFringe) {
     ASSERT_TRUE(choose("EditResize"));
 
     auto mouse = [](QEvent::Type type, QPoint p) {
-        CanvasControl *canvas = stage().Canvas1;
+        CanvasControl *canvas = stage().stageCanvas;
         const Qt::MouseButtons held =
             type == QEvent::MouseButtonRelease ? Qt::MouseButtons() : Qt::LeftButton;
         QMouseEvent e(type, QPointF(p), canvas->mapToGlobal(QPointF(p)),
@@ -208,7 +208,7 @@ TEST_F(StageFloorFlow, AnItemResizedOnAColouredFloorShowsNoLightFringe) {
     settle();
     ASSERT_EQ(item->width, 75);
 
-    const QImage shot = stage().Canvas1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shot = stage().stageCanvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const int lightest = std::max(qGray(floorColour), qGray(subject));
     int fringe = 0;
     for (int y = item->top; y < item->top + item->height; ++y)
@@ -247,7 +247,7 @@ TEST_F(StageFloorFlow, AFloorAtTheTopShowsItsBackEdgeBelowTheFrame) {
         return lines;
     };
     const int floorLeft =
-        stage().plot.floorShownAt(stage().Canvas1->size(), Plot::current().bandHeight()).x();
+        stage().plot.floorShownAt(stage().stageCanvas->size(), Plot::current().bandHeight()).x();
     ASSERT_GT(floorLeft, 20) << "the floor leaves room beside it";
     for (const auto &[what, image] :
          {std::pair{"on the stage", screen}, std::pair{"in the JPEG", exported}}) {

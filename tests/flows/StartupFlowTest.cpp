@@ -37,7 +37,7 @@ using StartupFlow = FlowFixture;
 TEST_F(StartupFlow, PaletteAndFontsFollowTheFirstPaint) {
     ASSERT_TRUE(stage().isVisible());
     EXPECT_NE(visibleTopLevel("LoadInWindow"), nullptr);
-    EXPECT_GT(MenuBar1::instance().fontsMenu()->Count(), 0);
+    EXPECT_GT(MenuBar::instance().fontsMenu()->Count(), 0);
 }
 
 // A shortcut pressed as soon as the stage window shows, before its first paint, reaches its
@@ -45,12 +45,12 @@ TEST_F(StartupFlow, PaletteAndFontsFollowTheFirstPaint) {
 TEST_F(StartupFlow, AShortcutPressedAtOnceReachesItsCommand) {
     stop();
     startBeforeFirstPaint({});
-    ASSERT_TRUE(MenuBar1::topsOnly());
+    ASSERT_TRUE(MenuBar::topsOnly());
     QApplication::setActiveWindow(&stage());
     QTest::keyClick(&stage(), Qt::Key_T, Qt::ControlModifier); // Edit > Add Text...
-    EXPECT_FALSE(MenuBar1::topsOnly());
+    EXPECT_FALSE(MenuBar::topsOnly());
     settle();
-    EXPECT_NE(visibleTopLevel("textwindow"), nullptr);
+    EXPECT_NE(visibleTopLevel("TextPalette"), nullptr);
 }
 
 // A user with saved stages, kept imports and groups still sees the stage before the menus below
@@ -77,14 +77,14 @@ TEST_F(StartupFlow, SavedLibraryEntriesAreInTheirMenusOnceTheStageHasPainted) {
     for (const bool keyFirst : {false, true}) {
         SCOPED_TRACE(keyFirst ? "a key before the first paint" : "the first paint");
         startBeforeFirstPaint({});
-        EXPECT_TRUE(MenuBar1::topsOnly()) << "the saved entries built the whole bar before the paint";
+        EXPECT_TRUE(MenuBar::topsOnly()) << "the saved entries built the whole bar before the paint";
         if (keyFirst) {
             QApplication::setActiveWindow(&stage());
             QTest::keyClick(&stage(), Qt::Key_Shift);
-            EXPECT_FALSE(MenuBar1::topsOnly());
+            EXPECT_FALSE(MenuBar::topsOnly());
         }
         settle();
-        EXPECT_FALSE(MenuBar1::topsOnly());
+        EXPECT_FALSE(MenuBar::topsOnly());
         expectEntries();
         EXPECT_EQ(UserLibrary::current().stageNames, (QStringList{QString(), "Club", "Hall"}));
         EXPECT_EQ(UserLibrary::current().importNames, (QStringList{QString(), "Amp", "Horn"}));
@@ -116,10 +116,10 @@ TEST_F(StartupFlow, TheHiddenTextAreasTakeTheirPlacesOnceTheStageHasPainted) {
                 order << child->objectName();
         return order.join(QLatin1Char(' ')).toStdString();
     };
-    const QStringList canvasControls{"drawcanvas", "adjxy",  "TextArea1", "StaticText1",
-                                     "TextArea3",  "adjR",   "adjL"};
-    const QStringList canvasControlsRead{"drawcanvas", "adjxy", "StaticText1", "adjR", "adjL"};
-    const QStringList windowControls{"Canvas1", "TextArea2"};
+    const QStringList canvasControls{"drawingLayer", "curtainDepthHandle",  "nameTextArea", "sizeLabelControl",
+                                     "unusedTextArea",  "curtainLeftHandle",   "curtainRightHandle"};
+    const QStringList canvasControlsRead{"drawingLayer", "curtainDepthHandle", "sizeLabelControl", "curtainLeftHandle", "curtainRightHandle"};
+    const QStringList windowControls{"stageCanvas", "printTextArea"};
 
     Plot older; // as an older version saved it: its title still to be put on the stage
     older.converted = false;
@@ -132,25 +132,25 @@ TEST_F(StartupFlow, TheHiddenTextAreasTakeTheirPlacesOnceTheStageHasPainted) {
         startBeforeFirstPaint(withTitle ? QStringList{titled} : QStringList{});
         StageWindow &w = stage();
         const auto made = [&w](const char *name) { return w.findChildren<QTextEdit *>(QLatin1String(name)).size(); };
-        QTextEdit *titleArea = w.findChild<QTextEdit *>(QStringLiteral("TextArea1"));
+        QTextEdit *titleArea = w.findChild<QTextEdit *>(QStringLiteral("nameTextArea"));
         if (withTitle) {
             ASSERT_NE(titleArea, nullptr) << "the title was typeset before the paint";
             ASSERT_FALSE(Plot::current().items.empty());
             EXPECT_EQ(Plot::current().items.back()->message, QStringLiteral("Friday Gig"));
         }
         settle();
-        for (const char *name : {"TextArea1", "TextArea2", "TextArea3"})
+        for (const char *name : {"nameTextArea", "printTextArea", "unusedTextArea"})
             EXPECT_EQ(made(name), 1) << name;
         if (withTitle) {
-            EXPECT_EQ(w.findChild<QTextEdit *>(QStringLiteral("TextArea1")), titleArea) << "made once";
+            EXPECT_EQ(w.findChild<QTextEdit *>(QStringLiteral("nameTextArea")), titleArea) << "made once";
         }
-        EXPECT_EQ(widgetOrder(w.Canvas1, canvasControls), canvasControls.join(QLatin1Char(' ')).toStdString());
-        EXPECT_EQ(accessibleOrder(w.Canvas1, canvasControls), canvasControlsRead.join(QLatin1Char(' ')).toStdString());
+        EXPECT_EQ(widgetOrder(w.stageCanvas, canvasControls), canvasControls.join(QLatin1Char(' ')).toStdString());
+        EXPECT_EQ(accessibleOrder(w.stageCanvas, canvasControls), canvasControlsRead.join(QLatin1Char(' ')).toStdString());
         EXPECT_EQ(widgetOrder(&w, windowControls), windowControls.join(QLatin1Char(' ')).toStdString());
         EXPECT_EQ(accessibleOrder(&w, windowControls), windowControls.join(QLatin1Char(' ')).toStdString());
-        EXPECT_TRUE(w.TextArea1->isVisible());
-        EXPECT_FALSE(w.TextArea2->isVisible());
-        EXPECT_TRUE(w.TextArea3->isVisible());
+        EXPECT_TRUE(w.nameTextArea->isVisible());
+        EXPECT_FALSE(w.printTextArea->isVisible());
+        EXPECT_TRUE(w.unusedTextArea->isVisible());
     }
 }
 
@@ -194,16 +194,16 @@ TEST_F(StartupFlow, NoBusyCursorLeftAfterExport) {
 TEST_F(StartupFlow, AltAndALetterOpensATopMenuThatStaysOpen) {
     stage().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&stage()));
-    stage().Canvas1->setFocus();
+    stage().stageCanvas->setFocus();
     settle();
-    QMenu *edit = MenuBar1::instance().byName(QStringLiteral("EditMenu"))->menu();
-    QMenu *mics = MenuBar1::instance().byName(QStringLiteral("MicsMenu"))->menu();
-    QTest::keyClick(stage().Canvas1, Qt::Key_E, Qt::AltModifier);
+    QMenu *edit = MenuBar::instance().byName(QStringLiteral("EditMenu"))->menu();
+    QMenu *mics = MenuBar::instance().byName(QStringLiteral("MicsMenu"))->menu();
+    QTest::keyClick(stage().stageCanvas, Qt::Key_E, Qt::AltModifier);
     settle();
     EXPECT_TRUE(edit->isVisible());
     QTest::keyClick(edit, Qt::Key_Escape);
     settle();
-    QTest::keyClick(stage().Canvas1, Qt::Key_M, Qt::AltModifier);
+    QTest::keyClick(stage().stageCanvas, Qt::Key_M, Qt::AltModifier);
     settle();
     EXPECT_TRUE(mics->isVisible());
     QTest::keyClick(mics, Qt::Key_Escape);
@@ -215,14 +215,14 @@ TEST_F(StartupFlow, AltAndALetterOpensATopMenuThatStaysOpen) {
 TEST_F(StartupFlow, EscapeOverTheStageTakesBackTheArmedItem) {
     stage().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&stage()));
-    for (QWidget *focus : {static_cast<QWidget *>(stage().Canvas1), static_cast<QWidget *>(&stage())}) {
+    for (QWidget *focus : {static_cast<QWidget *>(stage().stageCanvas), static_cast<QWidget *>(&stage())}) {
         SCOPED_TRACE(focus->objectName().toStdString());
         ASSERT_TRUE(choose(QStringLiteral("KeysUprightPiano")));
         ASSERT_TRUE(G.placing);
         const QPoint pointer(300, 200);
-        QMouseEvent move(QEvent::MouseMove, QPointF(pointer), stage().Canvas1->mapToGlobal(QPointF(pointer)),
+        QMouseEvent move(QEvent::MouseMove, QPointF(pointer), stage().stageCanvas->mapToGlobal(QPointF(pointer)),
                          Qt::NoButton, Qt::NoButton, {});
-        QApplication::sendEvent(stage().Canvas1, &move);
+        QApplication::sendEvent(stage().stageCanvas, &move);
         settle();
         const auto inkAtPointer = [&] {
             const QImage shown = StageSession::canvasOnScreen(stage());
@@ -260,7 +260,7 @@ TEST_F(StartupFlow, ALockedPreferencesStoreIsReportedAndTheDefaultsUsed) {
         QTimer::singleShot(0, [&] {
             if (auto *w = qobject_cast<EULA_win *>(QApplication::activeModalWidget())) {
                 asked = true;
-                w->PushButton1->click(); // Agree
+                w->acceptButton->click(); // Agree
             }
         });
         start({});
@@ -295,10 +295,10 @@ TEST_F(StartupFlow, TheFirstPlotTakesTheStoredListStyleAndTheBandFollowsThePlot)
     EXPECT_EQ(Plot::current().bandHeight(), 125);
 
     ASSERT_TRUE(choose("MorePreferences"));
-    prefswindow *prefs = shown<prefswindow>();
+    PrefsWindow *prefs = shown<PrefsWindow>();
     ASSERT_NE(prefs, nullptr);
     prefs->buttonsub->click();
-    prefs->PushButton1->click();
+    prefs->acceptButton->click();
     settle();
     ASSERT_TRUE(Plot::current().listSubcolumns);
     EXPECT_EQ(Plot::current().bandHeight(), 130);
@@ -308,5 +308,5 @@ TEST_F(StartupFlow, TheFirstPlotTakesTheStoredListStyleAndTheBandFollowsThePlot)
     ASSERT_TRUE(choose("FileNew"));
     EXPECT_TRUE(Plot::current().listEightLines);
     EXPECT_EQ(Plot::current().bandHeight(), 125);
-    EXPECT_EQ(stage().drawcanvas->height(), stage().Canvas1->height() - 125);
+    EXPECT_EQ(stage().drawingLayer->height(), stage().stageCanvas->height() - 125);
 }

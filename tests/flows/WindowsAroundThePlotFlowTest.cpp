@@ -5,7 +5,7 @@
 #include "dialogs/PrefsWindow.h"
 #include "inputlist/InputListWindow.h"
 #include "insert/LoadInWindow.h"
-#include "palettes/textwindow.h"
+#include "palettes/TextPalette.h"
 #include "menus/MenuMarks.h"
 
 #include <QPointer>
@@ -24,15 +24,15 @@ TEST_F(WindowsAroundThePlotFlow, PreferencesSaveKeepsTheListWindowAsItWas) {
     ASSERT_TRUE(choose("windowInputList"));
     InputListWindow *list = InputListWindow::existing();
     ASSERT_TRUE(list && list->isVisible());
-    QTest::keyClicks(list->TextArea1, QStringLiteral("1. Vox"));
+    QTest::keyClicks(list->listText, QStringLiteral("1. Vox"));
     settle();
     ASSERT_TRUE(choose("windowInputList")); // hidden again
     ASSERT_FALSE(list->isVisible());
 
     ASSERT_TRUE(choose("MorePreferences"));
-    prefswindow *prefs = prefswindow::existing();
+    PrefsWindow *prefs = PrefsWindow::existing();
     ASSERT_TRUE(prefs && prefs->isVisible());
-    clickButton(prefs->PushButton1); // Save
+    clickButton(prefs->acceptButton); // Save
     settle();
     list = InputListWindow::existing();
     EXPECT_FALSE(list && list->isVisible()) << "Preferences' Save brought up the list window";
@@ -48,7 +48,7 @@ TEST_F(WindowsAroundThePlotFlow, ANewPlotStartsOutOfCurtainAdjustMode) {
     dialogs.answers = {DontSave};
     ASSERT_TRUE(choose("FileNew"));
     EXPECT_FALSE(MenuMarks::checked("CurtainAdjust"));
-    EXPECT_FALSE(stage().adjL->isVisible());
+    EXPECT_FALSE(stage().curtainRightHandle->isVisible());
 }
 
 // The windows open over the plot stay open for the next one: the load-in palette, the input list
@@ -61,7 +61,7 @@ TEST_F(WindowsAroundThePlotFlow, TheWindowsOpenOverThePlotStayOpenForANewPlot) {
     const std::vector<std::pair<const char *, QPointer<QWidget>>> open{
         {"load-in palette", LoadInWindow::existing()},
         {"input list", InputListWindow::existing()},
-        {"text palette", textwindow::existing()},
+        {"text palette", TextPalette::existing()},
     };
     for (const auto &[name, window] : open)
         ASSERT_TRUE(window && window->isVisible()) << name;

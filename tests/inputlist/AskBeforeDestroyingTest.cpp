@@ -42,59 +42,59 @@ class AskBeforeDestroyingTest : public InputListTest {
             {"free-text Number to, OK",
              [] {
                  InputListWindow &w = InputListWindow::instance();
-                 w.TextArea1->setPlainText(QStringLiteral("Vocals"));
-                 w.CheckBox1->setChecked(true);
-                 w.TextField1->setText(QStringLiteral("3"));
+                 w.listText->setPlainText(QStringLiteral("Vocals"));
+                 w.numberToBox->setChecked(true);
+                 w.countToField->setText(QStringLiteral("3"));
              },
              [] { InputListWindow::instance().buttonGo->click(); },
-             [] { return InputListWindow::instance().TextArea1->toPlainText() == QLatin1String("Vocals"); },
+             [] { return InputListWindow::instance().listText->toPlainText() == QLatin1String("Vocals"); },
              [] {
-                 return InputListWindow::instance().TextArea1->toPlainText() == QLatin1String("1.\n2.\n3.\n");
+                 return InputListWindow::instance().listText->toPlainText() == QLatin1String("1.\n2.\n3.\n");
              }},
             {"free-text Clear",
-             [] { InputListWindow::instance().TextArea1->setPlainText(QStringLiteral("Vocals")); },
+             [] { InputListWindow::instance().listText->setPlainText(QStringLiteral("Vocals")); },
              [] { InputListWindow::instance().PushButtonClear->click(); },
-             [] { return InputListWindow::instance().TextArea1->toPlainText() == QLatin1String("Vocals"); },
-             [] { return InputListWindow::instance().TextArea1->toPlainText().isEmpty(); }},
+             [] { return InputListWindow::instance().listText->toPlainText() == QLatin1String("Vocals"); },
+             [] { return InputListWindow::instance().listText->toPlainText().isEmpty(); }},
             {"grid Number to, OK",
              [this] {
-                 new_win &g = openGrid();
+                 GridListWindow &g = openGrid();
                  QStringList page2(24);
                  page2[0] = QStringLiteral("Gtr");
                  *theApp().plot.page(2) = page2;
-                 g.TextField1(0)->setText(QStringLiteral("Kick"));
-                 g.CheckBox1->setChecked(true);
-                 g.TextField2->setText(QStringLiteral("5"));
+                 g.cellAt(0)->setText(QStringLiteral("Kick"));
+                 g.numberToBox->setChecked(true);
+                 g.countToField->setText(QStringLiteral("5"));
                  PlotState::markSaved(); // the list as typed is the saved one
              },
-             [] { new_win::instance().buttonGo->click(); },
+             [] { GridListWindow::instance().buttonGo->click(); },
              [] {
                  return theApp().plot.page(2)->value(0) == QLatin1String("Gtr") &&
-                        new_win::instance().TextField1(0)->text() == QLatin1String("Kick") &&
+                        GridListWindow::instance().cellAt(0)->text() == QLatin1String("Kick") &&
                         !PlotState::changed();
              },
              [] {
                  return theApp().plot.page(2)->isEmpty() &&
-                        new_win::instance().TextField1(0)->text() == QLatin1String("1.Kick");
+                        GridListWindow::instance().cellAt(0)->text() == QLatin1String("1.Kick");
              }},
             {"grid column count with Number to ticked",
              [this] {
-                 new_win &g = openGrid();
-                 g.RadioButton3->click();
-                 g.CheckBox1->setChecked(true);
-                 g.TextField2->setText(QStringLiteral("5"));
-                 g.TextField1(0)->setText(QStringLiteral("Kick"));
+                 GridListWindow &g = openGrid();
+                 g.columns3Button->click();
+                 g.numberToBox->setChecked(true);
+                 g.countToField->setText(QStringLiteral("5"));
+                 g.cellAt(0)->setText(QStringLiteral("Kick"));
              },
-             [] { new_win::instance().RadioButton1->click(); },
+             [] { GridListWindow::instance().columns1Button->click(); },
              [] {
-                 return new_win::instance().TextField1(0)->text() == QLatin1String("Kick") &&
+                 return GridListWindow::instance().cellAt(0)->text() == QLatin1String("Kick") &&
                         G.gridColumns == QLatin1String("1");
              },
-             [] { return new_win::instance().TextField1(0)->text() == QLatin1String("1."); }},
-            {"grid Clear", [this] { openGrid().TextField1(1)->setText(QStringLiteral("Snare")); },
-             [] { new_win::instance().PushButton2->click(); },
-             [] { return new_win::instance().TextField1(1)->text() == QLatin1String("Snare"); },
-             [] { return new_win::instance().TextField1(1)->text().isEmpty(); }},
+             [] { return GridListWindow::instance().cellAt(0)->text() == QLatin1String("1."); }},
+            {"grid Clear", [this] { openGrid().cellAt(1)->setText(QStringLiteral("Snare")); },
+             [] { GridListWindow::instance().clearButton->click(); },
+             [] { return GridListWindow::instance().cellAt(1)->text() == QLatin1String("Snare"); },
+             [] { return GridListWindow::instance().cellAt(1)->text().isEmpty(); }},
         };
     }
 };
@@ -125,12 +125,12 @@ TEST_F(AskBeforeDestroyingTest, TheDestructiveAnswerGoesAhead) {
 
 // With nothing typed there is nothing to lose, and nothing is asked.
 TEST_F(AskBeforeDestroyingTest, NothingToLoseAsksNothing) {
-    new_win &g = openGrid();
+    GridListWindow &g = openGrid();
     RecordingDialogs dialogs;
-    g.PushButton2->click();
-    g.CheckBox1->setChecked(true);
-    g.TextField2->setText(QStringLiteral("2"));
+    g.clearButton->click();
+    g.numberToBox->setChecked(true);
+    g.countToField->setText(QStringLiteral("2"));
     g.buttonGo->click();
     EXPECT_TRUE(dialogs.buttons.isEmpty());
-    EXPECT_EQ(g.TextField1(3)->text(), QStringLiteral("2."));
+    EXPECT_EQ(g.cellAt(3)->text(), QStringLiteral("2."));
 }

@@ -8,8 +8,8 @@
 #include <QTest>
 
 TEST_F(InputListTest, CellsRefuseTextPastWhatTheFileKeeps) {
-    new_win &g = openGrid();
-    GridCell *cell = g.TextField1(0);
+    GridListWindow &g = openGrid();
+    GridCell *cell = g.cellAt(0);
     const QString a253(253, QLatin1Char('a'));
     cell->setText(a253);
     cell->setFocus();

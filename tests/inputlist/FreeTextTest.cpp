@@ -16,26 +16,26 @@ TEST_F(InputListTest, FreeTextWindowForm) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("InputList"));
     EXPECT_EQ(w.size(), QSize(218, 470));
     EXPECT_TRUE(w.isVisible());
-    EXPECT_FALSE(w.TextField1->isEnabled());
+    EXPECT_FALSE(w.countToField->isEnabled());
     EXPECT_FALSE(w.buttonGo->isEnabled());
     EXPECT_EQ(w.PushButtonWrite->text(), QStringLiteral("Write To Stage"));
     EXPECT_EQ(w.PushButtonClear->text(), QStringLiteral("Clear"));
-    EXPECT_EQ(w.CheckBox1->text(), QStringLiteral("Number to"));
-    EXPECT_EQ(w.TextArea1->geometry(), QRect(13, 14, 192, 369));
+    EXPECT_EQ(w.numberToBox->text(), QStringLiteral("Number to"));
+    EXPECT_EQ(w.listText->geometry(), QRect(13, 14, 192, 369));
 }
 
 TEST_F(InputListTest, NumberToFillsOrAsksFirst) {
     InputListWindow &w = InputListWindow::instance();
-    w.CheckBox1->click();
-    EXPECT_TRUE(w.TextField1->isEnabled());
+    w.numberToBox->click();
+    EXPECT_TRUE(w.countToField->isEnabled());
     EXPECT_TRUE(w.buttonGo->isEnabled());
-    w.TextField1->setText(QStringLiteral("5"));
+    w.countToField->setText(QStringLiteral("5"));
     {
         ScriptedDialogs dialogs;
         w.buttonGo->click();
         EXPECT_TRUE(dialogs.shown.isEmpty()) << "an empty area is numbered at once";
     }
-    EXPECT_EQ(w.TextArea1->toPlainText(), QStringLiteral("1.\n2.\n3.\n4.\n5.\n"));
+    EXPECT_EQ(w.listText->toPlainText(), QStringLiteral("1.\n2.\n3.\n4.\n5.\n"));
 
     struct Case {
         int answer;
@@ -45,16 +45,16 @@ TEST_F(InputListTest, NumberToFillsOrAsksFirst) {
     // Cancel (0) is the first button, so the default; Replace is 1.
     const Case cases[] = {{0, "3", "Vocals"}, {1, "3", "1.\n2.\n3.\n"}, {1, "", ""}};
     for (const Case &c : cases) {
-        w.TextArea1->setPlainText(QStringLiteral("Vocals"));
-        w.TextField1->setText(QString::fromLatin1(c.field));
+        w.listText->setPlainText(QStringLiteral("Vocals"));
+        w.countToField->setText(QString::fromLatin1(c.field));
         ScriptedDialogs dialogs;
         dialogs.answers.push_back(c.answer);
         w.buttonGo->click();
         EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("Replace all with numbers?")});
-        EXPECT_EQ(w.TextArea1->toPlainText(), QString::fromLatin1(c.expected)) << c.answer;
+        EXPECT_EQ(w.listText->toPlainText(), QString::fromLatin1(c.expected)) << c.answer;
     }
-    w.CheckBox1->click();
-    EXPECT_FALSE(w.TextField1->isEnabled());
+    w.numberToBox->click();
+    EXPECT_FALSE(w.countToField->isEnabled());
     EXPECT_FALSE(w.buttonGo->isEnabled());
 }
 
@@ -63,12 +63,12 @@ TEST_F(InputListTest, WriteToStageLaysTheTextIntoBandColumns) {
     QString text;
     for (int i = 1; i <= 25; ++i)
         text += QStringLiteral("%1. MMMMMM\n").arg(i);
-    w.TextArea1->setPlainText(text);
+    w.listText->setPlainText(text);
     w.PushButtonWrite->click();
-    EXPECT_EQ(Plot::current().listText, w.TextArea1->toPlainText());
+    EXPECT_EQ(Plot::current().listText, w.listText->toPlainText());
     EXPECT_TRUE(TA::islist(*stage));
     EXPECT_TRUE(PlotState::changed());
-    EXPECT_EQ(stage->Canvas1->width(), 720) << "three columns fit";
+    EXPECT_EQ(stage->stageCanvas->width(), 720) << "three columns fit";
 
     // Ten lines a column: 25 lines fill columns 1 and 2 and half of column 3.
     const QImage band = TA::render(*stage);
@@ -86,7 +86,7 @@ TEST_F(InputListTest, WriteToStageLaysTheTextIntoBandColumns) {
         w.PushButtonClear->click();
         EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("Clear the input list?")});
     }
-    EXPECT_TRUE(w.TextArea1->toPlainText().isEmpty());
+    EXPECT_TRUE(w.listText->toPlainText().isEmpty());
     EXPECT_TRUE(Plot::current().listText.isEmpty()) << "the plot's list is what the area holds";
     EXPECT_EQ(Plot::current().listWritten, text) << "the band keeps what was written until the next write";
 
@@ -111,17 +111,17 @@ TEST_F(InputListTest, FortyNumberedLinesFitTheSmallestStage) {
         SCOPED_TRACE(c.what);
         stage->setStageSize(720, 576);
         if (c.numbered) {
-            w.TextArea1->clear();
-            w.CheckBox1->click();
-            w.TextField1->setText(QStringLiteral("40"));
+            w.listText->clear();
+            w.numberToBox->click();
+            w.countToField->setText(QStringLiteral("40"));
             w.buttonGo->click();
-            w.CheckBox1->click();
-            ASSERT_TRUE(w.TextArea1->toPlainText().startsWith(QStringLiteral("1.\n2.")));
+            w.numberToBox->click();
+            ASSERT_TRUE(w.listText->toPlainText().startsWith(QStringLiteral("1.\n2.")));
         } else {
-            w.TextArea1->setPlainText(typed);
+            w.listText->setPlainText(typed);
         }
         w.PushButtonWrite->click();
-        EXPECT_EQ(stage->Canvas1->width(), 720);
+        EXPECT_EQ(stage->stageCanvas->width(), 720);
         const QImage band = TA::render(*stage);
         const int top = band.height() - Plot::current().bandHeight() + 2;
         EXPECT_GT(darkPixels(band, QRect(544, top + 100, 100, 40)), 10) << "the fourth column is full";
@@ -131,7 +131,7 @@ TEST_F(InputListTest, FortyNumberedLinesFitTheSmallestStage) {
 TEST_F(InputListTest, CloseBoxHidesAndStoresUnlessQuitting) {
     InputListWindow &w = InputListWindow::instance();
     MenuMarks::setChecked("windowInputList", true);
-    w.TextArea1->setPlainText(QStringLiteral("Kick\nSnare"));
+    w.listText->setPlainText(QStringLiteral("Kick\nSnare"));
     w.close();
     EXPECT_EQ(InputListWindow::existing(), &w);
     EXPECT_FALSE(w.isVisible());
@@ -142,14 +142,14 @@ TEST_F(InputListTest, CloseBoxHidesAndStoresUnlessQuitting) {
     // Typed text is the plot's at once: a window closed as the program quits takes none of it
     // away (the quit's own save question covers it).
     InputListWindow::instance().show();
-    w.TextArea1->setPlainText(QStringLiteral("typed, kept"));
+    w.listText->setPlainText(QStringLiteral("typed, kept"));
     G.quitting = true;
     w.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(InputListWindow::existing(), nullptr);
     G.quitting = false;
     EXPECT_EQ(Plot::current().listText, QStringLiteral("typed, kept"));
-    EXPECT_EQ(InputListWindow::instance().TextArea1->toPlainText(), QStringLiteral("typed, kept"));
+    EXPECT_EQ(InputListWindow::instance().listText->toPlainText(), QStringLiteral("typed, kept"));
 }
 
 // Window > Input List shows and hides the editor of the style in use, with its check mark.
@@ -160,7 +160,7 @@ TEST_F(InputListTest, WindowMenuTogglesTheEditorOfTheStyle) {
     for (const Case c : {Case{false}, Case{true}}) {
         Plot::current().listSubcolumns = c.subcolumns;
         ASSERT_TRUE(CommandDispatch::run(QStringLiteral("windowInputList")));
-        QWidget *editor = c.subcolumns ? static_cast<QWidget *>(new_win::existing())
+        QWidget *editor = c.subcolumns ? static_cast<QWidget *>(GridListWindow::existing())
                                        : static_cast<QWidget *>(InputListWindow::existing());
         ASSERT_NE(editor, nullptr);
         EXPECT_TRUE(editor->isVisible());

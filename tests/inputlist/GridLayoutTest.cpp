@@ -26,8 +26,8 @@ int inkWidth(const QImage &img, QRect r) {
 // Names typed into the name column, 45 pixels wide as a page starts, show whole in the cell:
 // with the caret at the end, as typed, and at the start again.
 TEST_F(InputListTest, NameColumnShowsShortNamesWhole) {
-    new_win &g = openGrid();
-    GridCell *cell = g.TextField1(1);
+    GridListWindow &g = openGrid();
+    GridCell *cell = g.cellAt(1);
     ASSERT_EQ(cell->width(), 45);
     for (const QString &name : {QStringLiteral("Piano L"), QStringLiteral("Bass DI"), QStringLiteral("Kick In")}) {
         SCOPED_TRACE(name.toStdString());
@@ -56,7 +56,7 @@ TEST_F(InputListTest, NameColumnShowsShortNamesWhole) {
 // the next: text filling each column, left- and right-aligned, keeps clear of the picture's
 // edges (2 pixels at its left, 1 at its right), so none comes near a line.
 TEST_F(InputListTest, PageTextKeepsClearOfThePicturesEdges) {
-    new_win &g = openGrid();
+    GridListWindow &g = openGrid();
     const QString brim = QStringLiteral("MMMMMMMMMMMM");
     for (int right : {0, 1}) {
         SCOPED_TRACE(right ? "right-aligned" : "left-aligned");
@@ -65,8 +65,8 @@ TEST_F(InputListTest, PageTextKeepsClearOfThePicturesEdges) {
             g.can9->MouseUp(0, 0);  // column 3 right-aligned
         }
         for (int i = 0; i < 24; ++i)
-            g.TextField1(i)->setText(brim);
-        g.PushButton1_Action();
+            g.cellAt(i)->setText(brim);
+        g.writeButton_Action();
         const QImage pic = stage->plot.listPages[0].image();
         ASSERT_EQ(pic.width(), 175);
         const auto [left, rightmost] = inkSpan(pic, pic.rect());
@@ -78,7 +78,7 @@ TEST_F(InputListTest, PageTextKeepsClearOfThePicturesEdges) {
 // The grid window cannot be resized, minimised or zoomed: its title bar offers the close
 // button alone, whichever stage window it belongs to.
 TEST_F(InputListTest, GridWindowOffersOnlyItsCloseButton) {
-    new_win &g = openGrid();
+    GridListWindow &g = openGrid();
     const Qt::WindowFlags f = g.windowFlags();
     EXPECT_TRUE(f & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(f & Qt::WindowMinimizeButtonHint);

@@ -15,39 +15,39 @@
 namespace {
 QString cellText(int page, int i) { return QStringLiteral("p%1c%2").arg(page).arg(i); }
 
-void fillPage(new_win &g, int page) {
-    for (int i = 0; i < new_win::kCells; ++i)
-        g.TextField1(i)->setText(cellText(page, i));
+void fillPage(GridListWindow &g, int page) {
+    for (int i = 0; i < GridListWindow::kCells; ++i)
+        g.cellAt(i)->setText(cellText(page, i));
 }
 } // namespace
 
 TEST_F(InputListTest, OpeningWithoutStoredPageShowsThreeLeftAlignedColumns) {
-    new_win &g = openGrid();
+    GridListWindow &g = openGrid();
     EXPECT_TRUE(G.grid_list_open);
     EXPECT_EQ(g.windowTitle(), QStringLiteral("Input List"));
     EXPECT_EQ(g.size(), QSize(199, 354));
-    EXPECT_EQ(g.StaticText1->text(), QStringLiteral("1"));
+    EXPECT_EQ(g.pageLabel->text(), QStringLiteral("1"));
     EXPECT_EQ(G.gridColumns, QStringLiteral("3"));
-    EXPECT_TRUE(g.RadioButton3->isChecked());
+    EXPECT_TRUE(g.columns3Button->isChecked());
     EXPECT_EQ(std::make_tuple(g.col_one, g.col_two, g.col_three), std::make_tuple(1, 1, 1));
-    EXPECT_EQ(g.Colmcan1->width(), 65);
-    EXPECT_EQ(g.Colmcan2->geometry(), QRect(77, 31, 45, 16));
-    EXPECT_EQ(g.Colmcan3->geometry(), QRect(122, 31, 65, 16));
+    EXPECT_EQ(g.columnHeader1->width(), 65);
+    EXPECT_EQ(g.columnHeader2->geometry(), QRect(77, 31, 45, 16));
+    EXPECT_EQ(g.columnHeader3->geometry(), QRect(122, 31, 65, 16));
     EXPECT_FALSE(g.can1->Backdrop().isNull());
     EXPECT_FALSE(g.can4->Backdrop().isNull());
     EXPECT_FALSE(g.can7->Backdrop().isNull());
     for (int i = 0; i < 24; ++i) {
-        EXPECT_TRUE(g.TextField1(i)->isVisibleTo(&g)) << i;
-        EXPECT_EQ(g.TextField1(i)->y(), 53 + 16 * (i / 3)) << i;
-        EXPECT_EQ(g.TextField1(i)->height(), 16);
+        EXPECT_TRUE(g.cellAt(i)->isVisibleTo(&g)) << i;
+        EXPECT_EQ(g.cellAt(i)->y(), 53 + 16 * (i / 3)) << i;
+        EXPECT_EQ(g.cellAt(i)->height(), 16);
     }
-    EXPECT_EQ(g.TextField1(24), nullptr);
-    EXPECT_EQ(g.TextField1(-1), nullptr);
+    EXPECT_EQ(g.cellAt(24), nullptr);
+    EXPECT_EQ(g.cellAt(-1), nullptr);
 }
 
 // Ten pages of 8 rows x 3 columns: each keeps its 24 cells through turning pages.
 TEST_F(InputListTest, TenPagesKeepTheirCellsThroughNavigation) {
-    new_win &g = openGrid();
+    GridListWindow &g = openGrid();
     for (int p = 1; p <= 10; ++p) {
         ASSERT_EQ(g.pageShown(), p);
         fillPage(g, p);
@@ -59,7 +59,7 @@ TEST_F(InputListTest, TenPagesKeepTheirCellsThroughNavigation) {
     for (int p = 10; p >= 1; --p) {
         ASSERT_EQ(g.pageShown(), p);
         for (int i = 0; i < 24; ++i)
-            ASSERT_EQ(g.TextField1(i)->text(), cellText(p, i)) << "page " << p << " cell " << i;
+            ASSERT_EQ(g.cellAt(i)->text(), cellText(p, i)) << "page " << p << " cell " << i;
         g.canlast_MouseUp(0, 0);
     }
     EXPECT_EQ(g.pageShown(), 1);
@@ -73,42 +73,42 @@ TEST_F(InputListTest, TenPagesKeepTheirCellsThroughNavigation) {
 }
 
 TEST_F(InputListTest, ArrowsAtTheEndsChangeNothing) {
-    new_win &g = openGrid();
+    GridListWindow &g = openGrid();
     fillPage(g, 1);
     const QStringList settings = app->plot.listPageLayouts;
     const QStringList cells = *app->plot.page(1);
     ASSERT_EQ(cells.value(5), cellText(1, 5)) << "typed cells are the plot's at once";
     g.canlast_MouseUp(0, 0);
     EXPECT_EQ(g.pageShown(), 1);
-    EXPECT_EQ(g.TextField1(5)->text(), cellText(1, 5));
+    EXPECT_EQ(g.cellAt(5)->text(), cellText(1, 5));
     EXPECT_EQ(app->plot.listPageLayouts, settings);
     EXPECT_EQ(*app->plot.page(1), cells);
 }
 
 TEST_F(InputListTest, StepOntoUnstoredPageKeepsLayoutAndEmptiesCells) {
-    new_win &g = openGrid();
-    g.RadioButton2->click();
+    GridListWindow &g = openGrid();
+    g.columns2Button->click();
     fillPage(g, 1);
     g.cannext_MouseUp(0, 0);
     EXPECT_EQ(g.pageShown(), 2);
     EXPECT_EQ(G.gridColumns, QStringLiteral("2"));
-    EXPECT_TRUE(g.RadioButton2->isChecked());
+    EXPECT_TRUE(g.columns2Button->isChecked());
     for (int i = 0; i < 24; ++i)
-        EXPECT_TRUE(g.TextField1(i)->text().isEmpty()) << i;
-    EXPECT_TRUE(g.TextField1(0)->hasFocus() || !g.isActiveWindow());
+        EXPECT_TRUE(g.cellAt(i)->text().isEmpty()) << i;
+    EXPECT_TRUE(g.cellAt(0)->hasFocus() || !g.isActiveWindow());
     EXPECT_EQ(app->plot.listPageLayouts[0], QStringLiteral("2111.100,75!65"));
 }
 
 // A page's count, widths and alignment travel with it.
 TEST_F(InputListTest, PagesKeepTheirOwnLayouts) {
-    new_win &g = openGrid();
-    g.RadioButton2->click();
+    GridListWindow &g = openGrid();
+    g.columns2Button->click();
     g.Canback_MouseDown(10, 5); // two columns: the divider is caught anywhere
     g.Canback_MouseUp(30, 5);   // 120 + 55
     g.can9->MouseUp(0, 0);      // right column right-aligned
     fillPage(g, 1);
     g.cannext_MouseUp(0, 0);
-    g.RadioButton1->click();
+    g.columns1Button->click();
     g.can5->MouseUp(0, 0); // single column centred
     fillPage(g, 2);
     g.canlast_MouseUp(0, 0);
@@ -117,58 +117,58 @@ TEST_F(InputListTest, PagesKeepTheirOwnLayouts) {
     EXPECT_EQ(app->plot.listPageLayouts[1], QStringLiteral("1123.175,55!65"))
         << "a new count resets only the selectors it shows";
     EXPECT_EQ(G.gridColumns, QStringLiteral("2"));
-    EXPECT_EQ(g.Colmcan1->width(), 120);
-    EXPECT_EQ(g.Colmcan2->geometry().x(), 132);
-    EXPECT_EQ(g.Colmcan2->width(), 55);
-    EXPECT_EQ(g.TextField1(1)->geometry(), QRect(132, 53, 55, 16));
-    EXPECT_EQ(g.TextField1(15)->alignmentCode(), 3);
-    EXPECT_EQ(g.TextField1(14)->alignmentCode(), 1);
-    EXPECT_FALSE(g.TextField1(16)->isVisibleTo(&g));
-    EXPECT_EQ(g.TextField1(16)->text(), cellText(1, 16)) << "hidden cells are stored too";
+    EXPECT_EQ(g.columnHeader1->width(), 120);
+    EXPECT_EQ(g.columnHeader2->geometry().x(), 132);
+    EXPECT_EQ(g.columnHeader2->width(), 55);
+    EXPECT_EQ(g.cellAt(1)->geometry(), QRect(132, 53, 55, 16));
+    EXPECT_EQ(g.cellAt(15)->alignmentCode(), 3);
+    EXPECT_EQ(g.cellAt(14)->alignmentCode(), 1);
+    EXPECT_FALSE(g.cellAt(16)->isVisibleTo(&g));
+    EXPECT_EQ(g.cellAt(16)->text(), cellText(1, 16)) << "hidden cells are stored too";
 
     g.cannext_MouseUp(0, 0);
     EXPECT_EQ(G.gridColumns, QStringLiteral("1"));
-    EXPECT_TRUE(g.RadioButton1->isChecked());
-    EXPECT_EQ(g.Colmcan1->width(), 175);
-    EXPECT_EQ(g.TextField1(7)->alignmentCode(), 2);
-    EXPECT_FALSE(g.TextField1(8)->isVisibleTo(&g));
-    EXPECT_EQ(g.TextField1(8)->text(), cellText(2, 8));
+    EXPECT_TRUE(g.columns1Button->isChecked());
+    EXPECT_EQ(g.columnHeader1->width(), 175);
+    EXPECT_EQ(g.cellAt(7)->alignmentCode(), 2);
+    EXPECT_FALSE(g.cellAt(8)->isVisibleTo(&g));
+    EXPECT_EQ(g.cellAt(8)->text(), cellText(2, 8));
 }
 
 TEST_F(InputListTest, ClosingEndsTheWindowAndReopeningShowsStoredPageOne) {
-    new_win &g = openGrid();
+    GridListWindow &g = openGrid();
     MenuMarks::setChecked("windowInputList", true);
-    g.RadioButton2->click();
+    g.columns2Button->click();
     fillPage(g, 1);
-    g.PushButton1_Action(); // stores page 1
-    g.TextField1(0)->setText(QStringLiteral("typed after"));
+    g.writeButton_Action(); // stores page 1
+    g.cellAt(0)->setText(QStringLiteral("typed after"));
 
     g.hide();
-    new_win::instance().show();
-    EXPECT_EQ(new_win::existing(), &g);
-    EXPECT_EQ(g.TextField1(0)->text(), QStringLiteral("typed after")) << "hiding keeps the instance";
+    GridListWindow::instance().show();
+    EXPECT_EQ(GridListWindow::existing(), &g);
+    EXPECT_EQ(g.cellAt(0)->text(), QStringLiteral("typed after")) << "hiding keeps the instance";
 
     g.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(new_win::existing(), nullptr);
+    EXPECT_EQ(GridListWindow::existing(), nullptr);
     EXPECT_FALSE(G.grid_list_open);
     EXPECT_FALSE(MenuMarks::checked("windowInputList"));
 
-    new_win &again = new_win::instance();
+    GridListWindow &again = GridListWindow::instance();
     EXPECT_TRUE(G.grid_list_open);
-    EXPECT_EQ(again.TextField1(0)->text(), QStringLiteral("typed after")) << "closing keeps what was typed";
-    EXPECT_EQ(again.TextField1(1)->text(), cellText(1, 1));
-    EXPECT_TRUE(again.RadioButton2->isChecked());
-    EXPECT_EQ(again.StaticText1->text(), QStringLiteral("1"));
+    EXPECT_EQ(again.cellAt(0)->text(), QStringLiteral("typed after")) << "closing keeps what was typed";
+    EXPECT_EQ(again.cellAt(1)->text(), cellText(1, 1));
+    EXPECT_TRUE(again.columns2Button->isChecked());
+    EXPECT_EQ(again.pageLabel->text(), QStringLiteral("1"));
 }
 
 // What is typed in a cell is part of the plot from the first key: the plot is marked changed,
 // so a quit asks first, and a save keeps the cell without a page turn or Write to Stage.
 TEST_F(InputListTest, WhatIsTypedInACellIsPartOfThePlot) {
-    new_win &g = openGrid();
+    GridListWindow &g = openGrid();
     PlotState::markSaved();
-    g.TextField1(4)->setFocus();
-    QTest::keyClicks(g.TextField1(4), QStringLiteral("Snare top"));
+    g.cellAt(4)->setFocus();
+    QTest::keyClicks(g.cellAt(4), QStringLiteral("Snare top"));
     EXPECT_TRUE(PlotState::changed());
     const Plot &plot = StageWindow::instance().plot;
     ASSERT_GE(Doc::pagesSaved(plot), 1);
@@ -178,9 +178,9 @@ TEST_F(InputListTest, WhatIsTypedInACellIsPartOfThePlot) {
 // The keyboard reaches what the mouse does: the page arrows and the alignment buttons are in the
 // Tab round and act on Space or Return, and Return in a cell is "Write to Stage".
 TEST_F(InputListTest, TheKeyboardTurnsPagesAlignsAndWrites) {
-    new_win &g = openGrid();
+    GridListWindow &g = openGrid();
     QList<QWidget *> round;
-    QWidget *w = g.TextField1(0);
+    QWidget *w = g.cellAt(0);
     for (int i = 0; i < 60 && !round.contains(w); ++i, w = w->nextInFocusChain())
         if (w->focusPolicy() & Qt::TabFocus)
             round << w;
@@ -190,45 +190,45 @@ TEST_F(InputListTest, TheKeyboardTurnsPagesAlignsAndWrites) {
 
     g.cannext->setFocus();
     QTest::keyClick(g.cannext, Qt::Key_Space);
-    EXPECT_EQ(g.StaticText1->text(), QStringLiteral("2"));
+    EXPECT_EQ(g.pageLabel->text(), QStringLiteral("2"));
     g.canlast->setFocus();
     QTest::keyClick(g.canlast, Qt::Key_Return);
-    EXPECT_EQ(g.StaticText1->text(), QStringLiteral("1"));
+    EXPECT_EQ(g.pageLabel->text(), QStringLiteral("1"));
     g.can9->setFocus();
     QTest::keyClick(g.can9, Qt::Key_Space); // the third column aligned right
-    EXPECT_EQ(g.TextField1(2)->alignmentCode(), 3);
+    EXPECT_EQ(g.cellAt(2)->alignmentCode(), 3);
 
     PlotState::markSaved();
-    g.TextField1(0)->setFocus();
-    QTest::keyClicks(g.TextField1(0), QStringLiteral("Kick"));
-    QTest::keyClick(g.TextField1(0), Qt::Key_Return);
+    g.cellAt(0)->setFocus();
+    QTest::keyClicks(g.cellAt(0), QStringLiteral("Kick"));
+    QTest::keyClick(g.cellAt(0), Qt::Key_Return);
     EXPECT_FALSE(g.big_pic.isNull()) << "Return wrote the page to the stage";
 }
 
 TEST_F(InputListTest, FirstPageLoadsPageOneFromAnyPage) {
-    new_win &g = openGrid();
+    GridListWindow &g = openGrid();
     fillPage(g, 1);
     g.Write_current();
     g.cannext_MouseUp(0, 0);
     g.cannext_MouseUp(0, 0);
     ASSERT_EQ(g.pageShown(), 3);
     g.First_page();
-    EXPECT_EQ(g.StaticText1->text(), QStringLiteral("1"));
-    EXPECT_EQ(g.TextField1(4)->text(), cellText(1, 4));
+    EXPECT_EQ(g.pageLabel->text(), QStringLiteral("1"));
+    EXPECT_EQ(g.cellAt(4)->text(), cellText(1, 4));
 }
 
 TEST_F(InputListTest, WriteCurrentRaisesBlocksOnly) {
-    new_win &g = openGrid();
-    g.StaticText1->setText(QStringLiteral("4"));
+    GridListWindow &g = openGrid();
+    g.pageLabel->setText(QStringLiteral("4"));
     g.Write_current();
     EXPECT_EQ(app->plot.listPageCount, 4);
-    g.StaticText1->setText(QStringLiteral("1"));
+    g.pageLabel->setText(QStringLiteral("1"));
     g.Write_current();
     EXPECT_EQ(app->plot.listPageCount, 4);
 }
 
 TEST_F(InputListTest, ClearArraysEmptiesStoredTextsKeepingPages) {
-    new_win &g = openGrid();
+    GridListWindow &g = openGrid();
     fillPage(g, 1);
     g.cannext_MouseUp(0, 0);
     fillPage(g, 2);
@@ -243,7 +243,7 @@ TEST_F(InputListTest, ClearArraysEmptiesStoredTextsKeepingPages) {
 
 // Up and Down move between rows of the column count shown.
 TEST_F(InputListTest, ArrowKeysMoveBetweenRows) {
-    new_win &g = openGrid();
+    GridListWindow &g = openGrid();
     g.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&g));
     struct Case {
@@ -252,22 +252,22 @@ TEST_F(InputListTest, ArrowKeysMoveBetweenRows) {
         Qt::Key key;
         int to;
     };
-    const Case cases[] = {{g.RadioButton3, 20, Qt::Key_Down, 23}, {g.RadioButton3, 21, Qt::Key_Down, 21},
-                          {g.RadioButton3, 3, Qt::Key_Up, 0},     {g.RadioButton3, 2, Qt::Key_Up, 2},
-                          {g.RadioButton2, 13, Qt::Key_Down, 15}, {g.RadioButton2, 14, Qt::Key_Down, 14},
-                          {g.RadioButton2, 2, Qt::Key_Up, 0},     {g.RadioButton2, 1, Qt::Key_Up, 1},
-                          {g.RadioButton1, 6, Qt::Key_Down, 7},   {g.RadioButton1, 7, Qt::Key_Down, 7},
-                          {g.RadioButton1, 1, Qt::Key_Up, 0},     {g.RadioButton1, 0, Qt::Key_Up, 0}};
+    const Case cases[] = {{g.columns3Button, 20, Qt::Key_Down, 23}, {g.columns3Button, 21, Qt::Key_Down, 21},
+                          {g.columns3Button, 3, Qt::Key_Up, 0},     {g.columns3Button, 2, Qt::Key_Up, 2},
+                          {g.columns2Button, 13, Qt::Key_Down, 15}, {g.columns2Button, 14, Qt::Key_Down, 14},
+                          {g.columns2Button, 2, Qt::Key_Up, 0},     {g.columns2Button, 1, Qt::Key_Up, 1},
+                          {g.columns1Button, 6, Qt::Key_Down, 7},   {g.columns1Button, 7, Qt::Key_Down, 7},
+                          {g.columns1Button, 1, Qt::Key_Up, 0},     {g.columns1Button, 0, Qt::Key_Up, 0}};
     for (const Case &c : cases) {
         c.count->click();
-        g.TextField1(c.from)->setFocus();
-        g.TextField1(c.to)->setText(QStringLiteral("abc"));
+        g.cellAt(c.from)->setFocus();
+        g.cellAt(c.to)->setText(QStringLiteral("abc"));
         QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
-        QApplication::sendEvent(g.TextField1(c.from), &press);
-        EXPECT_EQ(QApplication::focusWidget(), g.TextField1(c.to)) << c.from << " -> " << c.to;
+        QApplication::sendEvent(g.cellAt(c.from), &press);
+        EXPECT_EQ(QApplication::focusWidget(), g.cellAt(c.to)) << c.from << " -> " << c.to;
         if (c.from != c.to) {
-            EXPECT_EQ(g.TextField1(c.to)->cursorPosition(), 3);
-            EXPECT_FALSE(g.TextField1(c.to)->hasSelectedText());
+            EXPECT_EQ(g.cellAt(c.to)->cursorPosition(), 3);
+            EXPECT_FALSE(g.cellAt(c.to)->hasSelectedText());
         }
     }
 }

@@ -16,8 +16,8 @@ const QString kInk = QStringLiteral("MMMMMMMM");
 } // namespace
 
 TEST_F(InputListTest, WritingPagesPutsEachIntoItsBandColumn) {
-    new_win &g = openGrid();
-    const int H = stage->Canvas1->height();
+    GridListWindow &g = openGrid();
+    const int H = stage->stageCanvas->height();
     const int bandTop = H - Plot::current().bandHeight();
     struct Case {
         int page;
@@ -25,10 +25,10 @@ TEST_F(InputListTest, WritingPagesPutsEachIntoItsBandColumn) {
     };
     const Case cases[] = {{1, 2}, {3, 360}};
     for (const Case &c : cases) {
-        g.StaticText1->setText(QString::number(c.page));
+        g.pageLabel->setText(QString::number(c.page));
         for (int i = 0; i < 24; ++i)
-            g.TextField1(i)->setText(i % 3 == 0 ? kInk : QString());
-        g.PushButton1_Action();
+            g.cellAt(i)->setText(i % 3 == 0 ? kInk : QString());
+        g.writeButton_Action();
         EXPECT_EQ(app->plot.listPageCount >= c.page, true);
         const Picture &pic = stage->plot.listPages[std::size_t(c.page - 1)];
         ASSERT_FALSE(pic.isNull()) << c.page;
@@ -55,12 +55,12 @@ TEST_F(InputListTest, WritingPagesPutsEachIntoItsBandColumn) {
 }
 
 TEST_F(InputListTest, CellsAreDrawnInTheirColumnsAndAlignment) {
-    new_win &g = openGrid();
+    GridListWindow &g = openGrid();
     g.can3->MouseUp(0, 0); // column 1 right-aligned
-    g.TextField1(0)->setText(QStringLiteral("1."));
-    g.TextField1(1)->setText(QStringLiteral("Kick"));
-    g.TextField1(2)->setText(QStringLiteral("D112"));
-    g.PushButton1_Action();
+    g.cellAt(0)->setText(QStringLiteral("1."));
+    g.cellAt(1)->setText(QStringLiteral("Kick"));
+    g.cellAt(2)->setText(QStringLiteral("D112"));
+    g.writeButton_Action();
     const QImage pic = stage->plot.listPages[0].image();
     // Row 0 spans y 0..15. Right-aligned "1." ends near x 65; nothing at the column's left.
     EXPECT_EQ(darkPixels(pic, QRect(0, 0, 40, 13)), 0);
@@ -73,16 +73,16 @@ TEST_F(InputListTest, CellsAreDrawnInTheirColumnsAndAlignment) {
 // "Write to Stage" writes the page shown, whole: its first row starts inside the picture,
 // below the band's top line, and the other pages keep what they had on the stage.
 TEST_F(InputListTest, WriteToStageWritesThePageShownWithItsFirstRowWhole) {
-    new_win &g = openGrid();
+    GridListWindow &g = openGrid();
     for (int i = 0; i < 24; ++i)
-        g.TextField1(i)->setText(i % 3 == 0 ? kInk : QString());
+        g.cellAt(i)->setText(i % 3 == 0 ? kInk : QString());
     g.cannext_MouseUp(0, 0);
-    ASSERT_EQ(g.StaticText1->text(), QStringLiteral("2"));
+    ASSERT_EQ(g.pageLabel->text(), QStringLiteral("2"));
     for (int i = 0; i < 24; ++i)
-        g.TextField1(i)->setText(i % 3 == 0 ? kInk : QString());
+        g.cellAt(i)->setText(i % 3 == 0 ? kInk : QString());
     g.canlast_MouseUp(0, 0);
-    ASSERT_EQ(g.StaticText1->text(), QStringLiteral("1"));
-    g.PushButton1_Action();
+    ASSERT_EQ(g.pageLabel->text(), QStringLiteral("1"));
+    g.writeButton_Action();
     ASSERT_FALSE(stage->plot.listPages[0].isNull());
     EXPECT_TRUE(stage->plot.listPages[1].isNull()) << "page 2 is written from page 2";
 
@@ -94,48 +94,48 @@ TEST_F(InputListTest, WriteToStageWritesThePageShownWithItsFirstRowWhole) {
 
     // On the stage the page stands below the band's top line, which stays a clean line.
     const QImage band = TA::render(*stage);
-    const int bandTop = stage->Canvas1->height() - Plot::current().bandHeight();
+    const int bandTop = stage->stageCanvas->height() - Plot::current().bandHeight();
     for (int x = 4; x < 60; ++x)
         ASSERT_EQ(qGray(band.pixel(x, bandTop + 1)), 255) << "just below the band's line, x " << x;
 }
 
 TEST_F(InputListTest, HiddenCellsNeverReachTheStage) {
-    new_win &g = openGrid();
-    g.RadioButton1->click();
+    GridListWindow &g = openGrid();
+    g.columns1Button->click();
     for (int i = 0; i < 24; ++i)
-        g.TextField1(i)->setText(i < 8 ? QString() : kInk);
-    g.PushButton1_Action();
+        g.cellAt(i)->setText(i < 8 ? QString() : kInk);
+    g.writeButton_Action();
     EXPECT_EQ(darkPixels(stage->plot.listPages[0].image(), QRect(0, 0, 175, 130)), 0);
     EXPECT_EQ(app->plot.page(1)->value(20), kInk) << "but they are stored with the page";
 }
 
 TEST_F(InputListTest, WritingPageFiveWidensTheStage) {
-    new_win &g = openGrid();
-    ASSERT_EQ(stage->Canvas1->width(), 720);
+    GridListWindow &g = openGrid();
+    ASSERT_EQ(stage->stageCanvas->width(), 720);
     stage->setMaximumWidth(QWIDGETSIZE_MAX); // wider than the test screen
-    g.StaticText1->setText(QStringLiteral("5"));
-    g.TextField1(0)->setText(kInk);
-    g.PushButton1_Action();
-    EXPECT_EQ(stage->Canvas1->width(), 900);
-    EXPECT_FALSE(TA::squelch(*stage));
+    g.pageLabel->setText(QStringLiteral("5"));
+    g.cellAt(0)->setText(kInk);
+    g.writeButton_Action();
+    EXPECT_EQ(stage->stageCanvas->width(), 900);
+    EXPECT_FALSE(TA::readoutSilenced(*stage));
     EXPECT_FALSE(stage->plot.listPages[4].isNull());
     const QImage band = TA::render(*stage);
     EXPECT_GT(darkPixels(band, QRect(722, band.height() - Plot::current().bandHeight() + 2, 60, 16)), 20);
 
-    g.StaticText1->setText(QStringLiteral("2"));
-    g.PushButton1_Action();
-    EXPECT_EQ(stage->Canvas1->width(), 900) << "never narrower";
+    g.pageLabel->setText(QStringLiteral("2"));
+    g.writeButton_Action();
+    EXPECT_EQ(stage->stageCanvas->width(), 900) << "never narrower";
 }
 
 // A page whose column of the band the screen cannot show (the stage held to the screen's width)
 // is refused with a message, not announced as written; its cells stay with the plot.
 TEST_F(InputListTest, APageTheScreenCannotShowIsRefusedWithAMessage) {
     ScriptedDialogs dialogs;
-    new_win &g = openGrid();
+    GridListWindow &g = openGrid();
     ASSERT_LT(stage->maximumWidth(), 900) << "the test screen holds pages 1 to 4";
-    g.StaticText1->setText(QStringLiteral("5"));
-    g.TextField1(0)->setText(kInk);
-    g.PushButton1_Action();
+    g.pageLabel->setText(QStringLiteral("5"));
+    g.cellAt(0)->setText(kInk);
+    g.writeButton_Action();
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.shown.front(), QStringLiteral("Input list page 5 cannot be written to the stage on this screen."));
     EXPECT_NE(Announce::last(), QStringLiteral("Input list page 5 written to the stage"));
@@ -147,30 +147,30 @@ TEST_F(InputListTest, APageTheScreenCannotShowIsRefusedWithAMessage) {
 // A cell longer than its column is cut on the band with an ellipsis, and the window marks it
 // with what the band will show; a cell that fits is shown whole and unmarked.
 TEST_F(InputListTest, ACellTooLongForItsColumnIsMarkedAsCut) {
-    new_win &g = openGrid();
+    GridListWindow &g = openGrid();
     const QString longText = QStringLiteral("26. Tenor Saxophone and Flute");
-    g.TextField1(0)->setText(longText);
-    g.TextField1(1)->setText(QStringLiteral("Kick"));
-    EXPECT_TRUE(g.TextField1(1)->toolTip().isEmpty());
-    const QString tip = g.TextField1(0)->toolTip();
+    g.cellAt(0)->setText(longText);
+    g.cellAt(1)->setText(QStringLiteral("Kick"));
+    EXPECT_TRUE(g.cellAt(1)->toolTip().isEmpty());
+    const QString tip = g.cellAt(0)->toolTip();
     ASSERT_FALSE(tip.isEmpty()) << "the window marks the cell that will not fit";
     const qsizetype open = tip.indexOf(QChar(0x201C)), close = tip.lastIndexOf(QChar(0x201D));
     ASSERT_TRUE(open >= 0 && close > open) << tip.toStdString();
     const QString shown = tip.mid(open + 1, close - open - 1);
     EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
     EXPECT_TRUE(longText.startsWith(shown.chopped(1))) << shown.toStdString();
-    EXPECT_NE(g.TextField1(0)->palette().color(QPalette::Base), g.TextField1(1)->palette().color(QPalette::Base));
+    EXPECT_NE(g.cellAt(0)->palette().color(QPalette::Base), g.cellAt(1)->palette().color(QPalette::Base));
 
     // The band shows exactly what the mark said.
-    g.PushButton1_Action();
+    g.writeButton_Action();
     const QImage cut = stage->plot.listPages[0].image();
-    g.TextField1(0)->setText(shown);
-    EXPECT_TRUE(g.TextField1(0)->toolTip().isEmpty()) << "what the band shows fits";
-    g.PushButton1_Action();
+    g.cellAt(0)->setText(shown);
+    EXPECT_TRUE(g.cellAt(0)->toolTip().isEmpty()) << "what the band shows fits";
+    g.writeButton_Action();
     EXPECT_EQ(stage->plot.listPages[0].image(), cut);
 
     // Shortened, the cell loses its mark.
-    g.TextField1(0)->setText(QStringLiteral("1."));
-    EXPECT_TRUE(g.TextField1(0)->toolTip().isEmpty());
-    EXPECT_EQ(g.TextField1(0)->palette().color(QPalette::Base), QColor(Qt::white));
+    g.cellAt(0)->setText(QStringLiteral("1."));
+    EXPECT_TRUE(g.cellAt(0)->toolTip().isEmpty());
+    EXPECT_EQ(g.cellAt(0)->palette().color(QPalette::Base), QColor(Qt::white));
 }

@@ -5,7 +5,7 @@
 #include "inputlist/InputListCommands.h"
 
 #include "inputlist/InputListWindow.h"
-#include "inputlist/new_win.h"
+#include "inputlist/GridListWindow.h"
 #include "menus/MenuMarks.h"
 #include "stage/StageCanvasInput.h"
 #include "stage/StageWindow.h"
@@ -19,7 +19,7 @@
 #include <memory>
 
 struct StageWindowTestAccess {
-    static bool &squelch(StageWindow &w) { return w.squelch; }
+    static bool &readoutSilenced(StageWindow &w) { return w.readoutSilenced; }
     static const Picture &inlist(StageWindow &w) { return w.plot.listBand; }
     static bool islist(StageWindow &w) { return w.plot.listBandHasText; }
     static QImage render(StageWindow &w) { return w.canvasInput->renderCanvas(); }
@@ -38,14 +38,14 @@ class InputListTest : public ::testing::Test {
         // Closed as at Quit (the list window only hides itself otherwise), and let go by the
         // event loop's deferred deletes, as the running program lets them go.
         G.quitting = true;
-        EXPECT_TRUE(StageSession::closeAndLetGo({new_win::existing(), InputListWindow::existing()}));
+        EXPECT_TRUE(StageSession::closeAndLetGo({GridListWindow::existing(), InputListWindow::existing()}));
         app->close_me = true;
         StageSession::closeAll(app);
     }
     // The grid style, with the grid window open on a fresh model.
-    new_win &openGrid() {
+    GridListWindow &openGrid() {
         Plot::current().listSubcolumns = true;
-        return new_win::instance();
+        return GridListWindow::instance();
     }
     static QRgb rgb(const QImage &img, int x, int y) { return StageSession::rgb(img, x, y); }
     static int darkPixels(const QImage &img, QRect r) { return StageSession::darkPixels(img, r); }

@@ -4,7 +4,7 @@
 #include "document/PlotState.h"
 
 #include "menus/CommandDispatch.h"
-#include "menus/MenuBar1.h"
+#include "menus/MenuBar.h"
 #include "output/BandDrawings.h"
 #include "platform/CanvasControl.h"
 #include "platform/Dialogs.h"
@@ -37,7 +37,7 @@ class KeptWithPlot : public InputListTest {
         app->close_me = false;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_EQ(InputListWindow::existing(), nullptr) << "the editors end with the stage window";
-        ASSERT_EQ(new_win::existing(), nullptr);
+        ASSERT_EQ(GridListWindow::existing(), nullptr);
         ASSERT_TRUE(Plot::current().listText.isEmpty());
         app->passfold = path;
         ASSERT_TRUE(DocumentFiles::readfile(*app));
@@ -50,7 +50,7 @@ class KeptWithPlot : public InputListTest {
 TEST_F(KeptWithPlot, FreeTextComesBackInTheEditorAndTheBand) {
     InputListWindow &w = InputListWindow::instance();
     const QString text = QStringLiteral("1. Kick MMMM\n2. Snare MMMM\n3. Vocal MMMM");
-    w.TextArea1->setPlainText(text);
+    w.listText->setPlainText(text);
     w.PushButtonWrite->click();
     saveCloseReopen();
 
@@ -64,18 +64,18 @@ TEST_F(KeptWithPlot, FreeTextComesBackInTheEditorAndTheBand) {
     EXPECT_EQ(darkPixels(band, QRect(4, top + 50, 170, 90)), 0);
     // Window > Input List shows the list in the editor.
     CommandDispatch::enableMenuItems();
-    MenuBar1::instance().byName(QStringLiteral("windowInputList"))->action()->trigger();
+    MenuBar::instance().byName(QStringLiteral("windowInputList"))->action()->trigger();
     QCoreApplication::processEvents();
     ASSERT_NE(InputListWindow::existing(), nullptr);
     EXPECT_TRUE(InputListWindow::existing()->isVisible());
-    EXPECT_EQ(InputListWindow::existing()->TextArea1->toPlainText(), text);
+    EXPECT_EQ(InputListWindow::existing()->listText->toPlainText(), text);
 }
 
 // An editor left open over a plot while another plot is read (never closed with it) takes the
 // new plot's list when it is next shown, and closing it keeps that list as the plot's.
 TEST_F(KeptWithPlot, AnEditorThatOutlivesAReadShowsTheListReadWhenShown) {
     InputListWindow &w = InputListWindow::instance();
-    w.TextArea1->setPlainText(QStringLiteral("old list"));
+    w.listText->setPlainText(QStringLiteral("old list"));
     w.hide();
     G.loading_doc = true;
     Plot::current().listText = QStringLiteral("the list read");
@@ -83,20 +83,20 @@ TEST_F(KeptWithPlot, AnEditorThatOutlivesAReadShowsTheListReadWhenShown) {
     G.loading_doc = false;
     EXPECT_FALSE(w.isVisible());
     w.show();
-    EXPECT_EQ(w.TextArea1->toPlainText(), QStringLiteral("the list read"));
+    EXPECT_EQ(w.listText->toPlainText(), QStringLiteral("the list read"));
     w.close();
     EXPECT_EQ(Plot::current().listText, QStringLiteral("the list read"));
 }
 
 TEST_F(KeptWithPlot, GridPagesComeBackWithTheirLayoutAndPictures) {
-    new_win &g = openGrid();
-    g.RadioButton2->click();
+    GridListWindow &g = openGrid();
+    g.columns2Button->click();
     for (int i = 0; i < 24; ++i)
-        g.TextField1(i)->setText(QStringLiteral("c%1 MMMM").arg(i));
-    g.PushButton1_Action();
+        g.cellAt(i)->setText(QStringLiteral("c%1 MMMM").arg(i));
+    g.writeButton_Action();
     g.cannext_MouseUp(0, 0);
-    g.TextField1(0)->setText(QStringLiteral("second MMMM"));
-    g.PushButton1_Action();
+    g.cellAt(0)->setText(QStringLiteral("second MMMM"));
+    g.writeButton_Action();
     saveCloseReopen();
 
     EXPECT_TRUE(Plot::current().listSubcolumns);
@@ -112,9 +112,9 @@ TEST_F(KeptWithPlot, GridPagesComeBackWithTheirLayoutAndPictures) {
     EXPECT_GT(darkPixels(band, QRect(182, top, 100, 12)), 20) << "page 2 in the band";
 
     // A grid window opened now shows page 1 as stored.
-    new_win &again = new_win::instance();
-    EXPECT_TRUE(again.RadioButton2->isChecked());
-    EXPECT_EQ(again.TextField1(17)->text(), QStringLiteral("c17 MMMM"));
+    GridListWindow &again = GridListWindow::instance();
+    EXPECT_TRUE(again.columns2Button->isChecked());
+    EXPECT_EQ(again.cellAt(17)->text(), QStringLiteral("c17 MMMM"));
 }
 
 // A grid page read with the plot is printed from its stored cells when they draw exactly the
@@ -123,13 +123,13 @@ TEST_F(KeptWithPlot, GridPagesComeBackWithTheirLayoutAndPictures) {
 TEST_F(KeptWithPlot, AGridPageReadWithThePlotPrintsAsTheStageShowsIt) {
     for (bool changedAfterWriting : {false, true}) {
         SCOPED_TRACE(changedAfterWriting);
-        new_win &grid = openGrid();
-        grid.TextField1(0)->setText(QStringLiteral("Kick"));
-        grid.TextField1(4)->setText(QStringLiteral("Snare"));
+        GridListWindow &grid = openGrid();
+        grid.cellAt(0)->setText(QStringLiteral("Kick"));
+        grid.cellAt(4)->setText(QStringLiteral("Snare"));
         grid.can6->MouseUp(0, 0); // the middle column right-aligned
-        grid.PushButton1->click();
+        grid.writeButton->click();
         if (changedAfterWriting) {
-            grid.TextField1(0)->setText(QStringLiteral("1. Kick"));
+            grid.cellAt(0)->setText(QStringLiteral("1. Kick"));
             grid.keepShownPage();
         }
         saveCloseReopen();

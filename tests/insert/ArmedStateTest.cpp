@@ -6,8 +6,8 @@
 #include "dialogs/ImportDialog.h"
 #include "dialogs/RiserDialog.h"
 #include "document/model/DocumentFile.h"
-#include "palettes/textplace.h"
-#include "palettes/textwindow.h"
+#include "palettes/TextPaletteEntry.h"
+#include "palettes/TextPalette.h"
 
 #include <QPushButton>
 
@@ -41,7 +41,7 @@ class ArmedState : public InsertFixture {
     // Chooses a menu item the way the menu bar does: enabling first, then its action.
     void trigger(const char *name) {
         CommandDispatch::enableMenuItems();
-        MenuItem *item = MenuBar1::instance().byName(QLatin1String(name));
+        MenuItem *item = MenuBar::instance().byName(QLatin1String(name));
         ASSERT_NE(item, nullptr) << name;
         ASSERT_TRUE(item->action()->isEnabled()) << name;
         item->action()->trigger();
@@ -60,22 +60,22 @@ class ArmedState : public InsertFixture {
             break;
         case Kind::Riser: {
             trigger("DizaroriduRevor");
-            newriser *r = newriser::existing();
+            RiserDialog *r = RiserDialog::existing();
             ASSERT_NE(r, nullptr);
-            for (auto [field, text] : {std::pair{r->TextField1, "8"}, {r->TextField2, "4"}, {r->TextField3, "25"}}) {
+            for (auto [field, text] : {std::pair{r->widthField, "8"}, {r->depthField, "4"}, {r->heightField, "25"}}) {
                 QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
                 QApplication::sendEvent(field, &in);
                 field->setText(QLatin1String(text));
             }
-            r->PushButton1->click();
+            r->acceptButton->click();
             break;
         }
         case Kind::Text: {
             trigger("EditAddText");
-            textwindow *t = textwindow::existing();
+            TextPalette *t = TextPalette::existing();
             ASSERT_NE(t, nullptr);
             t->textplace1->setPlainText(QStringLiteral("Click track"));
-            t->PushButton1->click();
+            t->acceptButton->click();
             break;
         }
         case Kind::Import: {
@@ -85,9 +85,9 @@ class ArmedState : public InsertFixture {
             ASSERT_TRUE(img.save(path, "PNG"));
             dialogs.openFiles = {path};
             trigger("FileImport");
-            importwin *ask = importwin::existing();
+            ImportDialog *ask = ImportDialog::existing();
             ASSERT_NE(ask, nullptr);
-            ask->PushButton2->click(); // "Don't Save": armed, not kept in the library
+            ask->rejectButton->click(); // "Don't Save": armed, not kept in the library
             break;
         }
         }
@@ -114,11 +114,11 @@ class ArmedState : public InsertFixture {
         // A note is saved as one not to be resized, as selecting it would mark it.
         EXPECT_EQ(it.ineligible, k == Kind::MonitorMix || k == Kind::Text);
         switch (k) {
-        case Kind::Item: EXPECT_EQ(it.nom, QStringLiteral("Violin")); break;
-        case Kind::MonitorMix: EXPECT_EQ(it.nom, QStringLiteral("Wedge_mix5")); break;
-        case Kind::Riser: EXPECT_EQ(it.nom, QStringLiteral("riser0")); break;
-        case Kind::Text: EXPECT_EQ(it.nom, QStringLiteral("Click track...")); break;
-        case Kind::Import: EXPECT_EQ(it.nom, QStringLiteral("Banner")); break;
+        case Kind::Item: EXPECT_EQ(it.label, QStringLiteral("Violin")); break;
+        case Kind::MonitorMix: EXPECT_EQ(it.label, QStringLiteral("Wedge_mix5")); break;
+        case Kind::Riser: EXPECT_EQ(it.label, QStringLiteral("riser0")); break;
+        case Kind::Text: EXPECT_EQ(it.label, QStringLiteral("Click track...")); break;
+        case Kind::Import: EXPECT_EQ(it.label, QStringLiteral("Banner")); break;
         }
     }
 
@@ -150,7 +150,7 @@ TEST_F(ArmedState, ThePlacedItemIsOfTheKindArmedLast) {
         grey.fill(Qt::darkGray);
         amp->p = Picture(grey);
         amp->width = amp->height = 10;
-        amp->nom = ItemLabels::take(stage->plot, QStringLiteral("Amp"));
+        amp->label = ItemLabels::take(stage->plot, QStringLiteral("Amp"));
         Plot::current().items.push_back(amp);
 
         arm(c.first);
@@ -162,7 +162,7 @@ TEST_F(ArmedState, ThePlacedItemIsOfTheKindArmedLast) {
         const Plot plot = saveAndRead();
         ASSERT_EQ(plot.items.size(), 2u);
         const bool under = c.second == Kind::Riser;
-        EXPECT_EQ(plot.items[under ? 1 : 0]->nom, QStringLiteral("Amp"));
+        EXPECT_EQ(plot.items[under ? 1 : 0]->label, QStringLiteral("Amp"));
         expectKind(*plot.items[under ? 0 : 1], c.second);
     }
 }
@@ -190,17 +190,17 @@ TEST_F(ArmedState, APlacedCatalogueItemKeepsItsPictureBytes) {
 // Putting a palette or dialog away disarms only what it armed itself.
 TEST_F(ArmedState, ClosingTheTextPaletteLeavesAnArmedItemArmed) {
     trigger("EditAddText");
-    ASSERT_NE(textwindow::existing(), nullptr);
+    ASSERT_NE(TextPalette::existing(), nullptr);
     trigger("KeysUprightPiano");
     ASSERT_EQ(G.armed, Armed::Item);
-    textwindow::existing()->PushButton2->click(); // "Close"
+    TextPalette::existing()->closeButton->click(); // "Close"
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(G.placing);
     EXPECT_EQ(G.pick_name, QStringLiteral("Upright"));
     clickStage(QPoint(300, 250));
     ASSERT_EQ(Plot::current().items.size(), 1u);
-    EXPECT_EQ(Plot::current().items.back()->nom, QStringLiteral("Upright"));
+    EXPECT_EQ(Plot::current().items.back()->label, QStringLiteral("Upright"));
     EXPECT_FALSE(Plot::current().items.back()->note);
 }
 
@@ -226,12 +226,12 @@ TEST_F(ArmedState, APaletteBuiltAgainShowsWhatIsArmed) {
         palette = LoadInWindow::existing();
         ASSERT_NE(palette, nullptr) << c.command;
         EXPECT_TRUE(palette->isVisible()) << c.command;
-        EXPECT_EQ(palette->Label1->text(), armedName) << c.command;
+        EXPECT_EQ(palette->nameStrip->text(), armedName) << c.command;
         EXPECT_TRUE(palette->disbutton->isVisible()) << c.command;
         EXPECT_EQ(palette->buttonletters->isEnabled(), !c.monitor) << c.command;
         palette->disbutton->click();
         EXPECT_FALSE(G.placing) << c.command;
-        EXPECT_TRUE(palette->Label1->text().isEmpty()) << c.command;
+        EXPECT_TRUE(palette->nameStrip->text().isEmpty()) << c.command;
     }
 }
 
@@ -265,7 +265,7 @@ TEST_F(ArmedState, CancelTextGoesWhenSomethingElseIsArmed) {
     for (Kind k : {Kind::Item, Kind::MonitorMix, Kind::Riser, Kind::Import}) {
         SCOPED_TRACE(nameOf(k));
         arm(Kind::Text);
-        textwindow *t = textwindow::existing();
+        TextPalette *t = TextPalette::existing();
         ASSERT_NE(t, nullptr);
         ASSERT_TRUE(t->buttoncancel->isVisible());
         arm(k);

@@ -11,7 +11,7 @@
 #include "insert/InsertCommands.h"
 #include "insert/LoadInWindow.h"
 #include "menus/CommandDispatch.h"
-#include "menus/MenuBar1.h"
+#include "menus/MenuBar.h"
 #include "platform/CanvasControl.h"
 #include "platform/Dialogs.h"
 #include "platform/Resources.h"
@@ -48,7 +48,7 @@ class InsertFixture : public ::testing::Test {
 
     // Chooses a menu item by name as the user does (a submenu head runs its bound command).
     bool choose(const QString &name) {
-        MenuItem *item = MenuBar1::instance().byName(name);
+        MenuItem *item = MenuBar::instance().byName(name);
         if (!item)
             ADD_FAILURE() << "no menu item " << name.toStdString();
         if (item && item->menu())
@@ -59,24 +59,24 @@ class InsertFixture : public ::testing::Test {
     void clickStage(QPoint p) {
         for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-            QMouseEvent e(type, QPointF(p), stage->Canvas1->mapToGlobal(QPointF(p)), Qt::LeftButton, held, {});
-            QApplication::sendEvent(stage->Canvas1, &e);
+            QMouseEvent e(type, QPointF(p), stage->stageCanvas->mapToGlobal(QPointF(p)), Qt::LeftButton, held, {});
+            QApplication::sendEvent(stage->stageCanvas, &e);
         }
     }
 
     // Types into the badge entry as the keyboard does (through its validator).
     void type(const QString &text) {
-        palette->TextArea1->setFocus();
+        palette->badgeField->setFocus();
         for (QChar c : text) {
             QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(palette->TextArea1, &press);
+            QApplication::sendEvent(palette->badgeField, &press);
         }
     }
 
     QStringList placedNames() const {
         QStringList out;
         for (const auto &it : Plot::current().items)
-            out << it->nom;
+            out << it->label;
         return out;
     }
 

@@ -22,7 +22,7 @@ TEST_F(InsertTable, TheTableHoldsEveryInsert) {
     EXPECT_EQ(rows.size(), 328u);
     int monitors = 0, direct = 0;
     for (const InsertRow &r : rows) {
-        EXPECT_NE(MenuBar1::instance().byName(r.menu_item), nullptr) << r.menu_item.toStdString();
+        EXPECT_NE(MenuBar::instance().byName(r.menu_item), nullptr) << r.menu_item.toStdString();
         monitors += r.kind == InsertKind::Monitor;
         direct += r.kind == InsertKind::PlaceDirect;
         if (r.kind != InsertKind::PlaceDirect) {

@@ -6,7 +6,7 @@
 namespace {
 bool offered(const char *name) {
     CommandDispatch::enableMenuItems(); // what opening the menu does
-    MenuItem *item = MenuBar1::instance().byName(QLatin1String(name));
+    MenuItem *item = MenuBar::instance().byName(QLatin1String(name));
     EXPECT_NE(item, nullptr) << name;
     return item && item->action()->isEnabled();
 }
@@ -16,7 +16,7 @@ using MenuOffer = InsertFixture;
 
 // The three music stands are offered together outside drawing mode and taken back in it.
 TEST_F(MenuOffer, MusicStandsAreOfferedOutsideDrawingMode) {
-    QAction *draw = MenuBar1::instance().byName(QStringLiteral("WindowDrawWindow"))->action();
+    QAction *draw = MenuBar::instance().byName(QStringLiteral("WindowDrawWindow"))->action();
     for (bool drawing : {false, true}) {
         SCOPED_TRACE(drawing ? "drawing mode" : "stage mode");
         if (drawing != stage->isDrawing()) {

@@ -46,13 +46,13 @@ TEST_F(Palette, WindowFrameAndInitialState) {
     EXPECT_TRUE(palette->isVisible());
     EXPECT_TRUE(MenuMarks::checked("windowLoadIn"));
 
-    EXPECT_TRUE(palette->Label1->text().isEmpty());
+    EXPECT_TRUE(palette->nameStrip->text().isEmpty());
     EXPECT_FALSE(palette->CheckLeave->isChecked());
     for (int i = 0; i < kViewCount; ++i)
         EXPECT_TRUE(palette->viewButton(View(i))->isHidden());
     EXPECT_TRUE(palette->buttonnumbers->isChecked());
     EXPECT_TRUE(palette->buttonclosed->isChecked());
-    EXPECT_EQ(palette->TextArea1->maxLength(), 2);
+    EXPECT_EQ(palette->badgeField->maxLength(), 2);
     EXPECT_TRUE(palette->disbutton->isHidden());
     EXPECT_FALSE(G.mon());
     EXPECT_FALSE(palette->lettered());
@@ -80,7 +80,7 @@ TEST_F(Palette, StandsBesideTheStageAndStaysOnTheScreen) {
 
 TEST_F(Palette, PlacingGivesUniqueLabels) {
     ASSERT_TRUE(choose(QStringLiteral("KeysUprightPiano")));
-    EXPECT_EQ(palette->Label1->text(), QStringLiteral("Upright"));
+    EXPECT_EQ(palette->nameStrip->text(), QStringLiteral("Upright"));
     EXPECT_FALSE(palette->disbutton->isHidden());
     const QSize size = G.pick_pic.image().size();
     clickStage(QPoint(300, 200));
@@ -96,7 +96,7 @@ TEST_F(Palette, PlacingGivesUniqueLabels) {
     ASSERT_TRUE(choose(QStringLiteral("KeysUprightPiano")));
     palette->ButtonLA->click();
     EXPECT_EQ(G.pick_name, QStringLiteral("Upright"));
-    EXPECT_EQ(palette->Label1->text(), QStringLiteral("Upright"));
+    EXPECT_EQ(palette->nameStrip->text(), QStringLiteral("Upright"));
     clickStage(QPoint(500, 200));
     EXPECT_EQ(placedNames(), (QStringList{"Upright", "Upright.2", "UprightLA"}));
     EXPECT_EQ(EditHistory::current().culprit().last(), QStringLiteral("UprightLA"));
@@ -117,7 +117,7 @@ TEST_F(Palette, LeaveOnDockKeepsPlacingAndCancelDisarms) {
     EXPECT_FALSE(G.placing);
     EXPECT_TRUE(G.pick_pic.isNull());
     EXPECT_TRUE(G.pick_name.isEmpty());
-    EXPECT_TRUE(palette->Label1->text().isEmpty());
+    EXPECT_TRUE(palette->nameStrip->text().isEmpty());
     EXPECT_TRUE(palette->disbutton->isHidden());
     EXPECT_FALSE(palette->CheckLeave->isChecked());
     EXPECT_TRUE(palette->ButtonCenter->isHidden());
@@ -176,17 +176,17 @@ TEST_F(Palette, NumberAndLetterBadges) {
         palette->select(c.letters ? palette->buttonletters : palette->buttonnumbers);
         palette->select(c.open ? palette->buttonopen : palette->buttonclosed);
         type(QString::fromLatin1(c.typed));
-        EXPECT_EQ(palette->TextArea1->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(palette->badgeField->text(), QString::fromLatin1(c.shown));
         palette->ButtonWrite->click();
         EXPECT_TRUE(G.placing);
         EXPECT_EQ(G.pick_name, QString::fromLatin1(c.name));
-        EXPECT_TRUE(palette->TextArea1->text().isEmpty());
+        EXPECT_TRUE(palette->badgeField->text().isEmpty());
         ASSERT_EQ(G.pick_pic.image().size(), QSize(28, 28));
         EXPECT_EQ(G.pick_pic.Transparent(), 1);
         EXPECT_TRUE(badgeDrawnAt(G.pick_pic.image(), Catalogue::picture(QString::fromLatin1(c.file)).image(), 0, 0, 28));
         clickStage(QPoint(x, 100));
         x += 60;
-        EXPECT_EQ(Plot::current().items.back()->nom, QString::fromLatin1(c.name));
+        EXPECT_EQ(Plot::current().items.back()->label, QString::fromLatin1(c.name));
     }
 }
 
@@ -226,7 +226,7 @@ TEST_F(Palette, ButtonsAnswerTheirStateNotOnlyAClick) {
     EXPECT_EQ(palette->annex, QStringLiteral("LA"));
     EXPECT_TRUE(samePixels(G.pick_pic.image(), dict.lookup(QStringLiteral("UprightLA"))->image()));
     clickStage(QPoint(300, 300));
-    EXPECT_EQ(Plot::current().items.back()->nom, QStringLiteral("UprightLA"));
+    EXPECT_EQ(Plot::current().items.back()->label, QStringLiteral("UprightLA"));
 }
 
 TEST_F(Palette, MonitorMixBadge) {
@@ -291,7 +291,7 @@ TEST_F(Palette, RefusedBadgesArmNothing) {
     // "0" with nothing armed: the message, the entry emptied, still nothing armed.
     write(QStringLiteral("0"));
     EXPECT_EQ(dialogs.shown, QStringList{"Please do not start a number with, or use \"0\" alone."});
-    EXPECT_TRUE(palette->TextArea1->text().isEmpty());
+    EXPECT_TRUE(palette->badgeField->text().isEmpty());
     EXPECT_FALSE(G.placing);
     EXPECT_TRUE(palette->disbutton->isHidden());
 
@@ -309,22 +309,22 @@ TEST_F(Palette, RefusedBadgesArmNothing) {
     const QImage armed = G.pick_pic.image();
     write(QStringLiteral("25"));
     EXPECT_EQ(dialogs.shown.last(), QStringLiteral("Maximum number of monitor mixes is 24."));
-    EXPECT_EQ(palette->TextArea1->text(), QStringLiteral("25"));
+    EXPECT_EQ(palette->badgeField->text(), QStringLiteral("25"));
     EXPECT_TRUE(stage->inserting.monitorMix.isEmpty());
     EXPECT_EQ(G.pick_pic.image(), armed);
 }
 
 TEST_F(Palette, EntryFilters) {
     type(QStringLiteral("1a23"));
-    EXPECT_EQ(palette->TextArea1->text(), QStringLiteral("12"));
+    EXPECT_EQ(palette->badgeField->text(), QStringLiteral("12"));
     palette->buttonletters->click();
     EXPECT_TRUE(palette->lettered());
-    EXPECT_TRUE(palette->TextArea1->text().isEmpty());
+    EXPECT_TRUE(palette->badgeField->text().isEmpty());
     type(QStringLiteral("7bc"));
-    EXPECT_EQ(palette->TextArea1->text(), QStringLiteral("B"));
+    EXPECT_EQ(palette->badgeField->text(), QStringLiteral("B"));
     palette->buttonnumbers->click();
-    EXPECT_TRUE(palette->TextArea1->text().isEmpty());
-    EXPECT_EQ(palette->TextArea1->maxLength(), 2);
+    EXPECT_TRUE(palette->badgeField->text().isEmpty());
+    EXPECT_EQ(palette->badgeField->maxLength(), 2);
 }
 
 TEST_F(Palette, StyleButtonsDisarm) {
@@ -334,7 +334,7 @@ TEST_F(Palette, StyleButtonsDisarm) {
     EXPECT_TRUE(G.pick_pic.isNull());
     EXPECT_TRUE(palette->disbutton->isHidden());
     EXPECT_EQ(G.pick_name, QStringLiteral("Upright"));
-    EXPECT_EQ(palette->Label1->text(), QStringLiteral("Upright"));
+    EXPECT_EQ(palette->nameStrip->text(), QStringLiteral("Upright"));
     EXPECT_TRUE(palette->buttonclosed->isEnabled());
 }
 
@@ -371,12 +371,12 @@ TEST_F(Palette, SuspendedMicrophoneIsPlacedDirectly) {
     EXPECT_EQ(placedNames(), (QStringList{"NeumannU87suspended", "NeumannU87suspended.2"}));
     const instrument &it = *Plot::current().items.back();
     EXPECT_EQ(it.top, 0);
-    EXPECT_EQ(it.left, int(stage->Canvas1->width() / 2.0 - it.width / 2.0));
+    EXPECT_EQ(it.left, int(stage->stageCanvas->width() / 2.0 - it.width / 2.0));
     EXPECT_EQ(EditHistory::current().culprit().last(), QStringLiteral("NeumannU87suspended.2"));
     EXPECT_TRUE(PlotState::changed());
     EXPECT_FALSE(G.placing);
     EXPECT_TRUE(G.pick_name.isEmpty());
-    EXPECT_TRUE(palette->Label1->text().isEmpty());
+    EXPECT_TRUE(palette->nameStrip->text().isEmpty());
 }
 
 TEST_F(Palette, AnInsertShowsAHiddenPalette) {
@@ -391,12 +391,12 @@ TEST_F(Palette, StageOpenShowsAndStageCloseClearsTheBadgeArea) {
     type(QStringLiteral("7"));
     palette->Lp = Picture(28, 28);
     LoadInHooks::stageClosed();
-    EXPECT_TRUE(palette->TextArea1->text().isEmpty());
+    EXPECT_TRUE(palette->badgeField->text().isEmpty());
     EXPECT_TRUE(palette->Lp.isNull());
     EXPECT_TRUE(palette->ButtonCenter->isHidden());
     EXPECT_EQ(G.armed, Armed::Nothing); // nothing armed outlives the plot's window
     EXPECT_FALSE(G.placing);
-    EXPECT_TRUE(palette->Label1->text().isEmpty());
+    EXPECT_TRUE(palette->nameStrip->text().isEmpty());
 
     LoadInHooks::hide();
     EXPECT_FALSE(palette->isVisible());
@@ -421,11 +421,11 @@ TEST_F(Palette, MusicStandsArmAndPlaceTheirOwnPictures) {
     int x = 100;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.item);
-        QAction *action = MenuBar1::instance().byName(QLatin1String(c.item))->action();
+        QAction *action = MenuBar::instance().byName(QLatin1String(c.item))->action();
         ASSERT_TRUE(action->isEnabled());
         action->trigger();
         ASSERT_TRUE(G.placing);
-        EXPECT_EQ(palette->Label1->text(), QLatin1String(c.label));
+        EXPECT_EQ(palette->nameStrip->text(), QLatin1String(c.label));
         const QImage expected = Catalogue::picture(QLatin1String(c.file)).image();
         ASSERT_FALSE(expected.isNull());
         EXPECT_TRUE(samePixels(G.pick_pic.image(), expected));
@@ -434,15 +434,15 @@ TEST_F(Palette, MusicStandsArmAndPlaceTheirOwnPictures) {
         clickStage(QPoint(x, 200));
         x += 100;
         ASSERT_FALSE(Plot::current().items.empty());
-        EXPECT_EQ(Plot::current().items.back()->nom, QLatin1String(c.label));
+        EXPECT_EQ(Plot::current().items.back()->label, QLatin1String(c.label));
         EXPECT_TRUE(samePixels(Plot::current().items.back()->p.image(), expected));
     }
-    QAction *twoLamps = MenuBar1::instance().byName(QStringLiteral("MusicStandWith2Lamps"))->action();
+    QAction *twoLamps = MenuBar::instance().byName(QStringLiteral("MusicStandWith2Lamps"))->action();
     twoLamps->trigger();
     ASSERT_TRUE(palette->ButtonL->isEnabled());
     palette->ButtonL->click();
     clickStage(QPoint(400, 300));
-    EXPECT_EQ(Plot::current().items.back()->nom, QStringLiteral("MusicStand_w/2LampsL"));
+    EXPECT_EQ(Plot::current().items.back()->label, QStringLiteral("MusicStand_w/2LampsL"));
     EXPECT_TRUE(samePixels(Plot::current().items.back()->p.image(),
                            Catalogue::picture(QStringLiteral("standw2lampsL.png")).image()));
     EXPECT_TRUE(PlotState::changed());

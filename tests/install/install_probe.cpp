@@ -3,7 +3,7 @@
 //   install_probe prefs <path>    writes a preferences store (an SQLite file that is no plot)
 //   install_probe mime <path>...  prints the MIME type the desktop's database gives each file
 #include "app/App.h"
-#include "menus/MenuBar1.h"
+#include "menus/MenuBar.h"
 #include "platform/Dialogs.h"
 #include "platform/VirtualVolume.h"
 #include "program/Program.h"
@@ -25,12 +25,12 @@ int savePlot(const QString &path) {
     {
         ScriptedDialogs dialogs;
         dialogs.saveFiles.push_back(path);
-        MenuBar1::instance().byName(QStringLiteral("FileSaveAs"))->action()->trigger();
+        MenuBar::instance().byName(QStringLiteral("FileSaveAs"))->action()->trigger();
         QApplication::processEvents();
         // File > Quit ends the program as a user ends it; should the plot have stayed unsaved,
         // its question is answered Don't Save, so that the file alone decides the answer.
         dialogs.answers.push_back(2);
-        MenuBar1::instance().byName(QStringLiteral("FileQuit"))->action()->trigger();
+        MenuBar::instance().byName(QStringLiteral("FileQuit"))->action()->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (const QString &shown : dialogs.shown)
             std::fprintf(stderr, "install_probe: %s\n", qPrintable(shown));
@@ -39,7 +39,7 @@ int savePlot(const QString &path) {
     if (!closed)
         std::fprintf(stderr, "install_probe: File > Quit left the stage window open\n");
     app.reset();
-    MenuBar1::release();
+    MenuBar::release();
     return closed && QFile::exists(path) ? 0 : 1;
 }
 

@@ -16,12 +16,12 @@ TEST_F(AboutBoxTest, OpensOnceWithBannerTextSoundAndMailLink) {
     AboutBox *box = AboutBox::existing();
     ASSERT_TRUE(box && box->isVisible());
     EXPECT_EQ(box->size(), QSize(267, 138));
-    EXPECT_EQ(box->StaticText1->text(), "v.2.9.8.2\nPlease e-mail bug reports and suggestions to");
-    EXPECT_EQ(box->StaticText2->text(), QString::fromLatin1(AboutBox::kReportsAddress));
-    EXPECT_TRUE(box->StaticText1->font().bold());
+    EXPECT_EQ(box->versionLabel->text(), "v.2.9.8.2\nPlease e-mail bug reports and suggestions to");
+    EXPECT_EQ(box->mailLabel->text(), QString::fromLatin1(AboutBox::kReportsAddress));
+    EXPECT_TRUE(box->versionLabel->font().bold());
     const Picture banner = Catalogue::picture("BandlayouterBanner.png");
     ASSERT_FALSE(banner.isNull());
-    EXPECT_EQ(box->Canvas1->size(), QSize(140, banner.height()));
+    EXPECT_EQ(box->bannerCanvas->size(), QSize(140, banner.height()));
     ASSERT_TRUE(box->sound());
     EXPECT_TRUE(box->sound()->source().toLocalFile().endsWith("tuning_up.wav"));
 
@@ -30,8 +30,8 @@ TEST_F(AboutBoxTest, OpensOnceWithBannerTextSoundAndMailLink) {
 
     QUrl opened;
     AboutBox::setUrlOpener([&](const QUrl &u) { opened = u; });
-    QTest::mousePress(box->StaticText2, Qt::LeftButton);
-    QTest::mouseRelease(box->StaticText2, Qt::LeftButton);
+    QTest::mousePress(box->mailLabel, Qt::LeftButton);
+    QTest::mouseRelease(box->mailLabel, Qt::LeftButton);
     EXPECT_EQ(opened, QUrl(QStringLiteral("mailto:") + AboutBox::kReportsAddress));
     EXPECT_TRUE(box->isVisible());
 

@@ -27,7 +27,7 @@ InstrumentPtr placed(int x, int y, int w, int h, bool selected) {
     item->width = w;
     item->height = h;
     item->selected = selected;
-    item->nom = QStringLiteral("Amp");
+    item->label = QStringLiteral("Amp");
     return item;
 }
 } // namespace
@@ -37,21 +37,21 @@ TEST_F(GroupTest, SaveOpenAndDeleteAGroup) {
     Plot::current().items = {placed(100, 100, 50, 40, true), placed(300, 160, 30, 20, true),
                              placed(0, 0, 10, 10, false)};
     ASSERT_TRUE(CommandDispatch::run("CustomSaveGroup"));
-    customwindow *sheet = window<customwindow>();
+    GroupSaveSheet *sheet = window<GroupSaveSheet>();
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->gpic.width(), 230);
     EXPECT_EQ(sheet->gpic.height(), 80);
     EXPECT_EQ(sheet->size(), QSize(240, 200));
-    EXPECT_EQ(sheet->TextArea1->selectedText(), "Save As");
+    EXPECT_EQ(sheet->nameField->selectedText(), "Save As");
 
     ScriptedDialogs dialogs;
     for (const char *name : {"Save As", "save as", ""}) {
-        sheet->TextArea1->setText(name);
-        sheet->PushButton1->click();
+        sheet->nameField->setText(name);
+        sheet->acceptButton->click();
         EXPECT_EQ(dialogs.shown.last(), "Please enter a name to save this group as.");
     }
-    sheet->TextArea1->setText("Risers");
-    sheet->PushButton1->click();
+    sheet->nameField->setText("Risers");
+    sheet->acceptButton->click();
     EXPECT_EQ(UserLibrary::current().groupNames, (QStringList{QString(), "Risers"}));
     EXPECT_EQ(stream("groupfile"), LibraryStreams::listBytes(true, UserLibrary::current().groupNames));
     EXPECT_EQ(LibraryStreams::readPictureEntry(stream("Risers"))->width(), 230);
@@ -59,12 +59,12 @@ TEST_F(GroupTest, SaveOpenAndDeleteAGroup) {
 
     // A second group of the same name, in any case, is refused.
     ASSERT_TRUE(CommandDispatch::run("CustomSaveGroup"));
-    sheet = window<customwindow>();
+    sheet = window<GroupSaveSheet>();
     ASSERT_TRUE(sheet);
-    sheet->TextArea1->setText("RISERS");
-    sheet->PushButton1->click();
+    sheet->nameField->setText("RISERS");
+    sheet->acceptButton->click();
     EXPECT_EQ(dialogs.shown.last(), "That name is already being used for a group. Please enter a different name");
-    sheet->PushButton2->click();
+    sheet->rejectButton->click();
 
     PlotState::markSaved();
     CommandDispatch::choose(LibraryMenus::menu(Entry::Group)->Item(0));
@@ -75,17 +75,17 @@ TEST_F(GroupTest, SaveOpenAndDeleteAGroup) {
     EXPECT_FALSE(PlotState::changed());
     EXPECT_FALSE(EditHistory::current().culprit().contains("Risers"));
     // The placing click records the placed group under its own label and marks the plot.
-    QTest::mouseClick(w.Canvas1, Qt::LeftButton, {}, QPoint(400, 300));
+    QTest::mouseClick(w.stageCanvas, Qt::LeftButton, {}, QPoint(400, 300));
     ASSERT_EQ(Plot::current().items.size(), 4u);
     EXPECT_TRUE(Plot::current().items.back()->isagroup);
     EXPECT_TRUE(PlotState::changed());
-    EXPECT_EQ(EditHistory::current().culprit(), QStringList{Plot::current().items.back()->nom});
+    EXPECT_EQ(EditHistory::current().culprit(), QStringList{Plot::current().items.back()->label});
 
     CommandDispatch::choose(LibraryMenus::menu(Entry::GroupDelete)->Item(0));
-    askdeletewindow *ask = window<askdeletewindow>();
+    ImportDeleteDialog *ask = window<ImportDeleteDialog>();
     ASSERT_TRUE(ask);
     EXPECT_EQ(ask->source, "custom");
-    ask->PushButton1->click();
+    ask->acceptButton->click();
     EXPECT_EQ(stream("groupfile"), QByteArray("\x01\x00\x00\x00\x00", 5));
     EXPECT_FALSE(PrefsStore::read("Risers"));
     EXPECT_FALSE(UserLibrary::current().hasGroups);
@@ -115,15 +115,15 @@ TEST_F(GroupTest, TheSheetOfAGroupLargerThanTheScreenFitsIt) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         Plot::current().items = {placed(0, 0, 30, 30, true), placed(c.width - 30, c.height - 30, 30, 30, true)};
         ASSERT_TRUE(CommandDispatch::run("CustomSaveGroup"));
-        customwindow *sheet = window<customwindow>();
+        GroupSaveSheet *sheet = window<GroupSaveSheet>();
         ASSERT_TRUE(sheet);
         EXPECT_EQ(sheet->gpic.image().size(), QSize(c.width, c.height));
         EXPECT_LE(sheet->width(), screen.width());
         EXPECT_LE(sheet->height(), screen.height());
-        for (QWidget *part : std::initializer_list<QWidget *>{sheet->TextArea1, sheet->PushButton1, sheet->PushButton2})
+        for (QWidget *part : std::initializer_list<QWidget *>{sheet->nameField, sheet->acceptButton, sheet->rejectButton})
             EXPECT_TRUE(sheet->rect().contains(part->geometry())) << part->objectName().toStdString();
-        sheet->TextArea1->setText(QStringLiteral("Wide%1").arg(++saved));
-        sheet->PushButton1->click();
+        sheet->nameField->setText(QStringLiteral("Wide%1").arg(++saved));
+        sheet->acceptButton->click();
         EXPECT_TRUE(dialogs.shown.isEmpty());
         EXPECT_EQ(LibraryStreams::readPictureEntry(stream(QStringLiteral("Wide%1").arg(saved)))->image().size(),
                   QSize(c.width, c.height));

@@ -17,11 +17,11 @@
 using ImportTest = LibraryFixture;
 
 namespace {
-importwin *importFile(ScriptedDialogs &dialogs, const QString &path) {
+ImportDialog *importFile(ScriptedDialogs &dialogs, const QString &path) {
     dialogs.openFiles = {path};
     EXPECT_TRUE(CommandDispatch::run("FileImport"));
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *d = qobject_cast<importwin *>(w); d && d->isVisible())
+        if (auto *d = qobject_cast<ImportDialog *>(w); d && d->isVisible())
             return d;
     return nullptr;
 }
@@ -30,15 +30,15 @@ importwin *importFile(ScriptedDialogs &dialogs, const QString &path) {
 TEST_F(ImportTest, SaveKeepsTheImportAndAClashingNameIsRenamed) {
     StageWindow &w = stage();
     ScriptedDialogs dialogs;
-    importwin *ask = importFile(dialogs, imageFile("Kick.Top.png", 900, 40));
+    ImportDialog *ask = importFile(dialogs, imageFile("Kick.Top.png", 900, 40));
     ASSERT_TRUE(ask);
     EXPECT_EQ(w.inserting.importName, "Kick");
-    EXPECT_EQ(w.Canvas1->width(), 900 > w.maximumWidth() ? w.Canvas1->width() : 900);
-    ask->PushButton1->click();
+    EXPECT_EQ(w.stageCanvas->width(), 900 > w.maximumWidth() ? w.stageCanvas->width() : 900);
+    ask->acceptButton->click();
     EXPECT_TRUE(G.placing);
     EXPECT_EQ(G.pick_name, "Kick");
     EXPECT_TRUE(G.is_import());
-    EXPECT_EQ(LoadInWindow::instance().Label1->text(), "Kick");
+    EXPECT_EQ(LoadInWindow::instance().nameStrip->text(), "Kick");
     EXPECT_FALSE(w.inserting.saveImport);
     EXPECT_TRUE(w.inserting.importName.isEmpty());
     EXPECT_EQ(UserLibrary::current().importNames, (QStringList{QString(), "Kick"}));
@@ -50,19 +50,19 @@ TEST_F(ImportTest, SaveKeepsTheImportAndAClashingNameIsRenamed) {
     // "kick" clashes with the entry Kick: the rename dialog, which refuses KICK and "-".
     ask = importFile(dialogs, imageFile("kick.png", 30, 30));
     ASSERT_TRUE(ask);
-    ask->PushButton1->click();
-    inamewindow *rename = window<inamewindow>();
+    ask->acceptButton->click();
+    ImportRenameDialog *rename = window<ImportRenameDialog>();
     ASSERT_TRUE(rename);
-    EXPECT_TRUE(rename->StaticText1->text().contains("matches one already in the 'Imports' menu"));
-    EXPECT_EQ(rename->TextField1->text(), "kick");
-    EXPECT_EQ(rename->TextField1->selectedText(), "kick");
+    EXPECT_TRUE(rename->messageLabel->text().contains("matches one already in the 'Imports' menu"));
+    EXPECT_EQ(rename->nameField->text(), "kick");
+    EXPECT_EQ(rename->nameField->selectedText(), "kick");
     for (const char *name : {"KICK", "-", "Delete"}) {
-        rename->TextField1->setText(name);
-        rename->PushButton1->click();
+        rename->nameField->setText(name);
+        rename->acceptButton->click();
         EXPECT_EQ(dialogs.shown.last(), "That name is already in the 'Imports' menu. Please use a different name.");
     }
-    rename->TextField1->setText("Kick2");
-    rename->PushButton1->click();
+    rename->nameField->setText("Kick2");
+    rename->acceptButton->click();
     EXPECT_EQ(G.pick_name, "Kick2");
     EXPECT_EQ(LibraryMenus::captions(Entry::Import), (QStringList{"Kick2", "Kick"}));
     EXPECT_EQ(LibraryStreams::readList(stream("importfile")).names, (QStringList{"Kick", "Kick2"}));
@@ -72,18 +72,18 @@ TEST_F(ImportTest, SaveKeepsTheImportAndAClashingNameIsRenamed) {
 TEST_F(ImportTest, ANameOfTheStoresOwnStreamsGoesThroughTheRename) {
     stage();
     ScriptedDialogs dialogs;
-    importwin *ask = importFile(dialogs, imageFile("stagefile.png", 20, 20));
+    ImportDialog *ask = importFile(dialogs, imageFile("stagefile.png", 20, 20));
     ASSERT_TRUE(ask);
-    ask->PushButton1->click();
-    inamewindow *rename = window<inamewindow>();
+    ask->acceptButton->click();
+    ImportRenameDialog *rename = window<ImportRenameDialog>();
     ASSERT_TRUE(rename);
     // The Imports menu has no "stagefile": the dialog says what is wrong with the name.
-    EXPECT_EQ(rename->StaticText1->text(),
+    EXPECT_EQ(rename->messageLabel->text(),
               "That name is already used by your library or your settings. Please use a different name.");
-    rename->PushButton1->click();
+    rename->acceptButton->click();
     EXPECT_FALSE(dialogs.shown.isEmpty());
     EXPECT_FALSE(PrefsStore::read("stagefile"));
-    rename->PushButton2->click(); // Cancel Import
+    rename->rejectButton->click(); // Cancel Import
     EXPECT_FALSE(G.placing);
     EXPECT_FALSE(G.is_import());
 }
@@ -106,9 +106,9 @@ TEST_F(ImportTest, ChoosingAndDeletingAKeptImport) {
     StageWindow &w = stage();
     ScriptedDialogs dialogs;
     for (const char *name : {"Amp", "Drum"}) {
-        importwin *ask = importFile(dialogs, imageFile(QString::fromLatin1(name) + ".png", 40, 30));
+        ImportDialog *ask = importFile(dialogs, imageFile(QString::fromLatin1(name) + ".png", 40, 30));
         ASSERT_TRUE(ask);
-        ask->PushButton1->click();
+        ask->acceptButton->click();
     }
     G.placing = false;
     PlotState::markSaved();
@@ -122,16 +122,16 @@ TEST_F(ImportTest, ChoosingAndDeletingAKeptImport) {
     const char *const labels[] = {"Amp", "Amp.1", "AMP.2", "Amplifier", "Amp2", "Amp.x", "Drum"};
     for (const char *label : labels) {
         auto item = std::make_shared<instrument>();
-        item->nom = QString::fromLatin1(label);
+        item->label = QString::fromLatin1(label);
         item->imported = true;
         Plot::current().items.push_back(item);
     }
     CommandDispatch::choose(LibraryMenus::menu(Entry::ImportDelete)->Item(1)); // Amp
-    askdeletewindow *ask = window<askdeletewindow>();
+    ImportDeleteDialog *ask = window<ImportDeleteDialog>();
     ASSERT_TRUE(ask);
-    EXPECT_EQ(ask->StaticText2->text(), "Amp?");
+    EXPECT_EQ(ask->nameLabel->text(), "Amp?");
     EXPECT_EQ(ask->source, "import");
-    ask->PushButton1->click();
+    ask->acceptButton->click();
     for (size_t i = 0; i < std::size(labels); ++i)
         EXPECT_EQ(Plot::current().items[i]->imported, i >= 3) << labels[i];
     EXPECT_EQ(LibraryMenus::captions(Entry::Import), QStringList{"Drum"});
@@ -149,19 +149,19 @@ TEST_F(ImportTest, TheDeleteQuestionShowsBothEndsOfALongName) {
     stage();
     ScriptedDialogs dialogs;
     const QString name = QStringLiteral("Drum riser ") + QString(60, QChar(0x03A9)) + QStringLiteral(" left end");
-    importwin *ask = importFile(dialogs, imageFile(name + ".png", 40, 30));
+    ImportDialog *ask = importFile(dialogs, imageFile(name + ".png", 40, 30));
     ASSERT_TRUE(ask);
-    ask->PushButton1->click();
+    ask->acceptButton->click();
     CommandDispatch::choose(LibraryMenus::menu(Entry::ImportDelete)->Item(0));
-    askdeletewindow *del = window<askdeletewindow>();
+    ImportDeleteDialog *del = window<ImportDeleteDialog>();
     ASSERT_TRUE(del);
-    const QLabel *line = del->StaticText2;
+    const QLabel *line = del->nameLabel;
     EXPECT_TRUE(line->text().startsWith("Drum riser")) << line->text().toStdString();
     EXPECT_TRUE(line->text().endsWith("left end?")) << line->text().toStdString();
     EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->width());
     EXPECT_EQ(line->toolTip(), name + "?");
     EXPECT_EQ(line->accessibleName(), name + "?");
-    del->PushButton2->click();
+    del->rejectButton->click();
 }
 
 // A picture larger than the stage grows the window when it is placed, but no further than the
@@ -171,14 +171,14 @@ TEST_F(ImportTest, APlacedPictureGrowsTheWindowOnlyWithinTheScreen) {
     const QRect avail = w.screen()->availableGeometry();
     w.move(avail.left() + avail.width() / 3, avail.top() + avail.height() / 3);
     ScriptedDialogs dialogs;
-    importwin *ask = importFile(dialogs, imageFile("Backline.png", 1000, 800));
+    ImportDialog *ask = importFile(dialogs, imageFile("Backline.png", 1000, 800));
     ASSERT_TRUE(ask);
     EXPECT_TRUE(avail.contains(w.frameGeometry())) << "the import's own growth keeps it on the screen too";
-    ask->PushButton2->click(); // "Don't Save": armed for placing
+    ask->rejectButton->click(); // "Don't Save": armed for placing
     ASSERT_TRUE(G.is_import());
     // placed near the bottom right corner, so that it reaches far past the stage
-    const QPoint at(w.Canvas1->width() - 20, w.Canvas1->height() - 20);
-    QTest::mouseClick(w.Canvas1, Qt::LeftButton, {}, at);
+    const QPoint at(w.stageCanvas->width() - 20, w.stageCanvas->height() - 20);
+    QTest::mouseClick(w.stageCanvas, Qt::LeftButton, {}, at);
     QApplication::processEvents();
     ASSERT_EQ(Plot::current().items.size(), 1u);
     EXPECT_GT(w.width(), 720);

@@ -11,7 +11,7 @@
 #include "library/LibraryMenus.h"
 #include "library/LibraryStreams.h"
 #include "menus/CommandDispatch.h"
-#include "menus/MenuBar1.h"
+#include "menus/MenuBar.h"
 #include "platform/BinaryStream.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBlob.h"
@@ -93,7 +93,7 @@ class LibraryFixture : public ::testing::Test {
     // A command reached as a menu click would reach it: through the item's QAction.
     static void trigger(const char *name) {
         CommandDispatch::enableMenuItems();
-        MenuItem *item = MenuBar1::instance().byName(QString::fromLatin1(name));
+        MenuItem *item = MenuBar::instance().byName(QString::fromLatin1(name));
         ASSERT_TRUE(item && item->action()) << name;
         ASSERT_TRUE(item->action()->isEnabled()) << name;
         item->action()->trigger();

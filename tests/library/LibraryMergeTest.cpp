@@ -23,7 +23,7 @@ InstrumentPtr groupMemberItem() {
     item->left = 100;
     item->top = 100;
     item->selected = true;
-    item->nom = QStringLiteral("Amp");
+    item->label = QStringLiteral("Amp");
     return item;
 }
 
@@ -40,10 +40,10 @@ class GroupSaving : public LibraryMergeTest {
     void saveGroup(const QString &name) {
         Plot::current().items = {groupMemberItem()};
         ASSERT_TRUE(CommandDispatch::run("CustomSaveGroup"));
-        customwindow *sheet = window<customwindow>();
+        GroupSaveSheet *sheet = window<GroupSaveSheet>();
         ASSERT_TRUE(sheet);
-        sheet->TextArea1->setText(name);
-        sheet->PushButton1->click();
+        sheet->nameField->setText(name);
+        sheet->acceptButton->click();
         QApplication::processEvents();
     }
     // Another copy of the program on the same store saves a group: its entry and its list, as
@@ -65,9 +65,9 @@ TEST_F(GroupSaving, AGroupAnotherCopySavedMeanwhileStaysListed) {
     EXPECT_TRUE(PrefsStore::read(QStringLiteral("FromTwo")));
     // deleting one of this copy's groups leaves the other copy's listed
     CommandDispatch::choose(LibraryMenus::menu(Entry::GroupDelete)->Item(0));
-    askdeletewindow *ask = window<askdeletewindow>();
+    ImportDeleteDialog *ask = window<ImportDeleteDialog>();
     ASSERT_TRUE(ask);
-    ask->PushButton1->click();
+    ask->acceptButton->click();
     EXPECT_EQ(groupsInStore(), (QStringList{"A", "FromTwo"}));
     EXPECT_FALSE(PrefsStore::read(QStringLiteral("FromOne")));
 }

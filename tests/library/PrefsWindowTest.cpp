@@ -24,10 +24,10 @@ TEST_F(PrefsWindowTest, ActivationLoadsTheSettings) {
         bool listOff, eight, sub;
         const char *colourButton, *recentButton, *layoutButton;
     } cases[] = {
-        {QColor(0, 0, 255), 25, false, false, false, "buttonblue", "RadioButton25", "button60"},
-        {QColor(255, 0, 0), 50, true, true, false, "buttonRed", "RadioButton50", "ButtonList"},
-        {QColor(0, 255, 0), 30, false, true, true, "buttonblack", "RadioButton10", "button48"},
-        {QColor(0, 0, 254), 0, false, false, true, "buttonblack", "RadioButton10", "buttonsub"},
+        {QColor(0, 0, 255), 25, false, false, false, "buttonblue", "recent25Button", "button60"},
+        {QColor(255, 0, 0), 50, true, true, false, "buttonRed", "recent50Button", "ButtonList"},
+        {QColor(0, 255, 0), 30, false, true, true, "buttonblack", "recent10Button", "button48"},
+        {QColor(0, 0, 254), 0, false, false, true, "buttonblack", "recent10Button", "buttonsub"},
     };
     for (const Case &c : cases) {
         G.select_color = c.color;
@@ -36,12 +36,12 @@ TEST_F(PrefsWindowTest, ActivationLoadsTheSettings) {
         Plot::current().listEightLines = c.eight;
         Plot::current().listSubcolumns = c.sub;
         ASSERT_TRUE(CommandDispatch::run("MorePreferences"));
-        prefswindow *p = prefswindow::existing();
+        PrefsWindow *p = PrefsWindow::existing();
         ASSERT_TRUE(p && p->isVisible());
         p->Event_Activate();
         for (const char *name : {c.colourButton, c.recentButton, c.layoutButton})
             EXPECT_TRUE(p->findChild<QRadioButton *>(name)->isChecked()) << name;
-        p->PushButton2->click();
+        p->rejectButton->click();
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -50,23 +50,23 @@ TEST_F(PrefsWindowTest, ActivationLoadsTheSettings) {
 TEST_F(PrefsWindowTest, SaveAppliesTheSettingsAndWritesFourStreams) {
     StageWindow &w = stage();
     ASSERT_TRUE(PrefsStore::write("inputs", QByteArray("\x01\x01\x01\x01\x01\x01", 6)));
-    prefswindow &p = prefswindow::instance();
+    PrefsWindow &p = PrefsWindow::instance();
     PlotState::markSaved();
     p.buttonMetric->click();
-    EXPECT_EQ(p.StaticText1->text(), "m. X");
+    EXPECT_EQ(p.showAsWidthUnit->text(), "m. X");
     EXPECT_FALSE(G.metric); // only Save changes it
     p.buttonRed->click();
-    EXPECT_EQ(p.Rectangle1->border(), QColor(255, 0, 0));
+    EXPECT_EQ(p.selectionColourSwatch->border(), QColor(255, 0, 0));
     p.button48->setChecked(true);
-    p.RadioButton50->setChecked(true);
+    p.recent50Button->setChecked(true);
     p.CheckBox_sts->click();
     EXPECT_TRUE(G.scale_to_stage); // at once
     p.CheckBoxShow->click();
     EXPECT_FALSE(PlotState::changed()) << "nothing reaches the plot before Save";
     p.CheckBoxAs->click();
-    p.TextField1->setText("32");
-    p.TextField2->setText("24");
-    p.PushButton1->click();
+    p.showAsWidthField->setText("32");
+    p.showAsDepthField->setText("24");
+    p.acceptButton->click();
 
     EXPECT_TRUE(G.metric);
     EXPECT_EQ(G.select_color, QColor(255, 0, 0));
@@ -81,7 +81,7 @@ TEST_F(PrefsWindowTest, SaveAppliesTheSettingsAndWritesFourStreams) {
     EXPECT_EQ(stream("color"), QByteArray("\x00\x00\x00\xFF\x00\x00\x00\x00\x00\x00\x00\x00", 12));
     EXPECT_FALSE(PrefsStore::read("recents")); // the limit is not stored
     QApplication::processEvents();
-    EXPECT_FALSE(prefswindow::existing() && prefswindow::existing()->isVisible());
+    EXPECT_FALSE(PrefsWindow::existing() && PrefsWindow::existing()->isVisible());
 
     // The next start reads them back.
     StageSession::freshState();
@@ -119,9 +119,9 @@ TEST_F(PrefsWindowTest, ADamagedStoreIsLeftAloneUntilTheUserSavesASetting) {
 
     // The user's Save sets it aside and writes a sound store.
     stage();
-    prefswindow &p = prefswindow::instance();
+    PrefsWindow &p = PrefsWindow::instance();
     p.buttonblue->click();
-    p.PushButton1->click();
+    p.acceptButton->click();
     EXPECT_NE(onDisk(), damaged);
     EXPECT_EQ(stream("color"), PrefsWrites::colorBytes(QColor(0, 0, 255)));
     const QStringList aside = QDir(QFileInfo(PrefsStore::path()).absolutePath())
@@ -142,7 +142,7 @@ TEST_F(PrefsWindowTest, ADamagedStoreIsLeftAloneUntilTheUserSavesASetting) {
 TEST_F(PrefsWindowTest, ControlsAnswerTheirStateNotOnlyAClick) {
     stage();
     Plot::current().sizeLabelShown = false;
-    prefswindow &p = prefswindow::instance();
+    PrefsWindow &p = PrefsWindow::instance();
     p.Event_Activate();
     PlotState::markSaved();
 
@@ -150,12 +150,12 @@ TEST_F(PrefsWindowTest, ControlsAnswerTheirStateNotOnlyAClick) {
     EXPECT_TRUE(p.CheckBoxAs->isEnabled()); // "Show as" is offered
     EXPECT_FALSE(PlotState::changed()) << "nothing reaches the plot before Save";
     p.CheckBoxAs->setChecked(true);
-    EXPECT_TRUE(p.TextField1->isEnabled());
-    EXPECT_TRUE(p.TextField2->isEnabled());
+    EXPECT_TRUE(p.showAsWidthField->isEnabled());
+    EXPECT_TRUE(p.showAsDepthField->isEnabled());
     p.CheckBoxShow->setChecked(false);
     EXPECT_FALSE(p.CheckBoxAs->isChecked());
     EXPECT_FALSE(p.CheckBoxAs->isEnabled());
-    EXPECT_FALSE(p.TextField1->isEnabled()); // unticking "Show as" put the fields away
+    EXPECT_FALSE(p.showAsWidthField->isEnabled()); // unticking "Show as" put the fields away
 
     struct Case {
         QRadioButton *button;
@@ -168,19 +168,19 @@ TEST_F(PrefsWindowTest, ControlsAnswerTheirStateNotOnlyAClick) {
         SCOPED_TRACE(c.button->text().toStdString());
         c.button->setChecked(true);
         if (c.label)
-            EXPECT_EQ(p.StaticText1->text(), QLatin1String(c.label));
+            EXPECT_EQ(p.showAsWidthUnit->text(), QLatin1String(c.label));
         else
-            EXPECT_EQ(p.Rectangle1->border(), c.border);
+            EXPECT_EQ(p.selectionColourSwatch->border(), c.border);
     }
 
     // Opening the window on a plot that shows its size loads the box: no change of the plot.
-    p.PushButton2->click(); // Cancel
+    p.rejectButton->click(); // Cancel
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Plot::current().sizeLabelShown = true;
     PlotState::markSaved();
     ASSERT_TRUE(CommandDispatch::run("MorePreferences"));
-    prefswindow *fresh = prefswindow::existing();
+    PrefsWindow *fresh = PrefsWindow::existing();
     ASSERT_TRUE(fresh && fresh->isVisible());
     EXPECT_TRUE(fresh->CheckBoxShow->isChecked());
     EXPECT_TRUE(fresh->CheckBoxAs->isEnabled());

@@ -36,17 +36,17 @@
 class StageFloorTest : public LibraryFixture {
   protected:
     // Stage > Create, past the edge chooser, to the floor-size sheet filled with a size in feet.
-    editstage *sizeSheet(const char *width, const char *depth) {
+    StageSizeSheet *sizeSheet(const char *width, const char *depth) {
         if (!CommandDispatch::run("StageCreate"))
             return nullptr;
-        Linewindow *chooser = window<Linewindow>();
+        StageAlignSheet *chooser = window<StageAlignSheet>();
         if (!chooser)
             return nullptr;
-        chooser->PushButton1->click();
-        editstage *size = window<editstage>();
+        chooser->acceptButton->click();
+        StageSizeSheet *size = window<StageSizeSheet>();
         if (size) {
-            size->TextField1->setText(width);
-            size->TextField2->setText(depth);
+            size->widthField->setText(width);
+            size->depthField->setText(depth);
         }
         return size;
     }
@@ -78,31 +78,31 @@ TEST_F(StageFloorTest, CreateBuildsTheFloorAndSavesItUnderAName) {
     StageWindow &w = stage();
     G.scale_to_stage = true;
     ASSERT_TRUE(CommandDispatch::run("StageCreate"));
-    Linewindow *chooser = window<Linewindow>();
+    StageAlignSheet *chooser = window<StageAlignSheet>();
     ASSERT_TRUE(chooser && chooser->created);
     chooser->buttonmiddle->click();
     EXPECT_FALSE(w.plot.floorAtTop);
-    chooser->PushButton1->click();
-    editstage *size = window<editstage>();
+    chooser->acceptButton->click();
+    StageSizeSheet *size = window<StageSizeSheet>();
     ASSERT_TRUE(size);
     ScriptedDialogs dialogs;
-    size->PushButton1->click(); // empty fields are refused
+    size->acceptButton->click(); // empty fields are refused
     EXPECT_EQ(dialogs.shown, QStringList{"Please enter dimensions for stage width and depth."});
-    size->TextField1->setText("20");
-    size->TextField2->setText("10");
-    size->PushButton1->click();
+    size->widthField->setText("20");
+    size->depthField->setText("10");
+    size->acceptButton->click();
     QApplication::processEvents();
     // 18 pixels a foot from edge to edge: the stage's edges lie within its size.
     EXPECT_EQ(w.plot.floor.width(), 20 * 18);
     EXPECT_EQ(w.plot.floor.height(), 10 * 18);
-    EXPECT_EQ(w.plot.floorTop, (w.Canvas1->height() - Plot::current().bandHeight()) / 2 - w.plot.floor.height() / 2);
+    EXPECT_EQ(w.plot.floorTop, (w.stageCanvas->height() - Plot::current().bandHeight()) / 2 - w.plot.floor.height() / 2);
     EXPECT_EQ(app->plot.floorSizeWidth, "20");
     EXPECT_TRUE(w.plot.hasFloor); // in use before it is saved, so the plot keeps it
 
-    savestage *save = window<savestage>();
+    StageSaveSheet *save = window<StageSaveSheet>();
     ASSERT_TRUE(save);
-    save->TextField1->setText("Club");
-    save->PushButton1->click();
+    save->nameField->setText("Club");
+    save->acceptButton->click();
     EXPECT_TRUE(w.plot.hasFloor);
     EXPECT_EQ(UserLibrary::current().stageNames, (QStringList{QString(), "Club"}));
     EXPECT_EQ(UserLibrary::current().stageSpecs.last(), "20+10");
@@ -119,13 +119,13 @@ TEST_F(StageFloorTest, CreatingADeepFloorGrowsTheWindowToShowItWhole) {
     StageWindow &w = stage();
     w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     G.scale_to_stage = true;
-    editstage *size = sizeSheet("30", "40");
+    StageSizeSheet *size = sizeSheet("30", "40");
     ASSERT_TRUE(size);
-    size->PushButton1->click();
+    size->acceptButton->click();
     QApplication::processEvents();
     ASSERT_GT(w.plot.floor.height(), 576 - Plot::current().bandHeight()) << "deeper than the stage area";
-    EXPECT_GE(w.Canvas1->height() - Plot::current().bandHeight(), w.plot.floor.height());
-    EXPECT_GE(w.Canvas1->width(), w.plot.floor.width());
+    EXPECT_GE(w.stageCanvas->height() - Plot::current().bandHeight(), w.plot.floor.height());
+    EXPECT_GE(w.stageCanvas->width(), w.plot.floor.width());
     EXPECT_GE(w.plot.floorTop, 0) << "the floor's top is on the stage";
 }
 
@@ -136,25 +136,25 @@ TEST_F(StageFloorTest, GetPutsTheSavedFloorBackAndDeleteOffersThePlot) {
     EXPECT_EQ(LibraryMenus::captions(Entry::StageGet), (QStringList{"Club", "Hall"}));
 
     choose(Entry::StageGet, "Hall");
-    Linewindow *chooser = window<Linewindow>();
+    StageAlignSheet *chooser = window<StageAlignSheet>();
     ASSERT_TRUE(chooser && chooser->get);
     EXPECT_EQ(app->plot.floorSizeWidth, "30");
     EXPECT_EQ(app->plot.floorSizeDepth, "20");
     PlotState::markSaved();
-    chooser->PushButton1->click(); // "Top Center"
+    chooser->acceptButton->click(); // "Top Center"
     EXPECT_TRUE(w.plot.floorAtTop);
     EXPECT_EQ(w.plot.floorTop, 0);
-    EXPECT_EQ(w.plot.gridLeft, w.Canvas1->width() / 2 - 150);
+    EXPECT_EQ(w.plot.gridLeft, w.stageCanvas->width() / 2 - 150);
     EXPECT_TRUE(PlotState::changed());
     EXPECT_TRUE(G.scale_to_stage);
-    EXPECT_EQ(w.Canvas1->Backdrop().image().pixel(w.plot.gridLeft + 5, 5), solid(1, 1).image().pixel(0, 0));
+    EXPECT_EQ(w.stageCanvas->Backdrop().image().pixel(w.plot.gridLeft + 5, 5), solid(1, 1).image().pixel(0, 0));
 
     // The floor in use is the library's own picture: Both and Plot are offered.
     choose(Entry::StageDelete, "Hall");
-    Xthestage *sheet = window<Xthestage>();
+    StageRemoveSheet *sheet = window<StageRemoveSheet>();
     ASSERT_TRUE(sheet);
     EXPECT_TRUE(sheet->buttonboth->isVisibleTo(sheet));
-    EXPECT_EQ(sheet->Label1->text(), "Would you like to remove \"Hall\" from the menu or from your stage plot?");
+    EXPECT_EQ(sheet->messageLabel->text(), "Would you like to remove \"Hall\" from the menu or from your stage plot?");
     ScriptedDialogs dialogs;
     sheet->buttonboth->click();
     EXPECT_EQ(dialogs.shown, QStringList{"The stage \u201CHall\u201D will be removed from the Stage menus."});
@@ -170,7 +170,7 @@ TEST_F(StageFloorTest, GetPutsTheSavedFloorBackAndDeleteOffersThePlot) {
     // Not the floor in use: only Cancel and Yes; removing the last one deletes "stagefile".
     QApplication::processEvents();
     choose(Entry::StageDelete, "Club");
-    sheet = window<Xthestage>();
+    sheet = window<StageRemoveSheet>();
     ASSERT_TRUE(sheet);
     EXPECT_FALSE(sheet->buttonboth->isVisibleTo(sheet));
     EXPECT_EQ(sheet->buttonmenu->text(), "Yes");
@@ -194,12 +194,12 @@ TEST_F(StageFloorTest, ImportedFloorTakesTheTypedWidthAndKeepsItsProportions) {
     EXPECT_EQ(app->plot.floorSizeWidth, "20");
     EXPECT_EQ(app->plot.floorSizeDepth, "15");
     EXPECT_TRUE(PlotState::changed());
-    savestage *save = window<savestage>();
+    StageSaveSheet *save = window<StageSaveSheet>();
     ASSERT_TRUE(save);
-    EXPECT_EQ(save->TextField1->text(), "Big");
+    EXPECT_EQ(save->nameField->text(), "Big");
     // A name the store keeps for a setting is refused.
-    save->TextField1->setText("Metrics");
-    save->PushButton1->click();
+    save->nameField->setText("Metrics");
+    save->acceptButton->click();
     EXPECT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(UserLibrary::current().stageCount, 0);
 
@@ -217,21 +217,21 @@ TEST_F(StageFloorTest, ImportedFloorTakesTheTypedWidthAndKeepsItsProportions) {
 
 namespace {
 // Stage > Create up to the floor-size sheet, with the width and depth typed and OK pressed.
-editstage *createFloor(const QString &width, const QString &depth) {
+StageSizeSheet *createFloor(const QString &width, const QString &depth) {
     LibraryFixture::trigger("StageCreate");
-    Linewindow *chooser = LibraryFixture::window<Linewindow>();
+    StageAlignSheet *chooser = LibraryFixture::window<StageAlignSheet>();
     EXPECT_TRUE(chooser);
     if (!chooser)
         return nullptr;
-    chooser->PushButton1->click();
+    chooser->acceptButton->click();
     QApplication::processEvents();
-    editstage *size = LibraryFixture::window<editstage>();
+    StageSizeSheet *size = LibraryFixture::window<StageSizeSheet>();
     EXPECT_TRUE(size);
     if (!size)
         return nullptr;
-    size->TextField1->setText(width);
-    size->TextField2->setText(depth);
-    size->PushButton1->click();
+    size->widthField->setText(width);
+    size->depthField->setText(depth);
+    size->acceptButton->click();
     QApplication::processEvents();
     return size;
 }
@@ -240,9 +240,9 @@ editstage *createFloor(const QString &width, const QString &depth) {
 // plot's own.
 void floorOfThePlotAlone() {
     createFloor("20", "10");
-    savestage *save = LibraryFixture::window<savestage>();
+    StageSaveSheet *save = LibraryFixture::window<StageSaveSheet>();
     ASSERT_TRUE(save);
-    save->PushButton2->click(); // Don't Save
+    save->rejectButton->click(); // Don't Save
     QApplication::processEvents();
 }
 } // namespace
@@ -310,32 +310,32 @@ TEST_F(StageFloorTest, CreateRefusesAFloorTooLargeToStore) {
     G.metric = true;
     G.scale_to_stage = false;
     const Picture before = w.plot.floor;
-    const int canvasWidth = w.Canvas1->width();
+    const int canvasWidth = w.stageCanvas->width();
     ScriptedDialogs dialogs;
-    editstage *size = createFloor("999", "99");
+    StageSizeSheet *size = createFloor("999", "99");
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_TRUE(dialogs.shown[0].contains("8192"));
-    EXPECT_EQ(window<editstage>(), size) << "the sheet stays open to take a smaller stage";
-    EXPECT_EQ(window<savestage>(), nullptr);
+    EXPECT_EQ(window<StageSizeSheet>(), size) << "the sheet stays open to take a smaller stage";
+    EXPECT_EQ(window<StageSaveSheet>(), nullptr);
     EXPECT_TRUE(w.inserting.floorWidthText.isEmpty());
     EXPECT_TRUE(app->plot.floorSizeWidth.isEmpty());
     EXPECT_TRUE(w.plot.floor.isNull() && before.isNull());
     EXPECT_FALSE(w.plot.hasFloor);
-    EXPECT_EQ(w.Canvas1->width(), canvasWidth);
+    EXPECT_EQ(w.stageCanvas->width(), canvasWidth);
 
     // The largest width that fits: built, saved in the library and read back from the store.
     int largest = 0;
     while (StageFloors::createRefusal(largest + 1, 99).isEmpty())
         ++largest;
-    size->TextField1->setText(QString::number(largest));
-    size->PushButton1->click();
+    size->widthField->setText(QString::number(largest));
+    size->acceptButton->click();
     QApplication::processEvents();
     EXPECT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(w.plot.floor.width(), StageFloors::createdSize(largest, 99).width());
-    savestage *save = window<savestage>();
+    StageSaveSheet *save = window<StageSaveSheet>();
     ASSERT_TRUE(save);
-    save->TextField1->setText("Arena");
-    save->PushButton1->click();
+    save->nameField->setText("Arena");
+    save->acceptButton->click();
     const auto arena = LibraryStreams::readStageEntry(stream("Arena"));
     ASSERT_TRUE(arena.picture.has_value());
     EXPECT_EQ(arena.picture->image().size(), w.plot.floor.image().size());
@@ -352,13 +352,13 @@ TEST_F(StageFloorTest, ANameAlreadySavedInAnyCaseIsRefused) {
 
     w.plot.floor = solid(200, 90, Qt::gray);
     ScriptedDialogs dialogs;
-    savestage::instance().ShowWithin();
-    savestage *save = window<savestage>();
+    StageSaveSheet::instance().ShowWithin();
+    StageSaveSheet *save = window<StageSaveSheet>();
     ASSERT_TRUE(save);
     qsizetype refused = 0;
     for (const char *name : {"club", "CLUB", "Club"}) {
-        save->TextField1->setText(name);
-        save->PushButton1->click();
+        save->nameField->setText(name);
+        save->acceptButton->click();
         ASSERT_EQ(dialogs.shown.size(), ++refused) << name;
         EXPECT_EQ(dialogs.shown.last(), "That name is already used for a saved stage. Please enter a different name.");
         ASSERT_TRUE(save->isVisible()) << name;
@@ -366,8 +366,8 @@ TEST_F(StageFloorTest, ANameAlreadySavedInAnyCaseIsRefused) {
     EXPECT_EQ(UserLibrary::current().stageNames, (QStringList{QString(), "Club"}));
     EXPECT_EQ(LibraryMenus::captions(Entry::StageGet), QStringList{"Club"});
     EXPECT_EQ(stream("Club"), stored);
-    save->TextField1->setText("Club 2");
-    save->PushButton1->click();
+    save->nameField->setText("Club 2");
+    save->acceptButton->click();
     EXPECT_EQ(LibraryStreams::readList(stream("stagefile")).names, (QStringList{"Club", "Club 2"}));
 }
 
@@ -397,15 +397,15 @@ TEST_F(StageFloorTest, ACancelledOrRefusedImportLeavesTheStageAsItWas) {
         if (!c.file.isEmpty())
             dialogs.openFiles = {c.file};
         trigger("StageImport");
-        stagespecs *specs = window<stagespecs>();
+        StageImportSheet *specs = window<StageImportSheet>();
         ASSERT_TRUE(specs) << c.what;
-        specs->CheckBox1->click(); // Don't Scale: the preference stays as it is
-        specs->TextField1->setText(QString::number(c.width));
-        specs->PushButton1->click();
+        specs->dontScaleBox->click(); // Don't Scale: the preference stays as it is
+        specs->widthField->setText(QString::number(c.width));
+        specs->acceptButton->click();
         QApplication::processEvents();
-        Linewindow *chooser = window<Linewindow>();
+        StageAlignSheet *chooser = window<StageAlignSheet>();
         ASSERT_TRUE(chooser) << c.what;
-        chooser->PushButton1->click();
+        chooser->acceptButton->click();
         QApplication::processEvents();
 
         EXPECT_FALSE(w.plot.hasFloor) << c.what;
@@ -414,7 +414,7 @@ TEST_F(StageFloorTest, ACancelledOrRefusedImportLeavesTheStageAsItWas) {
         EXPECT_EQ(app->plot.floorSizeDepth, "5") << c.what;
         EXPECT_EQ(w.inserting.importName, "before") << c.what;
         EXPECT_FALSE(PlotState::changed()) << c.what;
-        EXPECT_EQ(window<savestage>(), nullptr) << c.what;
+        EXPECT_EQ(window<StageSaveSheet>(), nullptr) << c.what;
         EXPECT_EQ(dialogs.shown.size(), c.file.isEmpty() ? 0 : 1) << c.what;
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -427,15 +427,15 @@ TEST_F(StageFloorTest, ClosingTheAlignChooserCancelsCreate) {
     StageWindow &w = stage();
     const struct {
         const char *way;
-        std::function<void(Linewindow &)> close;
+        std::function<void(StageAlignSheet &)> close;
     } ways[] = {
-        {"close button", [](Linewindow &c) { c.close(); }},
-        {"Escape", [](Linewindow &c) { QTest::keyClick(&c, Qt::Key_Escape); }},
+        {"close button", [](StageAlignSheet &c) { c.close(); }},
+        {"Escape", [](StageAlignSheet &c) { QTest::keyClick(&c, Qt::Key_Escape); }},
     };
     for (const auto &way : ways) {
         w.plot.floorAtTop = true;
         ASSERT_TRUE(CommandDispatch::run("StageCreate")) << way.way;
-        Linewindow *chooser = window<Linewindow>();
+        StageAlignSheet *chooser = window<StageAlignSheet>();
         ASSERT_TRUE(chooser) << way.way;
         EXPECT_TRUE(chooser->windowFlags() & Qt::WindowCloseButtonHint) << way.way;
         chooser->buttonmiddle->click();
@@ -443,19 +443,19 @@ TEST_F(StageFloorTest, ClosingTheAlignChooserCancelsCreate) {
         way.close(*chooser);
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(Linewindow::existing(), nullptr) << way.way;
-        EXPECT_EQ(window<editstage>(), nullptr) << way.way;
+        EXPECT_EQ(StageAlignSheet::existing(), nullptr) << way.way;
+        EXPECT_EQ(window<StageSizeSheet>(), nullptr) << way.way;
         EXPECT_TRUE(w.plot.floorAtTop) << way.way;
         EXPECT_TRUE(w.plot.floor.isNull()) << way.way;
         EXPECT_FALSE(w.plot.hasFloor) << way.way;
     }
     // The next Create starts afresh and goes on by OK as before.
-    editstage *size = sizeSheet("20", "10");
+    StageSizeSheet *size = sizeSheet("20", "10");
     ASSERT_TRUE(size);
     // The sheet's title bar shows the command it came from, never the class's own name.
     EXPECT_EQ(size->windowTitle(), QStringLiteral("Create"));
     EXPECT_FALSE(size->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    size->PushButton2->click();
+    size->rejectButton->click();
 }
 
 // Getting a saved floor has put it in place before the chooser asks where it sits: closing the
@@ -464,15 +464,15 @@ TEST_F(StageFloorTest, ClosingTheAlignChooserOfAGetShowsTheFloor) {
     StageWindow &w = stage();
     saveFloor("Hall", solid(300, 200), "30", "20");
     choose(Entry::StageGet, "Hall");
-    Linewindow *chooser = window<Linewindow>();
+    StageAlignSheet *chooser = window<StageAlignSheet>();
     ASSERT_TRUE(chooser && chooser->get);
     chooser->close();
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(Linewindow::existing(), nullptr);
+    EXPECT_EQ(StageAlignSheet::existing(), nullptr);
     EXPECT_TRUE(w.plot.hasFloor);
     EXPECT_TRUE(w.plot.floorAtTop);
-    EXPECT_EQ(w.Canvas1->Backdrop().image().pixel(w.plot.gridLeft + 5, 5), solid(1, 1).image().pixel(0, 0));
+    EXPECT_EQ(w.stageCanvas->Backdrop().image().pixel(w.plot.gridLeft + 5, 5), solid(1, 1).image().pixel(0, 0));
 }
 
 // Every sheet of the stage window opens attached to it: centred over the stage window's top
@@ -490,25 +490,25 @@ TEST_F(StageFloorTest, SheetsOpenAttachedToTheStageWindow) {
         EXPECT_EQ(d.top(), s.top() + menuBottom) << which;
     };
     ASSERT_TRUE(CommandDispatch::run("StageCreate"));
-    expectAttached(window<Linewindow>(), "alignment chooser");
-    window<Linewindow>()->PushButton1->click();
-    editstage *size = window<editstage>();
+    expectAttached(window<StageAlignSheet>(), "alignment chooser");
+    window<StageAlignSheet>()->acceptButton->click();
+    StageSizeSheet *size = window<StageSizeSheet>();
     expectAttached(size, "floor size");
-    size->TextField1->setText("20");
-    size->TextField2->setText("10");
-    size->PushButton1->click();
+    size->widthField->setText("20");
+    size->depthField->setText("10");
+    size->acceptButton->click();
     QApplication::processEvents();
-    expectAttached(window<savestage>(), "stage save");
-    window<savestage>()->PushButton2->click(); // Don't Save
+    expectAttached(window<StageSaveSheet>(), "stage save");
+    window<StageSaveSheet>()->rejectButton->click(); // Don't Save
     QApplication::processEvents();
 
     LibraryChoices::chooseStageRemoval(QStringLiteral("Main"));
-    expectAttached(window<Xthestage>(), "stage remove");
-    window<Xthestage>()->buttoncancel->click();
+    expectAttached(window<StageRemoveSheet>(), "stage remove");
+    window<StageRemoveSheet>()->buttoncancel->click();
 
-    customwindow::instance().showFor(Picture(120, 80));
-    expectAttached(window<customwindow>(), "group save");
-    window<customwindow>()->PushButton2->click();
+    GroupSaveSheet::instance().showFor(Picture(120, 80));
+    expectAttached(window<GroupSaveSheet>(), "group save");
+    window<GroupSaveSheet>()->rejectButton->click();
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -519,22 +519,22 @@ TEST_F(StageFloorTest, SheetChoicesFollowTheControlsState) {
     StageWindow &w = stage();
     ScriptedDialogs dialogs; // the picture is never chosen
     trigger("StageImport");
-    stagespecs *ask = window<stagespecs>();
+    StageImportSheet *ask = window<StageImportSheet>();
     ASSERT_TRUE(ask);
     for (bool dontScale : {true, false, true}) {
-        ask->CheckBox1->setChecked(dontScale);
+        ask->dontScaleBox->setChecked(dontScale);
         EXPECT_EQ(Plot::current().floorKeepsItemSizes, dontScale);
     }
-    ask->TextField1->setText("20");
-    ask->PushButton1->click(); // OK: on to the alignment
+    ask->widthField->setText("20");
+    ask->acceptButton->click(); // OK: on to the alignment
 
-    Linewindow *align = window<Linewindow>();
+    StageAlignSheet *align = window<StageAlignSheet>();
     ASSERT_TRUE(align);
     for (bool top : {false, true, false}) {
         (top ? align->buttontop : align->buttonmiddle)->setChecked(true);
         EXPECT_EQ(w.plot.floorAtTop, top);
     }
-    align->PushButton1->click(); // OK: the file dialog, cancelled
+    align->acceptButton->click(); // OK: the file dialog, cancelled
     QApplication::processEvents();
     EXPECT_EQ(dialogs.unanswered, 1);
     EXPECT_FALSE(w.plot.floorAtTop);
@@ -543,11 +543,11 @@ TEST_F(StageFloorTest, SheetChoicesFollowTheControlsState) {
 // Drawing a floor that looks set to take long shows a dialog following its steps, gone after.
 TEST_F(StageFloorTest, ALongFloorDrawingShowsItsProgress) {
     StageWindow &w = stage();
-    editstage *size = sizeSheet("30", "20");
+    StageSizeSheet *size = sizeSheet("30", "20");
     ASSERT_TRUE(size);
     BusyCursor::setProgressAfterMs(0);
     ProgressWatch watch;
-    size->PushButton1->click();
+    size->acceptButton->click();
     QApplication::processEvents();
     BusyCursor::setProgressAfterMs(2000);
     EXPECT_EQ(watch.shown, QStringList{QStringLiteral("Drawing the stage floor\u2026")});
@@ -561,9 +561,9 @@ TEST_F(StageFloorTest, ALongFloorDrawingShowsItsProgress) {
 // The floor's right half is its left half mirrored about the middle, pixel for pixel.
 TEST_F(StageFloorTest, TheFloorsRightHalfMirrorsItsLeft) {
     StageWindow &w = stage();
-    editstage *size = sizeSheet("31", "17");
+    StageSizeSheet *size = sizeSheet("31", "17");
     ASSERT_TRUE(size);
-    size->PushButton1->click();
+    size->acceptButton->click();
     QApplication::processEvents();
     const QImage floor = w.plot.builtFloor.image();
     ASSERT_FALSE(floor.isNull());
@@ -597,40 +597,40 @@ TEST_F(StageFloorTest, AReopenedFloorsSizeLabelShowsASizeTheUserCanGive) {
     };
     auto preferences = [&] {
         trigger("MorePreferences");
-        return window<prefswindow>();
+        return window<PrefsWindow>();
     };
     saveAndReopen();
     ASSERT_TRUE(w && w->plot.hasFloor);
 
-    prefswindow *prefs = preferences();
+    PrefsWindow *prefs = preferences();
     ASSERT_TRUE(prefs);
     prefs->CheckBoxShow->click();
     EXPECT_FALSE(prefs->CheckBoxAs->isChecked()) << "no size to show as";
-    prefs->PushButton1->click(); // Save
+    prefs->acceptButton->click(); // Save
     QApplication::processEvents();
-    EXPECT_FALSE(w->StaticText1->text().contains(QRegularExpression(QStringLiteral("(^|\\D)0' |: ' X"))))
-        << w->StaticText1->text().toStdString();
+    EXPECT_FALSE(w->sizeLabelControl->text().contains(QRegularExpression(QStringLiteral("(^|\\D)0' |: ' X"))))
+        << w->sizeLabelControl->text().toStdString();
 
     prefs = preferences();
     ASSERT_TRUE(prefs);
     prefs->CheckBoxAs->click();
-    EXPECT_FALSE(prefs->TextField1->isReadOnly());
-    prefs->TextField1->setText("20");
-    prefs->TextField2->setText("10");
-    prefs->PushButton1->click();
+    EXPECT_FALSE(prefs->showAsWidthField->isReadOnly());
+    prefs->showAsWidthField->setText("20");
+    prefs->showAsDepthField->setText("10");
+    prefs->acceptButton->click();
     QApplication::processEvents();
-    EXPECT_EQ(w->StaticText1->text(), "Stage area: 20' X 10'");
+    EXPECT_EQ(w->sizeLabelControl->text(), "Stage area: 20' X 10'");
 
     saveAndReopen();
     ASSERT_TRUE(w && w->plot.hasFloor);
     QTest::qWait(400); // past the label's own timer
-    EXPECT_EQ(w->StaticText1->text(), "Stage area: 20' X 10'");
+    EXPECT_EQ(w->sizeLabelControl->text(), "Stage area: 20' X 10'");
     prefs = preferences();
     ASSERT_TRUE(prefs);
     EXPECT_TRUE(prefs->CheckBoxAs->isChecked());
-    EXPECT_EQ(prefs->TextField1->text(), "20");
-    EXPECT_EQ(prefs->TextField2->text(), "10");
-    prefs->PushButton2->click(); // Cancel
+    EXPECT_EQ(prefs->showAsWidthField->text(), "20");
+    EXPECT_EQ(prefs->showAsDepthField->text(), "10");
+    prefs->rejectButton->click(); // Cancel
 }
 
 // Preferences' Save writes the free-text list onto the stage again; an empty list leaves a plot
@@ -641,9 +641,9 @@ TEST_F(StageFloorTest, AFloorAloneStaysMarkedChangedThroughPreferences) {
     ASSERT_NO_FATAL_FAILURE(floorOfThePlotAlone());
     ASSERT_TRUE(PlotState::changed());
     trigger("MorePreferences");
-    prefswindow *prefs = window<prefswindow>();
+    PrefsWindow *prefs = window<PrefsWindow>();
     ASSERT_TRUE(prefs);
-    prefs->PushButton1->click(); // Save
+    prefs->acceptButton->click(); // Save
     QApplication::processEvents();
     EXPECT_TRUE(PlotState::changed());
 }
@@ -659,11 +659,11 @@ TEST_F(StageFloorTest, TheSizeSheetsCaptionsShowWhole) {
         QFont font = before;
         font.setPointSizeF(points);
         QApplication::setFont(font);
-        editstage *size = sizeSheet("20", "12");
+        StageSizeSheet *size = sizeSheet("20", "12");
         ASSERT_TRUE(size);
         QApplication::processEvents();
-        const QList<QWidget *> row{size->LabelWidth, size->TextField1, size->Label1,
-                                   size->LabelDepth, size->TextField2, size->Label2};
+        const QList<QWidget *> row{size->LabelWidth, size->widthField, size->widthUnitLabel,
+                                   size->LabelDepth, size->depthField, size->depthUnitLabel};
         for (int i = 0; i < row.size(); ++i) {
             const QWidget *w = row[i];
             SCOPED_TRACE(w->objectName().toStdString());
@@ -675,9 +675,9 @@ TEST_F(StageFloorTest, TheSizeSheetsCaptionsShowWhole) {
             }
             EXPECT_LE(w->geometry().right(), size->width());
         }
-        for (const QPushButton *b : {size->PushButton1, size->PushButton2})
+        for (const QPushButton *b : {size->acceptButton, size->rejectButton})
             EXPECT_TRUE(size->rect().contains(b->geometry()));
-        size->PushButton2->click(); // Cancel
+        size->rejectButton->click(); // Cancel
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

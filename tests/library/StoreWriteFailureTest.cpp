@@ -44,13 +44,13 @@ TEST_F(StoreWriteFailureTest, AStoreHeldByAnotherProgramIsNeverSetAside) {
     stage();
     ScriptedDialogs dialogs;
     trigger("MorePreferences");
-    prefswindow *p = prefswindow::existing();
+    PrefsWindow *p = PrefsWindow::existing();
     ASSERT_TRUE(p && p->isVisible());
     sqlite3 *other = nullptr;
     ASSERT_EQ(sqlite3_open(QFile::encodeName(PrefsStore::path()).constData(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     p->buttonRed->click();
-    p->PushButton1->click();
+    p->acceptButton->click();
     QApplication::processEvents();
     ASSERT_EQ(dialogs.shown.size(), 1) << dialogs.shown.join(u'|').toStdString();
     EXPECT_TRUE(dialogs.shown[0].startsWith("Your preferences could not be saved."));
@@ -62,7 +62,7 @@ TEST_F(StoreWriteFailureTest, AStoreHeldByAnotherProgramIsNeverSetAside) {
     EXPECT_TRUE(QDir(folder).entryList({QStringLiteral("BandlayouterPrefs.damaged-*")}).isEmpty());
     EXPECT_EQ(stream("mylibrary"), QByteArray("kept"));
     EXPECT_TRUE(PrefsStore::read(QStringLiteral("concur")).has_value());
-    p->PushButton2->click(); // Cancel
+    p->rejectButton->click(); // Cancel
 }
 
 TEST_F(StoreWriteFailureTest, PreferencesSaveSaysSoAndKeepsTheWindowsValues) {
@@ -70,16 +70,16 @@ TEST_F(StoreWriteFailureTest, PreferencesSaveSaysSoAndKeepsTheWindowsValues) {
     std::optional<FolderIsAFile> blocked(std::in_place);
     ScriptedDialogs dialogs;
     trigger("MorePreferences");
-    prefswindow *p = prefswindow::existing();
+    PrefsWindow *p = PrefsWindow::existing();
     ASSERT_TRUE(p && p->isVisible());
     p->buttonRed->click();
     p->button48->setChecked(true);
-    p->PushButton1->click();
+    p->acceptButton->click();
     QApplication::processEvents();
 
     ASSERT_EQ(dialogs.shown.size(), 1) << dialogs.shown.join(u'|').toStdString();
     EXPECT_TRUE(dialogs.shown[0].startsWith("Your preferences could not be saved."));
-    ASSERT_EQ(prefswindow::existing(), p);
+    ASSERT_EQ(PrefsWindow::existing(), p);
     EXPECT_TRUE(p->isVisible());
     EXPECT_TRUE(p->buttonRed->isChecked());
     EXPECT_TRUE(p->button48->isChecked());
@@ -88,19 +88,19 @@ TEST_F(StoreWriteFailureTest, PreferencesSaveSaysSoAndKeepsTheWindowsValues) {
 
     // Once the folder is back, the same Save stores the values and closes the window.
     blocked.reset();
-    p->PushButton1->click();
+    p->acceptButton->click();
     QApplication::processEvents();
     EXPECT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(stream("color"), PrefsWrites::colorBytes(QColor(255, 0, 0)));
     EXPECT_EQ(stream("inputs"), bools({true, false, false}));
-    EXPECT_FALSE(prefswindow::existing() && prefswindow::existing()->isVisible());
+    EXPECT_FALSE(PrefsWindow::existing() && PrefsWindow::existing()->isVisible());
 }
 
 TEST_F(StoreWriteFailureTest, AnAgreementThatCannotBeStoredIsReported) {
     {
         FolderIsAFile blocked;
         ScriptedDialogs dialogs;
-        EULA_win::instance().PushButton1->click();
+        EULA_win::instance().acceptButton->click();
         ASSERT_EQ(dialogs.shown.size(), 1);
         EXPECT_TRUE(dialogs.shown[0].contains("asked again"));
         EXPECT_TRUE(app->agreed); // for this run
@@ -116,17 +116,17 @@ TEST_F(StoreWriteFailureTest, LibraryEntriesThatCannotBeStoredAreReportedAndKept
     ScriptedDialogs dialogs;
 
     w.plot.floor = solid(120, 80);
-    savestage::instance().ShowWithin();
-    savestage *save = window<savestage>();
+    StageSaveSheet::instance().ShowWithin();
+    StageSaveSheet *save = window<StageSaveSheet>();
     ASSERT_TRUE(save);
-    save->TextField1->setText("Club");
-    save->PushButton1->click();
+    save->nameField->setText("Club");
+    save->acceptButton->click();
 
     dialogs.openFiles = {imageFile("Kick.png", 30, 30)};
     trigger("FileImport");
-    importwin *keep = window<importwin>();
+    ImportDialog *keep = window<ImportDialog>();
     ASSERT_TRUE(keep);
-    keep->PushButton1->click();
+    keep->acceptButton->click();
 
     Library::saveGroup(solid(60, 40), "Horns");
 
@@ -148,17 +148,17 @@ TEST_F(StoreWriteFailureTest, AnImportWritesNoSettingToAStoreThatCannotBeWritten
     stage();
     G.scale_to_stage = false;
     Plot::current().floorKeepsItemSizes = false;
-    prefswindow::instance().show();
+    PrefsWindow::instance().show();
     FolderIsAFile blocked;
     ScriptedDialogs dialogs;
     trigger("StageImport");
-    stagespecs *sheet = window<stagespecs>();
+    StageImportSheet *sheet = window<StageImportSheet>();
     ASSERT_TRUE(sheet);
-    sheet->TextField1->setText("30");
-    sheet->PushButton1->click();
+    sheet->widthField->setText("30");
+    sheet->acceptButton->click();
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(u'|').toStdString();
     EXPECT_TRUE(G.scale_to_stage) << "in effect for this plot";
-    EXPECT_FALSE(prefswindow::existing() && prefswindow::existing()->isVisible());
-    ASSERT_NE(Linewindow::existing(), nullptr);
-    EXPECT_TRUE(Linewindow::existing()->isVisible()) << "the import goes on";
+    EXPECT_FALSE(PrefsWindow::existing() && PrefsWindow::existing()->isVisible());
+    ASSERT_NE(StageAlignSheet::existing(), nullptr);
+    EXPECT_TRUE(StageAlignSheet::existing()->isVisible()) << "the import goes on";
 }

@@ -1,7 +1,7 @@
 #include "menus/CommandDispatch.h"
 #include "menus/EnableRules.h"
 #include "menus/InsertTable.h"
-#include "menus/MenuBar1.h"
+#include "menus/MenuBar.h"
 #include "platform/Dispatch.h"
 
 #include <QAction>
@@ -11,7 +11,7 @@
 #include <stdexcept>
 
 namespace {
-MenuBar1 &menuBar() { return MenuBar1::instance(); }
+MenuBar &menuBar() { return MenuBar::instance(); }
 
 class DispatchTest : public ::testing::Test {
 protected:

@@ -27,7 +27,7 @@ void expectItems(const EnableOutcome &r, const std::vector<std::pair<const char 
 
 PlacedItemFacts item(const char *nom, bool selected = false) {
     PlacedItemFacts f;
-    f.nom = nom;
+    f.label = nom;
     f.selected = selected;
     return f;
 }

@@ -9,12 +9,12 @@
 #include "app/App.h"
 #include "app/Globals.h"
 #include "inputlist/InputListWindow.h"
-#include "inputlist/new_win.h"
+#include "inputlist/GridListWindow.h"
 #include "insert/BadgeDictionaries.h"
 #include "insert/InsertCommands.h"
 #include "insert/LoadInWindow.h"
-#include "palettes/textplace.h"
-#include "palettes/textwindow.h"
+#include "palettes/TextPaletteEntry.h"
+#include "palettes/TextPalette.h"
 #include "platform/CanvasControl.h"
 #include "platform/Dialogs.h"
 #include "platform/Resources.h"
@@ -48,7 +48,7 @@ class FrontFixture : public ProgramFixture {
             item->left = 100 + 60 * int(Plot::current().items.size());
             item->top = 100;
             item->width = item->height = 30;
-            item->nom = QString::fromLatin1(nom);
+            item->label = QString::fromLatin1(nom);
             Plot::current().items.push_back(item);
         }
         Plot::current().items[0]->selected = true;
@@ -63,7 +63,7 @@ class FrontFixture : public ProgramFixture {
         // save question with "Don't Save" rather than waiting on a real one.
         ScriptedDialogs dialogs;
         dialogs.answers = {2, 2};
-        closeWindows({InputListWindow::existing(), new_win::existing(), textwindow::existing(),
+        closeWindows({InputListWindow::existing(), GridListWindow::existing(), TextPalette::existing(),
                       LoadInWindow::existing()});
         EXPECT_EQ(StageWindow::existing(), nullptr);
         dropApp();
@@ -80,7 +80,7 @@ class FrontFixture : public ProgramFixture {
         QApplication::processEvents();
     }
 
-    void stageInFront() { bringToFront(stage, stage->Canvas1); }
+    void stageInFront() { bringToFront(stage, stage->stageCanvas); }
 
     // Text fields of either kind: their text and selection.
     static QString textOf(QWidget *w) {

@@ -35,28 +35,28 @@ class FrontWindowTest : public FrontFixture {
             {"free-text input list",
              [] {
                  InputListWindow &w = InputListWindow::instance();
-                 bringToFront(&w, w.TextArea1);
-                 return w.TextArea1;
+                 bringToFront(&w, w.listText);
+                 return w.listText;
              },
              QStringLiteral("Kick Snare"), 5, 5, QStringLiteral("Vox")},
             {"free-text input list, focus on Number to",
              [] {
                  InputListWindow &w = InputListWindow::instance();
-                 bringToFront(&w, w.CheckBox1);
-                 return w.TextArea1;
+                 bringToFront(&w, w.numberToBox);
+                 return w.listText;
              },
              QStringLiteral("Bass DI"), 0, 4, QStringLiteral("Keys")},
             {"grid input list cell",
              [] {
                  Plot::current().listSubcolumns = true;
-                 new_win &g = new_win::instance();
-                 bringToFront(&g, g.TextField1(4));
-                 return g.TextField1(4);
+                 GridListWindow &g = GridListWindow::instance();
+                 bringToFront(&g, g.cellAt(4));
+                 return g.cellAt(4);
              },
              QStringLiteral("Tom 1"), 4, 1, QStringLiteral("2")},
             {"text palette entry",
              [] {
-                 textwindow &t = textwindow::instance();
+                 TextPalette &t = TextPalette::instance();
                  bringToFront(&t, t.textplace1);
                  return t.textplace1;
              },
@@ -64,8 +64,8 @@ class FrontWindowTest : public FrontFixture {
             {"load-in palette badge field",
              [] {
                  LoadInWindow &p = LoadInWindow::instance();
-                 bringToFront(&p, p.TextArea1);
-                 return p.TextArea1;
+                 bringToFront(&p, p.badgeField);
+                 return p.badgeField;
              },
              QStringLiteral("12"), 1, 1, QStringLiteral("7")},
         };
@@ -164,20 +164,20 @@ TEST_F(FrontWindowTest, EditEnablingFollowsTheWindowInFront) {
 // menu still belongs to the text that was in front. A click on the stage ends that.
 TEST_F(FrontWindowTest, MenuBarClickKeepsTheTextThatWasInFront) {
     InputListWindow &list = InputListWindow::instance();
-    bringToFront(&list, list.TextArea1);
-    setText(list.TextArea1, QStringLiteral("Kick Snare"), 0, 4);
+    bringToFront(&list, list.listText);
+    setText(list.listText, QStringLiteral("Kick Snare"), 0, 4);
     stageInFront(); // the window system activates the stage first ...
     QMenuBar *bar = stage->menuBar();
     const QPoint empty(bar->width() - 2, bar->height() / 2);
     QTest::mousePress(bar, Qt::LeftButton, {}, empty); // ... then the press reaches its menu bar
     QTest::mouseRelease(bar, Qt::LeftButton, {}, empty);
     EXPECT_TRUE(choose("EditDelete"));
-    EXPECT_EQ(list.TextArea1->toPlainText(), QStringLiteral(" Snare"));
+    EXPECT_EQ(list.listText->toPlainText(), QStringLiteral(" Snare"));
     expectStageUntouched("menu bar after the input list");
 
-    QTest::mouseClick(stage->Canvas1, Qt::LeftButton, {}, QPoint(400, 300));
+    QTest::mouseClick(stage->stageCanvas, Qt::LeftButton, {}, QPoint(400, 300));
     Plot::current().items[0]->selected = true;
     EXPECT_TRUE(choose("EditDelete"));
     EXPECT_EQ(Plot::current().items.size(), 1u) << "the stage owns Edit once it is clicked";
-    EXPECT_EQ(list.TextArea1->toPlainText(), QStringLiteral(" Snare"));
+    EXPECT_EQ(list.listText->toPlainText(), QStringLiteral(" Snare"));
 }

@@ -2,7 +2,7 @@
 // paint: whatever is looked up, pressed or opened in between finds the bar as a whole build has it.
 #include "menus/CommandDispatch.h"
 #include "menus/InsertTable.h"
-#include "menus/MenuBar1.h"
+#include "menus/MenuBar.h"
 #include "menus/MenuTable.h"
 
 #include <QAction>
@@ -35,7 +35,7 @@ void describe(const MenuItem *item, const QString &indent, QStringList &out) {
 
 QStringList wholeBar() {
     QStringList out;
-    for (const MenuItem *top : MenuBar1::instance().topMenus())
+    for (const MenuItem *top : MenuBar::instance().topMenus())
         describe(top, QString(), out);
     return out;
 }
@@ -48,7 +48,7 @@ class MenuBarStages : public ::testing::Test {
         CommandDispatch::setInsertHandler({});
         CommandDispatch::unbindWindow();
         CommandDispatch::setWindowEnabler({});
-        MenuBar1::release();
+        MenuBar::release();
     }
 };
 } // namespace
@@ -57,9 +57,9 @@ class MenuBarStages : public ::testing::Test {
 // built at once with the submenus above them, in their places: completed, the bar is the whole
 // bar, whatever was looked up first and in whatever order.
 TEST_F(MenuBarStages, ItemsLookedUpEarlyTakeTheirPlacesInTheWholeBar) {
-    MenuBar1::instance();
+    MenuBar::instance();
     const QStringList whole = wholeBar();
-    MenuBar1::release();
+    MenuBar::release();
     const QString first = menuRows()[1].name, last = menuRows().back().name;
     const std::vector<QStringList> lookups{{},
                                            {"FileQuit"},
@@ -69,8 +69,8 @@ TEST_F(MenuBarStages, ItemsLookedUpEarlyTakeTheirPlacesInTheWholeBar) {
                                            {last, first}};
     for (const QStringList &names : lookups) {
         SCOPED_TRACE(names.join(QLatin1Char(' ')).toStdString());
-        MenuBar1 &bar = MenuBar1::instanceTopsFirst();
-        ASSERT_TRUE(MenuBar1::topsOnly());
+        MenuBar &bar = MenuBar::instanceTopsFirst();
+        ASSERT_TRUE(MenuBar::topsOnly());
         ASSERT_EQ(bar.topMenus().size(), 16u);
         for (const MenuItem *top : bar.topMenus())
             EXPECT_EQ(top->Count(), 0) << top->Name().toStdString();
@@ -83,24 +83,24 @@ TEST_F(MenuBarStages, ItemsLookedUpEarlyTakeTheirPlacesInTheWholeBar) {
         EXPECT_EQ(bar.byName(QStringLiteral("NoSuchItem")), nullptr);
         EXPECT_TRUE(bar.carries(QStringLiteral("editselectall")));
         EXPECT_FALSE(bar.carries(QStringLiteral("NoSuchItem")));
-        EXPECT_TRUE(MenuBar1::topsOnly()) << "a lookup builds only what it finds";
-        MenuBar1::completeMenus();
-        EXPECT_FALSE(MenuBar1::topsOnly());
+        EXPECT_TRUE(MenuBar::topsOnly()) << "a lookup builds only what it finds";
+        MenuBar::completeMenus();
+        EXPECT_FALSE(MenuBar::topsOnly());
         EXPECT_EQ(wholeBar(), whole);
         ASSERT_EQ(bar.tableItems().size(), menuRows().size());
         for (size_t i = 0; i < menuRows().size(); ++i)
             EXPECT_EQ(bar.tableItems()[i]->Name(), menuRows()[i].name);
-        MenuBar1::release();
+        MenuBar::release();
     }
 }
 
 // Before the rest of the bar is built, the enabling passes asked for wait for it; a shortcut
 // pressed then builds it before the key is matched, and reaches its command.
 TEST_F(MenuBarStages, AShortcutPressedBeforeTheRestIsBuiltReachesItsCommand) {
-    MenuBar1 &bar = MenuBar1::instanceTopsFirst();
+    MenuBar &bar = MenuBar::instanceTopsFirst();
     int selects = 0;
     CommandDispatch::bindWindow(QStringLiteral("EditSelectAll"), [&] { return ++selects, true; });
-    CommandDispatch::setWindowEnabler([] { MenuBar1::instance().byName(QStringLiteral("EditSelectAll"))->Enable(); });
+    CommandDispatch::setWindowEnabler([] { MenuBar::instance().byName(QStringLiteral("EditSelectAll"))->Enable(); });
     QMainWindow stage;
     bar.attachTo(&stage);
     stage.resize(400, 300);
@@ -108,11 +108,11 @@ TEST_F(MenuBarStages, AShortcutPressedBeforeTheRestIsBuiltReachesItsCommand) {
     stage.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&stage));
     QApplication::processEvents();
-    ASSERT_TRUE(MenuBar1::topsOnly());
+    ASSERT_TRUE(MenuBar::topsOnly());
     QTest::keyClick(&stage, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(selects, 1);
-    EXPECT_FALSE(MenuBar1::topsOnly());
-    MenuBar1::detachFrom(&stage);
+    EXPECT_FALSE(MenuBar::topsOnly());
+    MenuBar::detachFrom(&stage);
 }
 
 // Whatever the first input is, the rest of the bar is built before the program handles it.
@@ -127,26 +127,26 @@ TEST_F(MenuBarStages, TheFirstInputBuildsTheRestBeforeItIsHandled) {
          }}};
     for (const auto &[what, input] : inputs) {
         SCOPED_TRACE(what);
-        MenuBar1::instanceTopsFirst();
+        MenuBar::instanceTopsFirst();
         bool builtWhenHandled = false;
         QWidget target;
         target.resize(100, 100);
         target.show();
         QApplication::processEvents();
-        ASSERT_TRUE(MenuBar1::topsOnly());
+        ASSERT_TRUE(MenuBar::topsOnly());
         struct Handler : QObject {
             bool *built;
             explicit Handler(bool *b) : built(b) {}
             bool eventFilter(QObject *, QEvent *e) override {
                 if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress || e->type() == QEvent::Wheel)
-                    *built = !MenuBar1::topsOnly();
+                    *built = !MenuBar::topsOnly();
                 return false;
             }
         } handler(&builtWhenHandled);
         target.installEventFilter(&handler);
         input(target);
         EXPECT_TRUE(builtWhenHandled);
-        MenuBar1::release();
+        MenuBar::release();
     }
 }
 
@@ -155,19 +155,19 @@ TEST_F(MenuBarStages, TheFirstInputBuildsTheRestBeforeItIsHandled) {
 TEST_F(MenuBarStages, InsertCommandsAreBoundWithTheRestOfTheBar) {
     CommandDispatch::setInsertHandler([](const InsertRow &) { return true; });
     const QString some = insertRows().front().menu_item, last = insertRows().back().menu_item;
-    MenuBar1::instanceTopsFirst();
+    MenuBar::instanceTopsFirst();
     EXPECT_EQ(CommandDispatch::bindInsertCommands(), 0);
     EXPECT_FALSE(CommandDispatch::isBound(some));
-    MenuBar1::completeMenus();
+    MenuBar::completeMenus();
     EXPECT_TRUE(CommandDispatch::isBound(some));
     EXPECT_TRUE(CommandDispatch::isBound(last));
 
     clear();
     CommandDispatch::setInsertHandler([](const InsertRow &) { return true; });
-    MenuBar1::instanceTopsFirst();
+    MenuBar::instanceTopsFirst();
     CommandDispatch::bindInsertCommands();
     CommandDispatch::unbindWindow(); // the window closed before the bar was complete
-    MenuBar1::completeMenus();
+    MenuBar::completeMenus();
     EXPECT_FALSE(CommandDispatch::isBound(some));
     EXPECT_EQ(CommandDispatch::bindInsertCommands(), int(insertRows().size())); // the bar complete: at once
     EXPECT_TRUE(CommandDispatch::isBound(last));
@@ -176,13 +176,13 @@ TEST_F(MenuBarStages, InsertCommandsAreBoundWithTheRestOfTheBar) {
 // A menu opened before the rest is built (a screen reader may open one without a key or a
 // click) shows its items, enabled as their rules say.
 TEST_F(MenuBarStages, AMenuOpenedBeforeTheRestIsBuiltShowsItsItems) {
-    MenuBar1 &bar = MenuBar1::instanceTopsFirst();
+    MenuBar &bar = MenuBar::instanceTopsFirst();
     CommandDispatch::bindWindow(QStringLiteral("EditSelectAll"), [] { return true; });
-    CommandDispatch::setWindowEnabler([] { MenuBar1::instance().byName(QStringLiteral("EditSelectAll"))->Enable(); });
+    CommandDispatch::setWindowEnabler([] { MenuBar::instance().byName(QStringLiteral("EditSelectAll"))->Enable(); });
     QMenu *edit = bar.byName(QStringLiteral("EditMenu"))->menu();
     ASSERT_TRUE(edit->actions().isEmpty());
     edit->popup(QPoint(10, 10));
-    EXPECT_FALSE(MenuBar1::topsOnly());
+    EXPECT_FALSE(MenuBar::topsOnly());
     int rows = 0;
     for (const MenuRow &row : menuRows())
         rows += row.parent == QLatin1String("EditMenu");

@@ -1,7 +1,7 @@
 #include "menus/CommandDispatch.h"
 #include "menus/FontsMenu.h"
 #include "menus/InsertTable.h"
-#include "menus/MenuBar1.h"
+#include "menus/MenuBar.h"
 #include "menus/MenuTable.h"
 #include "menus/Tsv.h"
 
@@ -19,7 +19,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-MenuBar1 &bar() { return MenuBar1::instance(); }
+MenuBar &bar() { return MenuBar::instance(); }
 
 QStringList captionsOf(const MenuItem *m) {
     QStringList out;
@@ -30,7 +30,7 @@ QStringList captionsOf(const MenuItem *m) {
 } // namespace
 
 TEST(MenuBar, BuildsTheWholeTableOnce) {
-    EXPECT_EQ(&MenuBar1::instance(), &MenuBar1::instance());
+    EXPECT_EQ(&MenuBar::instance(), &MenuBar::instance());
     EXPECT_EQ(bar().tableItems().size(), 504u);
     ASSERT_EQ(bar().topMenus().size(), 16u);
     int separators = 0, shortcuts = 0;

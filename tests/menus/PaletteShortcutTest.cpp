@@ -43,15 +43,15 @@ using PaletteShortcutTest = FrontFixture;
 // on one of the palette's buttons it deletes the stage's selected item.
 TEST_F(PaletteShortcutTest, DeleteKeyFollowsTheFocusedFieldElseTheStage) {
     LoadInWindow &p = LoadInWindow::instance();
-    bringToFront(&p, p.TextArea1);
-    p.TextArea1->setText(QStringLiteral("12"));
-    p.TextArea1->setSelection(1, 1);
+    bringToFront(&p, p.badgeField);
+    p.badgeField->setText(QStringLiteral("12"));
+    p.badgeField->setSelection(1, 1);
     press(Qt::Key_E);
-    EXPECT_EQ(p.TextArea1->text(), QStringLiteral("1"));
+    EXPECT_EQ(p.badgeField->text(), QStringLiteral("1"));
     expectStageUntouched("badge entry focused");
 
     press(Qt::Key_E); // nothing selected in the entry: nothing to delete, and not the stage's
-    EXPECT_EQ(p.TextArea1->text(), QStringLiteral("1"));
+    EXPECT_EQ(p.badgeField->text(), QStringLiteral("1"));
     expectStageUntouched("badge entry focused, no selection");
 
     p.CheckLeave->setFocus(Qt::TabFocusReason);
@@ -59,13 +59,13 @@ TEST_F(PaletteShortcutTest, DeleteKeyFollowsTheFocusedFieldElseTheStage) {
     press(Qt::Key_E);
     ASSERT_EQ(Plot::current().items.size(), 1u)
         << "the palette's focus is on a check box: Delete is the stage's";
-    EXPECT_EQ(Plot::current().items[0]->nom, QStringLiteral("Kick"));
+    EXPECT_EQ(Plot::current().items[0]->label, QStringLiteral("Kick"));
 }
 
 // A field that claims Control keys for itself still lets the menu take the ones it carries,
 // and keeps the standard editing keys, which act on the field either way.
 TEST_F(PaletteShortcutTest, MenuShortcutsBeatAFieldsOwnBindingsButNotItsEditingKeys) {
-    textwindow &t = textwindow::instance();
+    TextPalette &t = TextPalette::instance();
     bringToFront(&t, t.textplace1);
     GreedyBindings greedy;
     t.textplace1->installEventFilter(&greedy);
@@ -92,17 +92,17 @@ TEST_F(PaletteShortcutTest, WriteHandsTheKeyboardBackToTheStage) {
     if (!haveBadges())
         GTEST_SKIP() << "no generated pictures";
     LoadInWindow &p = LoadInWindow::instance();
-    bringToFront(&p, p.TextArea1);
-    QTest::keyClicks(p.TextArea1, QStringLiteral("3"));
+    bringToFront(&p, p.badgeField);
+    QTest::keyClicks(p.badgeField, QStringLiteral("3"));
     p.ButtonWrite->click();
     ASSERT_TRUE(QTest::qWaitForWindowActive(stage));
     QApplication::processEvents();
     EXPECT_TRUE(G.placing) << "the badge is armed";
-    EXPECT_EQ(QApplication::focusWidget(), stage->Canvas1);
-    EXPECT_NE(p.focusWidget(), p.TextArea1) << "the emptied entry does not wait for keys";
+    EXPECT_EQ(QApplication::focusWidget(), stage->stageCanvas);
+    EXPECT_NE(p.focusWidget(), p.badgeField) << "the emptied entry does not wait for keys";
     press(Qt::Key_E);
     ASSERT_EQ(Plot::current().items.size(), 1u) << "Ctrl+E deletes the stage's selected item";
-    EXPECT_EQ(Plot::current().items[0]->nom, QStringLiteral("Kick"));
+    EXPECT_EQ(Plot::current().items[0]->label, QStringLiteral("Kick"));
 }
 
 // A badge style chosen from code (a monitor insert chooses Numbers) while the stage is in
@@ -114,7 +114,7 @@ TEST_F(PaletteShortcutTest, StyleChosenFromCodeLeavesTheStageItsKeys) {
         p.select(style);
         QApplication::processEvents();
         EXPECT_EQ(QApplication::activeWindow(), stage) << style->text().toStdString();
-        EXPECT_EQ(QApplication::focusWidget(), stage->Canvas1) << style->text().toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), stage->stageCanvas) << style->text().toStdString();
     }
     press(Qt::Key_E);
     EXPECT_EQ(Plot::current().items.size(), 1u);
@@ -122,5 +122,5 @@ TEST_F(PaletteShortcutTest, StyleChosenFromCodeLeavesTheStageItsKeys) {
     // Chosen by the user in the palette, the style puts the cursor in the entry.
     bringToFront(&p, p.CheckLeave);
     p.select(p.buttonletters);
-    EXPECT_EQ(QApplication::focusWidget(), p.TextArea1);
+    EXPECT_EQ(QApplication::focusWidget(), p.badgeField);
 }

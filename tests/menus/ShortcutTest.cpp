@@ -1,5 +1,5 @@
 #include "menus/CommandDispatch.h"
-#include "menus/MenuBar1.h"
+#include "menus/MenuBar.h"
 
 #include <QLineEdit>
 #include <QMainWindow>
@@ -14,7 +14,7 @@ protected:
     void SetUp() override {
         CommandDispatch::unbindWindow();
         CommandDispatch::setWindowEnabler({});
-        MenuBar1::instance().attachTo(&stage);
+        MenuBar::instance().attachTo(&stage);
         stage.resize(400, 300);
         stage.show();
         stage.activateWindow();
@@ -32,7 +32,7 @@ TEST_F(ShortcutTest, ShortcutsReachCommandsAlsoFromAPalette) {
     int selects = 0, texts = 0;
     CommandDispatch::bindWindow("EditSelectAll", [&] { return ++selects, true; });
     CommandDispatch::bindWindow("EditAddText", [&] { return ++texts, true; });
-    CommandDispatch::setWindowEnabler([] { MenuBar1::instance().byName("EditSelectAll")->Enable(); });
+    CommandDispatch::setWindowEnabler([] { MenuBar::instance().byName("EditSelectAll")->Enable(); });
     CommandDispatch::enableMenuItems();
 
     QTest::keyClick(&stage, Qt::Key_A, Qt::ControlModifier);
@@ -64,7 +64,7 @@ TEST_F(ShortcutTest, DisabledItemsTakeTheirShortcutWithThem) {
     CommandDispatch::enableMenuItems(); // built with auto-enable off, nothing switches it on
     QTest::keyClick(&stage, Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(deletes, 0);
-    CommandDispatch::setWindowEnabler([] { MenuBar1::instance().byName("EditDelete")->Enable(); });
+    CommandDispatch::setWindowEnabler([] { MenuBar::instance().byName("EditDelete")->Enable(); });
     CommandDispatch::enableMenuItems();
     QTest::keyClick(&stage, Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(deletes, 1);
@@ -73,7 +73,7 @@ TEST_F(ShortcutTest, DisabledItemsTakeTheirShortcutWithThem) {
 TEST_F(ShortcutTest, ContextMenuIsTheEditMenuBroughtUpToDate) {
     int passes = 0;
     CommandDispatch::setWindowEnabler([&] { ++passes; });
-    MenuBar1 &bar = MenuBar1::instance();
+    MenuBar &bar = MenuBar::instance();
     bar.popUpEditMenu(stage.mapToGlobal(QPoint(50, 50)));
     EXPECT_GE(passes, 1);
     EXPECT_TRUE(bar.byName("EditMenu")->menu()->isVisible());

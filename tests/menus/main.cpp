@@ -1,6 +1,6 @@
 #include "program/InstallHooks.h"
 
-#include "menus/MenuBar1.h"
+#include "menus/MenuBar.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -10,6 +10,6 @@ int main(int argc, char **argv) {
     installHooks();
     ::testing::InitGoogleTest(&argc, argv);
     const int rc = RUN_ALL_TESTS();
-    MenuBar1::release();
+    MenuBar::release();
     return rc;
 }

@@ -1,7 +1,7 @@
 #include "OutputFixture.h"
 
 #include "inputlist/GridCell.h"
-#include "inputlist/new_win.h"
+#include "inputlist/GridListWindow.h"
 #include "output/StripComposer.h"
 #include "plot/Pen.h"
 #include "plot/Plot.h"
@@ -186,7 +186,7 @@ TEST_F(OutputTest, PrintedBandShowsOnlyWholeColumns) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.width);
         w->setStageSize(c.width, 576);
-        ASSERT_EQ(w->Canvas1->width(), c.width);
+        ASSERT_EQ(w->stageCanvas->width(), c.width);
         const QImage img = TA::draw_export(*w).image();
         const double k = double(img.width()) / c.width;
         const int y = toInt32((576 - Plot::current().bandHeight() / 2.0) * k);
@@ -211,24 +211,24 @@ TEST_F(OutputTest, TheGridBandIsExportedAsTheStageShowsIt) {
     Plot::current().listSubcolumns = true;
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    new_win &grid = new_win::instance();
-    grid.TextField1(0)->setText(QStringLiteral("Kick"));
-    grid.TextField1(1)->setText(QStringLiteral("Snare"));
-    grid.TextField1(3)->setText(QStringLiteral("Bass DI"));
-    grid.PushButton1->click(); // Write to Stage
+    GridListWindow &grid = GridListWindow::instance();
+    grid.cellAt(0)->setText(QStringLiteral("Kick"));
+    grid.cellAt(1)->setText(QStringLiteral("Snare"));
+    grid.cellAt(3)->setText(QStringLiteral("Bass DI"));
+    grid.writeButton->click(); // Write to Stage
     QApplication::processEvents();
     const QImage written = screen();
     {
         ScriptedDialogs dialogs;
         dialogs.answers = {1, 1, 1};
-        grid.RadioButton1->click();
-        grid.CheckBox1->click();
-        grid.TextField2->setText(QStringLiteral("12")); // numbers this page and the next
+        grid.columns1Button->click();
+        grid.numberToBox->click();
+        grid.countToField->setText(QStringLiteral("12")); // numbers this page and the next
         grid.buttonGo->click();
         grid.keepShownPage();
     }
     QApplication::processEvents();
-    ASSERT_TRUE(grid.TextField1(0)->text().startsWith(QLatin1String("1.")));
+    ASSERT_TRUE(grid.cellAt(0)->text().startsWith(QLatin1String("1.")));
     const QImage onStage = screen();
     const int H = onStage.height(), W = onStage.width();
     const QRect band(0, H - Plot::current().bandHeight(), W, Plot::current().bandHeight());

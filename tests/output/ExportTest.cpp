@@ -11,9 +11,9 @@
 #include "output/OutputRaster.h"
 #include "output/StripComposer.h"
 #include "plot/TextStyle.h"
-#include "palettes/textplace.h"
-#include "palettes/textwindow.h"
-#include "palettes/toolbarwindow.h"
+#include "palettes/TextPaletteEntry.h"
+#include "palettes/TextPalette.h"
+#include "palettes/DrawingPalette.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -39,7 +39,7 @@ TEST_F(OutputTest, DrawExportRendersAtTheCappedExportScale) {
     for (const Case &c : {Case{720, 576, {2880, 2304}}, Case{900, 576, {2880, 1843}}, Case{720, 720, {2304, 2304}},
                           Case{720, 1000, {2073, 2880}}}) {
         w->setStageSize(c.w, c.h);
-        ASSERT_EQ(w->Canvas1->size(), QSize(c.w, c.h));
+        ASSERT_EQ(w->stageCanvas->size(), QSize(c.w, c.h));
         const Picture pic = TA::draw_export(*w);
         EXPECT_EQ(pic.image().size(), c.rendered) << c.w << "x" << c.h;
         EXPECT_EQ(TA::xps(*w), 10.0);
@@ -378,7 +378,7 @@ TEST_F(OutputTest, ExportAndPrintLeaveTheScreenAsItWas) {
     w->plot.gridShown = true;
     w->plot.gridStep = 36;
     w->do_grid(36);
-    const qint64 backdrop = w->Canvas1->Backdrop().image().cacheKey();
+    const qint64 backdrop = w->stageCanvas->Backdrop().image().cacheKey();
     const QImage before = screen();
     ASSERT_EQ(before.pixel(350, 210) & 0xFFFFFF, 0x966E46u) << "the floor shows";
 
@@ -404,7 +404,7 @@ TEST_F(OutputTest, ExportAndPrintLeaveTheScreenAsItWas) {
         EXPECT_EQ(w->timers.gridAfterOutput->Mode(), c.putsGridBack ? 1 : 0);
         // The one shot goes off by itself and is not armed again.
         EXPECT_TRUE(QTest::qWaitFor([&] { return w->timers.gridAfterOutput->Mode() == 0; }, 5000));
-        EXPECT_EQ(w->Canvas1->Backdrop().image().cacheKey(), backdrop);
+        EXPECT_EQ(w->stageCanvas->Backdrop().image().cacheKey(), backdrop);
         EXPECT_EQ(screen(), before);
     }
 }
@@ -434,9 +434,9 @@ TEST_F(OutputTest, NotesAreTypesetAgainAndTheTypesetterIsReset) {
                 ++(box.contains(x, y) ? blue : outside);
     EXPECT_GT(blue, 200);
     EXPECT_EQ(outside, 0);
-    EXPECT_EQ(w->TextArea2->font().family(), QStringLiteral("lucida grande"));
-    EXPECT_FALSE(w->TextArea2->font().bold());
-    EXPECT_TRUE(w->TextArea2->toPlainText().isEmpty());
+    EXPECT_EQ(w->printTextArea->font().family(), QStringLiteral("lucida grande"));
+    EXPECT_FALSE(w->printTextArea->font().bold());
+    EXPECT_TRUE(w->printTextArea->toPlainText().isEmpty());
 }
 
 // A text block keeps its size against the stage in print and export: typeset again at the
@@ -508,7 +508,7 @@ TEST_F(OutputTest, AtOneToOneTheOutputIsTheStagesRendering) {
             ASSERT_TRUE(CommandDispatch::run(QString::fromLatin1(c.legs)));
         }
         ASSERT_TRUE(CommandDispatch::run(QStringLiteral("CurtainAdjust")));
-        for (auto [handle, dx, dy] : {std::tuple<QWidget *, int, int>{w->adjxy, 0, 30}, {w->adjR, 50, 0}, {w->adjL, -70, 0}}) {
+        for (auto [handle, dx, dy] : {std::tuple<QWidget *, int, int>{w->curtainDepthHandle, 0, 30}, {w->curtainLeftHandle, 50, 0}, {w->curtainRightHandle, -70, 0}}) {
             for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseMove, QEvent::MouseButtonRelease}) {
                 const QPoint at = type == QEvent::MouseButtonPress ? QPoint(5, 5) : QPoint(5 + dx, 5 + dy);
                 const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
@@ -518,7 +518,7 @@ TEST_F(OutputTest, AtOneToOneTheOutputIsTheStagesRendering) {
             }
         }
         ASSERT_TRUE(CommandDispatch::run(QStringLiteral("CurtainAdjust"))); // the handles go
-        ASSERT_GT(w->adjxy->y(), 0);
+        ASSERT_GT(w->curtainDepthHandle->y(), 0);
         ASSERT_GT(w->plot.rightWingX, 0);
 
         const QImage onStage = screen();
@@ -552,10 +552,10 @@ TEST_F(OutputTest, TheSizeLabelSitsClearOfTheFloorsBorder) {
     w->plot.floorTop = FloorPlacing::place(w->plot, *w, w->plot.floor, Plot::current().bandHeight());
     Plot::current().sizeLabelShown = true;
     w->do_measure();
-    ASSERT_TRUE(w->StaticText1->text().startsWith(QStringLiteral("Stage area: ")));
-    const QRect label = w->StaticText1->geometry();
+    ASSERT_TRUE(w->sizeLabelControl->text().startsWith(QStringLiteral("Stage area: ")));
+    const QRect label = w->sizeLabelControl->geometry();
     const int floorBottom = w->plot.floorTop + floor.height() - 3;
-    const int bandTop = w->Canvas1->height() - Plot::current().bandHeight();
+    const int bandTop = w->stageCanvas->height() - Plot::current().bandHeight();
     ASSERT_TRUE(
         QRect(label.x(), bandTop - 20, label.width(), label.height()).contains(label.x() + 20, floorBottom))
         << "the label's place above the band lies over the border";
@@ -596,9 +596,9 @@ TEST_F(OutputTest, TheSizeLabelSitsClearOfTheFloorsBorder) {
 }
 
 TEST_F(OutputTest, EmptyPlotLeavesTheTypesetterAlone) {
-    w->TextArea2->setFont(QFont(QStringLiteral("DejaVu Serif")));
+    w->printTextArea->setFont(QFont(QStringLiteral("DejaVu Serif")));
     TA::draw_export(*w);
-    EXPECT_EQ(w->TextArea2->font().family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(w->printTextArea->font().family(), QStringLiteral("DejaVu Serif"));
 }
 
 // The composition is shared out among threads by strips of the raster, and its text blocks among
@@ -722,15 +722,15 @@ TEST_F(OutputTest, AOnePixelLineLandsOnWholeRowsInJpegAndPdf) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     place(QColor(200, 0, 0), 600, 100, 20, 20); // something on the plot
     ASSERT_TRUE(CommandDispatch::run(QStringLiteral("WindowDrawWindow")));
-    toolbarwindow *palette = toolbarwindow::existing();
+    DrawingPalette *palette = DrawingPalette::existing();
     ASSERT_NE(palette, nullptr);
     palette->RadioLine->click();
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseMove, QEvent::MouseButtonRelease}) {
         const QPoint at = type == QEvent::MouseButtonPress ? QPoint(100, 300) : QPoint(500, 300);
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent e(type, QPointF(at), w->drawcanvas->mapToGlobal(QPointF(at)),
+        QMouseEvent e(type, QPointF(at), w->drawingLayer->mapToGlobal(QPointF(at)),
                       type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, {});
-        QApplication::sendEvent(w->drawcanvas, &e);
+        QApplication::sendEvent(w->drawingLayer, &e);
     }
     QApplication::processEvents(); // the drawing canvas shows the line, as it does while the user draws
     palette->donebutton->click();
@@ -803,7 +803,7 @@ TEST_F(OutputTest, AnEnlargedTextBlockHasTheSameLinesInEveryOutput) {
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     ASSERT_TRUE(CommandDispatch::run(QStringLiteral("EditAddText")));
-    textwindow *palette = textwindow::existing();
+    TextPalette *palette = TextPalette::existing();
     ASSERT_NE(palette, nullptr);
     palette->textplace1->setPlainText(QStringLiteral("Monitor world SR two wedges"));
     for (int i = 0; i < 2; ++i)
@@ -813,12 +813,12 @@ TEST_F(OutputTest, AnEnlargedTextBlockHasTheSameLinesInEveryOutput) {
             QApplication::sendEvent(palette->canbig, &e);
         }
     ASSERT_EQ(palette->textplace1->textSize(), 16);
-    palette->PushButton1->click();
+    palette->acceptButton->click();
     QApplication::processEvents();
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(type, QPointF(200, 150), w->Canvas1->mapToGlobal(QPointF(200, 150)), Qt::LeftButton,
+        QMouseEvent e(type, QPointF(200, 150), w->stageCanvas->mapToGlobal(QPointF(200, 150)), Qt::LeftButton,
                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
-        QApplication::sendEvent(w->Canvas1, &e);
+        QApplication::sendEvent(w->stageCanvas, &e);
     }
     QApplication::processEvents();
     ASSERT_FALSE(Plot::current().items.empty());

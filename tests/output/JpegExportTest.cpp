@@ -35,7 +35,7 @@ TEST_F(OutputTest, TheExportedJpegIsThePageAsQtEncodesIt) {
         SCOPED_TRACE(std::to_string(c.stage.width()) + " x " + std::to_string(c.stage.height()) + " on " +
                      std::to_string(c.threads));
         w->setStageSize(c.stage.width(), c.stage.height());
-        ASSERT_EQ(w->Canvas1->size(), c.stage);
+        ASSERT_EQ(w->stageCanvas->size(), c.stage);
         StripComposer::setThreads(c.threads);
         const QString file = path(QStringLiteral("plot.jpg"));
         QFile::remove(file);

@@ -44,11 +44,11 @@ struct StageWindowTestAccess {
     static QPrinter *thePS(StageWindow &w) { return w.outputs.asked.get(); }
     // Grid list page `n` at the scale from the running edge `edge`, as an output draws it.
     static void WriteBigColumnList(StageWindow &w, std::int32_t &edge, int n, double xs, double ys, QPainter &g) {
-        drawGridPageScaled(g, w.plot, n, w.Canvas1->size(), Plot::current().bandHeight(), xs, ys, edge, *w.TextArea2);
+        drawGridPageScaled(g, w.plot, n, w.stageCanvas->size(), Plot::current().bandHeight(), xs, ys, edge, *w.printTextArea);
     }
     // The free-text list's band at the scale, as an output draws it.
     static void WriteBigList(StageWindow &w, double xs, double ys, QPainter &g) {
-        drawFreeTextBandScaled(g, freeTextBand(w.plot, w.Canvas1->width(), Plot::current().bandHeight()), w.Canvas1->height(), xs, ys);
+        drawFreeTextBandScaled(g, freeTextBand(w.plot, w.stageCanvas->width(), Plot::current().bandHeight()), w.stageCanvas->height(), xs, ys);
     }
     // The render an export makes.
     static Picture draw_export(StageWindow &w) { return PlotRender::forExport(w.composer.composition(w.plot, w.scene()), w.plot, w.outputs); }
@@ -56,7 +56,7 @@ struct StageWindowTestAccess {
     // `drawing`, when given, is the drawing layer as replayed beforehand.
     static QImage composeOnly(StageWindow &w, double xs, double ys, std::initializer_list<PlotLayer> layers,
                               const Picture &drawing = {}) {
-        QImage raster(toInt32(w.Canvas1->width() * xs), toInt32(w.Canvas1->height() * ys), QImage::Format_RGB32);
+        QImage raster(toInt32(w.stageCanvas->width() * xs), toInt32(w.stageCanvas->height() * ys), QImage::Format_RGB32);
         RasterPlot plot(raster, xs, ys, layers);
         plot.drawingLayer = drawing;
         return w.composer.compose(w.plot, w.scene(), plot) && plot.finish() ? raster : QImage();
@@ -110,7 +110,7 @@ class OutputTest : public ::testing::Test {
         it->top = top;
         it->width = width;
         it->height = height;
-        it->nom = QStringLiteral("block");
+        it->label = QStringLiteral("block");
         Plot::current().items.push_back(it);
     }
 

@@ -4,10 +4,10 @@
 #include "OutputFixture.h"
 
 #include "app/Globals.h"
-#include "menus/MenuBar1.h"
+#include "menus/MenuBar.h"
 #include "plot/TextStyle.h"
-#include "palettes/textplace.h"
-#include "palettes/textwindow.h"
+#include "palettes/TextPaletteEntry.h"
+#include "palettes/TextPalette.h"
 
 #include <QFontDatabase>
 #include <QMenu>
@@ -83,10 +83,10 @@ class TextBlockFlowTest : public OutputTest {
     InstrumentPtr placeBlock(const Row &row, int size, int left, int top) {
         if (!CommandDispatch::run(QStringLiteral("EditAddText")))
             return {};
-        textwindow *palette = textwindow::existing();
+        TextPalette *palette = TextPalette::existing();
         if (!palette)
             return {};
-        textplace *entry = palette->textplace1;
+        TextPaletteEntry *entry = palette->textplace1;
         entry->setFocus();
         const QStringList lines = QString::fromUtf8(row.text).split(QLatin1Char('\n'));
         for (int i = 0; i < lines.size(); ++i) {
@@ -96,7 +96,7 @@ class TextBlockFlowTest : public OutputTest {
         }
         if (row.font) {
             click(palette->canfont);
-            QMenu *fonts = MenuBar1::instance().fontsMenu()->menu();
+            QMenu *fonts = MenuBar::instance().fontsMenu()->menu();
             for (QAction *a : fonts->actions())
                 if (a->text() == QLatin1String(row.font)) {
                     a->trigger();
@@ -111,12 +111,12 @@ class TextBlockFlowTest : public OutputTest {
         if (entry->textSize() != size || entry->bold() != row.bold ||
             (row.font && entry->style().font != QLatin1String(row.font)))
             return {}; // the tools did not give the style asked for
-        palette->PushButton1->click();
+        palette->acceptButton->click();
         QApplication::processEvents();
         const QSize pending = G.pick_pic.image().size();
         const QPoint at(left + pending.width() / 2, top + pending.height() / 2);
         const std::size_t before = Plot::current().items.size();
-        click(w->Canvas1, at);
+        click(w->stageCanvas, at);
         QApplication::processEvents();
         return Plot::current().items.size() == before + 1 ? Plot::current().items.back() : InstrumentPtr();
     }
@@ -142,7 +142,7 @@ class TextBlockFlowTest : public OutputTest {
     void clearStage() {
         // The stage in front again, so that Edit acts on its items and not on the palette's text.
         w->activateWindow();
-        w->Canvas1->setFocus();
+        w->stageCanvas->setFocus();
         QApplication::processEvents();
         CommandDispatch::run(QStringLiteral("EditSelectAll"));
         CommandDispatch::run(QStringLiteral("EditDelete"));

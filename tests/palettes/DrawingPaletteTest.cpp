@@ -25,9 +25,9 @@ bool only(const DrawingTools::Flags &f, bool line, bool square, bool circle, boo
 
 class DrawingPaletteTest : public PaletteTest {
   protected:
-    toolbarwindow &drawMode() {
+    DrawingPalette &drawMode() {
         CommandDispatch::run("WindowDrawWindow");
-        toolbarwindow *p = toolbarwindow::existing();
+        DrawingPalette *p = DrawingPalette::existing();
         EXPECT_NE(p, nullptr);
         return *p;
     }
@@ -35,10 +35,10 @@ class DrawingPaletteTest : public PaletteTest {
     // (Done) and goes with the stage window it floats over, so that window is closed as at
     // Quit and a new one takes its place.
     void closePaletteWithTheStage() {
-        if (!toolbarwindow::existing())
+        if (!DrawingPalette::existing())
             return;
         StageSession::closeStage();
-        ASSERT_EQ(toolbarwindow::existing(), nullptr);
+        ASSERT_EQ(DrawingPalette::existing(), nullptr);
         w = &StageWindow::instance();
         w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         StageCommands::bindPalettes(*w);
@@ -46,17 +46,17 @@ class DrawingPaletteTest : public PaletteTest {
 };
 
 TEST_F(DrawingPaletteTest, FirstShowHasTheRectangleToolAMidGreyAndNoGrid) {
-    toolbarwindow &p = drawMode();
+    DrawingPalette &p = drawMode();
     EXPECT_TRUE(p.isVisible());
     EXPECT_EQ(p.size(), QSize(178, 424));
     EXPECT_TRUE(only(DrawingTools::flags(), false, true, false, false));
     EXPECT_EQ(p.c, QColor(127, 127, 127));
     EXPECT_EQ(TA::penColour(*w), QColor(127, 127, 127));
-    EXPECT_FALSE(p.CheckBox1->isChecked());
-    EXPECT_FALSE(p.CheckBox2->isChecked());
-    EXPECT_FALSE(p.CheckBox2->isEnabled());
-    EXPECT_EQ(p.CheckBox1->text(), "Show Grid");
-    EXPECT_EQ(p.CheckBox2->text(), "Print Grid");
+    EXPECT_FALSE(p.showGridBox->isChecked());
+    EXPECT_FALSE(p.printGridBox->isChecked());
+    EXPECT_FALSE(p.printGridBox->isEnabled());
+    EXPECT_EQ(p.showGridBox->text(), "Show Grid");
+    EXPECT_EQ(p.printGridBox->text(), "Print Grid");
     EXPECT_EQ(p.donebutton->text(), "Done");
     EXPECT_EQ(p.clearbutton->text(), "Clear");
     // The ramp: white at the top, black at the bottom.
@@ -67,7 +67,7 @@ TEST_F(DrawingPaletteTest, FirstShowHasTheRectangleToolAMidGreyAndNoGrid) {
 }
 
 TEST_F(DrawingPaletteTest, ToolButtonsSetOneFlagAndABackgroundClickClearsThem) {
-    toolbarwindow &p = drawMode();
+    DrawingPalette &p = drawMode();
     struct Case {
         QRadioButton *button;
         bool line, square, circle, fill;
@@ -88,20 +88,20 @@ TEST_F(DrawingPaletteTest, ToolButtonsSetOneFlagAndABackgroundClickClearsThem) {
 // Leaving drawing mode, by Done or by Window > Draw, deselects the tool: coming back, no tool
 // is in force and no tool button is on until the user picks one.
 TEST_F(DrawingPaletteTest, LeavingDrawModeDeselectsTheTool) {
-    QAction *draw = MenuBar1::instance().byName("WindowDrawWindow")->action();
+    QAction *draw = MenuBar::instance().byName("WindowDrawWindow")->action();
     struct Case {
         const char *how;
-        std::function<void(toolbarwindow &)> leave;
+        std::function<void(DrawingPalette &)> leave;
     };
     const Case cases[] = {
-        {"Done", [](toolbarwindow &p) { p.donebutton->click(); }},
-        {"Window > Draw", [draw](toolbarwindow &) { draw->trigger(); }},
+        {"Done", [](DrawingPalette &p) { p.donebutton->click(); }},
+        {"Window > Draw", [draw](DrawingPalette &) { draw->trigger(); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.how);
         draw->trigger();
         QApplication::processEvents();
-        toolbarwindow *p = toolbarwindow::existing();
+        DrawingPalette *p = DrawingPalette::existing();
         ASSERT_NE(p, nullptr);
         ASSERT_TRUE(w->isDrawing());
         p->RadioCircle->click();
@@ -130,7 +130,7 @@ TEST_F(DrawingPaletteTest, LeavingDrawModeDeselectsTheTool) {
 // A tool chosen through the button's own state (keyboard, accessibility client, code) is the
 // tool in force, as a click makes it.
 TEST_F(DrawingPaletteTest, ToolButtonsSetFromTheirStateChooseTheTool) {
-    toolbarwindow &p = drawMode();
+    DrawingPalette &p = drawMode();
     struct Case {
         QRadioButton *button;
         bool line, square, circle, fill;
@@ -144,10 +144,10 @@ TEST_F(DrawingPaletteTest, ToolButtonsSetFromTheirStateChooseTheTool) {
 }
 
 TEST_F(DrawingPaletteTest, GreyFollowsTheSliderAndFillsUseIt) {
-    toolbarwindow &p = drawMode();
+    DrawingPalette &p = drawMode();
     for (int v : {200, 0, 255, 31}) {
         SCOPED_TRACE(v);
-        p.Slider1->setValue(v);
+        p.greySlider->setValue(v);
         EXPECT_EQ(p.c, QColor(v, v, v));
         EXPECT_EQ(TA::penColour(*w), QColor(v, v, v));
         p.Event_Activate(); // the same grey when the palette is next activated
@@ -175,33 +175,33 @@ TEST_F(DrawingPaletteTest, StepButtonsSetTheGridStepInTheUnits) {
         w->plot.gridStep = 0;
         w->plot.gridPicture = Picture();
         G.metric = c.metric;
-        toolbarwindow &p = drawMode();
+        DrawingPalette &p = drawMode();
         QRadioButton *buttons[] = {p.buttongrid1, p.buttongrid2, p.buttongrid3};
         QLabel *labels[] = {p.gridlabel1, p.gridlabel2, p.gridlabel3};
         EXPECT_EQ(labels[c.button - 1]->text(), c.label);
         EXPECT_EQ(buttons[c.button - 1]->text(), c.caption);
 
-        p.CheckBox1->setChecked(true);
+        p.showGridBox->setChecked(true);
         buttons[c.button - 1]->click();
         EXPECT_EQ(p.mg, c.step);
         EXPECT_EQ(w->plot.gridStep, c.step);
         EXPECT_TRUE(w->plot.gridShown);
         ASSERT_FALSE(w->plot.gridPicture.isNull()); // do_grid built the grid
-        EXPECT_TRUE(p.CheckBox2->isEnabled());
+        EXPECT_TRUE(p.printGridBox->isEnabled());
     }
 }
 
 TEST_F(DrawingPaletteTest, ShowGridKeepsTheStagesStepAndAStepWhileOffChangesNothing) {
-    toolbarwindow &p = drawMode();
+    DrawingPalette &p = drawMode();
     w->plot.gridStep = 36;
     PlotState::markSaved();
-    p.CheckBox1->setChecked(true);
+    p.showGridBox->setChecked(true);
     EXPECT_EQ(w->plot.gridStep, 36);
     EXPECT_EQ(p.mg, 18);
     EXPECT_FALSE(w->plot.gridPicture.isNull());
     EXPECT_TRUE(PlotState::changed());
 
-    p.CheckBox1->setChecked(false);
+    p.showGridBox->setChecked(false);
     w->plot.gridStep = 36;
     p.buttongrid3->click();
     EXPECT_EQ(w->plot.gridStep, 36);
@@ -209,21 +209,21 @@ TEST_F(DrawingPaletteTest, ShowGridKeepsTheStagesStepAndAStepWhileOffChangesNoth
 }
 
 TEST_F(DrawingPaletteTest, UntickingShowGridClearsPrintGridAndMarksTheDocument) {
-    toolbarwindow &p = drawMode();
-    p.CheckBox1->setChecked(true);
-    p.CheckBox2->setChecked(true);
+    DrawingPalette &p = drawMode();
+    p.showGridBox->setChecked(true);
+    p.printGridBox->setChecked(true);
     EXPECT_TRUE(Plot::current().gridPrinted);
     PlotState::markSaved();
-    p.CheckBox2->setChecked(false);
-    p.CheckBox2->setChecked(true);
+    p.printGridBox->setChecked(false);
+    p.printGridBox->setChecked(true);
     EXPECT_FALSE(PlotState::changed()); // Print Grid alone never marks the document
-    p.CheckBox1->setChecked(false);
-    EXPECT_FALSE(p.CheckBox2->isChecked());
-    EXPECT_FALSE(p.CheckBox2->isEnabled());
+    p.showGridBox->setChecked(false);
+    EXPECT_FALSE(p.printGridBox->isChecked());
+    EXPECT_FALSE(p.printGridBox->isEnabled());
     EXPECT_FALSE(Plot::current().gridPrinted);
     EXPECT_FALSE(w->plot.gridShown);
     EXPECT_TRUE(w->plot.gridPicture.isNull());
-    EXPECT_TRUE(w->Canvas1->Backdrop().isNull());
+    EXPECT_TRUE(w->stageCanvas->Backdrop().isNull());
     EXPECT_TRUE(PlotState::changed());
 }
 
@@ -233,10 +233,10 @@ TEST_F(DrawingPaletteTest, APaletteOpenedOnAGriddedPlotTakesItsStep) {
     struct Case {
         bool metric;
         double step;
-        QRadioButton *toolbarwindow::*selected; // null: none
+        QRadioButton *DrawingPalette::*selected; // null: none
     };
-    for (const Case &c : {Case{false, 36, &toolbarwindow::buttongrid2}, Case{false, 40, nullptr},
-                          Case{false, 18, &toolbarwindow::buttongrid1}, Case{true, 88.5, &toolbarwindow::buttongrid3},
+    for (const Case &c : {Case{false, 36, &DrawingPalette::buttongrid2}, Case{false, 40, nullptr},
+                          Case{false, 18, &DrawingPalette::buttongrid1}, Case{true, 88.5, &DrawingPalette::buttongrid3},
                           Case{true, 18, nullptr}, Case{false, 59, nullptr}}) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.metric ? "metric" : "feet").arg(c.step).toStdString());
         closePaletteWithTheStage();
@@ -246,13 +246,13 @@ TEST_F(DrawingPaletteTest, APaletteOpenedOnAGriddedPlotTakesItsStep) {
         w->plot.gridStep = c.step;
         w->do_grid(toInt32(c.step));
         Plot::current().gridPrinted = true;
-        toolbarwindow &p = drawMode();
-        for (QRadioButton *toolbarwindow::*b :
-             {&toolbarwindow::buttongrid1, &toolbarwindow::buttongrid2, &toolbarwindow::buttongrid3})
+        DrawingPalette &p = drawMode();
+        for (QRadioButton *DrawingPalette::*b :
+             {&DrawingPalette::buttongrid1, &DrawingPalette::buttongrid2, &DrawingPalette::buttongrid3})
             EXPECT_EQ((p.*b)->isChecked(), b == c.selected) << (p.*b)->objectName().toStdString();
-        EXPECT_TRUE(p.CheckBox1->isChecked());
-        EXPECT_TRUE(p.CheckBox2->isChecked());
-        EXPECT_TRUE(p.CheckBox2->isEnabled());
+        EXPECT_TRUE(p.showGridBox->isChecked());
+        EXPECT_TRUE(p.printGridBox->isChecked());
+        EXPECT_TRUE(p.printGridBox->isEnabled());
         EXPECT_EQ(w->plot.gridStep, c.step);
         EXPECT_FALSE(w->plot.gridPicture.isNull());
     }
@@ -262,8 +262,8 @@ TEST_F(DrawingPaletteTest, APaletteOpenedOnAGriddedPlotTakesItsStep) {
 // Units changed in Preferences while the palette is put away: shown again, its captions and the
 // step it shows change together, and the grid on the stage keeps its step.
 TEST_F(DrawingPaletteTest, TheStepShownFollowsAChangeOfUnits) {
-    toolbarwindow &p = drawMode();
-    p.CheckBox1->click(); // Show Grid: 1 ft
+    DrawingPalette &p = drawMode();
+    p.showGridBox->click(); // Show Grid: 1 ft
     ASSERT_EQ(w->plot.gridStep, 18);
     ASSERT_TRUE(p.buttongrid1->isChecked());
     p.donebutton->click();
@@ -281,22 +281,22 @@ TEST_F(DrawingPaletteTest, TheStepShownFollowsAChangeOfUnits) {
 
 TEST_F(DrawingPaletteTest, PrintGridTickedButDisabledWithoutAGrid) {
     Plot::current().gridPrinted = true;
-    toolbarwindow &p = drawMode();
-    EXPECT_TRUE(p.CheckBox2->isChecked());
-    EXPECT_FALSE(p.CheckBox2->isEnabled());
+    DrawingPalette &p = drawMode();
+    EXPECT_TRUE(p.printGridBox->isChecked());
+    EXPECT_FALSE(p.printGridBox->isEnabled());
 }
 
 TEST_F(DrawingPaletteTest, ClearAsksFirstAndEmptiesTheDrawingLayer) {
-    toolbarwindow &p = drawMode();
+    DrawingPalette &p = drawMode();
     w->plot.drawing.add({DrawnShape::Kind::Line, {10, 20}, {30, 40}, {}, {}});
     PlotState::markSaved();
     bool asked = false;
     // Answers the modal confirm dialog with its first button ("Clear").
     QTimer::singleShot(0, [&] {
-        if (warnwindow *d = warnwindow::existing()) {
+        if (ConfirmDialog *d = ConfirmDialog::existing()) {
             asked = true;
-            EXPECT_EQ(d->PushButton1->text(), "Clear");
-            d->PushButton1->click();
+            EXPECT_EQ(d->acceptButton->text(), "Clear");
+            d->acceptButton->click();
         }
     });
     p.clearbutton->click();
@@ -309,7 +309,7 @@ TEST_F(DrawingPaletteTest, ClearAsksFirstAndEmptiesTheDrawingLayer) {
 // program's name when the palette has none) fits beside the room a window manager takes for
 // its buttons, so it is never cut short.
 TEST_F(DrawingPaletteTest, TitleFitsThePalettesTitleBar) {
-    toolbarwindow &p = drawMode();
+    DrawingPalette &p = drawMode();
     const QString shown = p.windowTitle().isEmpty() ? QCoreApplication::applicationName() : p.windowTitle();
     ASSERT_FALSE(shown.isEmpty());
     QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);

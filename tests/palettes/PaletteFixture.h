@@ -7,11 +7,11 @@
 #include "app/App.h"
 #include "app/Globals.h"
 #include "menus/CommandDispatch.h"
-#include "menus/MenuBar1.h"
-#include "palettes/sizewindow.h"
-#include "palettes/textplace.h"
-#include "palettes/textwindow.h"
-#include "palettes/toolbarwindow.h"
+#include "menus/MenuBar.h"
+#include "palettes/StageSizeReadout.h"
+#include "palettes/TextPaletteEntry.h"
+#include "palettes/TextPalette.h"
+#include "palettes/DrawingPalette.h"
 #include "platform/Dialogs.h"
 #include "menus/MenuMarks.h"
 #include "stage/DrawingCanvas.h"
@@ -28,7 +28,7 @@
 struct StageWindowTestAccess {
     static bool &drawing(StageWindow &w) { return w.drawingCanvas->out_; }
     static QColor penColour(StageWindow &w) { return w.drawingCanvas->pen(); }
-    static bool &squelch(StageWindow &w) { return w.squelch; }
+    static bool &readoutSilenced(StageWindow &w) { return w.readoutSilenced; }
     static std::function<void()> &showSizeReadout(StageWindow &w) { return w.showSizeReadout; }
 };
 using TA = StageWindowTestAccess;
@@ -44,13 +44,13 @@ class PaletteTest : public AppFixture {
         PlotState::markSaved(); // the plot as the test starts it is the saved one
     }
     void TearDown() override {
-        textwindow::setColorPicker({});
+        TextPalette::setColorPicker({});
         // The text palette and the readout close as the program closes them, and the event loop's
         // deferred deletes take them; the drawing palette only hides (Done), and goes with the
         // stage window it floats over when that closes.
-        EXPECT_TRUE(StageSession::closeAndLetGo({textwindow::existing(), sizewindow::existing()}));
+        EXPECT_TRUE(StageSession::closeAndLetGo({TextPalette::existing(), StageSizeReadout::existing()}));
         AppFixture::TearDown();
-        EXPECT_EQ(toolbarwindow::existing(), nullptr);
+        EXPECT_EQ(DrawingPalette::existing(), nullptr);
     }
 
     // Presses and releases the left button on a widget (a tool canvas, a button, the stage).
@@ -64,8 +64,8 @@ class PaletteTest : public AppFixture {
         mouse(target, QEvent::MouseButtonRelease, p);
     }
 
-    textwindow &textPalette() { return textwindow::instance(); }
-    textplace &entry() { return *textwindow::instance().textplace1; }
+    TextPalette &textPalette() { return TextPalette::instance(); }
+    TextPaletteEntry &entry() { return *TextPalette::instance().textplace1; }
 
     ScriptedDialogs dialogs;
     StageWindow *w = nullptr;

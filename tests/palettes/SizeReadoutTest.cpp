@@ -33,40 +33,40 @@ TEST(SizeReadoutText, WholeUnitsThatFitByUnitAndBand) {
 
 TEST_F(PaletteTest, ResizingTheStageShowsTheReadoutAndTheCloseTimerClosesIt) {
     w->setStageSize(720 + 36, 576 + 18);
-    sizewindow *readout = sizewindow::existing();
+    StageSizeReadout *readout = StageSizeReadout::existing();
     ASSERT_NE(readout, nullptr);
     EXPECT_TRUE(readout->isVisible());
     EXPECT_EQ(readout->size(), QSize(135, 62));
-    EXPECT_EQ(readout->text(), StageArea::readoutText(w->Canvas1->width(), w->Canvas1->height(), 153, false));
-    EXPECT_EQ(readout->StaticText1->text(), "Stage area: \n42 feet wide\n24 feet deep");
+    EXPECT_EQ(readout->text(), StageArea::readoutText(w->stageCanvas->width(), w->stageCanvas->height(), 153, false));
+    EXPECT_EQ(readout->readoutLabel->text(), "Stage area: \n42 feet wide\n24 feet deep");
 
-    TA::squelch(*w) = true;
+    TA::readoutSilenced(*w) = true;
     w->setStageSize(720, 576);
-    EXPECT_EQ(readout->StaticText1->text(), "Stage area: \n42 feet wide\n24 feet deep");
-    TA::squelch(*w) = false;
+    EXPECT_EQ(readout->readoutLabel->text(), "Stage area: \n42 feet wide\n24 feet deep");
+    TA::readoutSilenced(*w) = false;
 
-    ASSERT_TRUE(QTest::qWaitFor([] { return sizewindow::existing() == nullptr; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return StageSizeReadout::existing() == nullptr; }, 3000));
 }
 
 TEST_F(PaletteTest, NewReadoutComposesItsTextFromTheStage) {
     G.metric = true;
-    sizewindow &readout = sizewindow::instance();
-    EXPECT_EQ(readout.text(), StageArea::readoutText(w->Canvas1->width(), w->Canvas1->height(), 153, true));
+    StageSizeReadout &readout = StageSizeReadout::instance();
+    EXPECT_EQ(readout.text(), StageArea::readoutText(w->stageCanvas->width(), w->stageCanvas->height(), 153, true));
     EXPECT_EQ(readout.windowTitle(), "Untitled");
 }
 
 TEST_F(PaletteTest, ReadoutShownOnItsOwnIsAFreeWindowWithTheStageSize) {
     w->setStageSize(720, 576);
     // The sheet the resize showed is closed as the stage's close timer closes it.
-    if (sizewindow *sheet = sizewindow::existing())
+    if (StageSizeReadout *sheet = StageSizeReadout::existing())
         sheet->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_EQ(sizewindow::existing(), nullptr);
+    ASSERT_EQ(StageSizeReadout::existing(), nullptr);
     ASSERT_TRUE(TA::showSizeReadout(*w));
     TA::showSizeReadout (*w)();
-    sizewindow *readout = sizewindow::existing();
+    StageSizeReadout *readout = StageSizeReadout::existing();
     ASSERT_NE(readout, nullptr);
     EXPECT_TRUE(readout->isVisible());
     EXPECT_FALSE(readout->windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_EQ(readout->StaticText1->text(), "Stage area: \n40 feet wide\n23 feet deep");
+    EXPECT_EQ(readout->readoutLabel->text(), "Stage area: \n40 feet wide\n23 feet deep");
 }

@@ -50,7 +50,7 @@ TEST_F(PaletteTest, EntryRefusesTextPastTheLimitAndSaysSo) {
         {"pasted to 254 bytes", a200, e27, true, a200 + e27, 0},
         {"pasted to 256 bytes", a200, e28, true, a200, 1},
     };
-    textwindow &p = textPalette();
+    TextPalette &p = textPalette();
     p.show();
     p.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
@@ -62,12 +62,12 @@ TEST_F(PaletteTest, EntryRefusesTextPastTheLimitAndSaysSo) {
         if (c.paste) {
             QGuiApplication::clipboard()->setText(c.added);
             CommandDispatch::enableMenuItems();
-            MenuBar1::instance().byName("EditPaste")->action()->trigger();
+            MenuBar::instance().byName("EditPaste")->action()->trigger();
         } else {
             type(&entry(), c.added);
         }
         EXPECT_EQ(entry().toPlainText(), c.after) << c.what;
-        EXPECT_LE(bytes(entry().toPlainText()), textwindow::kMaxTextBytes) << c.what;
+        EXPECT_LE(bytes(entry().toPlainText()), TextPalette::kMaxTextBytes) << c.what;
         EXPECT_EQ(dialogs.shown.count(kLimitMessage), c.messages) << c.what;
     }
     // After a refusal the caret stands where the refused text would have gone.
@@ -91,13 +91,13 @@ TEST_F(PaletteTest, AVenueNotePastTheLimitIsStoppedWithASign) {
                             QStringLiteral("Parking for one van behind the hall after 18:00 only."),
                             QStringLiteral("Contact: Sam Okafor, stage manager, 0161 496 0000")};
     const QString note = lines.join(QLatin1Char('\n'));
-    ASSERT_GT(bytes(note), textwindow::kMaxTextBytes);
+    ASSERT_GT(bytes(note), TextPalette::kMaxTextBytes);
     struct Path {
         const char *what;
-        std::function<void(textplace &)> write;
+        std::function<void(TextPaletteEntry &)> write;
     } const paths[] = {
         {"typed",
-         [&lines](textplace &) {
+         [&lines](TextPaletteEntry &) {
              for (const QString &line : lines) {
                  if (&line != &lines.front()) {
                      QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
@@ -107,12 +107,12 @@ TEST_F(PaletteTest, AVenueNotePastTheLimitIsStoppedWithASign) {
              }
          }},
         {"pasted with Ctrl+V",
-         [&note](textplace &) {
+         [&note](TextPaletteEntry &) {
              QGuiApplication::clipboard()->setText(note);
              QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
          }},
         {"dropped",
-         [&note](textplace &e) {
+         [&note](TextPaletteEntry &e) {
              QMimeData data;
              data.setText(note);
              const QPoint at(10, 10);
@@ -128,7 +128,7 @@ TEST_F(PaletteTest, AVenueNotePastTheLimitIsStoppedWithASign) {
         SCOPED_TRACE(path.what);
         dialogs.shown.clear();
         CommandDispatch::run("EditAddText");
-        textwindow *p = textwindow::existing();
+        TextPalette *p = TextPalette::existing();
         ASSERT_NE(p, nullptr);
         p->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(p));
@@ -138,19 +138,19 @@ TEST_F(PaletteTest, AVenueNotePastTheLimitIsStoppedWithASign) {
         QApplication::processEvents();
         const QString kept = p->textplace1->toPlainText();
         EXPECT_GE(dialogs.shown.count(kLimitMessage), 1) << "the user is told the note is full";
-        EXPECT_LE(bytes(kept), textwindow::kMaxTextBytes);
+        EXPECT_LE(bytes(kept), TextPalette::kMaxTextBytes);
         EXPECT_TRUE(note.startsWith(kept) || kept.isEmpty()) << kept.toStdString();
         if (std::string_view(path.what) == "typed") {
             // Every letter that fits was taken: the next one would pass the limit.
-            EXPECT_GT(bytes(note.left(kept.size() + 1)), textwindow::kMaxTextBytes);
+            EXPECT_GT(bytes(note.left(kept.size() + 1)), TextPalette::kMaxTextBytes);
         }
         if (!kept.isEmpty()) {
-            p->PushButton1->click();
-            click(w->Canvas1, {300, 200});
+            p->acceptButton->click();
+            click(w->stageCanvas, {300, 200});
             ASSERT_FALSE(Plot::current().items.empty());
             EXPECT_EQ(Plot::current().items.back()->message, kept) << "the block holds what the entry showed";
         }
-        textwindow::existing()->close();
+        TextPalette::existing()->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -159,11 +159,11 @@ TEST_F(PaletteTest, AVenueNotePastTheLimitIsStoppedWithASign) {
 TEST_F(PaletteTest, NoteAtTheLimitKeepsAllItsText) {
     const QString text = QString(120, QChar(0xE9)) + QStringLiteral("Mixer FOH") + QString(6, QLatin1Char('!'));
     ASSERT_EQ(bytes(text), 255);
-    textwindow &p = textPalette();
+    TextPalette &p = textPalette();
     entry().setPlainText(text);
     ASSERT_EQ(entry().toPlainText(), text);
-    p.PushButton1->click();
-    click(w->Canvas1, {300, 200});
+    p.acceptButton->click();
+    click(w->stageCanvas, {300, 200});
     ASSERT_EQ(Plot::current().items.size(), 1u);
     const QString message = Plot::current().items[0]->message;
     EXPECT_EQ(message, text);

@@ -26,7 +26,7 @@ Picture solid(int w, int h) {
 } // namespace
 
 TEST_F(PaletteTest, NewPaletteOpensAtTheLeftEdgeWithItsEntryInTheModuleState) {
-    textwindow &p = textPalette();
+    TextPalette &p = textPalette();
     EXPECT_EQ(p.windowTitle(), "Text");
     EXPECT_EQ(p.size(), QSize(344, 297));
     EXPECT_EQ(p.x(), 0);
@@ -34,8 +34,8 @@ TEST_F(PaletteTest, NewPaletteOpensAtTheLeftEdgeWithItsEntryInTheModuleState) {
     EXPECT_EQ(entry().textSize(), 12);
     EXPECT_EQ(entry().alignment(), 0);
     EXPECT_FALSE(p.buttoncancel->isVisible());
-    EXPECT_EQ(p.PushButton1->text(), "OK");
-    EXPECT_EQ(p.PushButton2->text(), "Close");
+    EXPECT_EQ(p.acceptButton->text(), "OK");
+    EXPECT_EQ(p.closeButton->text(), "Close");
     EXPECT_EQ(p.buttoncancel->text(), "Cancel Text");
     EXPECT_EQ(p.CheckStyle->text(), "SaveStyle");
     EXPECT_EQ(p.CheckText->text(), "SaveText");
@@ -43,15 +43,15 @@ TEST_F(PaletteTest, NewPaletteOpensAtTheLeftEdgeWithItsEntryInTheModuleState) {
 }
 
 TEST_F(PaletteTest, OkArmsTheBlockAndEmptyOkDoesNothing) {
-    textwindow &p = textPalette();
+    TextPalette &p = textPalette();
     G.pick_name = "Upright";
-    p.PushButton1->click();
+    p.acceptButton->click();
     EXPECT_FALSE(G.placing);
     EXPECT_FALSE(G.placing_note());
     EXPECT_FALSE(p.buttoncancel->isVisible());
 
     entry().setPlainText("Drum fill");
-    p.PushButton1->click();
+    p.acceptButton->click();
     EXPECT_TRUE(G.placing);
     EXPECT_TRUE(G.placing_note());
     EXPECT_FALSE(G.pick_pic.isNull());
@@ -62,7 +62,7 @@ TEST_F(PaletteTest, OkArmsTheBlockAndEmptyOkDoesNothing) {
 }
 
 TEST_F(PaletteTest, CancelTextDisarmsAndResetsTheStyleUnlessSaveStyle) {
-    textwindow &p = textPalette();
+    TextPalette &p = textPalette();
     for (bool saveStyle : {false, true}) {
         SCOPED_TRACE(saveStyle ? "SaveStyle" : "no box");
         p.CheckStyle->setChecked(saveStyle);
@@ -72,7 +72,7 @@ TEST_F(PaletteTest, CancelTextDisarmsAndResetsTheStyleUnlessSaveStyle) {
         entry().setBold(true);
         entry().setAlignment(3);
         entry().setFontName("DejaVu Sans");
-        p.PushButton1->click();
+        p.acceptButton->click();
         p.buttoncancel->click();
         EXPECT_FALSE(G.placing);
         EXPECT_FALSE(G.placing_note());
@@ -104,7 +104,7 @@ TEST_F(PaletteTest, PlacingClickMakesATextBlockAndKeepsWhatTheBoxesSay) {
     for (const Case &c : cases) {
         SCOPED_TRACE(QStringLiteral("SaveStyle %1 SaveText %2").arg(c.saveStyle).arg(c.saveText).toStdString());
         Plot::current().items.clear();
-        textwindow &p = textPalette();
+        TextPalette &p = textPalette();
         p.CheckStyle->setChecked(c.saveStyle);
         p.CheckText->setChecked(c.saveText);
         entry().setPlainText("Guitar tech position");
@@ -113,14 +113,14 @@ TEST_F(PaletteTest, PlacingClickMakesATextBlockAndKeepsWhatTheBoxesSay) {
         entry().setTextColor(QColor(0, 0, 160));
         entry().setFontName("DejaVu Sans");
         entry().setAlignment(2);
-        p.PushButton1->click();
-        click(w->Canvas1, {300, 200});
+        p.acceptButton->click();
+        click(w->stageCanvas, {300, 200});
 
         ASSERT_EQ(Plot::current().items.size(), 1u);
         const instrument &it = *Plot::current().items[0];
         EXPECT_TRUE(it.note);
         EXPECT_EQ(it.message, "Guitar tech position");
-        EXPECT_TRUE(it.nom.startsWith("Guitar tech ...")) << it.nom.toStdString();
+        EXPECT_TRUE(it.label.startsWith("Guitar tech ...")) << it.label.toStdString();
         EXPECT_EQ(it.notesize, 18);
         EXPECT_TRUE(it.notebold);
         EXPECT_EQ(it.notecolor, QColor(0, 0, 160));
@@ -148,25 +148,25 @@ TEST_F(PaletteTest, CloseClosesOrHidesByTheBoxes) {
         SCOPED_TRACE(QStringLiteral("SaveStyle %1 SaveText %2").arg(c.saveStyle).arg(c.saveText).toStdString());
         CommandDispatch::run("windowText");
         ASSERT_TRUE(MenuMarks::checked("WindowText"));
-        textwindow &p = textPalette();
+        TextPalette &p = textPalette();
         p.CheckStyle->setChecked(c.saveStyle);
         p.CheckText->setChecked(c.saveText);
         entry().setPlainText("Backline");
-        p.PushButton1->click();
-        p.PushButton2->click();
+        p.acceptButton->click();
+        p.closeButton->click();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(MenuMarks::checked("WindowText"));
-        EXPECT_EQ(textwindow::existing() == nullptr, c.closed);
+        EXPECT_EQ(TextPalette::existing() == nullptr, c.closed);
         // A hidden palette's block can still be placed.
         EXPECT_EQ(G.placing, !c.closed);
         EXPECT_EQ(G.pick_pic.isNull(), c.closed);
         if (!c.closed) {
-            EXPECT_FALSE(textwindow::existing()->isVisible());
+            EXPECT_FALSE(TextPalette::existing()->isVisible());
             EXPECT_EQ(entry().toPlainText().isEmpty(), !c.textKept);
             // Closed as Window > Text closes it, so the next case opens a new one.
-            textwindow::existing()->close();
+            TextPalette::existing()->close();
             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            EXPECT_EQ(textwindow::existing(), nullptr);
+            EXPECT_EQ(TextPalette::existing(), nullptr);
         }
         G.placing = false;
     }
@@ -174,17 +174,17 @@ TEST_F(PaletteTest, CloseClosesOrHidesByTheBoxes) {
 
 TEST_F(PaletteTest, WindowTextTogglesThePaletteAndAddTextLeavesTheMark) {
     CommandDispatch::run("EditAddText");
-    ASSERT_NE(textwindow::existing(), nullptr);
-    EXPECT_TRUE(textwindow::existing()->isVisible());
+    ASSERT_NE(TextPalette::existing(), nullptr);
+    EXPECT_TRUE(TextPalette::existing()->isVisible());
     EXPECT_FALSE(MenuMarks::checked("WindowText"));
     EXPECT_FALSE(G.placing_note()); // nothing is armed until OK
     CommandDispatch::run("windowText");
     EXPECT_TRUE(MenuMarks::checked("WindowText"));
-    EXPECT_NE(textwindow::existing(), nullptr);
+    EXPECT_NE(TextPalette::existing(), nullptr);
     CommandDispatch::run("windowText");
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(MenuMarks::checked("WindowText"));
-    EXPECT_EQ(textwindow::existing(), nullptr);
+    EXPECT_EQ(TextPalette::existing(), nullptr);
 }
 
 TEST_F(PaletteTest, SizeToolsStepByTwoBetween12And48) {
@@ -195,7 +195,7 @@ TEST_F(PaletteTest, SizeToolsStepByTwoBetween12And48) {
     };
     const Case cases[] = {{48, true, 48}, {46, true, 48}, {10, true, 14}, {12, true, 14}, {47, true, 49},
                           {13, true, 15}, {14, false, 12}, {12, false, 12}, {13, false, 11}, {8, false, 8}};
-    textwindow &p = textPalette();
+    TextPalette &p = textPalette();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.from);
         entry().setTextSize(c.from);
@@ -205,7 +205,7 @@ TEST_F(PaletteTest, SizeToolsStepByTwoBetween12And48) {
 }
 
 TEST_F(PaletteTest, ToolsRenderTheEntryAgain) {
-    textwindow &p = textPalette();
+    TextPalette &p = textPalette();
     entry().setPlainText("Horns");
     click(p.canbig);
     const QSize at14 = G.pick_pic.image().size();
@@ -220,12 +220,12 @@ TEST_F(PaletteTest, ToolsRenderTheEntryAgain) {
 }
 
 TEST_F(PaletteTest, ColourToolOpensOnRedAndCancelKeepsTheColour) {
-    textwindow &p = textPalette();
+    TextPalette &p = textPalette();
     entry().setPlainText("Bass");
     std::optional<QColor> answer = QColor(0, 128, 0);
     QColor preset;
     QString prompt;
-    textwindow::setColorPicker([&](QWidget *, const QString &pr, const QColor &pre) {
+    TextPalette::setColorPicker([&](QWidget *, const QString &pr, const QColor &pre) {
         prompt = pr;
         preset = pre;
         return answer;
@@ -243,7 +243,7 @@ TEST_F(PaletteTest, ColourToolOpensOnRedAndCancelKeepsTheColour) {
 }
 
 TEST_F(PaletteTest, AlignmentButtonsHighlightOneAndTypingFollowsThem) {
-    textwindow &p = textPalette();
+    TextPalette &p = textPalette();
     entry().setPlainText("a");
     EXPECT_EQ(entry().alignment(), 0); // no button highlighted: the entry keeps its own
     click(p.can3);
@@ -267,7 +267,7 @@ TEST_F(PaletteTest, AlignmentButtonsHighlightOneAndTypingFollowsThem) {
 // every line (also a paragraph that came with an alignment of its own) and shows in the box,
 // and the box's letters are the block's size, weight and colour on the stage.
 TEST_F(PaletteTest, TheTextBoxShowsTheBlockAsItWillBePlaced) {
-    textwindow &p = textPalette();
+    TextPalette &p = textPalette();
     p.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
     entry().setPlainText("Drum riser\nKeys");
@@ -327,7 +327,7 @@ TEST_F(PaletteTest, TheTextBoxShowsTheBlockAsItWillBePlaced) {
 
 TEST_F(PaletteTest, FontsMenuEntrySetsTheEntryFont) {
     installFontsMenu();
-    MenuItem *fonts = MenuBar1::instance().fontsMenu();
+    MenuItem *fonts = MenuBar::instance().fontsMenu();
     ASSERT_EQ(fonts->Count(), plainFontFamilies().size());
     ASSERT_GT(fonts->Count(), 0);
     EXPECT_FALSE(fonts->Visible());
@@ -344,7 +344,7 @@ TEST_F(PaletteTest, FontsMenuEntrySetsTheEntryFont) {
 }
 
 TEST_F(PaletteTest, EditToolTakesTheOneSelectedTextBlockBack) {
-    textwindow &p = textPalette();
+    TextPalette &p = textPalette();
     click(p.canedit);
     EXPECT_EQ(dialogs.shown, QStringList{"Please select one text block to edit."});
 
@@ -389,21 +389,21 @@ TEST_F(PaletteTest, EditToolTakesTheOneSelectedTextBlockBack) {
 }
 
 TEST_F(PaletteTest, ResizingRecentresTheToolRows) {
-    textwindow &p = textPalette();
+    TextPalette &p = textPalette();
     p.resize(345, 297);
-    EXPECT_EQ(p.GroupBox2->x(), 50);
-    EXPECT_EQ(p.GroupBox1->x(), 150);
+    EXPECT_EQ(p.styleGroup->x(), 50);
+    EXPECT_EQ(p.alignGroup->x(), 150);
     p.resize(501, 400);
-    EXPECT_EQ(p.GroupBox2->x(), 128);
-    EXPECT_EQ(p.GroupBox1->x(), 228);
+    EXPECT_EQ(p.styleGroup->x(), 128);
+    EXPECT_EQ(p.alignGroup->x(), 228);
     EXPECT_EQ(p.textplace1->size(), QSize(290 + 157, 148 + 103));
-    EXPECT_EQ(p.PushButton1->pos(), QPoint(238 + 157, 258 + 103));
+    EXPECT_EQ(p.acceptButton->pos(), QPoint(238 + 157, 258 + 103));
 }
 
 // Leaving the palette renders the entry as the pending picture, but never over another
 // item that is armed for placing.
 TEST_F(PaletteTest, PointerLeavingRendersOnlyWhenNoOtherItemIsArmed) {
-    textwindow &p = textPalette();
+    TextPalette &p = textPalette();
     G.pick_pic = solid(30, 30);
     G.pick_name = "Amp";
     G.placing = true;
@@ -419,18 +419,18 @@ TEST_F(PaletteTest, PointerLeavingRendersOnlyWhenNoOtherItemIsArmed) {
 
 TEST_F(PaletteTest, DrawModeClosesTheMarkedTextPalette) {
     CommandDispatch::run("windowText");
-    ASSERT_NE(textwindow::existing(), nullptr);
+    ASSERT_NE(TextPalette::existing(), nullptr);
     CommandDispatch::run("WindowDrawWindow");
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(textwindow::existing(), nullptr);
+    EXPECT_EQ(TextPalette::existing(), nullptr);
     EXPECT_FALSE(MenuMarks::checked("WindowText"));
-    EXPECT_NE(toolbarwindow::existing(), nullptr);
+    EXPECT_NE(DrawingPalette::existing(), nullptr);
 }
 
 // The style and alignment tools are on the palette's Tab round and act on Space or Return, as a
 // mouse click does; other keys leave them alone.
 TEST_F(PaletteTest, StyleAndAlignmentToolsAnswerTheKeyboard) {
-    textwindow &p = textPalette();
+    TextPalette &p = textPalette();
     entry().setPlainText("Horns");
     QSet<QWidget *> round;
     for (QWidget *c = p.nextInFocusChain(); c != &p; c = c->nextInFocusChain())

@@ -27,8 +27,8 @@ TEST(Controls, PlacedByWindowCoordinatesAtAnyDepth) {
         EXPECT_EQ(label->objectName(), QStringLiteral("label"));
         EXPECT_EQ(QRect(label->mapTo(&window, QPoint()), label->size()), c.asked);
     }
-    auto *canvas = Controls::make<CanvasControl>(inner, "Canvas1", 40, 60, 8, 8);
-    EXPECT_EQ(canvas->objectName(), QStringLiteral("Canvas1"));
+    auto *canvas = Controls::make<CanvasControl>(inner, "stageCanvas", 40, 60, 8, 8);
+    EXPECT_EQ(canvas->objectName(), QStringLiteral("stageCanvas"));
     EXPECT_EQ(canvas->mapTo(&window, QPoint()), QPoint(40, 60));
 }
 

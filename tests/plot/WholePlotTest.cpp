@@ -124,7 +124,7 @@ TEST_F(PlotFixture, ASaveReadBackIsTheSamePlot) {
     c->notesize = 14;
     c->notecolor = QColor(10, 20, 200);
     p.nameOnStage = QStringLiteral("Friday gig");
-    p.takenLabels = {a->nom, b->nom, c->nom};
+    p.takenLabels = {a->label, b->label, c->label};
     p.listText = QStringLiteral("1. Kick\r2. Snare\r3. Bass DI");
     p.gridShown = true;
     p.gridStep = 36;

@@ -14,10 +14,10 @@ class ConfirmTest : public RiserFixture {
   protected:
     void TearDown() override {
         // A question left open is answered Cancel, which changes nothing.
-        if (warnwindow *w = warnwindow::existing())
-            w->PushButton2->click();
+        if (ConfirmDialog *w = ConfirmDialog::existing())
+            w->rejectButton->click();
         settle();
-        EXPECT_EQ(warnwindow::existing(), nullptr);
+        EXPECT_EQ(ConfirmDialog::existing(), nullptr);
         RiserFixture::TearDown();
     }
     void settle() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -28,14 +28,14 @@ TEST_F(ConfirmTest, CancelAsksAndLeavesTheDrawingLayer) {
     stage->plot.drawing.add({DrawnShape::Kind::Line, {5, 5}, {6, 6}, {}, {}});
     stage->plot.drawing.add({DrawnShape::Kind::Line, {6, 6}, {7, 7}, {}, {}});
     PlotState::markSaved();
-    warnwindow &w = warnwindow::instance();
-    EXPECT_EQ(w.StaticText1->text(), QStringLiteral("Clear all drawing on-stage? This cannot be undone."));
-    EXPECT_EQ(w.PushButton1->text(), QStringLiteral("Clear"));
-    EXPECT_EQ(w.PushButton2->text(), QStringLiteral("Cancel"));
+    ConfirmDialog &w = ConfirmDialog::instance();
+    EXPECT_EQ(w.messageLabel->text(), QStringLiteral("Clear all drawing on-stage? This cannot be undone."));
+    EXPECT_EQ(w.acceptButton->text(), QStringLiteral("Clear"));
+    EXPECT_EQ(w.rejectButton->text(), QStringLiteral("Cancel"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Clear Drawing"));
-    w.PushButton2_Action();
+    w.rejectButton_Action();
     settle();
-    EXPECT_EQ(warnwindow::existing(), nullptr);
+    EXPECT_EQ(ConfirmDialog::existing(), nullptr);
     EXPECT_EQ(stage->plot.drawing.shapes.size(), 2u);
     EXPECT_FALSE(PlotState::changed());
 }
@@ -46,9 +46,9 @@ TEST_F(ConfirmTest, ClearEmptiesTheDrawingLayerAndMarksTheDocumentChanged) {
     stage->plot.drawing.add({DrawnShape::Kind::Line, {5, 5}, {6, 6}, {}, {}});
     stage->plot.drawing.add({DrawnShape::Kind::Line, {6, 6}, {7, 7}, {}, {}});
     PlotState::markSaved();
-    warnwindow::instance().PushButton1_Action();
+    ConfirmDialog::instance().acceptButton_Action();
     settle();
-    EXPECT_EQ(warnwindow::existing(), nullptr);
+    EXPECT_EQ(ConfirmDialog::existing(), nullptr);
     EXPECT_FALSE(stage->plot.drawing.hasContent);
     EXPECT_TRUE(TA::bff(*stage).isNull());
     EXPECT_TRUE(stage->plot.drawing.shapes.empty());
@@ -63,33 +63,33 @@ TEST_F(ConfirmTest, ReturnPressesTheFocusedButtonAndEscapeCancels) {
     for (const bool tabToClear : {false, true}) {
         SCOPED_TRACE(tabToClear);
         QTimer::singleShot(0, [tabToClear] {
-            warnwindow *w = warnwindow::existing();
+            ConfirmDialog *w = ConfirmDialog::existing();
             ASSERT_NE(w, nullptr);
             w->activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-            EXPECT_EQ(QApplication::focusWidget(), w->PushButton2);
+            EXPECT_EQ(QApplication::focusWidget(), w->rejectButton);
             if (tabToClear)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
             // A question the keys left open fails the test rather than waiting for ever.
             QTimer::singleShot(3000, w, [w] {
                 ADD_FAILURE() << "Return left the question open";
-                w->PushButton2->click();
+                w->rejectButton->click();
             });
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
-        warnwindow::ShowModal();
+        ConfirmDialog::ShowModal();
         settle();
-        EXPECT_EQ(warnwindow::existing(), nullptr);
+        EXPECT_EQ(ConfirmDialog::existing(), nullptr);
         EXPECT_EQ(stage->plot.drawing.hasContent, !tabToClear);
     }
     stage->plot.drawing.hasContent = true;
     QTimer::singleShot(0, [] {
-        warnwindow *w = warnwindow::existing();
+        ConfirmDialog *w = ConfirmDialog::existing();
         ASSERT_NE(w, nullptr);
         QTest::keyClick(w, Qt::Key_Escape);
     });
-    warnwindow::ShowModal();
+    ConfirmDialog::ShowModal();
     settle();
-    EXPECT_EQ(warnwindow::existing(), nullptr);
+    EXPECT_EQ(ConfirmDialog::existing(), nullptr);
     EXPECT_TRUE(stage->plot.drawing.hasContent);
 }

@@ -42,11 +42,11 @@ TEST_F(RiserFixture, SizeOverItsLimitIsRefusedAndSetToTheLimit) {
         {true, 3, "184", "Please enter a number that is 183 or less.", "183"},
         {true, 3, "183", "", "183"},
     };
-    newriser &r = newriser::instance();
+    RiserDialog &r = RiserDialog::instance();
     for (const Case &c : cases) {
         G.metric = c.metric;
         dialogs.shown.clear();
-        QLineEdit *field = c.field == 1 ? r.TextField1 : c.field == 2 ? r.TextField2 : r.TextField3;
+        QLineEdit *field = c.field == 1 ? r.widthField : c.field == 2 ? r.depthField : r.heightField;
         field->clear();
         enter(field, QLatin1String(c.typed));
         EXPECT_EQ(field->text(), QLatin1String(c.after)) << c.typed;
@@ -55,30 +55,30 @@ TEST_F(RiserFixture, SizeOverItsLimitIsRefusedAndSetToTheLimit) {
 }
 
 TEST_F(RiserFixture, HeightTakesThreeDigitsOnlyInCentimetres) {
-    newriser &r = newriser::instance();
-    enter(r.TextField3, {});
-    EXPECT_EQ(r.TextField3->maxLength(), 2);
+    RiserDialog &r = RiserDialog::instance();
+    enter(r.heightField, {});
+    EXPECT_EQ(r.heightField->maxLength(), 2);
     EXPECT_EQ(r.si, 72);
     G.metric = true;
-    enter(r.TextField3, {});
-    EXPECT_EQ(r.TextField3->maxLength(), 3);
+    enter(r.heightField, {});
+    EXPECT_EQ(r.heightField->maxLength(), 3);
     EXPECT_EQ(r.si, 183);
-    enter(r.TextField1, {});
-    EXPECT_EQ(r.TextField1->maxLength(), 5);
+    enter(r.widthField, {});
+    EXPECT_EQ(r.widthField->maxLength(), 5);
     EXPECT_EQ(r.si, 13.7);
 }
 
 // The longest size each field takes shows whole in it, and the unit after it clear of it.
 TEST_F(RiserFixture, SizeFieldsShowTheirLongestSizeWhole) {
-    newriser &r = newriser::instance();
+    RiserDialog &r = RiserDialog::instance();
     r.Event_Paint();
     struct Case {
         QLineEdit *field;
         QLabel *unit;
         const char *longest;
     };
-    const Case cases[] = {{r.TextField1, r.labelW, "13.75"}, {r.TextField2, r.labelD, "13.75"},
-                          {r.TextField3, r.labelH, "183"}};
+    const Case cases[] = {{r.widthField, r.labelW, "13.75"}, {r.depthField, r.labelD, "13.75"},
+                          {r.heightField, r.labelH, "183"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.field->objectName().toStdString());
         // The line edit keeps its frame and a 2-pixel margin each side of the text.
@@ -103,10 +103,10 @@ TEST_F(RiserFixture, SizeFieldsTakeDecimalsOnlyInMetres) {
         {true, 2, "1.85", "1.85"}, {true, 2, "1.856", "1.85"}, {true, 1, "2x", "2"},
         {true, 3, "4.5", "45"},  {true, 1, "12.25", "12.25"},
     };
-    newriser &r = newriser::instance();
+    RiserDialog &r = RiserDialog::instance();
     for (const Case &c : cases) {
         G.metric = c.metric;
-        QLineEdit *field = c.field == 1 ? r.TextField1 : c.field == 2 ? r.TextField2 : r.TextField3;
+        QLineEdit *field = c.field == 1 ? r.widthField : c.field == 2 ? r.depthField : r.heightField;
         enter(field, {});
         QTest::keyClicks(field, QLatin1String(c.keys));
         EXPECT_EQ(field->text(), QLatin1String(c.after)) << c.keys << (c.metric ? " m" : " ft");
@@ -115,25 +115,25 @@ TEST_F(RiserFixture, SizeFieldsTakeDecimalsOnlyInMetres) {
 }
 
 TEST_F(RiserFixture, ChoralSwitchEnablesItsControlsAndUntickingClearsIncludeChoir) {
-    newriser &r = fill("8", "4", "25");
+    RiserDialog &r = fill("8", "4", "25");
     EXPECT_FALSE(r.button6->isEnabled());
     r.CheckBoxchoir->setChecked(true);
     EXPECT_TRUE(r.choral);
-    for (QWidget *w : std::initializer_list<QWidget *>{r.StaticText1, r.button6, r.button8, r.CheckBoxinclude})
+    for (QWidget *w : std::initializer_list<QWidget *>{r.choirWidthLabel, r.button6, r.button8, r.CheckBoxinclude})
         EXPECT_TRUE(w->isEnabled());
-    EXPECT_FALSE(r.TextField1->isEnabled());
-    EXPECT_EQ(r.TextField1->text(), QStringLiteral("8"));
+    EXPECT_FALSE(r.widthField->isEnabled());
+    EXPECT_EQ(r.widthField->text(), QStringLiteral("8"));
     r.CheckBoxinclude->setChecked(true);
     EXPECT_TRUE(stage->inserting.withChoir);
     r.CheckBoxchoir->setChecked(false);
     EXPECT_FALSE(r.CheckBoxinclude->isChecked());
     EXPECT_FALSE(stage->inserting.withChoir);
     EXPECT_FALSE(r.CheckBoxinclude->isEnabled());
-    EXPECT_TRUE(r.TextField3->isEnabled());
+    EXPECT_TRUE(r.heightField->isEnabled());
 }
 
 TEST_F(RiserFixture, UnitLabelsFollowTheUnitsWhenPainted) {
-    newriser &r = newriser::instance();
+    RiserDialog &r = RiserDialog::instance();
     r.Event_Paint();
     EXPECT_EQ(QStringList({r.labelW->text(), r.labelD->text(), r.labelH->text()}),
               QStringList({"ft.", "ft.", "in."}));
@@ -144,19 +144,19 @@ TEST_F(RiserFixture, UnitLabelsFollowTheUnitsWhenPainted) {
 
 TEST_F(RiserFixture, AnEmptyFieldIsRefusedAndNothingIsArmed) {
     for (int empty = 1; empty <= 3; ++empty) {
-        newriser &r = fill(empty == 1 ? "" : "8", empty == 2 ? "" : "4", empty == 3 ? "" : "25");
+        RiserDialog &r = fill(empty == 1 ? "" : "8", empty == 2 ? "" : "4", empty == 3 ? "" : "25");
         dialogs.shown.clear();
-        r.PushButton1_Action();
+        r.acceptButton_Action();
         EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("Please Fill in the Blanks or Press 'Cancel'.")});
         EXPECT_FALSE(G.placing);
         EXPECT_TRUE(stage->inserting.riserViews.empty());
         EXPECT_FALSE(G.isriser());
     }
     // Choral risers do not look at the fields.
-    newriser &r = fill("", "", "");
+    RiserDialog &r = fill("", "", "");
     r.CheckBoxchoir->setChecked(true);
     dialogs.shown.clear();
-    r.PushButton1_Action();
+    r.acceptButton_Action();
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
@@ -165,10 +165,10 @@ TEST_F(RiserFixture, OkArmsAStraightRiserAndTheClickPlacesItUnderEverything) {
         GTEST_SKIP() << "generated pictures missing";
     G.scale_to_stage = true;
     Plot::current().items.push_back(std::make_shared<instrument>());
-    Plot::current().items.back()->nom = QStringLiteral("Drums");
-    newriser &r = fill("8", "4", "25");
+    Plot::current().items.back()->label = QStringLiteral("Drums");
+    RiserDialog &r = fill("8", "4", "25");
     r.showWithin();
-    r.PushButton1_Action();
+    r.acceptButton_Action();
     EXPECT_FALSE(r.isVisible());
     EXPECT_EQ(G.pick_pic.image().size(), QSize(144, 82));
     EXPECT_EQ(G.pick_pic.Transparent(), 1);
@@ -178,7 +178,7 @@ TEST_F(RiserFixture, OkArmsAStraightRiserAndTheClickPlacesItUnderEverything) {
     EXPECT_EQ(G.pick_name, QStringLiteral("riser"));
     EXPECT_EQ(stage->plot.riserNames, QStringList{QStringLiteral("riser(0)")});
     EXPECT_EQ(palette->annex, QStringLiteral("0"));
-    EXPECT_EQ(palette->Label1->text(), QStringLiteral("riser"));
+    EXPECT_EQ(palette->nameStrip->text(), QStringLiteral("riser"));
     EXPECT_TRUE(palette->disbutton->isVisibleTo(palette));
     EXPECT_TRUE(G.isriser());
 
@@ -186,7 +186,7 @@ TEST_F(RiserFixture, OkArmsAStraightRiserAndTheClickPlacesItUnderEverything) {
     ASSERT_EQ(Plot::current().items.size(), 2u);
     const InstrumentPtr &placed = Plot::current().items.front();
     EXPECT_TRUE(placed->riser);
-    EXPECT_EQ(placed->nom, QStringLiteral("riser0"));
+    EXPECT_EQ(placed->label, QStringLiteral("riser0"));
     EXPECT_EQ(placed->width, 144);
     EXPECT_FALSE(G.isriser());
     EXPECT_EQ(stage->plot.riserNames.last(), QStringLiteral("riser0"));
@@ -196,10 +196,10 @@ TEST_F(RiserFixture, LabelledAndTurnedRisersAreNumberedInTurn) {
     if (!haveResources())
         GTEST_SKIP() << "generated pictures missing";
     G.scale_to_stage = true;
-    newriser &r = fill("8", "4", "25");
+    RiserDialog &r = fill("8", "4", "25");
     r.checkdim->setChecked(true);
     r.placemenu->setCurrentIndex(1); // "Above Riser"
-    r.PushButton1_Action();
+    r.acceptButton_Action();
     EXPECT_EQ(G.pick_pic.image().size(), QSize(144, 97));
     EXPECT_EQ(G.pick_name, QStringLiteral("riser8ft. X 4ft. X 25in."));
     EXPECT_TRUE(r.bov);
@@ -207,12 +207,12 @@ TEST_F(RiserFixture, LabelledAndTurnedRisersAreNumberedInTurn) {
 
     r.checkdim->setChecked(false);
     r.button_90->setChecked(true);
-    r.PushButton1_Action();
+    r.acceptButton_Action();
     EXPECT_EQ(G.pick_pic.image().size(), QSize(72, 154));
     EXPECT_EQ(r.myannex, QStringLiteral("0"));
 
     r.button30->setChecked(true);
-    r.PushButton1_Action();
+    r.acceptButton_Action();
     EXPECT_EQ(palette->annex, QStringLiteral("-30"));
     EXPECT_EQ(stage->plot.riserNames, QStringList({"riser8ft. X 4ft. X 25in.(0)", "riser(1)", "riser(2)"}));
     EXPECT_EQ(stage->inserting.riserViews.size(), 3u);
@@ -222,9 +222,9 @@ TEST_F(RiserFixture, MetricRiserUsesMetresAndCentimetres) {
     if (!haveResources())
         GTEST_SKIP() << "generated pictures missing";
     G.metric = true;
-    newriser &r = fill("2.4", "1.8", "40");
+    RiserDialog &r = fill("2.4", "1.8", "40");
     r.checkdim->setChecked(true); // "Below Riser"
-    r.PushButton1_Action();
+    r.acceptButton_Action();
     // 59 pixels a metre, fractions dropped: 2.4 m is 141 pixels, 1.8 m 106.
     EXPECT_EQ(r.floorpic.image().size(), QSize(141, 106));
     EXPECT_EQ(G.pick_pic.image().size(), QSize(141, 106 + 16 + 15));
@@ -248,25 +248,25 @@ TEST_F(RiserFixture, ChoralRisersAreNamedByChoirAndSizeAndPlacedOnTop) {
     for (const Case &c : cases) {
         G.metric = c.metric;
         palette->annex = QStringLiteral("LA"); // left by an earlier insert
-        newriser &r = newriser::instance();
+        RiserDialog &r = RiserDialog::instance();
         r.CheckBoxchoir->setChecked(true);
         (c.eight ? r.button8 : r.button6)->setChecked(true);
         r.CheckBoxinclude->setChecked(c.choir);
         r.checkdim->setChecked(c.dims);
-        r.PushButton1_Action();
+        r.acceptButton_Action();
         const Picture cat = Catalogue::picture(QLatin1String(c.file));
         EXPECT_EQ(G.pick_name, QLatin1String(c.name));
         EXPECT_EQ(G.pick_pic.image().size(), cat.image().size() + QSize(0, c.dims ? 15 : 0)) << c.name;
         EXPECT_TRUE(G.placing);
         EXPECT_TRUE(palette->annex.isEmpty());
-        EXPECT_EQ(palette->Label1->text(), QLatin1String(c.name));
+        EXPECT_EQ(palette->nameStrip->text(), QLatin1String(c.name));
         EXPECT_FALSE(G.isriser());
         EXPECT_TRUE(stage->inserting.riserViews.empty());
     }
     Plot::current().items.push_back(std::make_shared<instrument>());
     clickStage({300, 200});
     ASSERT_EQ(Plot::current().items.size(), 2u);
-    EXPECT_EQ(Plot::current().items.back()->nom, QStringLiteral("Riser+Choir_3m"));
+    EXPECT_EQ(Plot::current().items.back()->label, QStringLiteral("Riser+Choir_3m"));
     EXPECT_FALSE(Plot::current().items.back()->riser);
 }
 
@@ -274,7 +274,7 @@ TEST_F(RiserFixture, ChoralRisersAreNamedByChoirAndSizeAndPlacedOnTop) {
 TEST_F(RiserFixture, ChoralSizeButtonsReadInTheUnitsInForce) {
     for (bool metric : {true, false, true}) {
         G.metric = metric;
-        newriser &r = newriser::instance();
+        RiserDialog &r = RiserDialog::instance();
         r.showWithin();
         QCoreApplication::processEvents();
         EXPECT_EQ(r.button6->text(), metric ? "2 m" : "6");
@@ -284,7 +284,7 @@ TEST_F(RiserFixture, ChoralSizeButtonsReadInTheUnitsInForce) {
         EXPECT_LE(r.button6->geometry().right(), r.button8->x());
         EXPECT_LE(r.button8->geometry().right(), r.CheckBoxinclude->x());
         EXPECT_GE(r.CheckBoxinclude->width(), r.CheckBoxinclude->sizeHint().width());
-        EXPECT_LE(r.CheckBoxinclude->geometry().right(), r.GroupBox2->width());
+        EXPECT_LE(r.CheckBoxinclude->geometry().right(), r.choirGroup->width());
         r.close();
         QCoreApplication::processEvents();
     }
@@ -295,7 +295,7 @@ TEST_F(RiserFixture, RiserCommandShowsPaletteAndDialogAndActivationCancelsThePen
     G.pick_name = QStringLiteral("Drums");
     G.pick_pic = Picture(10, 10);
     ASSERT_TRUE(CommandDispatch::run(QStringLiteral("DizaroriduRevor")));
-    newriser *r = newriser::existing();
+    RiserDialog *r = RiserDialog::existing();
     ASSERT_NE(r, nullptr);
     EXPECT_TRUE(r->isVisible());
     EXPECT_EQ(r->windowTitle(), QStringLiteral("Riser"));
@@ -315,14 +315,14 @@ TEST_F(RiserFixture, TheDialogOpensAttachedToTheStageWindow) {
         stage->move(at);
         QApplication::processEvents();
         ASSERT_TRUE(CommandDispatch::run(QStringLiteral("DizaroriduRevor")));
-        newriser *r = newriser::existing();
+        RiserDialog *r = RiserDialog::existing();
         ASSERT_NE(r, nullptr);
         QApplication::processEvents();
         const QRect s = stage->geometry(), d = r->geometry();
         const int menuBottom = stage->menuBar()->isVisible() ? stage->menuBar()->geometry().bottom() + 1 : 0;
         EXPECT_LE(std::abs(d.center().x() - s.center().x()), 1) << d.x() << " " << s.x();
         EXPECT_EQ(d.top(), s.top() + menuBottom);
-        r->PushButton2->click();
+        r->rejectButton->click();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -330,41 +330,41 @@ TEST_F(RiserFixture, TheDialogOpensAttachedToTheStageWindow) {
 TEST_F(RiserFixture, StoredLabelSettingOpensTheDialog) {
     G.riser_shows_dimensions = true;
     G.riser_label_place = QStringLiteral("above");
-    newriser &r = newriser::instance();
+    RiserDialog &r = RiserDialog::instance();
     EXPECT_TRUE(r.checkdim->isChecked());
     EXPECT_TRUE(r.placemenu->isEnabled());
     EXPECT_EQ(r.placemenu->currentText(), QStringLiteral("Below Riser"));
     EXPECT_TRUE(r.bov);
     EXPECT_FALSE(r.low);
-    r.PushButton2->click(); // Cancel
+    r.rejectButton->click(); // Cancel
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_EQ(newriser::existing(), nullptr);
+    ASSERT_EQ(RiserDialog::existing(), nullptr);
 
     G.riser_shows_dimensions = false;
     G.riser_label_place.clear();
-    newriser &fresh = newriser::instance();
+    RiserDialog &fresh = RiserDialog::instance();
     EXPECT_FALSE(fresh.placemenu->isEnabled());
     EXPECT_TRUE(fresh.low);
 }
 
 TEST_F(RiserFixture, CloseStoresTheLabelSettingOnlyWhileShowDimensionsIsTicked) {
-    newriser::instance().showWithin();
-    newriser::existing()->Event_Activate();
-    newriser::existing()->PushButton2_Action();
+    RiserDialog::instance().showWithin();
+    RiserDialog::existing()->Event_Activate();
+    RiserDialog::existing()->rejectButton_Action();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(newriser::existing(), nullptr);
+    EXPECT_EQ(RiserDialog::existing(), nullptr);
     EXPECT_FALSE(RiserPrefs::readNamePos().has_value());
 
-    newriser &r = newriser::instance();
+    RiserDialog &r = RiserDialog::instance();
     r.checkdim->setChecked(true);
     r.placemenu->setCurrentIndex(1);
-    enter(r.TextField1, "8");
-    enter(r.TextField2, "4");
-    enter(r.TextField3, "25");
-    r.PushButton1_Action(); // a labelled riser above: bov
+    enter(r.widthField, "8");
+    enter(r.depthField, "4");
+    enter(r.heightField, "25");
+    r.acceptButton_Action(); // a labelled riser above: bov
     QTest::keyClick(&r, Qt::Key_Escape);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(newriser::existing(), nullptr);
+    EXPECT_EQ(RiserDialog::existing(), nullptr);
     const auto stored = RiserPrefs::readNamePos();
     ASSERT_TRUE(stored.has_value());
     EXPECT_TRUE(stored->showDimensions);
@@ -374,12 +374,12 @@ TEST_F(RiserFixture, CloseStoresTheLabelSettingOnlyWhileShowDimensionsIsTicked) 
 }
 
 TEST_F(RiserFixture, ClosingTheStageWindowClosesAHiddenDialogWithItsCloseStep) {
-    newriser &r = newriser::instance();
+    RiserDialog &r = RiserDialog::instance();
     r.Event_Activate();
     r.checkdim->setChecked(true);
     r.hide();
     StageSession::closeStage();
-    EXPECT_EQ(newriser::existing(), nullptr);
+    EXPECT_EQ(RiserDialog::existing(), nullptr);
     const auto stored = RiserPrefs::readNamePos();
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->position, QStringLiteral("below"));
@@ -392,7 +392,7 @@ TEST_F(RiserFixture, DialogOpensInsideTheScreen) {
     stage->move(avail.right() - 100, avail.bottom() - 60);
     QApplication::processEvents();
     ASSERT_TRUE(CommandDispatch::run(QStringLiteral("DizaroriduRevor")));
-    newriser *dialog = newriser::existing();
+    RiserDialog *dialog = RiserDialog::existing();
     ASSERT_NE(dialog, nullptr);
     QApplication::processEvents();
     EXPECT_TRUE(dialog->isVisible());
@@ -456,13 +456,13 @@ TEST_F(RiserFixture, TurnedRisersLabelStaysInItsBandClearOfTheFaces) {
 TEST_F(RiserFixture, ATurnedNarrowRisersLabelIsWhole) {
     if (!haveResources())
         GTEST_SKIP() << "generated pictures missing";
-    for (QRadioButton *turn : {newriser::instance().button90, newriser::instance().button_90}) {
+    for (QRadioButton *turn : {RiserDialog::instance().button90, RiserDialog::instance().button_90}) {
         SCOPED_TRACE(turn->objectName().toStdString());
-        newriser &r = fill("24", "4", "24");
+        RiserDialog &r = fill("24", "4", "24");
         turn->setChecked(true);
         r.checkdim->setChecked(true);
         r.placemenu->setCurrentIndex(0); // "Below Riser"
-        r.PushButton1_Action();
+        r.acceptButton_Action();
         ASSERT_TRUE(G.placing);
         const QImage pic = G.pick_pic.image();
         ASSERT_GT(pic.width(), 4 * 18) << "wider than the 4 ft deck, for the label";
@@ -491,16 +491,16 @@ TEST_F(RiserFixture, ATurnedNarrowRisersLabelIsWhole) {
 // holding only a point or a comma is blank.
 TEST_F(RiserFixture, NamesKeepThePointAndALonePointIsBlank) {
     G.metric = true;
-    newriser &r = fill("2,4", "1.2", "40");
+    RiserDialog &r = fill("2,4", "1.2", "40");
     r.checkdim->setChecked(true);
-    r.PushButton1_Action();
+    r.acceptButton_Action();
     EXPECT_EQ(G.pick_name, QStringLiteral("riser2.4m. X 1.2m. X 40cm."));
     G.clear();
     for (const char *lone : {".", ","}) {
         SCOPED_TRACE(lone);
-        newriser &again = fill(QString::fromLatin1(lone), "1.2", "40");
+        RiserDialog &again = fill(QString::fromLatin1(lone), "1.2", "40");
         dialogs.shown.clear();
-        again.PushButton1_Action();
+        again.acceptButton_Action();
         EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("Please Fill in the Blanks or Press 'Cancel'.")});
         EXPECT_FALSE(G.placing);
     }
@@ -524,10 +524,10 @@ TEST_F(RiserFixture, ARiserWithNoWidthOrDepthIsRefused) {
         G.clear();
         G.metric = c.metric;
         stage->inserting.riserViews.clear();
-        newriser &r = fill(QString::fromLatin1(c.width), QString::fromLatin1(c.depth), QString::fromLatin1(c.height));
+        RiserDialog &r = fill(QString::fromLatin1(c.width), QString::fromLatin1(c.depth), QString::fromLatin1(c.height));
         r.showWithin();
         dialogs.shown.clear();
-        r.PushButton1->click();
+        r.acceptButton->click();
         if (c.refused) {
             EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("Please enter a width and a depth greater than 0.")});
             EXPECT_FALSE(G.placing);

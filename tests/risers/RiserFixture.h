@@ -13,7 +13,7 @@
 #include "insert/InsertCommands.h"
 #include "insert/LoadInWindow.h"
 #include "menus/CommandDispatch.h"
-#include "menus/MenuBar1.h"
+#include "menus/MenuBar.h"
 #include "platform/Dialogs.h"
 #include "platform/Resources.h"
 #include "stage/DrawingCanvas.h"
@@ -52,13 +52,13 @@ class RiserFixture : public ::testing::Test {
     void TearDown() override {
         // Closed as the user closes them, the riser dialog by its Cancel and the load-in palette
         // by its close box, and taken by the event loop's deferred deletes.
-        if (newriser *r = newriser::existing())
-            r->PushButton2->click();
-        EXPECT_TRUE(StageSession::closeAndLetGo({newriser::existing(), LoadInWindow::existing()}));
+        if (RiserDialog *r = RiserDialog::existing())
+            r->rejectButton->click();
+        EXPECT_TRUE(StageSession::closeAndLetGo({RiserDialog::existing(), LoadInWindow::existing()}));
         StageSession::closeStage();
         ViewDictionary::setInUse(nullptr);
         app.reset();
-        MenuBar1::release();
+        MenuBar::release();
         QFile::remove(PrefsStore::path());
     }
 
@@ -71,19 +71,19 @@ class RiserFixture : public ::testing::Test {
         field->setText(text);
     }
 
-    newriser &fill(const QString &w, const QString &d, const QString &h) {
-        newriser &r = newriser::instance();
-        enter(r.TextField1, w);
-        enter(r.TextField2, d);
-        enter(r.TextField3, h);
+    RiserDialog &fill(const QString &w, const QString &d, const QString &h) {
+        RiserDialog &r = RiserDialog::instance();
+        enter(r.widthField, w);
+        enter(r.depthField, d);
+        enter(r.heightField, h);
         return r;
     }
 
     void clickStage(QPoint p) {
         for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-            QMouseEvent e(type, QPointF(p), stage->Canvas1->mapToGlobal(QPointF(p)), Qt::LeftButton, held, {});
-            QApplication::sendEvent(stage->Canvas1, &e);
+            QMouseEvent e(type, QPointF(p), stage->stageCanvas->mapToGlobal(QPointF(p)), Qt::LeftButton, held, {});
+            QApplication::sendEvent(stage->stageCanvas, &e);
         }
     }
 

@@ -25,18 +25,18 @@ class RotateTest : public RiserFixture {
   protected:
     void TearDown() override {
         // A dialog left open is cancelled, which puts the item's own picture back.
-        if (rotate_win *w = rotate_win::existing())
-            w->PushButton2->click();
+        if (RotateDialog *w = RotateDialog::existing())
+            w->rejectButton->click();
         settle();
-        EXPECT_EQ(rotate_win::existing(), nullptr);
+        EXPECT_EQ(RotateDialog::existing(), nullptr);
         RiserFixture::TearDown();
     }
     InstrumentPtr addItem(const QString &nom, bool selected, bool truss = false) {
         return StageSession::placeItem(marked(), QRect(200, 150, 100, 50), nom, selected, truss);
     }
-    rotate_win &rotateFirstSelected() {
+    RotateDialog &rotateFirstSelected() {
         EXPECT_TRUE(CommandDispatch::run(QStringLiteral("EditRotate")));
-        rotate_win *w = rotate_win::existing();
+        RotateDialog *w = RotateDialog::existing();
         EXPECT_NE(w, nullptr);
         return *w;
     }
@@ -48,7 +48,7 @@ TEST_F(RotateTest, TrussIsRefusedAndTheNextSelectedItemIsHandedOver) {
     addItem("Amp", false);
     const InstrumentPtr keys = addItem("Keys", true);
     keys->toresize = true;
-    rotate_win &w = rotateFirstSelected();
+    RotateDialog &w = rotateFirstSelected();
     EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("Can't rotate a truss. Use Side to Side or Front to Back")});
     EXPECT_EQ(stage->rotation.item, keys);
     EXPECT_EQ(w.item(), keys);
@@ -56,15 +56,15 @@ TEST_F(RotateTest, TrussIsRefusedAndTheNextSelectedItemIsHandedOver) {
     EXPECT_FALSE(keys->toresize);
     EXPECT_TRUE(stage->rotation.open);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Rotate"));
-    EXPECT_EQ(w.Slider1->value(), 0);
+    EXPECT_EQ(w.angleSlider->value(), 0);
 }
 
 // The dialog opens beside the item, clear of the circle the item sweeps while it turns.
 TEST_F(RotateTest, DialogOpensBesideTheItemClearOfItsTurn) {
     stage->show();
     const InstrumentPtr item = addItem("Amp", true);
-    rotate_win &w = rotateFirstSelected();
-    const QPoint centre = stage->Canvas1->mapToGlobal(QPoint(item->left + 50, item->top + 25));
+    RotateDialog &w = rotateFirstSelected();
+    const QPoint centre = stage->stageCanvas->mapToGlobal(QPoint(item->left + 50, item->top + 25));
     const int r = 56; // half the 100 x 50 item's diagonal
     const QRect sweep(centre - QPoint(r, r), QSize(2 * r, 2 * r));
     EXPECT_FALSE(QRect(w.pos(), w.size()).intersects(sweep)) << w.pos().x() << "," << w.pos().y();
@@ -83,7 +83,7 @@ TEST(RotatePlacement, BesideWhereTheScreenAllows) {
                           Case{{100, 50, 200, 950}, "right"}, Case{{800, 50, 200, 950}, "left"},
                           Case{{0, 0, 1280, 1024}, "anywhere on the screen"}}) {
         SCOPED_TRACE(c.where);
-        const QPoint at = rotate_win::placeBeside(c.keepClear, size, screen);
+        const QPoint at = RotateDialog::placeBeside(c.keepClear, size, screen);
         const QRect dialog(at, size);
         EXPECT_TRUE(screen.contains(dialog));
         if (c.keepClear != screen) {
@@ -107,18 +107,18 @@ TEST(RotatePlacement, BesideWhereTheScreenAllows) {
 TEST_F(RotateTest, NothingSelectedOpensNothing) {
     addItem("Amp", false);
     EXPECT_FALSE(CommandDispatch::run(QStringLiteral("EditRotate")));
-    EXPECT_EQ(rotate_win::existing(), nullptr);
+    EXPECT_EQ(RotateDialog::existing(), nullptr);
 }
 
 TEST_F(RotateTest, PreviewStandsInTheItemsPlaceAndOkKeepsIt) {
     const InstrumentPtr item = addItem("Amp", true);
-    rotate_win &w = rotateFirstSelected();
-    w.PushButton1_Action(); // before the slider moves: nothing
-    EXPECT_EQ(rotate_win::existing(), &w);
+    RotateDialog &w = rotateFirstSelected();
+    w.acceptButton_Action(); // before the slider moves: nothing
+    EXPECT_EQ(RotateDialog::existing(), &w);
     EXPECT_FALSE(item->rotated);
 
     const qint64 key = item->p.image().cacheKey();
-    w.Slider1->setValue(90);
+    w.angleSlider->setValue(90);
     // Hidden on the stage, but still holding its own picture for a save in the meantime.
     EXPECT_FALSE(item->seen);
     EXPECT_EQ(item->p.image().cacheKey(), key);
@@ -128,13 +128,13 @@ TEST_F(RotateTest, PreviewStandsInTheItemsPlaceAndOkKeepsIt) {
     EXPECT_EQ(stage->rotation.left, 200);
     EXPECT_EQ(stage->rotation.top, 150);
     // The stage paints the preview at the item's corner.
-    const QImage shown = stage->Canvas1->grab().toImage();
+    const QImage shown = stage->stageCanvas->grab().toImage();
     EXPECT_EQ(QColor(shown.pixel(220, 200)), QColor(40, 40, 40));
     EXPECT_NE(QColor(shown.pixel(280, 160)), QColor(40, 40, 40)); // the item's old extent is empty
 
-    w.PushButton1_Action();
+    w.acceptButton_Action();
     settle();
-    EXPECT_EQ(rotate_win::existing(), nullptr);
+    EXPECT_EQ(RotateDialog::existing(), nullptr);
     EXPECT_FALSE(stage->rotation.open);
     EXPECT_TRUE(stage->rotation.preview.isNull());
     EXPECT_EQ(item->p.image().size(), QSize(50, 100));
@@ -165,11 +165,11 @@ TEST_F(RotateTest, AnglesAddUpWithoutWrapping) {
         int n = 0;
         for (int v : c.slider) {
             item->selected = true;
-            rotate_win &w = rotateFirstSelected();
+            RotateDialog &w = rotateFirstSelected();
             if (v == 0)
-                w.Slider1->setValue(5);
-            w.Slider1->setValue(v);
-            w.PushButton1_Action();
+                w.angleSlider->setValue(5);
+            w.angleSlider->setValue(v);
+            w.acceptButton_Action();
             settle();
             ++n;
         }
@@ -183,7 +183,7 @@ namespace {
 // shown, and no preview left on the stage.
 void expectUnturned(const instrument &item, qint64 pictureKey) {
     StageWindow &stage = StageWindow::instance();
-    EXPECT_EQ(rotate_win::existing(), nullptr);
+    EXPECT_EQ(RotateDialog::existing(), nullptr);
     EXPECT_EQ(item.p.image().cacheKey(), pictureKey);
     EXPECT_TRUE(item.seen);
     EXPECT_EQ(item.width, 100);
@@ -199,8 +199,8 @@ void expectUnturned(const instrument &item, qint64 pictureKey) {
 TEST_F(RotateTest, CancelPutsTheVeryPictureBack) {
     const InstrumentPtr item = addItem("Amp", true);
     const qint64 key = item->p.image().cacheKey();
-    rotate_win &w = rotateFirstSelected();
-    w.Slider1->setValue(45);
+    RotateDialog &w = rotateFirstSelected();
+    w.angleSlider->setValue(45);
     EXPECT_FALSE(item->seen);
     QTest::keyClick(&w, Qt::Key_Escape);
     settle();
@@ -208,9 +208,9 @@ TEST_F(RotateTest, CancelPutsTheVeryPictureBack) {
 
     // A later use with OK pressed before the slider moves does nothing.
     item->selected = true;
-    rotate_win &again = rotateFirstSelected();
-    again.PushButton1_Action();
-    EXPECT_EQ(rotate_win::existing(), &again);
+    RotateDialog &again = rotateFirstSelected();
+    again.acceptButton_Action();
+    EXPECT_EQ(RotateDialog::existing(), &again);
     EXPECT_EQ(item->p.image().cacheKey(), key);
 }
 
@@ -221,11 +221,11 @@ TEST_F(RotateTest, ClosedByTheWindowManagerIsCancel) {
     const qint64 key = item->p.image().cacheKey();
     const bool undoBefore = EditHistory::current().canUndo();
     PlotState::markSaved();
-    rotate_win &w = rotateFirstSelected();
+    RotateDialog &w = rotateFirstSelected();
     const Qt::WindowFlags flags = w.windowFlags();
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    w.Slider1->setValue(60);
+    w.angleSlider->setValue(60);
     ASSERT_FALSE(stage->rotation.preview.isNull());
     EXPECT_TRUE(w.close());
     QApplication::processEvents();
@@ -238,26 +238,26 @@ TEST_F(RotateTest, ClosedByTheWindowManagerIsCancel) {
 TEST_F(RotateTest, ItemWithoutPictureLeavesTheStageFree) {
     const InstrumentPtr item = addItem("Ghost", true);
     item->p = Picture();
-    rotate_win &w = rotateFirstSelected();
+    RotateDialog &w = rotateFirstSelected();
     EXPECT_FALSE(stage->rotation.open);
-    w.Slider1->setValue(30);
+    w.angleSlider->setValue(30);
     EXPECT_TRUE(stage->rotation.preview.isNull());
-    w.PushButton1_Action();
-    EXPECT_EQ(rotate_win::existing(), &w);
-    w.PushButton2_Action();
+    w.acceptButton_Action();
+    EXPECT_EQ(RotateDialog::existing(), &w);
+    w.rejectButton_Action();
     settle();
-    EXPECT_EQ(rotate_win::existing(), nullptr);
+    EXPECT_EQ(RotateDialog::existing(), nullptr);
     EXPECT_FALSE(item->rotated);
 }
 
 TEST_F(RotateTest, RotateAgainWhileOpenKeepsTurningTheFirstItem) {
     const InstrumentPtr first = addItem("Amp", true);
-    rotate_win &w = rotateFirstSelected();
+    RotateDialog &w = rotateFirstSelected();
     const InstrumentPtr second = addItem("Keys", true);
     EXPECT_TRUE(CommandDispatch::run(QStringLiteral("EditRotate")));
-    EXPECT_EQ(rotate_win::existing(), &w);
+    EXPECT_EQ(RotateDialog::existing(), &w);
     EXPECT_FALSE(second->selected);
-    w.Slider1->setValue(90);
+    w.angleSlider->setValue(90);
     EXPECT_FALSE(first->seen);
     EXPECT_TRUE(second->seen);
 }
@@ -266,13 +266,13 @@ TEST_F(RotateTest, RotateAgainWhileOpenKeepsTurningTheFirstItem) {
 // until OK.
 TEST_F(RotateTest, SaveWhilePreviewingKeepsTheItemsPicture) {
     const InstrumentPtr item = addItem("Amp", true);
-    rotate_win &w = rotateFirstSelected();
-    w.Slider1->setValue(90);
+    RotateDialog &w = rotateFirstSelected();
+    w.angleSlider->setValue(90);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("plot.bnx"));
     dialogs.saveFiles = {file};
     CommandDispatch::enableMenuItems();
-    MenuBar1::instance().byName(QStringLiteral("FileSaveAs"))->action()->trigger();
+    MenuBar::instance().byName(QStringLiteral("FileSaveAs"))->action()->trigger();
     QApplication::processEvents();
     const Doc::OpenedDocument doc = Doc::openDocument(file);
     ASSERT_EQ(doc.read.plot.items.size(), 1u);
@@ -280,8 +280,8 @@ TEST_F(RotateTest, SaveWhilePreviewingKeepsTheItemsPicture) {
     EXPECT_EQ(doc.read.plot.items[0]->p.image().size(), QSize(100, 50));
     EXPECT_EQ(doc.read.plot.items[0]->p.image().pixel(0, 0), qRgb(220, 0, 0));
     // The preview goes on until OK, which turns the item as before.
-    EXPECT_EQ(rotate_win::existing(), &w);
-    w.PushButton1_Action();
+    EXPECT_EQ(RotateDialog::existing(), &w);
+    w.acceptButton_Action();
     settle();
     EXPECT_EQ(item->p.image().size(), QSize(50, 100));
 }

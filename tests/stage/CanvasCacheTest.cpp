@@ -20,7 +20,7 @@ TEST_F(StageTest, RubberBandShowsThePlotAsItIsAtEachGesture) {
     drag({200, 150}, Qt::ShiftModifier);
     release({200, 150}, Qt::ShiftModifier);
     item->left = 500; // moved between the gestures
-    w.Canvas1->update();
+    w.stageCanvas->update();
     press({100, 100}, Qt::ShiftModifier);
     drag({200, 150}, Qt::ShiftModifier);
     drag({210, 160}, Qt::ShiftModifier);

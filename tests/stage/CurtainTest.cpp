@@ -19,22 +19,22 @@ protected:
 TEST_F(CurtainTest, AdjustPlacesTheHandlesAndDoesNothingWithoutACurtain) {
     TA::do_adjust(w);
     EXPECT_FALSE(TA::adjust(w)) << "no curtain, nothing to adjust";
-    EXPECT_TRUE(w.adjxy->isHidden());
+    EXPECT_TRUE(w.curtainDepthHandle->isHidden());
 
     lowerCurtain(100, 500);
     w.plot.curtainTop = 40; // the curtain hung lower
     TA::do_adjust(w);
     EXPECT_TRUE(TA::adjust(w));
-    EXPECT_EQ(w.adjxy->x(), 337);
+    EXPECT_EQ(w.curtainDepthHandle->x(), 337);
     EXPECT_EQ(w.plot.rightWingX, 100);
     EXPECT_EQ(w.plot.leftWingX, 568);
-    EXPECT_EQ(w.adjR->y(), 40);
-    EXPECT_EQ(w.adjL->y(), 40);
-    EXPECT_FALSE(w.adjxy->isHidden());
-    EXPECT_FALSE(w.adjR->isHidden());
+    EXPECT_EQ(w.curtainLeftHandle->y(), 40);
+    EXPECT_EQ(w.curtainRightHandle->y(), 40);
+    EXPECT_FALSE(w.curtainDepthHandle->isHidden());
+    EXPECT_FALSE(w.curtainLeftHandle->isHidden());
     TA::lose_adjust(w);
-    EXPECT_TRUE(w.adjxy->isHidden());
-    EXPECT_EQ(w.adjxy->x(), 337) << "the handles keep their places";
+    EXPECT_TRUE(w.curtainDepthHandle->isHidden());
+    EXPECT_EQ(w.curtainDepthHandle->x(), 337) << "the handles keep their places";
 }
 
 TEST_F(CurtainTest, RaisingTheCurtainPutsTheEdgeHandlesBack) {
@@ -42,8 +42,8 @@ TEST_F(CurtainTest, RaisingTheCurtainPutsTheEdgeHandlesBack) {
     TA::losecurtain(w);
     EXPECT_FALSE(w.plot.hasCurtain);
     EXPECT_TRUE(w.plot.curtain.isNull());
-    EXPECT_EQ(w.adjR->pos(), QPoint(0, 0));
-    EXPECT_EQ(w.adjL->x(), 720 - 25);
+    EXPECT_EQ(w.curtainLeftHandle->pos(), QPoint(0, 0));
+    EXPECT_EQ(w.curtainRightHandle->x(), 720 - 25);
     EXPECT_EQ(w.plot.leftWingX, 720 - 30);
 
     lowerCurtain(0, 720);
@@ -105,31 +105,31 @@ TEST_F(CurtainTest, LegsAreSpacedDownTheStripWithTheGrandeAtItsFoot) {
 
 TEST_F(CurtainTest, DepthHandleDragRebuildsTheCurtainBetweenTheHandlesWithinZeroTo300) {
     lowerCurtain(0, 720);
-    w.adjxy->show();
-    mouse(w.adjxy, QEvent::MouseButtonPress, {12, 10});
-    mouse(w.adjxy, QEvent::MouseMove, {12, 60});
-    EXPECT_EQ(w.adjxy->y(), 50);
+    w.curtainDepthHandle->show();
+    mouse(w.curtainDepthHandle, QEvent::MouseButtonPress, {12, 10});
+    mouse(w.curtainDepthHandle, QEvent::MouseMove, {12, 60});
+    EXPECT_EQ(w.curtainDepthHandle->y(), 50);
     EXPECT_EQ(w.plot.curtain.width(), 720);
-    mouse(w.adjxy, QEvent::MouseMove, {12, 1000});
-    EXPECT_EQ(w.adjxy->y(), 300);
+    mouse(w.curtainDepthHandle, QEvent::MouseMove, {12, 1000});
+    EXPECT_EQ(w.curtainDepthHandle->y(), 300);
     // The edge handles (and the legs and wings with them) follow the depth of this very step, as
     // a reopened plot lays them out for the depth it was saved at.
-    EXPECT_EQ(w.adjR->y(), 300);
-    mouse(w.adjxy, QEvent::MouseMove, {12, -2000});
-    EXPECT_EQ(w.adjxy->y(), 0);
-    mouse(w.adjxy, QEvent::MouseButtonRelease, {12, -2000});
+    EXPECT_EQ(w.curtainLeftHandle->y(), 300);
+    mouse(w.curtainDepthHandle, QEvent::MouseMove, {12, -2000});
+    EXPECT_EQ(w.curtainDepthHandle->y(), 0);
+    mouse(w.curtainDepthHandle, QEvent::MouseButtonRelease, {12, -2000});
     EXPECT_FALSE(TA::justed(w));
 
     // Handles dragged past each other still leave a curtain.
     w.plot.curtainRightHandleX = 0;
     w.plot.curtainLeftHandleX = 300;
     w.placeCurtainHandles();
-    mouse(w.adjxy, QEvent::MouseButtonPress, {12, 10});
-    mouse(w.adjxy, QEvent::MouseMove, {12, 20});
+    mouse(w.curtainDepthHandle, QEvent::MouseButtonPress, {12, 10});
+    mouse(w.curtainDepthHandle, QEvent::MouseMove, {12, 20});
     EXPECT_EQ(w.plot.curtain.width(), 1);
-    mouse(w.adjxy, QEvent::MouseButtonRelease, {12, 20});
+    mouse(w.curtainDepthHandle, QEvent::MouseButtonRelease, {12, 20});
     EXPECT_TRUE(TA::justed(w));
-    w.adjxy->hide();
+    w.curtainDepthHandle->hide();
 }
 
 // The one curtain band: as high as its picture, stretched to any width of at least a pixel.

@@ -16,9 +16,9 @@ struct ToolScope {
 class DrawingTest : public StageTest {
 protected:
     void stroke(QPoint from, QPoint to, Qt::KeyboardModifiers mods = {}) {
-        mouse(w.drawcanvas, QEvent::MouseButtonPress, from, mods);
-        mouse(w.drawcanvas, QEvent::MouseMove, to, mods);
-        mouse(w.drawcanvas, QEvent::MouseButtonRelease, to, mods);
+        mouse(w.drawingLayer, QEvent::MouseButtonPress, from, mods);
+        mouse(w.drawingLayer, QEvent::MouseMove, to, mods);
+        mouse(w.drawingLayer, QEvent::MouseButtonRelease, to, mods);
     }
 };
 
@@ -53,8 +53,8 @@ TEST_F(DrawingTest, AClickWithoutMovingAddsNoShape) {
     ToolScope t(DrawingTools::Tool::Line);
     stroke({100, 100}, {200, 100});
     const std::size_t shapes = w.plot.drawing.shapes.size();
-    mouse(w.drawcanvas, QEvent::MouseButtonPress, {50, 50});
-    mouse(w.drawcanvas, QEvent::MouseButtonRelease, {50, 50});
+    mouse(w.drawingLayer, QEvent::MouseButtonPress, {50, 50});
+    mouse(w.drawingLayer, QEvent::MouseButtonRelease, {50, 50});
     EXPECT_EQ(w.plot.drawing.shapes.size(), shapes);
 }
 
@@ -80,8 +80,8 @@ TEST_F(DrawingTest, AClickWithoutMovingDrawsNothingWhereItClicked) {
         ToolScope t(tool);
         stroke({100, 100}, {150, 140});
         EXPECT_GT(inkAround({125, 120}), 0) << "the stroke shows";
-        mouse(w.drawcanvas, QEvent::MouseButtonPress, {400, 350});
-        mouse(w.drawcanvas, QEvent::MouseButtonRelease, {400, 350});
+        mouse(w.drawingLayer, QEvent::MouseButtonPress, {400, 350});
+        mouse(w.drawingLayer, QEvent::MouseButtonRelease, {400, 350});
         EXPECT_EQ(inkAround({400, 350}), 0) << "pixels drawn around the click";
     }
 }
@@ -90,8 +90,8 @@ TEST_F(DrawingTest, FillIsBoundedByOutlinesDrawnLaterAndSkipsSeedsOutsideTheWind
     {
         ToolScope t(DrawingTools::Tool::Fill);
         w.setPenColour(QColor(100, 100, 100));
-        mouse(w.drawcanvas, QEvent::MouseButtonPress, {150, 150});
-        mouse(w.drawcanvas, QEvent::MouseButtonRelease, {150, 150});
+        mouse(w.drawingLayer, QEvent::MouseButtonPress, {150, 150});
+        mouse(w.drawingLayer, QEvent::MouseButtonRelease, {150, 150});
     }
     {
         ToolScope t(DrawingTools::Tool::Rectangle);
@@ -131,12 +131,12 @@ TEST_F(DrawingTest, TheScreenShowsOneOutlineOfTheShapeBeingDrawn) {
         SCOPED_TRACE(c.what);
         TA::clearset(w);
         ToolScope t(c.tool);
-        mouse(w.drawcanvas, QEvent::MouseButtonPress, {100, 100}, Qt::ShiftModifier);
-        mouse(w.drawcanvas, QEvent::MouseMove, {160, 140}, Qt::ShiftModifier);
+        mouse(w.drawingLayer, QEvent::MouseButtonPress, {100, 100}, Qt::ShiftModifier);
+        mouse(w.drawingLayer, QEvent::MouseMove, {160, 140}, Qt::ShiftModifier);
         (void)onScreen();
-        mouse(w.drawcanvas, QEvent::MouseMove, {220, 230}, Qt::ShiftModifier);
+        mouse(w.drawingLayer, QEvent::MouseMove, {220, 230}, Qt::ShiftModifier);
         const QImage dragging = onScreen();
-        mouse(w.drawcanvas, QEvent::MouseButtonRelease, {220, 230}, Qt::ShiftModifier);
+        mouse(w.drawingLayer, QEvent::MouseButtonRelease, {220, 230}, Qt::ShiftModifier);
         const QImage released = onScreen();
         for (const QImage &img : {dragging, released}) {
             EXPECT_EQ(rgb(img, c.finalEdge.x(), c.finalEdge.y()), 0u) << "the shape as dragged last";
@@ -160,8 +160,8 @@ TEST_F(DrawingTest, AFillLeavesTheCurtainAndWingsAlone) {
     {
         ToolScope t(DrawingTools::Tool::Fill);
         w.setPenColour(QColor(128, 128, 128));
-        mouse(w.drawcanvas, QEvent::MouseButtonPress, {360, 250});
-        mouse(w.drawcanvas, QEvent::MouseButtonRelease, {360, 250});
+        mouse(w.drawingLayer, QEvent::MouseButtonPress, {360, 250});
+        mouse(w.drawingLayer, QEvent::MouseButtonRelease, {360, 250});
     }
     const QImage screen = onScreen();
     EXPECT_EQ(rgb(screen, 360, 250), 0x808080u) << "the empty stage is filled";
@@ -179,7 +179,7 @@ TEST_F(DrawingTest, AFillLeavesTheCurtainAndWingsAlone) {
     EXPECT_EQ(screen, stage()) << "the screen matches the replay";
 
     // A seed on the dressing itself fills nothing.
-    const int y = w.adjxy->y() + w.plot.curtain.height() / 2;
+    const int y = w.curtainDepthHandle->y() + w.plot.curtain.height() / 2;
     int x = 200;
     while (x < 700 && rgb(dressed, x, y) == 0xFFFFFFu)
         ++x;

@@ -41,16 +41,16 @@ TEST_F(StageTest, BackspaceAndDeleteRemoveTheSelectedItems) {
         // One Undo puts both back where they stood.
         CommandDispatch::run(QStringLiteral("EditUndo"));
         ASSERT_EQ(Plot::current().items.size(), 3u);
-        EXPECT_EQ(Plot::current().items[2]->nom, "Gone2");
+        EXPECT_EQ(Plot::current().items[2]->label, "Gone2");
     }
 }
 
 TEST_F(StageTest, ReturnAndKeypadEnterEndCurtainAdjustMode) {
     for (int k : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
         TA::adjust(w) = true;
-        w.adjxy->show();
+        w.curtainDepthHandle->show();
         key(k);
         EXPECT_FALSE(TA::adjust(w));
-        EXPECT_TRUE(w.adjxy->isHidden());
+        EXPECT_TRUE(w.curtainDepthHandle->isHidden());
     }
 }

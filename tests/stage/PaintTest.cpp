@@ -119,13 +119,13 @@ TEST_F(StageTest, StageSizeLabelMeasuresFeetOrMetresAboveTheBand) {
         G.metric = c.metric;
         StageSession::listStyleWithBand(c.band);
         w.do_measure();
-        EXPECT_EQ(w.StaticText1->text(), c.text);
-        EXPECT_EQ(w.StaticText1->y(), c.top);
-        EXPECT_FALSE(w.StaticText1->isHidden());
+        EXPECT_EQ(w.sizeLabelControl->text(), c.text);
+        EXPECT_EQ(w.sizeLabelControl->y(), c.top);
+        EXPECT_FALSE(w.sizeLabelControl->isHidden());
     }
     Plot::current().sizeLabelShown = false;
     w.do_measure();
-    EXPECT_TRUE(w.StaticText1->isHidden());
+    EXPECT_TRUE(w.sizeLabelControl->isHidden());
     G.metric = false;
 }
 
@@ -137,13 +137,13 @@ TEST_F(StageTest, StageSizeLabelHidesWhileTheSizeIsNotShownAndShowsTheUsersSize)
     w.plot.gridShown = true;
     w.plot.gridStep = 18;
     w.do_grid(18);
-    w.StaticText1->setText(QString());
-    w.StaticText1->move(555, 392);
-    w.StaticText1->show(); // as a new window makes it
-    w.Canvas1->update();
+    w.sizeLabelControl->setText(QString());
+    w.sizeLabelControl->move(555, 392);
+    w.sizeLabelControl->show(); // as a new window makes it
+    w.stageCanvas->update();
     const QImage screen = onScreen();
-    EXPECT_TRUE(w.StaticText1->isHidden());
-    const QRect place = w.StaticText1->geometry();
+    EXPECT_TRUE(w.sizeLabelControl->isHidden());
+    const QRect place = w.sizeLabelControl->geometry();
     int gridPixels = 0;
     for (int y = place.top(); y <= place.bottom(); ++y)
         for (int x = place.left(); x <= place.right(); ++x)
@@ -153,15 +153,15 @@ TEST_F(StageTest, StageSizeLabelHidesWhileTheSizeIsNotShownAndShowsTheUsersSize)
     Plot::current().sizeLabelShown = true;
     w.plot.showAs = true;
     w.plot.userSizeText = QStringLiteral("Stage area: 32' X 24'");
-    w.StaticText1->hide(); // hidden while the size was off
+    w.sizeLabelControl->hide(); // hidden while the size was off
     w.do_usersize();
-    EXPECT_FALSE(w.StaticText1->isHidden());
-    EXPECT_EQ(w.StaticText1->text(), w.plot.userSizeText);
+    EXPECT_FALSE(w.sizeLabelControl->isHidden());
+    EXPECT_EQ(w.sizeLabelControl->text(), w.plot.userSizeText);
     (void)onScreen();
-    EXPECT_FALSE(w.StaticText1->isHidden());
+    EXPECT_FALSE(w.sizeLabelControl->isHidden());
 
     Plot::current().sizeLabelShown = false;
     w.plot.showAs = false;
     w.do_measure();
-    EXPECT_TRUE(w.StaticText1->isHidden());
+    EXPECT_TRUE(w.sizeLabelControl->isHidden());
 }

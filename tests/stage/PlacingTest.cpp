@@ -25,7 +25,7 @@ TEST_F(StageTest, PlacingClickCentresANewUniquelyLabelledItemAndEndsPlacing) {
     ASSERT_EQ(Plot::current().items.size(), 1u);
     const instrument &it = *Plot::current().items[0];
     EXPECT_EQ(QRect(it.left, it.top, it.width, it.height), QRect(270, 180, 60, 40));
-    EXPECT_EQ(it.nom, "Upright.2");
+    EXPECT_EQ(it.label, "Upright.2");
     EXPECT_FALSE(it.selected);
     EXPECT_EQ(EditHistory::current().culprit(), QStringList{"Upright.2"});
     EXPECT_FALSE(G.placing);
@@ -46,9 +46,9 @@ TEST_F(StageTest, RisersGoUnderEverythingButChoralRisersOnTop) {
         click({100, 100});
     }
     ASSERT_EQ(Plot::current().items.size(), 3u);
-    EXPECT_EQ(Plot::current().items.front()->nom, "Riser8x8");
+    EXPECT_EQ(Plot::current().items.front()->label, "Riser8x8");
     EXPECT_TRUE(Plot::current().items.front()->riser);
-    EXPECT_EQ(Plot::current().items.back()->nom, "Riser+Choir_3");
+    EXPECT_EQ(Plot::current().items.back()->label, "Riser+Choir_3");
     EXPECT_EQ(w.plot.riserNames, QStringList({"Riser8x8", "Riser+Choir_3"}));
 }
 
@@ -59,7 +59,7 @@ TEST_F(StageTest, GhostFollowsThePointerWhilePlacingAndHidesOnExit) {
     hover({100, 100});
     EXPECT_EQ(rgb(stage(), 100, 100), 0xC80000u);
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(w.Canvas1, &leave);
+    QApplication::sendEvent(w.stageCanvas, &leave);
     EXPECT_EQ(TA::gpx(w), 0);
     EXPECT_EQ(rgb(stage(), 100, 100), 0xFFFFFFu);
 }
@@ -113,7 +113,7 @@ TEST_F(StageTest, AClickOnTheEmptyStageClearsTheSelectionWhateverItShows) {
          [](StageWindow &s) {
              QImage floor(720, 423, QImage::Format_RGB32);
              floor.fill(QColor(196, 160, 112));
-             s.Canvas1->setBackdrop(Picture(floor));
+             s.stageCanvas->setBackdrop(Picture(floor));
          },
          {500, 300}},
         {"a drawn line",
@@ -127,7 +127,7 @@ TEST_F(StageTest, AClickOnTheEmptyStageClearsTheSelectionWhateverItShows) {
         Plot::current().items.clear();
         auto a = addItem(100, 100, 40, 40, "A");
         c.dress(w);
-        w.Canvas1->update();
+        w.stageCanvas->update();
         click({110, 110}, Qt::ShiftModifier);
         ASSERT_TRUE(a->selected);
         click(c.at);
@@ -139,7 +139,7 @@ TEST_F(StageTest, AClickOnTheEmptyStageClearsTheSelectionWhateverItShows) {
     // the window outlives the test: no grid, floor or drawing is left for the next one
     w.plot.gridShown = false;
     w.plot.gridPicture = Picture();
-    w.Canvas1->setBackdrop(Picture());
+    w.stageCanvas->setBackdrop(Picture());
     w.plot.drawing = Drawing();
 }
 
@@ -150,7 +150,7 @@ TEST_F(StageTest, DragMovesThePressedAndTheSelectedItemsWithUndo) {
     b->selected = true;
     ItemDrag::setRunner([&](QDrag &d) {
         EXPECT_FALSE(d.pixmap().isNull());
-        w.Canvas1->DropObject(d.mimeData(), w.Canvas1, {}, 140, 120);
+        w.stageCanvas->DropObject(d.mimeData(), w.stageCanvas, {}, 140, 120);
     });
     press({110, 110});
     drag({130, 115});
@@ -166,7 +166,7 @@ TEST_F(StageTest, DragMovesThePressedAndTheSelectedItemsWithUndo) {
 TEST_F(StageTest, CopyDragWithAltOrCtrlPlacesANumberedSelectedCopy) {
     struct Case {
         Qt::KeyboardModifiers mods;
-        QString nom;
+        QString label;
         bool note;
         QStringList taken;
         QString copyName;
@@ -179,18 +179,18 @@ TEST_F(StageTest, CopyDragWithAltOrCtrlPlacesANumberedSelectedCopy) {
         Plot::current().items.clear();
         w.plot.takenLabels = c.taken;
         EditHistory::current().clear();
-        auto src = addItem(100, 100, 40, 40, c.nom);
+        auto src = addItem(100, 100, 40, 40, c.label);
         src->note = c.note;
         src->message = "Lead vocal mic";
         src->lined = 2;
-        ItemDrag::setRunner([&](QDrag &d) { w.Canvas1->DropObject(d.mimeData(), w.Canvas1, {}, 310, 210); });
+        ItemDrag::setRunner([&](QDrag &d) { w.stageCanvas->DropObject(d.mimeData(), w.stageCanvas, {}, 310, 210); });
         press({110, 110}, c.mods);
         drag({140, 140}, c.mods);
         ItemDrag::setRunner(nullptr);
         release({140, 140});
         ASSERT_EQ(Plot::current().items.size(), 2u);
         const instrument &copy = *Plot::current().items[1];
-        EXPECT_EQ(copy.nom, c.copyName);
+        EXPECT_EQ(copy.label, c.copyName);
         EXPECT_EQ(QPoint(copy.left, copy.top), QPoint(300, 200));
         EXPECT_TRUE(copy.selected);
         EXPECT_EQ(copy.note, c.note);
@@ -215,13 +215,13 @@ TEST_F(StageTest, DropsAreTakenOnlyFromThisCanvasWithStrictIndices) {
     auto a = addItem(100, 100, 40, 40, "A");
     QMimeData pictureOnly;
     pictureOnly.setImageData(QImage(10, 10, QImage::Format_RGB32));
-    EXPECT_FALSE(w.Canvas1->AcceptDrop(&pictureOnly, nullptr));
+    EXPECT_FALSE(w.stageCanvas->AcceptDrop(&pictureOnly, nullptr));
 
     const QByteArray good = "110 110\n0 100 100 40 40\n";
     QMimeData axen;
     axen.setData(ItemDrag::kMimeType, good);
-    EXPECT_FALSE(w.Canvas1->AcceptDrop(&axen, nullptr)) << "from another program";
-    EXPECT_TRUE(w.Canvas1->AcceptDrop(&axen, w.Canvas1));
+    EXPECT_FALSE(w.stageCanvas->AcceptDrop(&axen, nullptr)) << "from another program";
+    EXPECT_TRUE(w.stageCanvas->AcceptDrop(&axen, w.stageCanvas));
 
     for (const QByteArray &bad : {QByteArray("110 110\n-0 100 100 40 40\n"), QByteArray("110 110\n01 100 100 40 40\n"),
                                  QByteArray("110 110\n1 100 100 40 40\n"), QByteArray("110 110\n+0 100 100 40 40\n"),
@@ -229,9 +229,9 @@ TEST_F(StageTest, DropsAreTakenOnlyFromThisCanvasWithStrictIndices) {
         QMimeData m;
         m.setData(ItemDrag::kMimeType, bad);
         PlotState::markSaved();
-        w.Canvas1->DropObject(&m, w.Canvas1, {}, 200, 200);
+        w.stageCanvas->DropObject(&m, w.stageCanvas, {}, 200, 200);
         EXPECT_EQ(QPoint(a->left, a->top), QPoint(100, 100)) << bad.constData();
     }
     PlotState::markSaved();
-    w.Canvas1->DropObject(&pictureOnly, nullptr, {}, 200, 200);
+    w.stageCanvas->DropObject(&pictureOnly, nullptr, {}, 200, 200);
 }

@@ -77,7 +77,7 @@ TEST_F(StageTest, ShiftDragLaysTheBandUnderTheItems) {
     };
     items[1]->selected = true;
     const QImage before = painted();
-    const QRect aboveBand(0, 0, w.Canvas1->width(), w.Canvas1->height() - Plot::current().bandHeight());
+    const QRect aboveBand(0, 0, w.stageCanvas->width(), w.stageCanvas->height() - Plot::current().bandHeight());
     press({100, 100}, Qt::ShiftModifier); // the anchor is (99, 99)
     for (const QPoint to : {QPoint(300, 250), QPoint(200, 180), QPoint(340, 520), QPoint(40, 60)}) {
         drag(to, Qt::ShiftModifier);

@@ -88,14 +88,14 @@ protected:
         w.plot.legCount = 0;
         w.plot.hasFloor = false;
         w.plot.floor = w.plot.floorWithCurtain = w.plot.backdrop = Picture();
-        w.Canvas1->setBackdrop(Picture());
+        w.stageCanvas->setBackdrop(Picture());
         w.rotation.open = false;
         w.clearset();
         TA::resetGesture(w);
         w.plot.depthHandleX = 348;
         w.plot.curtainTop = 0;
         w.plot.curtainLeftHandleX = 0;
-        w.plot.curtainRightHandleX = w.Canvas1->width() - 25;
+        w.plot.curtainRightHandleX = w.stageCanvas->width() - 25;
         w.placeCurtainHandles();
         w.plot.rightWingX = 0;
         w.plot.leftWingX = 0;
@@ -117,29 +117,29 @@ protected:
         QApplication::sendEvent(target, &e);
     }
     void hover(QPoint p) {
-        QMouseEvent e(QEvent::MouseMove, QPointF(p), w.Canvas1->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton, {});
-        QApplication::sendEvent(w.Canvas1, &e);
+        QMouseEvent e(QEvent::MouseMove, QPointF(p), w.stageCanvas->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton, {});
+        QApplication::sendEvent(w.stageCanvas, &e);
     }
-    void press(QPoint p, Qt::KeyboardModifiers m = {}) { mouse(w.Canvas1, QEvent::MouseButtonPress, p, m); }
-    void drag(QPoint p, Qt::KeyboardModifiers m = {}) { mouse(w.Canvas1, QEvent::MouseMove, p, m); }
-    void release(QPoint p, Qt::KeyboardModifiers m = {}) { mouse(w.Canvas1, QEvent::MouseButtonRelease, p, m); }
+    void press(QPoint p, Qt::KeyboardModifiers m = {}) { mouse(w.stageCanvas, QEvent::MouseButtonPress, p, m); }
+    void drag(QPoint p, Qt::KeyboardModifiers m = {}) { mouse(w.stageCanvas, QEvent::MouseMove, p, m); }
+    void release(QPoint p, Qt::KeyboardModifiers m = {}) { mouse(w.stageCanvas, QEvent::MouseButtonRelease, p, m); }
     void click(QPoint p, Qt::KeyboardModifiers m = {}) {
         press(p, m);
         release(p, m);
     }
     void doubleClick(QPoint p, Qt::KeyboardModifiers m = {}) {
         click(p, m);
-        mouse(w.Canvas1, QEvent::MouseButtonDblClick, p, m);
+        mouse(w.stageCanvas, QEvent::MouseButtonDblClick, p, m);
         release(p, m);
     }
     void key(int k, Qt::KeyboardModifiers m = {}) {
         QKeyEvent e(QEvent::KeyPress, k, m);
-        QApplication::sendEvent(w.Canvas1, &e);
+        QApplication::sendEvent(w.stageCanvas, &e);
     }
     // The stage as painted, without the overlays of a gesture in progress.
     QImage stage() { return TA::render(w); }
     // The canvas painted afresh with everything it shows, overlays included.
-    QImage painted() { return w.Canvas1->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage painted() { return w.stageCanvas->grab().toImage().convertToFormat(QImage::Format_RGB32); }
     // The canvas as it stands on the screen (what was last painted there), pending paints done.
     QImage onScreen() { return StageSession::canvasOnScreen(w); }
     static QRgb rgb(const QImage &img, int x, int y) { return StageSession::rgb(img, x, y); }

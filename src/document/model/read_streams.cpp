@@ -271,7 +271,7 @@ class Parser {
                     auto item = std::make_shared<instrument>();
                     item->left = s.ReadInt32();
                     item->top = s.ReadInt32();
-                    item->nom = s.ReadPString();
+                    item->label = s.ReadPString();
                     const std::int32_t n = s.ReadInt32();
                     if (n < 0)
                         impossible("a picture has a negative length");

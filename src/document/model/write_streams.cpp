@@ -129,7 +129,7 @@ QByteArray write_thedata(const Plot &plot, const QString &name, const BulkWriter
     for (const InstrumentPtr &item : plot.items) {
         s.int32(item->left);
         s.int32(item->top);
-        s.pstring(item->nom);
+        s.pstring(item->label);
         if (item->keepsUndecodedPicture()) {
             s.int32(std::int32_t(item->undecodedPicture.size()));
             s.raw(item->undecodedPicture);

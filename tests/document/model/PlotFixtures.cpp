@@ -120,7 +120,7 @@ void expectSamePlot(const Plot &a, const Plot &b) {
     for (size_t i = 0; i < a.items.size(); ++i) {
         SAME(items[i]->left);
         SAME(items[i]->top);
-        SAME(items[i]->nom);
+        SAME(items[i]->label);
         EXPECT_TRUE(samePicture(a.items[i]->p, b.items[i]->p)) << "item " << i;
         SAME(items[i]->scaled);
         SAME(items[i]->note);

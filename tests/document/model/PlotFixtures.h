@@ -46,7 +46,7 @@ inline InstrumentPtr item(int left, int top, const QString &nom, QColor colour =
     auto it = std::make_shared<instrument>();
     it->left = left;
     it->top = top;
-    it->nom = nom;
+    it->label = nom;
     it->p = picture(20, 12, colour);
     return it;
 }

@@ -73,7 +73,7 @@ TEST(DocumentFile, DamagedDocumentsOpenPartlyAndSayWhichStreams) {
     const Doc::OpenedDocument png = Doc::openDocument(corpus("corrupt_png.bnx"));
     ASSERT_EQ(png.read.plot.items.size(), 1u);
     EXPECT_TRUE(png.read.itemPictureLost[0]);
-    EXPECT_EQ(png.read.plot.items[0]->nom, QStringLiteral("Amp"));
+    EXPECT_EQ(png.read.plot.items[0]->label, QStringLiteral("Amp"));
     EXPECT_EQ(png.read.plot.items[0]->left, 10);
 }
 

@@ -382,7 +382,7 @@ TEST(ReadStreams, ALargePlotComesBackWithEachDistinctPictureDecodedOnce) {
         if (!lost) {
             EXPECT_TRUE(samePicture(read.plot.items[i]->p, plot.items[i]->p)) << "item " << i;
         }
-        EXPECT_EQ(read.plot.items[i]->nom, plot.items[i]->nom);
+        EXPECT_EQ(read.plot.items[i]->label, plot.items[i]->label);
     }
     // A picture placed twice is one picture in the plot read, as it was in the plot saved.
     EXPECT_EQ(read.plot.items[3]->p.image().constBits(),

@@ -1,5 +1,5 @@
 // The drawing palette's construction, its tools and grey, and its window events.
-#include "palettes/toolbarwindow.h"
+#include "palettes/DrawingPalette.h"
 #include "platform/WindowPlacement.h"
 
 #include "app/DrawingTools.h"
@@ -31,12 +31,12 @@ using Controls::onClicked;
 using Controls::onToggled;
 
 namespace {
-QPointer<toolbarwindow> g_palette;
+QPointer<DrawingPalette> g_palette;
 } // namespace
 
-toolbarwindow &toolbarwindow::instance() {
+DrawingPalette &DrawingPalette::instance() {
     if (!g_palette) {
-        auto *p = new toolbarwindow(StageView::existingWidget());
+        auto *p = new DrawingPalette(StageView::existingWidget());
         g_palette = p;
         p->Event_Open();
         p->show();
@@ -44,13 +44,13 @@ toolbarwindow &toolbarwindow::instance() {
     return *g_palette;
 }
 
-toolbarwindow *toolbarwindow::existing() { return g_palette.data(); }
+DrawingPalette *DrawingPalette::existing() { return g_palette.data(); }
 
 // A title bar to move it by and nothing else: no close, minimise or maximise button. Some window
 // managers give a tool window a close button all the same, so a close is handled (closeEvent).
-toolbarwindow::toolbarwindow(QWidget *parent)
+DrawingPalette::DrawingPalette(QWidget *parent)
     : QWidget(parent, kFlags) {
-    setObjectName(QStringLiteral("toolbarwindow"));
+    setObjectName(QStringLiteral("DrawingPalette"));
     // A title short enough for the narrow title bar: without one the system shows the
     // program's name, cut down to "Band...uter" between the buttons.
     setWindowTitle(QStringLiteral("Draw"));
@@ -59,17 +59,17 @@ toolbarwindow::toolbarwindow(QWidget *parent)
     makeControls();
 }
 
-toolbarwindow::~toolbarwindow() {
+DrawingPalette::~DrawingPalette() {
     if (g_palette == this)
         g_palette = nullptr;
 }
 
-void toolbarwindow::makeControls() {
-    GroupBox2 = make<QGroupBox>(this, "GroupBox2", 11, 0, 154, 404);
-    GroupBox2->setTitle(QStringLiteral("Draw"));
+void DrawingPalette::makeControls() {
+    toolsPanel = make<QGroupBox>(this, "toolsPanel", 11, 0, 154, 404);
+    toolsPanel->setTitle(QStringLiteral("Draw"));
 
     struct ToolPlace {
-        QRadioButton *toolbarwindow::*member;
+        QRadioButton *DrawingPalette::*member;
         const char *name;
         const char *caption;
         int left, top, width;
@@ -78,13 +78,13 @@ void toolbarwindow::makeControls() {
     using DrawingTools::Tool;
     toolGroup_ = new QButtonGroup(this);
     static const ToolPlace kTools[] = {
-        {&toolbarwindow::RadioRectangle, "RadioRectangle", "Rectangle", 11, 48, 83, Tool::Rectangle},
-        {&toolbarwindow::RadioFill, "RadioFill", "Fill", 15, 93, 83, Tool::Fill},
-        {&toolbarwindow::RadioLine, "RadioLine", "Line", 15, 26, 48, Tool::Line},
-        {&toolbarwindow::RadioCircle, "RadioCircle", "Oval", 15, 70, 83, Tool::Oval},
+        {&DrawingPalette::RadioRectangle, "RadioRectangle", "Rectangle", 11, 48, 83, Tool::Rectangle},
+        {&DrawingPalette::RadioFill, "RadioFill", "Fill", 15, 93, 83, Tool::Fill},
+        {&DrawingPalette::RadioLine, "RadioLine", "Line", 15, 26, 48, Tool::Line},
+        {&DrawingPalette::RadioCircle, "RadioCircle", "Oval", 15, 70, 83, Tool::Oval},
     };
     for (const ToolPlace &t : kTools) {
-        auto *b = make<QRadioButton>(GroupBox2, t.name, t.left, t.top, t.width, 20);
+        auto *b = make<QRadioButton>(toolsPanel, t.name, t.left, t.top, t.width, 20);
         b->setText(QLatin1String(t.caption));
         const DrawingTools::Tool tool = t.tool;
         onToggled(b, [this, tool](bool on) { tool_Action(tool, on); });
@@ -93,42 +93,42 @@ void toolbarwindow::makeControls() {
     }
     RadioRectangle->setChecked(true);
 
-    palcanvas = make<CanvasControl>(GroupBox2, "palcanvas", 40, 121, 15, 241);
+    palcanvas = make<CanvasControl>(toolsPanel, "palcanvas", 40, 121, 15, 241);
     palcanvas->setFocusPolicy(Qt::NoFocus);
     palcanvas->Paint = [this](QPainter &g) { palette.drawOn(g, 0, 0); };
     palcanvas_Open();
 
-    Rectangle1 = make<QFrame>(GroupBox2, "Rectangle1", 65, 118, 26, 55);
-    Rectangle1->setStyleSheet(QStringLiteral("QFrame#Rectangle1 { background: white; border: 1px solid black; }"));
-    colorcan = make<CanvasControl>(Rectangle1, "colorcan", 66, 119, 24, 53);
+    greyFrame = make<QFrame>(toolsPanel, "greyFrame", 65, 118, 26, 55);
+    greyFrame->setStyleSheet(QStringLiteral("QFrame#greyFrame { background: white; border: 1px solid black; }"));
+    colorcan = make<CanvasControl>(greyFrame, "colorcan", 66, 119, 24, 53);
     colorcan->setFocusPolicy(Qt::NoFocus);
     colorcan->Paint = [this](QPainter &g) { g.fillRect(0, 0, colorcan->width(), colorcan->height(), c); };
 
-    donebutton = make<QPushButton>(GroupBox2, "donebutton", 75, 364, 80, 20);
+    donebutton = make<QPushButton>(toolsPanel, "donebutton", 75, 364, 80, 20);
     donebutton->setText(QStringLiteral("Done"));
     Controls::setTextSize(donebutton, 12);
     donebutton->setDefault(true);
     onClicked(donebutton, [this] { donebutton_Action(); });
 
-    clearbutton = make<QPushButton>(GroupBox2, "clearbutton", 75, 332, 80, 20);
+    clearbutton = make<QPushButton>(toolsPanel, "clearbutton", 75, 332, 80, 20);
     clearbutton->setText(QStringLiteral("Clear"));
     Controls::setTextSize(clearbutton, 12);
     onClicked(clearbutton, [this] { clearbutton_Action(); });
 
     makeGridControls();
 
-    Slider1 = make<QSlider>(GroupBox2, "Slider1", 18, 120, 17, 241);
-    Slider1->setOrientation(Qt::Vertical);
-    Slider1->setAccessibleName(QStringLiteral("Pen grey level"));
-    Slider1->setToolTip(QStringLiteral("Pen grey level"));
-    Slider1->setRange(0, 255);
-    Slider1->setValue(127);
-    Slider1->setSingleStep(1);
-    Slider1->setPageStep(20);
-    Slider1->setTracking(true);
-    Slider1->setTickPosition(QSlider::NoTicks);
+    greySlider = make<QSlider>(toolsPanel, "greySlider", 18, 120, 17, 241);
+    greySlider->setOrientation(Qt::Vertical);
+    greySlider->setAccessibleName(QStringLiteral("Pen grey level"));
+    greySlider->setToolTip(QStringLiteral("Pen grey level"));
+    greySlider->setRange(0, 255);
+    greySlider->setValue(127);
+    greySlider->setSingleStep(1);
+    greySlider->setPageStep(20);
+    greySlider->setTracking(true);
+    greySlider->setTickPosition(QSlider::NoTicks);
     Slider1_Open();
-    connect(Slider1, &QSlider::valueChanged, this,
+    connect(greySlider, &QSlider::valueChanged, this,
             [this] { Dispatch::guardedVoid([this] { Slider1_ValueChanged(); }); });
 }
 
@@ -136,12 +136,12 @@ void toolbarwindow::makeControls() {
 
 // A button coming on chooses its tool. A button goes off only as another comes on, or as
 // the tool is set to none, so going off leaves the tool to that change.
-void toolbarwindow::tool_Action(DrawingTools::Tool tool, bool on) {
+void DrawingPalette::tool_Action(DrawingTools::Tool tool, bool on) {
     if (on)
         DrawingTools::setTool(tool);
 }
 
-void toolbarwindow::showTool() {
+void DrawingPalette::showTool() {
     const DrawingTools::Tool t = DrawingTools::tool();
     const std::pair<QRadioButton *, DrawingTools::Tool> buttons[] = {{RadioLine, DrawingTools::Tool::Line},
                                                                     {RadioRectangle, DrawingTools::Tool::Rectangle},
@@ -156,7 +156,7 @@ void toolbarwindow::showTool() {
     Controls::untickGroup(*toolGroup_);
 }
 
-QRadioButton *toolbarwindow::firstTool() const {
+QRadioButton *DrawingPalette::firstTool() const {
     for (QRadioButton *b : {RadioLine, RadioRectangle, RadioCircle, RadioFill})
         if (b->isChecked())
             return b;
@@ -164,11 +164,11 @@ QRadioButton *toolbarwindow::firstTool() const {
 }
 
 // A press on the palette's background deselects every tool: nothing draws until one is chosen.
-void toolbarwindow::Event_MouseUp() { DrawingTools::setTool(DrawingTools::Tool::None); }
+void DrawingPalette::Event_MouseUp() { DrawingTools::setTool(DrawingTools::Tool::None); }
 
-void toolbarwindow::mousePressEvent(QMouseEvent *e) { e->accept(); }
+void DrawingPalette::mousePressEvent(QMouseEvent *e) { e->accept(); }
 
-void toolbarwindow::mouseReleaseEvent(QMouseEvent *e) {
+void DrawingPalette::mouseReleaseEvent(QMouseEvent *e) {
     e->accept();
     Dispatch::guardedVoid([this] { Event_MouseUp(); });
 }
@@ -176,7 +176,7 @@ void toolbarwindow::mouseReleaseEvent(QMouseEvent *e) {
 // ---- Grey ----
 
 // Row y holds the grey 255 - y: white at the top, black at the bottom, as the slider runs.
-void toolbarwindow::palcanvas_Open() {
+void DrawingPalette::palcanvas_Open() {
     QImage ramp(10, 256, QImage::Format_RGB32);
     for (int i = 0; i <= 255; ++i)
         for (int x = 0; x < ramp.width(); ++x)
@@ -185,34 +185,34 @@ void toolbarwindow::palcanvas_Open() {
 }
 
 // The grey is the slider's value at every moment (its top end is white, like the ramp's).
-void toolbarwindow::takeGrey(int g) {
+void DrawingPalette::takeGrey(int g) {
     c = QColor(g, g, g);
     if (StageView *stage = StageView::existing())
         stage->setPenColour(c);
     colorcan->update();
 }
 
-void toolbarwindow::Slider1_Open() { takeGrey(Slider1->value()); }
+void DrawingPalette::Slider1_Open() { takeGrey(greySlider->value()); }
 
-void toolbarwindow::Slider1_ValueChanged() { takeGrey(Slider1->value()); }
+void DrawingPalette::Slider1_ValueChanged() { takeGrey(greySlider->value()); }
 
 // ---- Clear and Done ----
 
 // The confirm dialog asks, and clears the drawing layer itself (it reads draw mode).
-void toolbarwindow::clearbutton_Action() { warnwindow::ShowModal(); }
+void DrawingPalette::clearbutton_Action() { ConfirmDialog::ShowModal(); }
 
-void toolbarwindow::donebutton_Action() {
+void DrawingPalette::donebutton_Action() {
     if (StageView *stage = StageView::existing())
         stage->backtostage();
 }
 
 // The palette only hides (it is not deleted on close), as Done hides it; the mode goes with it.
-void toolbarwindow::closeEvent(QCloseEvent *e) {
+void DrawingPalette::closeEvent(QCloseEvent *e) {
     e->accept();
     Dispatch::guardedVoid([] { leaveDrawingMode(); });
 }
 
-void toolbarwindow::leaveDrawingMode() {
+void DrawingPalette::leaveDrawingMode() {
     StageView *stage = StageView::existing();
     if (stage && stage->isDrawing())
         stage->backtostage();
@@ -220,7 +220,7 @@ void toolbarwindow::leaveDrawingMode() {
 
 // ---- Window events ----
 
-void toolbarwindow::Event_Open() {
+void DrawingPalette::Event_Open() {
     if (StageView *stage = StageView::existing()) {
         // Right edge 10 pixels left of the stage window, level with its top, kept on the screen.
         const QRect frame = stage->widget().frameGeometry();
@@ -231,20 +231,20 @@ void toolbarwindow::Event_Open() {
     showStageStep(false);
     StageView *stage = StageView::existing();
     if (stage && !stage->plot.gridPicture.isNull())
-        CheckBox1->setChecked(true);
+        showGridBox->setChecked(true);
     if (stage && stage->plot.gridPrinted)
-        CheckBox2->setChecked(true);
+        printGridBox->setChecked(true);
 }
 
-void toolbarwindow::Event_Activate() {
+void DrawingPalette::Event_Activate() {
     StageView *stage = StageView::existing();
     if (stage && stage->plot.gridShown) {
-        CheckBox1->setChecked(true);
-        CheckBox2->setEnabled(true);
+        showGridBox->setChecked(true);
+        printGridBox->setEnabled(true);
         if (stage->plot.gridPrinted)
-            CheckBox2->setChecked(true);
+            printGridBox->setChecked(true);
     }
-    takeGrey(Slider1->value());
+    takeGrey(greySlider->value());
     setUnitTexts();
     // the units may have changed since: the captions and the button shown change together
     showStageStep(true);
@@ -254,7 +254,7 @@ void toolbarwindow::Event_Activate() {
 }
 
 // Showing the palette activates it; a window manager's activation does the same.
-bool toolbarwindow::event(QEvent *e) {
+bool DrawingPalette::event(QEvent *e) {
     const bool handled = QWidget::event(e);
     if (e->type() == QEvent::Show || e->type() == QEvent::WindowActivate)
         Dispatch::guardedVoid([this] { Event_Activate(); });

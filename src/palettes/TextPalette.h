@@ -4,8 +4,8 @@
 // OK. The text and its style live in the entry `textplace1`; an armed block shows only as the
 // visible "Cancel Text" button together with the module-level pending insert.
 //
-// textwindow.cpp: construction, buttons, the Edit tool, events, reset_all;
-// textwindow_tools.cpp: the style tools, the alignment buttons and the font menu.
+// TextPalette.cpp: construction, buttons, the Edit tool, events, reset_all;
+// TextPalette_tools.cpp: the style tools, the alignment buttons and the font menu.
 #include <QColor>
 #include <QWidget>
 #include <functional>
@@ -17,41 +17,41 @@ class instrument;
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
-class textplace;
+class TextPaletteEntry;
 
-class textwindow : public QWidget {
+class TextPalette : public QWidget {
     Q_OBJECT
   public:
     // The palette: the open one, else a new one, built and shown.
-    static textwindow &instance();
+    static TextPalette &instance();
     // The palette when one exists (never builds one).
-    static textwindow *existing();
+    static TextPalette *existing();
 
     static constexpr int kWidth = 344;
     static constexpr int kHeight = 297;
     // A placed text block keeps its text in the plot file in at most this many bytes (UTF-8).
     static constexpr int kMaxTextBytes = 255;
 
-    ~textwindow() override;
+    ~TextPalette() override;
 
     // ---- Controls (created in this order) ----
-    QGroupBox *GroupBox2 = nullptr;
+    QGroupBox *styleGroup = nullptr;
     CanvasControl *canedit = nullptr;
     CanvasControl *cancolor = nullptr;
     CanvasControl *canbold = nullptr;
     CanvasControl *cansmall = nullptr;
     CanvasControl *canbig = nullptr;
     CanvasControl *canfont = nullptr;
-    QGroupBox *GroupBox1 = nullptr;
+    QGroupBox *alignGroup = nullptr;
     CanvasControl *can1 = nullptr;
     CanvasControl *can3 = nullptr;
     CanvasControl *can2 = nullptr;
     QCheckBox *CheckStyle = nullptr;
     QCheckBox *CheckText = nullptr;
     QPushButton *buttoncancel = nullptr;
-    QPushButton *PushButton2 = nullptr;
-    QPushButton *PushButton1 = nullptr;
-    textplace *textplace1 = nullptr;
+    QPushButton *closeButton = nullptr;
+    QPushButton *acceptButton = nullptr;
+    TextPaletteEntry *textplace1 = nullptr;
 
     // ---- Handlers ----
     void canedit_MouseUp();
@@ -62,8 +62,8 @@ class textwindow : public QWidget {
     void canfont_MouseUp();
     void alignment_MouseUp(int code); // can1 (1), can2 (2), can3 (3)
     void buttoncancel_Action();
-    void PushButton2_Action();
-    void PushButton1_Action();
+    void closeButton_Action();
+    void acceptButton_Action();
 
     // Empties the entry, puts back the reset style, unticks SaveText and ends any armed block.
     void reset_all();
@@ -99,7 +99,7 @@ class textwindow : public QWidget {
     static void setColorPicker(ColorPicker picker);
 
   protected:
-    explicit textwindow(QWidget *parent);
+    explicit TextPalette(QWidget *parent);
     void closeEvent(QCloseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void enterEvent(QEnterEvent *e) override;

@@ -1,4 +1,4 @@
-#include "menus/MenuBar1.h"
+#include "menus/MenuBar.h"
 
 #include "menus/MenuTable.h"
 #include "platform/Dispatch.h"
@@ -23,7 +23,7 @@
 #include <utility>
 
 namespace {
-MenuBar1 *theBar = nullptr;
+MenuBar *theBar = nullptr;
 
 // The dispatcher's enabling passes, through what it set up (MenuItem.h).
 void enableNow() {
@@ -42,7 +42,7 @@ QKeySequence keysOf(const QString &shortcut) {
 } // namespace
 
 // One case-folded index of the table's items by name: those built, and every row's key.
-struct MenuBar1::Index {
+struct MenuBar::Index {
     QHash<QString, MenuItem *> names;
     QHash<QString, int> rows;  // key → the row of the table that builds the item
     std::vector<QString> keys; // each row's key
@@ -50,7 +50,7 @@ struct MenuBar1::Index {
 
 // Builds the rest of an incomplete bar on the first input event that reaches the program, before
 // anything handles it: the shortcut map is asked after this, and finds the items' shortcuts.
-class MenuBar1::InputGuard : public QObject {
+class MenuBar::InputGuard : public QObject {
   public:
     InputGuard() { QCoreApplication::instance()->installEventFilter(this); }
     void stop() {
@@ -79,13 +79,13 @@ class MenuBar1::InputGuard : public QObject {
     }
 };
 
-MenuBar1 &MenuBar1::instance() { return made(true); }
+MenuBar &MenuBar::instance() { return made(true); }
 
-MenuBar1 &MenuBar1::instanceTopsFirst() { return made(false); }
+MenuBar &MenuBar::instanceTopsFirst() { return made(false); }
 
-MenuBar1 &MenuBar1::made(bool whole) {
+MenuBar &MenuBar::made(bool whole) {
     if (!theBar) {
-        auto *bar = new MenuBar1;
+        auto *bar = new MenuBar;
         try {
             bar->buildTops();
             if (whole)
@@ -104,7 +104,7 @@ MenuBar1 &MenuBar1::made(bool whole) {
     return *theBar;
 }
 
-void MenuBar1::completeMenus() {
+void MenuBar::completeMenus() {
     if (!theBar || theBar->complete_)
         return;
     theBar->buildBelowTops();
@@ -116,49 +116,49 @@ void MenuBar1::completeMenus() {
         Dispatch::guardedVoid(step);
 }
 
-bool MenuBar1::topsOnly() { return theBar && !theBar->complete_; }
+bool MenuBar::topsOnly() { return theBar && !theBar->complete_; }
 
-MenuBar1 *MenuBar1::existing() { return theBar; }
+MenuBar *MenuBar::existing() { return theBar; }
 
-void MenuBar1::whenComplete(std::function<void()> step) {
+void MenuBar::whenComplete(std::function<void()> step) {
     if (complete_)
         step();
     else
         whenComplete_.push_back(std::move(step));
 }
 
-const MenuBar1 &MenuBar1::completed() const {
+const MenuBar &MenuBar::completed() const {
     completeMenus();
     return *this;
 }
 
-void MenuBar1::release() {
-    MenuBar1 *bar = theBar;
+void MenuBar::release() {
+    MenuBar *bar = theBar;
     theBar = nullptr;
     delete bar;
 }
 
-MenuBar1::MenuBar1() : index_(std::make_unique<Index>()) {
-    menuDispatchHooks().itemGone = &MenuBar1::forget;
+MenuBar::MenuBar() : index_(std::make_unique<Index>()) {
+    menuDispatchHooks().itemGone = &MenuBar::forget;
 }
 
-MenuBar1::~MenuBar1() {
+MenuBar::~MenuBar() {
     inputGuard_.reset();
     index_.reset(); // items dropping out of the index need no bookkeeping now
     while (!tops_.empty())
         tops_.pop_back();
 }
 
-void MenuBar1::holdEnabling() { MenuItem::holdingEnabling_ = true; }
+void MenuBar::holdEnabling() { MenuItem::holdingEnabling_ = true; }
 
-void MenuBar1::showEnabling() {
+void MenuBar::showEnabling() {
     MenuItem::holdingEnabling_ = false;
     if (theBar)
         for (MenuItem *top : theBar->topPtrs_)
             top->showStagedEnabling();
 }
 
-void MenuBar1::forget(MenuItem *item) {
+void MenuBar::forget(MenuItem *item) {
     if (!theBar || !theBar->index_)
         return;
     auto drop = [item](QHash<QString, MenuItem *> &h) {
@@ -173,7 +173,7 @@ void MenuBar1::forget(MenuItem *item) {
 // Every top menu opens with Alt and a letter of its caption: the table marks some ("&File"), the
 // rest take their first letter no other top menu has taken, the shown menus before the hidden
 // ones (the Fonts menu shows only while text is edited).
-void MenuBar1::giveTopMenusMnemonics() {
+void MenuBar::giveTopMenusMnemonics() {
     QSet<QChar> taken;
     for (const MenuItem *top : topPtrs_) {
         const QString mark = QKeySequence::mnemonic(top->Text()).toString();
@@ -197,7 +197,7 @@ void MenuBar1::giveTopMenusMnemonics() {
     }
 }
 
-std::unique_ptr<MenuItem> MenuBar1::makeItem(const MenuRow &row) const {
+std::unique_ptr<MenuItem> MenuBar::makeItem(const MenuRow &row) const {
     auto item = std::make_unique<MenuItem>(row.name, row.caption, row.kind == MenuKind::Separator);
     item->autoEnable_ = row.autoEnable;
     const bool top = row.kind == MenuKind::Top;
@@ -217,7 +217,7 @@ std::unique_ptr<MenuItem> MenuBar1::makeItem(const MenuRow &row) const {
 }
 
 // Every row is indexed by its name; the top menus are built, and given their mnemonics.
-void MenuBar1::buildTops() {
+void MenuBar::buildTops() {
     const std::vector<MenuRow> &rows = menuRows();
     index_->rows.reserve(qsizetype(rows.size()));
     index_->keys.reserve(rows.size());
@@ -248,7 +248,7 @@ void MenuBar1::buildTops() {
 }
 
 // The item of a row below the top menus, put under its parent (built already) at `at`.
-MenuItem *MenuBar1::buildRow(int row, int at) {
+MenuItem *MenuBar::buildRow(int row, int at) {
     const MenuRow &r = menuRows()[size_t(row)];
     std::unique_ptr<MenuItem> item = makeItem(r);
     item->tableRow_ = row;
@@ -262,7 +262,7 @@ MenuItem *MenuBar1::buildRow(int row, int at) {
 
 // One item of the table looked up before the rest is built: it and the submenus above it are
 // built now, each after those of its table neighbours already built.
-MenuItem *MenuBar1::buildAhead(const QString &key) {
+MenuItem *MenuBar::buildAhead(const QString &key) {
     if (MenuItem *item = index_->names.value(key, nullptr))
         return item;
     const int row = index_->rows.value(key, -1);
@@ -279,7 +279,7 @@ MenuItem *MenuBar1::buildAhead(const QString &key) {
 
 // The items below the top menus, in the table's order, each under its parent after its table
 // neighbours (those built ahead stay where they are).
-void MenuBar1::buildBelowTops() {
+void MenuBar::buildBelowTops() {
     const std::vector<MenuRow> &rows = menuRows();
     QHash<const MenuItem *, int> placed; // each parent's table items in place so far
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -308,24 +308,24 @@ void MenuBar1::buildBelowTops() {
     importsDelete_ = held(QString::fromLatin1(kImportsDeleteRow));
 }
 
-MenuItem *MenuBar1::held(const QString &name) const {
+MenuItem *MenuBar::held(const QString &name) const {
     return notNil(byName(name), "menu table lacks a menu filled at run time");
 }
 
-MenuItem *MenuBar1::byName(const QString &name) const {
+MenuItem *MenuBar::byName(const QString &name) const {
     if (!index_)
         return nullptr;
     const QString key = nameKey(name);
     if (MenuItem *item = index_->names.value(key, nullptr))
         return item;
-    return complete_ ? nullptr : const_cast<MenuBar1 *>(this)->buildAhead(key);
+    return complete_ ? nullptr : const_cast<MenuBar *>(this)->buildAhead(key);
 }
 
-bool MenuBar1::carries(const QString &name) const { return index_ && index_->rows.contains(nameKey(name)); }
+bool MenuBar::carries(const QString &name) const { return index_ && index_->rows.contains(nameKey(name)); }
 
-const std::vector<MenuItem *> &MenuBar1::topMenus() const { return topPtrs_; }
+const std::vector<MenuItem *> &MenuBar::topMenus() const { return topPtrs_; }
 
-const std::vector<MenuItem *> &MenuBar1::tableItems() const { return completed().all_; }
+const std::vector<MenuItem *> &MenuBar::tableItems() const { return completed().all_; }
 
 namespace {
 constexpr int kItemPadV = 3; // the menu bar items' padding, top and bottom
@@ -379,7 +379,7 @@ QStyle *menuBarStyle() {
 // from window to window: an interface bound to another window's bar (or to a bar that is gone,
 // which leaves it invalid and the menu null to the reader) is dropped, so that the next question
 // makes one for the bar the menus are in now.
-void MenuBar1::forgetAccessibleTops(const QMenuBar *keptFor) {
+void MenuBar::forgetAccessibleTops(const QMenuBar *keptFor) {
     for (MenuItem *top : topPtrs_) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(top->action_);
         if (!iface)
@@ -391,7 +391,7 @@ void MenuBar1::forgetAccessibleTops(const QMenuBar *keptFor) {
     }
 }
 
-void MenuBar1::detachFrom(QMainWindow *window) {
+void MenuBar::detachFrom(QMainWindow *window) {
     QMenuBar *bar = window ? qobject_cast<QMenuBar *>(window->menuWidget()) : nullptr;
     if (!bar || !theBar)
         return;
@@ -400,7 +400,7 @@ void MenuBar1::detachFrom(QMainWindow *window) {
     theBar->forgetAccessibleTops(nullptr);
 }
 
-void MenuBar1::attachTo(QMainWindow *window) {
+void MenuBar::attachTo(QMainWindow *window) {
     QMenuBar *bar = window->menuBar();
     forgetAccessibleTops(bar);
     // Tighter padding than the style's own, so that every menu has its place in the bar of a
@@ -432,7 +432,7 @@ void MenuBar1::attachTo(QMainWindow *window) {
         }
 }
 
-void MenuBar1::popUpEditMenu(const QPoint &globalPos) {
+void MenuBar::popUpEditMenu(const QPoint &globalPos) {
     completeMenus();
     MenuItem *edit = notNil(byName(QStringLiteral("EditMenu")), "no Edit menu");
     enableNow();

@@ -4,8 +4,8 @@
 // grey of the Fill tool, the stage grid on or off with its step in the current units, Print
 // Grid, Clear and Done.
 //
-// toolbarwindow.cpp: construction, tools, grey, window events;
-// toolbarwindow_grid.cpp: Show Grid, Print Grid and the step buttons.
+// DrawingPalette.cpp: construction, tools, grey, window events;
+// DrawingPalette_grid.cpp: Show Grid, Print Grid and the step buttons.
 #include "app/DrawingTools.h"
 #include "platform/Picture.h"
 
@@ -22,36 +22,36 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 
-class toolbarwindow : public QWidget {
+class DrawingPalette : public QWidget {
     Q_OBJECT
   public:
     // The palette: the one that exists (shown or hidden), else a new one, built and shown.
-    static toolbarwindow &instance();
+    static DrawingPalette &instance();
     // The palette when one exists (never builds one).
-    static toolbarwindow *existing();
+    static DrawingPalette *existing();
 
     static constexpr int kWidth = 178;
     static constexpr int kHeight = 424;
     // A floating tool window with a title bar and no window buttons.
     static constexpr Qt::WindowFlags kFlags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
-    ~toolbarwindow() override;
+    ~DrawingPalette() override;
 
     // ---- Controls (created in this order) ----
-    QGroupBox *GroupBox2 = nullptr;
+    QGroupBox *toolsPanel = nullptr;
     QRadioButton *RadioRectangle = nullptr;
     QRadioButton *RadioFill = nullptr;
     QRadioButton *RadioLine = nullptr;
     QRadioButton *RadioCircle = nullptr;
     CanvasControl *palcanvas = nullptr;
-    QFrame *Rectangle1 = nullptr;
+    QFrame *greyFrame = nullptr;
     CanvasControl *colorcan = nullptr;
     QPushButton *donebutton = nullptr;
     QPushButton *clearbutton = nullptr;
-    QCheckBox *CheckBox2 = nullptr; // "Print Grid"
-    QSlider *Slider1 = nullptr;
-    QGroupBox *GroupBox1 = nullptr;
-    QCheckBox *CheckBox1 = nullptr; // "Show Grid"
+    QCheckBox *printGridBox = nullptr; // "Print Grid"
+    QSlider *greySlider = nullptr;
+    QGroupBox *gridGroup = nullptr;
+    QCheckBox *showGridBox = nullptr; // "Show Grid"
     QRadioButton *buttongrid1 = nullptr;
     QRadioButton *buttongrid2 = nullptr;
     QRadioButton *buttongrid3 = nullptr;
@@ -61,7 +61,7 @@ class toolbarwindow : public QWidget {
 
     // ---- Properties ----
     Picture palette;  // the grey ramp, 10 x 256: white at the top, black at the bottom
-    QColor c = Qt::black; // the grey of the next fills (also the stage's clr)
+    QColor c = Qt::black; // the grey of the next fills (also the stage's pen colour)
     double mg = 0;    // the step the step buttons chose, in canvas pixels
     double m = 0;     // canvas pixels per step unit: 29.5 in metric units, else 18
 
@@ -86,7 +86,7 @@ class toolbarwindow : public QWidget {
     void Event_MouseUp();
 
   protected:
-    explicit toolbarwindow(QWidget *parent);
+    explicit DrawingPalette(QWidget *parent);
     bool event(QEvent *e) override;
     // A close from the window manager (its close button, its close key) ends drawing mode as
     // Done does; otherwise the mode would stay on with no palette to leave it by.

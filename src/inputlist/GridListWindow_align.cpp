@@ -2,7 +2,7 @@
 // each governs for the page's column count.
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
-#include "inputlist/new_win.h"
+#include "inputlist/GridListWindow.h"
 #include "platform/ButtonAccessible.h"
 #include "platform/CanvasControl.h"
 
@@ -24,7 +24,7 @@ constexpr int kGoverns[4][3] = {{-1, -1, -1}, {-1, 0, -1}, {0, -1, 1}, {0, 1, 2}
 constexpr int kFocusCell[3][3] = {{0, 0, 2}, {0, 1, 1}, {0, 1, 2}};
 } // namespace
 
-std::array<CanvasControl *, 3> new_win::groupCanvases(int group) const {
+std::array<CanvasControl *, 3> GridListWindow::groupCanvases(int group) const {
     switch (group) {
     case 0:
         return {can1, can2, can3};
@@ -35,7 +35,7 @@ std::array<CanvasControl *, 3> new_win::groupCanvases(int group) const {
     }
 }
 
-std::vector<int> new_win::governedCells(int group) const {
+std::vector<int> GridListWindow::governedCells(int group) const {
     const int n = columnCount(G.gridColumns);
     const int column = kGoverns[n][group];
     std::vector<int> out;
@@ -47,7 +47,7 @@ std::vector<int> new_win::governedCells(int group) const {
 }
 
 // One canvas of a group shows selected (the grey backdrop); the other two none.
-void new_win::showSelected(int group, int which) {
+void GridListWindow::showSelected(int group, int which) {
     const Picture grey = Catalogue::picture(QStringLiteral("grey.png"));
     const std::array<CanvasControl *, 3> cans = groupCanvases(group);
     for (int k = 0; k < 3; ++k)
@@ -56,7 +56,7 @@ void new_win::showSelected(int group, int which) {
         ButtonAccessible::refresh(c);
 }
 
-void new_win::alignGroup(int group, std::int32_t code, bool shown) {
+void GridListWindow::alignGroup(int group, std::int32_t code, bool shown) {
     const QString &cnum = G.gridColumns;
     const int row = cnum == QLatin1String("1") ? 0 : cnum == QLatin1String("2") ? 1 : 2;
     cells[std::size_t(kFocusCell[row][group])]->setFocus(Qt::OtherFocusReason);
@@ -68,12 +68,12 @@ void new_win::alignGroup(int group, std::int32_t code, bool shown) {
         showSelected(group, code == 2 ? 1 : code == 3 ? 2 : 0);
 }
 
-void new_win::Align_first(std::int32_t code, bool shown) { alignGroup(0, code, shown); }
-void new_win::Align_second(std::int32_t code, bool shown) { alignGroup(1, code, shown); }
-void new_win::Align_third(std::int32_t code, bool shown) { alignGroup(2, code, shown); }
+void GridListWindow::Align_first(std::int32_t code, bool shown) { alignGroup(0, code, shown); }
+void GridListWindow::Align_second(std::int32_t code, bool shown) { alignGroup(1, code, shown); }
+void GridListWindow::Align_third(std::int32_t code, bool shown) { alignGroup(2, code, shown); }
 
 // A newly chosen count starts every column it shows left-aligned.
-void new_win::default_align(std::int32_t columns) {
+void GridListWindow::default_align(std::int32_t columns) {
     showSelected(0, 0);
     Align_first(1, false);
     if (columns == 3 || columns == 2) {

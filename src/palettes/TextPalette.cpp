@@ -1,5 +1,5 @@
 // The text palette's construction, its buttons, the Edit tool, its window events and reset_all.
-#include "palettes/textwindow.h"
+#include "palettes/TextPalette.h"
 #include "platform/PaletteAccessible.h"
 #include "platform/WindowPlacement.h"
 #include "plot/EditHistory.h"
@@ -9,7 +9,7 @@
 #include "catalogue/Catalogue.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuMarks.h"
-#include "palettes/textplace.h"
+#include "palettes/TextPaletteEntry.h"
 #include "platform/Announce.h"
 #include "platform/CanvasControl.h"
 #include "platform/Controls.h"
@@ -31,7 +31,7 @@ using Controls::make;
 using Controls::onClicked;
 
 namespace {
-QPointer<textwindow> g_palette;
+QPointer<TextPalette> g_palette;
 
 int whole(double v) { return toInt32(v); }
 
@@ -42,9 +42,9 @@ void disarmBlock() {
 }
 } // namespace
 
-textwindow &textwindow::instance() {
+TextPalette &TextPalette::instance() {
     if (!g_palette) {
-        auto *p = new textwindow(StageView::existingWidget());
+        auto *p = new TextPalette(StageView::existingWidget());
         g_palette = p;
         p->show();
         p->Event_Open();
@@ -52,12 +52,12 @@ textwindow &textwindow::instance() {
     return *g_palette;
 }
 
-textwindow *textwindow::existing() { return g_palette.data(); }
+TextPalette *TextPalette::existing() { return g_palette.data(); }
 
-textwindow::textwindow(QWidget *parent)
+TextPalette::TextPalette(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("textwindow"));
+    setObjectName(QStringLiteral("TextPalette"));
     setWindowTitle(QStringLiteral("Text"));
     PaletteAccessible::makeWindow(this);
     Controls::setTextSize(this, 12);
@@ -71,7 +71,7 @@ textwindow::textwindow(QWidget *parent)
     }
 }
 
-textwindow::~textwindow() {
+TextPalette::~TextPalette() {
     restoreEditedBlock();
     // Gone with the stage window it floated over: its armed block can no longer be placed.
     if (!closed_)
@@ -82,7 +82,7 @@ textwindow::~textwindow() {
         g_palette = nullptr;
 }
 
-void textwindow::makeControls() {
+void TextPalette::makeControls() {
     makeTools();
 
     CheckStyle = make<QCheckBox>(this, "CheckStyle", 23, 225, 85, 20);
@@ -100,16 +100,16 @@ void textwindow::makeControls() {
             buttoncancel->click();
     });
 
-    PushButton2 = make<QPushButton>(this, "PushButton2", 146, 258, 80, 20);
-    PushButton2->setText(QStringLiteral("Close"));
-    onClicked(PushButton2, [this] { PushButton2_Action(); });
+    closeButton = make<QPushButton>(this, "closeButton", 146, 258, 80, 20);
+    closeButton->setText(QStringLiteral("Close"));
+    onClicked(closeButton, [this] { closeButton_Action(); });
 
-    PushButton1 = make<QPushButton>(this, "PushButton1", 238, 258, 80, 20);
-    PushButton1->setText(QStringLiteral("OK"));
-    PushButton1->setDefault(true);
-    onClicked(PushButton1, [this] { PushButton1_Action(); });
+    acceptButton = make<QPushButton>(this, "acceptButton", 238, 258, 80, 20);
+    acceptButton->setText(QStringLiteral("OK"));
+    acceptButton->setDefault(true);
+    onClicked(acceptButton, [this] { acceptButton_Action(); });
 
-    textplace1 = make<textplace>(this, "textplace1", 27, 68, 290, 148);
+    textplace1 = make<TextPaletteEntry>(this, "textplace1", 27, 68, 290, 148);
     textplace1->setAccessibleName(QStringLiteral("Text"));
     textplace1->highlightedAlignment = [this] { return highlightedAlignment(); };
     textplace1->Event_Open(CheckStyle->isChecked() || CheckText->isChecked());
@@ -120,7 +120,7 @@ void textwindow::makeControls() {
 // The plot file keeps a text block's text in at most kMaxTextBytes bytes. An edit that would
 // go past that (typing, pasting, Edit > Paste) is refused and the user is told, so that no
 // text is ever cut short later, on the stage, in print or in the file.
-void textwindow::keepWithinLimit() {
+void TextPalette::keepWithinLimit() {
     const QString text = textplace1->toPlainText();
     if (text.toUtf8().size() <= kMaxTextBytes) {
         acceptedText_ = text;
@@ -141,21 +141,21 @@ void textwindow::keepWithinLimit() {
 }
 
 // Controls keep their distances to the edges they are locked to; the entry grows.
-void textwindow::layoutForSize() {
+void TextPalette::layoutForSize() {
     const int dx = width() - kWidth;
     const int dy = height() - kHeight;
-    GroupBox1->move(GroupBox1->x(), 226 + dy);
+    alignGroup->move(alignGroup->x(), 226 + dy);
     CheckStyle->move(23, 225 + dy);
     CheckText->move(241 + dx, 225 + dy);
     buttoncancel->move(25 + dx, 258 + dy);
-    PushButton2->move(146 + dx, 258 + dy);
-    PushButton1->move(238 + dx, 258 + dy);
+    closeButton->move(146 + dx, 258 + dy);
+    acceptButton->move(238 + dx, 258 + dy);
     textplace1->resize(std::max(1, 290 + dx), std::max(1, 148 + dy));
 }
 
 // ---- Buttons ----
 
-void textwindow::PushButton1_Action() {
+void TextPalette::acceptButton_Action() {
     if (textplace1->toPlainText().isEmpty())
         return;
     // Armed first, so that the render knows the pending picture is the block's.
@@ -166,7 +166,7 @@ void textwindow::PushButton1_Action() {
     Announce::say(this, QStringLiteral("Text ready to place: click the stage, or press Return on it"));
 }
 
-void textwindow::PushButton2_Action() {
+void TextPalette::closeButton_Action() {
     const bool keepStyle = CheckStyle->isChecked();
     const bool keepText = CheckText->isChecked();
     if (!keepStyle && !keepText) {
@@ -183,7 +183,7 @@ void textwindow::PushButton2_Action() {
     MenuMarks::setChecked("WindowText", false);
 }
 
-void textwindow::buttoncancel_Action() {
+void TextPalette::buttoncancel_Action() {
     restoreEditedBlock();
     if (!CheckStyle->isChecked()) {
         reset_all();
@@ -194,12 +194,12 @@ void textwindow::buttoncancel_Action() {
     }
 }
 
-void textwindow::followArmed() {
+void TextPalette::followArmed() {
     if (G.armed != Armed::Nothing && G.armed != Armed::Text)
         buttoncancel->hide();
 }
 
-void textwindow::reset_all() {
+void TextPalette::reset_all() {
     disarmBlock();
     CheckText->setChecked(false);
     textplace1->clear();
@@ -213,7 +213,7 @@ void textwindow::reset_all() {
 
 // ---- The Edit tool: takes the one selected text block back into the entry ----
 
-void textwindow::canedit_MouseUp() {
+void TextPalette::canedit_MouseUp() {
     StageView *stage = StageView::existing();
     if (!stage)
         return;
@@ -250,7 +250,7 @@ void textwindow::canedit_MouseUp() {
     CommandDispatch::requestEnable();
 }
 
-void textwindow::editedBlockPlaced() {
+void TextPalette::editedBlockPlaced() {
     const InstrumentPtr item = std::exchange(edited_, nullptr);
     if (!item)
         return;
@@ -269,12 +269,12 @@ void textwindow::editedBlockPlaced() {
     stage->repaintStage(item->box());
 }
 
-void textwindow::restoreEditedBlock() {
+void TextPalette::restoreEditedBlock() {
     showEditedBlock();
     edited_ = nullptr;
 }
 
-void textwindow::showEditedBlock() {
+void TextPalette::showEditedBlock() {
     if (!edited_)
         return;
     edited_->seen = true;
@@ -284,7 +284,7 @@ void textwindow::showEditedBlock() {
 
 // ---- Window events ----
 
-void textwindow::Event_Open() {
+void TextPalette::Event_Open() {
     G.text_entry = textplace1;
     // At the screen's left, level with the stage window, but clear of its menu bar and of the
     // other palettes where the screen leaves room.
@@ -295,28 +295,28 @@ void textwindow::Event_Open() {
     opened_ = true;
 }
 
-void textwindow::Event_Close() {
+void TextPalette::Event_Close() {
     restoreEditedBlock();
     MenuMarks::setChecked("WindowText", false);
     disarmBlock();
 }
 
-void textwindow::Event_Resizing() {
-    GroupBox1->move(whole(width() / 2.0 - GroupBox1->width() / 2.0), GroupBox1->y());
-    GroupBox2->move(whole(width() / 2.0 - GroupBox2->width() / 2.0), GroupBox2->y());
+void TextPalette::Event_Resizing() {
+    alignGroup->move(whole(width() / 2.0 - alignGroup->width() / 2.0), alignGroup->y());
+    styleGroup->move(whole(width() / 2.0 - styleGroup->width() / 2.0), styleGroup->y());
     textplace1->dochange();
 }
 
-void textwindow::Event_Resized() {
-    GroupBox1->move(whole(width() / 2.0 - GroupBox1->width() / 2.0), GroupBox1->y());
-    GroupBox2->move(whole(width() / 2.0 - GroupBox2->width() / 2.0), GroupBox2->y());
+void TextPalette::Event_Resized() {
+    alignGroup->move(whole(width() / 2.0 - alignGroup->width() / 2.0), alignGroup->y());
+    styleGroup->move(whole(width() / 2.0 - styleGroup->width() / 2.0), styleGroup->y());
     if (!textplace1->toPlainText().isEmpty())
         textplace1->dochange();
 }
 
-void textwindow::Event_MouseEnter() { activateWindow(); }
+void TextPalette::Event_MouseEnter() { activateWindow(); }
 
-void textwindow::Event_MouseExit() {
+void TextPalette::Event_MouseExit() {
     textplace1->dochange();
     if (StageView *stage = StageView::existing()) {
         stage->widget().show();
@@ -324,7 +324,7 @@ void textwindow::Event_MouseExit() {
     }
 }
 
-void textwindow::closeEvent(QCloseEvent *e) {
+void TextPalette::closeEvent(QCloseEvent *e) {
     if (!closed_) {
         closed_ = true;
         Dispatch::guardedVoid([this] { Event_Close(); });
@@ -332,7 +332,7 @@ void textwindow::closeEvent(QCloseEvent *e) {
     e->accept();
 }
 
-void textwindow::resizeEvent(QResizeEvent *e) {
+void TextPalette::resizeEvent(QResizeEvent *e) {
     QWidget::resizeEvent(e);
     if (!textplace1)
         return;
@@ -344,12 +344,12 @@ void textwindow::resizeEvent(QResizeEvent *e) {
     }
 }
 
-void textwindow::enterEvent(QEnterEvent *e) {
+void TextPalette::enterEvent(QEnterEvent *e) {
     QWidget::enterEvent(e);
     Dispatch::guardedVoid([this] { Event_MouseEnter(); });
 }
 
-void textwindow::leaveEvent(QEvent *e) {
+void TextPalette::leaveEvent(QEvent *e) {
     QWidget::leaveEvent(e);
     Dispatch::guardedVoid([this] { Event_MouseExit(); });
 }

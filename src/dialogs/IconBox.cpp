@@ -1,4 +1,4 @@
-#include "dialogs/iconbox.h"
+#include "dialogs/IconBox.h"
 
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
@@ -7,19 +7,19 @@
 #include <QPainter>
 #include <QStyle>
 
-iconbox::iconbox(QWidget *parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("iconbox"));
+IconBox::IconBox(QWidget *parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("IconBox"));
     setFixedSize(64, 64);
 }
 
-iconbox::iconbox(QWidget *parent, int left, int top, int width, int height) : iconbox(parent) {
+IconBox::IconBox(QWidget *parent, int left, int top, int width, int height) : IconBox(parent) {
     setFixedSize(width, height);
     move(left, top);
 }
 
 // The logo at its own size from the top-left corner (a larger logo is cut off at the
 // box's edges), white see-through; the caution sign at (30, 30) while the revert question is up.
-QPixmap iconbox::picture(QSize size) {
+QPixmap IconBox::picture(QSize size) {
     QPixmap out(size);
     out.fill(Qt::transparent);
     QPainter g(&out);
@@ -33,7 +33,7 @@ QPixmap iconbox::picture(QSize size) {
     return out;
 }
 
-void iconbox::paintEvent(QPaintEvent *) {
+void IconBox::paintEvent(QPaintEvent *) {
     QPainter g(this);
     g.drawPixmap(0, 0, picture(size()));
 }

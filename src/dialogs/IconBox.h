@@ -4,12 +4,12 @@
 #include <QPixmap>
 #include <QWidget>
 
-class iconbox : public QWidget {
+class IconBox : public QWidget {
     Q_OBJECT
 public:
-    explicit iconbox(QWidget *parent = nullptr);
+    explicit IconBox(QWidget *parent = nullptr);
     // A box placed in its dialog at (left, top), 64 x 64 unless given.
-    iconbox(QWidget *parent, int left, int top, int width = 64, int height = 64);
+    IconBox(QWidget *parent, int left, int top, int width = 64, int height = 64);
     // What the box shows now, as a picture (message boxes use it as their icon).
     static QPixmap picture(QSize size = QSize(64, 64));
 

@@ -7,10 +7,10 @@
 #include <QTextEdit>
 #include <functional>
 
-class textplace : public QTextEdit {
+class TextPaletteEntry : public QTextEdit {
     Q_OBJECT
   public:
-    explicit textplace(QWidget *parent = nullptr);
+    explicit TextPaletteEntry(QWidget *parent = nullptr);
 
     const TextStyle &style() const { return style_; }
     void setFontName(const QString &name);

@@ -3,7 +3,7 @@
 #include "app/Globals.h"
 #include "plot/Plot.h"
 #include "inputlist/ListPageLayout.h"
-#include "inputlist/new_win.h"
+#include "inputlist/GridListWindow.h"
 #include "platform/Announce.h"
 #include "platform/CanvasControl.h"
 #include "platform/Timer.h"
@@ -17,7 +17,7 @@ constexpr int kHeaderLeft = 12;
 } // namespace
 
 // The layout entry and the 24 cell texts of the page shown go into its page list.
-void new_win::storeShown(bool raiseBlocks, bool emptyCells) {
+void GridListWindow::storeShown(bool raiseBlocks, bool emptyCells) {
     const int n = pageShown();
     QStringList *list = Plot::current().page(n);
     if (!list)
@@ -25,7 +25,7 @@ void new_win::storeShown(bool raiseBlocks, bool emptyCells) {
     if (Plot::current().listPageLayouts.size() < n)
         Plot::current().listPageLayouts.resize(n);
     Plot::current().listPageLayouts[n - 1] = ListPageLayout::format(
-        G.gridColumns, col_one, col_two, col_three, Colmcan1->width(), Colmcan2->width(), Colmcan3->width());
+        G.gridColumns, col_one, col_two, col_three, columnHeader1->width(), columnHeader2->width(), columnHeader3->width());
     if (raiseBlocks && Plot::current().listPageCount < n)
         Plot::current().listPageCount = n;
     list->clear();
@@ -36,20 +36,20 @@ void new_win::storeShown(bool raiseBlocks, bool emptyCells) {
     }
 }
 
-void new_win::Write_current() { storeShown(true, false); }
+void GridListWindow::Write_current() { storeShown(true, false); }
 
 // Count, header widths (for two and three columns), the column layout and the alignments.
-void new_win::applyLayout(const QString &entry) {
+void GridListWindow::applyLayout(const QString &entry) {
     const ListPageLayout::Entry e = ListPageLayout::parse(entry);
     G.gridColumns = e.count;
     const bool three = G.gridColumns == QLatin1String("3");
     if (e.hasWidths && (three || G.gridColumns == QLatin1String("2"))) {
-        Colmcan1->resize(e.widths[0], Colmcan1->height());
-        Colmcan2->resize(e.widths[1], Colmcan2->height());
-        Colmcan2->move(kHeaderLeft + Colmcan1->width(), Colmcan2->y());
+        columnHeader1->resize(e.widths[0], columnHeader1->height());
+        columnHeader2->resize(e.widths[1], columnHeader2->height());
+        columnHeader2->move(kHeaderLeft + columnHeader1->width(), columnHeader2->y());
         if (three) {
-            Colmcan3->resize(e.widths[2], Colmcan3->height());
-            Colmcan3->move(Colmcan2->x() + Colmcan2->width(), Colmcan3->y());
+            columnHeader3->resize(e.widths[2], columnHeader3->height());
+            columnHeader3->move(columnHeader2->x() + columnHeader2->width(), columnHeader3->y());
         }
     }
     calling = true;
@@ -61,7 +61,7 @@ void new_win::applyLayout(const QString &entry) {
 
 // The page shown, taken again from the plot's pages: its layout when it has one, its cells
 // whatever they hold.
-void new_win::showStored() {
+void GridListWindow::showStored() {
     const ShowingPlot showing(*this);
     const int n = pageShown();
     const QString layout = Plot::current().listPageLayouts.value(n - 1);
@@ -72,17 +72,17 @@ void new_win::showStored() {
         cells[std::size_t(i)]->setText(list ? list->value(i) : QString());
 }
 
-void new_win::First_page() {
+void GridListWindow::First_page() {
     const ShowingPlot showing(*this);
     applyLayout(Plot::current().listPageLayouts.value(0));
     if (!Plot::current().page(1)->isEmpty())
         for (int i = 0; i < kCells; ++i)
             cells[std::size_t(i)]->setText(Plot::current().page(1)->value(i));
-    StaticText1->setText(QStringLiteral("1"));
+    pageLabel->setText(QStringLiteral("1"));
     nameCells();
 }
 
-void new_win::Clear_arrays() {
+void GridListWindow::Clear_arrays() {
     for (int n = 1; n <= kPages; ++n)
         if (QStringList *list = Plot::current().page(n))
             for (QString &text : *list)
@@ -91,7 +91,7 @@ void new_win::Clear_arrays() {
 
 // ---- Turning pages ----
 
-void new_win::step(int delta) {
+void GridListWindow::step(int delta) {
     const int p = pageShown();
     const int target = p + delta;
     if (target < 1 || target > kPages) {
@@ -111,7 +111,7 @@ void new_win::step(int delta) {
         for (int i = 0; i < kCells; ++i)
             cells[std::size_t(i)]->setText(list->value(i));
     }
-    StaticText1->setText(QString::number(target));
+    pageLabel->setText(QString::number(target));
     nameCells();
     // A turn from the keyboard leaves the keys on the arrow pressed, so that the next Space turns
     // on again instead of typing a space into the page; a click puts them in the page's first cell.
@@ -120,22 +120,22 @@ void new_win::step(int delta) {
     Announce::say(this, QStringLiteral("Page %1").arg(target));
 }
 
-void new_win::Do_last() {
+void GridListWindow::Do_last() {
     if (pageShown() > 1)
         adjusting = false;
     step(-1);
 }
 
-void new_win::Do_next() { step(+1); }
+void GridListWindow::Do_next() { step(+1); }
 
-void new_win::canlast_MouseUp(int, int) {
-    if (CheckBox1->isChecked())
+void GridListWindow::canlast_MouseUp(int, int) {
+    if (numberToBox->isChecked())
         donetimer->setMode(1);
     Do_last();
 }
 
-void new_win::cannext_MouseUp(int, int) {
-    if (CheckBox1->isChecked())
+void GridListWindow::cannext_MouseUp(int, int) {
+    if (numberToBox->isChecked())
         donetimer->setMode(1);
     Do_next();
 }

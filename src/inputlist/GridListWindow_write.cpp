@@ -3,7 +3,7 @@
 #include "app/Globals.h"
 #include "app/StageView.h"
 #include "inputlist/ListPageLayout.h"
-#include "inputlist/new_win.h"
+#include "inputlist/GridListWindow.h"
 #include "output/BandDrawings.h"
 #include "output/ListColumns.h"
 #include "output/StyledTextPrinter.h"
@@ -155,7 +155,7 @@ BandDrawings::Drawing storedPageDrawing(std::size_t index, const Picture &pictur
 
 void installStoredPageDrawings() { BandDrawings::setRebuilder(storedPageDrawing); }
 
-void new_win::PushButton1_Action() {
+void GridListWindow::writeButton_Action() {
     big_pic = Picture(kPicWidth, kPicHeight);
     StageView &stage = StageView::instance();
     const int page = pageShown();
@@ -186,11 +186,11 @@ void new_win::PushButton1_Action() {
 
 // A cell whose text its row of the band cuts is marked in the window (a tinted cell, its tip
 // saying what the band will show), so the cut is seen before the page is written.
-void new_win::markCellsCutOnTheBand() {
-    if (!Colmcan1 || !Colmcan2 || !Colmcan3)
+void GridListWindow::markCellsCutOnTheBand() {
+    if (!columnHeader1 || !columnHeader2 || !columnHeader3)
         return; // still being built
     const std::vector<PageColumn> columns =
-        pageColumns(G.gridColumns, Colmcan1->width(), Colmcan2->width(), Colmcan3->width());
+        pageColumns(G.gridColumns, columnHeader1->width(), columnHeader2->width(), columnHeader3->width());
     const int n = int(columns.size());
     for (int i = 0; i < kCells; ++i) {
         GridCell &cell = *cells[std::size_t(i)];
@@ -208,12 +208,12 @@ void new_win::markCellsCutOnTheBand() {
     }
 }
 
-void new_win::Do_write(std::int32_t index) {
+void GridListWindow::Do_write(std::int32_t index) {
     Write_current();
     if (big_pic.isNull())
         big_pic = Picture(kPicWidth, kPicHeight);
     const std::vector<PageColumn> columns =
-        pageColumns(G.gridColumns, Colmcan1->width(), Colmcan2->width(), Colmcan3->width());
+        pageColumns(G.gridColumns, columnHeader1->width(), columnHeader2->width(), columnHeader3->width());
     // The page as it is now, kept with its picture: print and export draw the same page at
     // their scale, whatever the cells hold later.
     std::vector<PageCell> page;

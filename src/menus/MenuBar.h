@@ -13,9 +13,9 @@ struct MenuRow;
 class QMenuBar;
 class QMainWindow;
 
-class MenuBar1 {
+class MenuBar {
 public:
-    static MenuBar1 &instance(); // built whole from the table on first use
+    static MenuBar &instance(); // built whole from the table on first use
     static void release();       // exit-time release
 
     // The program's start: the bar with its top menus only, which is all the window shows at
@@ -23,13 +23,13 @@ public:
     // once by anything that looks it up, and before the first key press or click reaches the
     // program, so that a shortcut pressed at once finds its item. With a bar already made, that
     // bar.
-    static MenuBar1 &instanceTopsFirst();
+    static MenuBar &instanceTopsFirst();
     // Builds whatever lies below the top menus, if it is not built yet (no bar: nothing).
     static void completeMenus();
     // Whether a bar exists with only its top menus built so far.
     static bool topsOnly();
     // The bar, when one has been made; nullptr otherwise.
-    static MenuBar1 *existing();
+    static MenuBar *existing();
     // Runs `step` once the bar is complete: at once when it is, else right after completing it.
     void whenComplete(std::function<void()> step);
 
@@ -83,14 +83,14 @@ public:
     static void showEnabling();
 
 private:
-    MenuBar1();
-    ~MenuBar1();
-    static MenuBar1 &made(bool whole);
+    MenuBar();
+    ~MenuBar();
+    static MenuBar &made(bool whole);
     void buildTops();
     void buildBelowTops();
     MenuItem *buildAhead(const QString &key);
     MenuItem *buildRow(int row, int at);
-    const MenuBar1 &completed() const;
+    const MenuBar &completed() const;
     std::unique_ptr<MenuItem> makeItem(const MenuRow &row) const;
     void giveTopMenusMnemonics();
     MenuItem *held(const QString &name) const;

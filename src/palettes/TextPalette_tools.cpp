@@ -1,13 +1,13 @@
 // The text palette's style tools (font, bigger, smaller, bold, colour), its alignment buttons
 // and the Fonts menu's entries. Each tool claims the press and acts on the release, then renders
 // the entry again, so that the pending text picture always shows the current style.
-#include "palettes/textwindow.h"
+#include "palettes/TextPalette.h"
 
 #include "catalogue/Catalogue.h"
 #include "menus/CommandDispatch.h"
-#include "menus/MenuBar1.h"
+#include "menus/MenuBar.h"
 #include "palettes/PaletteCommands.h"
-#include "palettes/textplace.h"
+#include "palettes/TextPaletteEntry.h"
 #include "platform/ButtonAccessible.h"
 #include "platform/CanvasControl.h"
 #include "platform/Controls.h"
@@ -29,8 +29,8 @@ std::optional<QColor> systemColorPicker(QWidget *parent, const QString &prompt, 
     return c;
 }
 
-textwindow::ColorPicker &colorPicker() {
-    static textwindow::ColorPicker picker = systemColorPicker;
+TextPalette::ColorPicker &colorPicker() {
+    static TextPalette::ColorPicker picker = systemColorPicker;
     return picker;
 }
 
@@ -50,38 +50,38 @@ CanvasControl *makeTool(QWidget *container, const char *name, int left, int top,
 }
 } // namespace
 
-void textwindow::setColorPicker(ColorPicker picker) {
+void TextPalette::setColorPicker(ColorPicker picker) {
     colorPicker() = picker ? std::move(picker) : ColorPicker(systemColorPicker);
 }
 
-void textwindow::makeTools() {
-    GroupBox2 = make<QGroupBox>(this, "GroupBox2", 49, 14, 245, 47);
-    canedit = makeTool(GroupBox2, "canedit", 251, 22, 32, "icon_edit.png",
+void TextPalette::makeTools() {
+    styleGroup = make<QGroupBox>(this, "styleGroup", 49, 14, 245, 47);
+    canedit = makeTool(styleGroup, "canedit", 251, 22, 32, "icon_edit.png",
                        "Select Single TextBlock on Stage and Press to Edit", [this] { canedit_MouseUp(); });
     canedit->setAccessibleName(QStringLiteral("Edit Selected Text"));
     canedit->setAccessibleDescription(canedit->toolTip());
-    cancolor = makeTool(GroupBox2, "cancolor", 205, 22, 32, "icon_color.png", "Color", [this] { cancolor_MouseUp(); });
-    canbold = makeTool(GroupBox2, "canbold", 169, 22, 32, "icon_bold.png", "Bold", [this] { canbold_MouseUp(); });
-    cansmall = makeTool(GroupBox2, "cansmall", 133, 22, 32, "icon_smaller.png", "Smaller", [this] { cansmall_MouseUp(); });
-    canbig = makeTool(GroupBox2, "canbig", 96, 22, 32, "icon_bigger.png", "Bigger", [this] { canbig_MouseUp(); });
-    canfont = makeTool(GroupBox2, "canfont", 59, 22, 32, "icon_font.png", "Font", [this] { canfont_MouseUp(); });
+    cancolor = makeTool(styleGroup, "cancolor", 205, 22, 32, "icon_color.png", "Color", [this] { cancolor_MouseUp(); });
+    canbold = makeTool(styleGroup, "canbold", 169, 22, 32, "icon_bold.png", "Bold", [this] { canbold_MouseUp(); });
+    cansmall = makeTool(styleGroup, "cansmall", 133, 22, 32, "icon_smaller.png", "Smaller", [this] { cansmall_MouseUp(); });
+    canbig = makeTool(styleGroup, "canbig", 96, 22, 32, "icon_bigger.png", "Bigger", [this] { canbig_MouseUp(); });
+    canfont = makeTool(styleGroup, "canfont", 59, 22, 32, "icon_font.png", "Font", [this] { canfont_MouseUp(); });
 
-    GroupBox1 = make<QGroupBox>(this, "GroupBox1", 146, 226, 45, 20);
+    alignGroup = make<QGroupBox>(this, "alignGroup", 146, 226, 45, 20);
     struct Align {
-        CanvasControl *textwindow::*member;
+        CanvasControl *TextPalette::*member;
         const char *name;
         int left;
         const char *icon;
         int code;
     };
     static const Align kAlign[] = {
-        {&textwindow::can1, "can1", 147, "aleft.png", 1},
-        {&textwindow::can3, "can3", 175, "aright.png", 3},
-        {&textwindow::can2, "can2", 161, "acenter.png", 2},
+        {&TextPalette::can1, "can1", 147, "aleft.png", 1},
+        {&TextPalette::can3, "can3", 175, "aright.png", 3},
+        {&TextPalette::can2, "can2", 161, "acenter.png", 2},
     };
     for (const Align &a : kAlign) {
         const int code = a.code;
-        CanvasControl *c = makeTool(GroupBox1, a.name, a.left, 228, 15, nullptr, nullptr,
+        CanvasControl *c = makeTool(alignGroup, a.name, a.left, 228, 15, nullptr, nullptr,
                                     [this, code] { alignment_MouseUp(code); });
         const QString icon = QLatin1String(a.icon);
         c->Paint = [icon](QPainter &g) { Catalogue::picture(icon).drawOn(g, 0, 0); };
@@ -102,25 +102,25 @@ void textwindow::makeTools() {
         QWidget::setTabOrder(first, second);
 }
 
-void textwindow::cancolor_MouseUp() {
+void TextPalette::cancolor_MouseUp() {
     if (const std::optional<QColor> c = colorPicker()(this, QStringLiteral("Select a Color"), QColor(255, 0, 0)))
         textplace1->setTextColor(*c);
     textplace1->dochange();
 }
 
-void textwindow::canbold_MouseUp() {
+void TextPalette::canbold_MouseUp() {
     textplace1->setBold(!textplace1->bold());
     ButtonAccessible::refresh(canbold);
     textplace1->dochange();
 }
 
-void textwindow::cansmall_MouseUp() {
+void TextPalette::cansmall_MouseUp() {
     if (textplace1->textSize() > 12)
         textplace1->setTextSize(textplace1->textSize() - 2);
     textplace1->dochange();
 }
 
-void textwindow::canbig_MouseUp() {
+void TextPalette::canbig_MouseUp() {
     if (textplace1->textSize() < 12)
         textplace1->setTextSize(12);
     if (textplace1->textSize() < 48)
@@ -129,8 +129,8 @@ void textwindow::canbig_MouseUp() {
 }
 
 // The hidden Fonts menu pops up at the pointer; its entries set the entry's font themselves.
-void textwindow::canfont_MouseUp() {
-    MenuItem *fonts = MenuBar1::instance().fontsMenu();
+void TextPalette::canfont_MouseUp() {
+    MenuItem *fonts = MenuBar::instance().fontsMenu();
     if (!fonts || !fonts->menu())
         return;
     if (fonts->Count() == 0) // pressed before the start-up's font scan
@@ -139,7 +139,7 @@ void textwindow::canfont_MouseUp() {
     fonts->menu()->popup(QCursor::pos());
 }
 
-void textwindow::alignment_MouseUp(int code) {
+void TextPalette::alignment_MouseUp(int code) {
     CanvasControl *buttons[] = {can1, can2, can3};
     const Picture highlight = Catalogue::picture(QStringLiteral("grey.png"));
     for (int i = 0; i < 3; ++i)
@@ -151,7 +151,7 @@ void textwindow::alignment_MouseUp(int code) {
 }
 
 // Only the highlighted button has a backdrop.
-int textwindow::highlightedAlignment() const {
+int TextPalette::highlightedAlignment() const {
     const CanvasControl *buttons[] = {can1, can2, can3};
     for (int i = 0; i < 3; ++i)
         if (buttons[i] && !buttons[i]->Backdrop().isNull())
@@ -160,6 +160,6 @@ int textwindow::highlightedAlignment() const {
 }
 
 void chooseFont(const QString &family) {
-    if (auto *entry = qobject_cast<textplace *>(G.text_entry))
+    if (auto *entry = qobject_cast<TextPaletteEntry *>(G.text_entry))
         entry->setFontName(family);
 }

@@ -1,4 +1,4 @@
-#include "palettes/textplace.h"
+#include "palettes/TextPaletteEntry.h"
 
 #include "app/Globals.h"
 #include "platform/Dispatch.h"
@@ -10,7 +10,7 @@
 #include <QTextDocument>
 #include <QTextOption>
 
-textplace::textplace(QWidget *parent) : QTextEdit(parent) {
+TextPaletteEntry::TextPaletteEntry(QWidget *parent) : QTextEdit(parent) {
     setAcceptRichText(false); // one style for the whole text: pasted formats are dropped
     setTabChangesFocus(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -26,7 +26,7 @@ textplace::textplace(QWidget *parent) : QTextEdit(parent) {
     connect(this, &QTextEdit::textChanged, this, [this] { Dispatch::guardedVoid([this] { lineitup(); }); });
 }
 
-void textplace::applyFont() {
+void TextPaletteEntry::applyFont() {
     QFont f = font();
     if (TextStyle::isSystemFont(style_.font))
         f.setFamily(QFont().family());
@@ -39,22 +39,22 @@ void textplace::applyFont() {
     showLines(); // the longest line has changed with the letters
 }
 
-void textplace::setFontName(const QString &name) {
+void TextPaletteEntry::setFontName(const QString &name) {
     style_.font = name;
     applyFont();
 }
 
-void textplace::setTextSize(double points) {
+void TextPaletteEntry::setTextSize(double points) {
     style_.size = points;
     applyFont();
 }
 
-void textplace::setBold(bool on) {
+void TextPaletteEntry::setBold(bool on) {
     style_.bold = on;
     applyFont();
 }
 
-void textplace::setTextColor(const QColor &c) {
+void TextPaletteEntry::setTextColor(const QColor &c) {
     style_.color = c;
     QPalette pal = palette();
     pal.setColor(QPalette::Text, c);
@@ -63,7 +63,7 @@ void textplace::setTextColor(const QColor &c) {
 
 // Every paragraph takes the alignment, also one that came with an alignment of its own, so the
 // entry shows the lines as the placed block will have them.
-void textplace::setAlignment(int code) {
+void TextPaletteEntry::setAlignment(int code) {
     style_.alignment = code;
     const Qt::Alignment align = TextAlignment::toQt(code);
     QTextOption option = document()->defaultTextOption();
@@ -86,14 +86,14 @@ void textplace::setAlignment(int code) {
 
 // The lines run on as typed, and are aligned within the entry's width or within the longest of
 // them where that is wider, as the placed block aligns them within its longest line.
-void textplace::showLines() {
+void TextPaletteEntry::showLines() {
     const qreal room = std::max<qreal>(1, viewport()->width() - 2 * document()->documentMargin());
     document()->setTextWidth(-1);
     const qreal longest = document()->idealWidth();
     document()->setTextWidth(std::max(room, longest));
 }
 
-void textplace::resizeEvent(QResizeEvent *e) {
+void TextPaletteEntry::resizeEvent(QResizeEvent *e) {
     QTextEdit::resizeEvent(e);
     showLines();
 }
@@ -101,14 +101,14 @@ void textplace::resizeEvent(QResizeEvent *e) {
 // The render belongs to the text block: while anything else is armed (placing or held
 // disarmed for a badge) its pending picture is left alone, so that moving the pointer across
 // this palette cannot swap a catalogue item's picture for text.
-void textplace::dochange() {
+void TextPaletteEntry::dochange() {
     if ((G.placing || G.armed != Armed::Nothing) && !G.placing_note())
         return;
     G.pick_pic = renderTextBlock(toPlainText(),
                                  TextStyle::of(style_.font, style_.size, style_.bold, style_.color, style_.alignment));
 }
 
-void textplace::lineitup() {
+void TextPaletteEntry::lineitup() {
     const int code = highlightedAlignment ? highlightedAlignment() : 0;
     if (code != 0)
         setAlignment(code);
@@ -116,17 +116,17 @@ void textplace::lineitup() {
         showLines();
 }
 
-void textplace::Event_Open(bool keepSize) {
+void TextPaletteEntry::Event_Open(bool keepSize) {
     if (!keepSize)
         setTextSize(12);
 }
 
-void textplace::keyPressEvent(QKeyEvent *e) {
+void TextPaletteEntry::keyPressEvent(QKeyEvent *e) {
     Dispatch::guardedVoid([this] { lineitup(); });
     QTextEdit::keyPressEvent(e);
 }
 
-void textplace::focusInEvent(QFocusEvent *e) {
+void TextPaletteEntry::focusInEvent(QFocusEvent *e) {
     Dispatch::guardedVoid([this] { lineitup(); });
     QTextEdit::focusInEvent(e);
 }

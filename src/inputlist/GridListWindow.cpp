@@ -1,6 +1,6 @@
 // The grid input-list window's form, its accessor, its opening and closing, and the keys and
 // focus of its cells.
-#include "inputlist/new_win.h"
+#include "inputlist/GridListWindow.h"
 
 #include "app/Globals.h"
 #include "app/StageView.h"
@@ -32,7 +32,7 @@
 
 namespace {
 using Controls::make;
-QPointer<new_win> g_grid;
+QPointer<GridListWindow> g_grid;
 
 // A canvas of the form: never takes the focus, draws nothing of its own but its backdrop.
 CanvasControl *canvas(QWidget *container, const char *name, QRect r) {
@@ -61,10 +61,10 @@ QFont headerFont() {
 }
 } // namespace
 
-new_win &new_win::instance() {
+GridListWindow &GridListWindow::instance() {
     QWidget *stage = StageView::existingWidget();
     if (!g_grid) {
-        auto *w = new new_win(stage);
+        auto *w = new GridListWindow(stage);
         g_grid = w;
         w->show();
         Dispatch::guardedVoid([w] { w->Event_Open(); });
@@ -75,45 +75,45 @@ new_win &new_win::instance() {
     return *g_grid;
 }
 
-new_win *new_win::existing() { return g_grid.data(); }
+GridListWindow *GridListWindow::existing() { return g_grid.data(); }
 
-new_win::new_win(QWidget *parent)
+GridListWindow::GridListWindow(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("new_win"));
+    setObjectName(QStringLiteral("GridListWindow"));
     Layout();
     CreateControls();
     // In front, this window owns Edit: its commands act on the field with the focus, else on the
     // cell last edited, never on the stage's items.
     editor_ = std::make_unique<FrontWindow::EditorRegistration>(
         this, FrontWindow::Editor{[this]() -> QWidget * {
-                                      if (TextField2->hasFocus())
-                                          return TextField2;
+                                      if (countToField->hasFocus())
+                                          return countToField;
                                       for (GridCell *cell : cells)
                                           if (cell->hasFocus())
                                               return cell;
-                                      GridCell *last = TextField1(lastCell_);
+                                      GridCell *last = cellAt(lastCell_);
                                       return last && last->isVisibleTo(this) ? last : cells[0];
                                   },
                                   {}});
 }
 
 // The instance also ends with the stage window that carries it.
-new_win::~new_win() { G.grid_list_open = false; }
+GridListWindow::~GridListWindow() { G.grid_list_open = false; }
 
-GridCell *new_win::TextField1(int index) const {
+GridCell *GridListWindow::cellAt(int index) const {
     return index >= 0 && index < kCells ? cells[std::size_t(index)] : nullptr;
 }
 
-int new_win::pageShown() const { return ListPageLayout::numericValue(StaticText1->text()); }
+int GridListWindow::pageShown() const { return ListPageLayout::numericValue(pageLabel->text()); }
 
-void new_win::Layout() {
+void GridListWindow::Layout() {
     setWindowTitle(QStringLiteral("Input List"));
     PaletteAccessible::makeWindow(this);
     setFixedSize(kWidth, kHeight);
 }
 
-void new_win::CreateControls() {
+void GridListWindow::CreateControls() {
     _CreateControls0();
     _CreateControls1();
     // Focus order: the cells, "Write to Stage", the column count, "Clear", the numbering row, then
@@ -126,8 +126,8 @@ void new_win::CreateControls() {
     };
     for (int i = 1; i < kCells; ++i)
         chain(cells[std::size_t(i)]);
-    for (QWidget *w : std::initializer_list<QWidget *>{PushButton1, RadioButton1, RadioButton2, RadioButton3,
-                                                       PushButton2, buttonGo, TextField2, CheckBox1, canlast,
+    for (QWidget *w : std::initializer_list<QWidget *>{writeButton, columns1Button, columns2Button, columns3Button,
+                                                       clearButton, buttonGo, countToField, numberToBox, canlast,
                                                        cannext})
         chain(w);
     for (int group = 0; group < 3; ++group)
@@ -135,24 +135,24 @@ void new_win::CreateControls() {
             chain(selector);
 }
 
-void new_win::_CreateControls0() {
-    GroupBox5 = make<QGroupBox>(this, "GroupBox5", {5, 268, 188, 34});
+void GridListWindow::_CreateControls0() {
+    numberingGroup = make<QGroupBox>(this, "numberingGroup", {5, 268, 188, 34});
 
-    buttonGo = make<QPushButton>(GroupBox5, "buttonGo", {145, 275, 36, 20});
+    buttonGo = make<QPushButton>(numberingGroup, "buttonGo", {145, 275, 36, 20});
     buttonGo->setText(QStringLiteral("OK"));
     buttonGo->setEnabled(false);
     connect(buttonGo, &QPushButton::clicked, this, [this] { Dispatch::guardedVoid([this] { buttonGo_Action(); }); });
 
-    TextField2 = make<QLineEdit>(GroupBox5, "TextField2", {107, 276, 29, 18});
-    TextField2->setEnabled(false);
-    TextField2->setMaxLength(2);
-    TextField2->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), TextField2));
-    TextField2->setAlignment(Qt::AlignCenter);
-    TextField2->setAccessibleName(QStringLiteral("Last line number"));
+    countToField = make<QLineEdit>(numberingGroup, "countToField", {107, 276, 29, 18});
+    countToField->setEnabled(false);
+    countToField->setMaxLength(2);
+    countToField->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), countToField));
+    countToField->setAlignment(Qt::AlignCenter);
+    countToField->setAccessibleName(QStringLiteral("Last line number"));
 
-    CheckBox1 = make<QCheckBox>(GroupBox5, "CheckBox1", {11, 274, 92, 20});
-    CheckBox1->setText(QStringLiteral("Number to"));
-    connect(CheckBox1, &QCheckBox::toggled, this, [this] { Dispatch::guardedVoid([this] { CheckBox1_Action(); }); });
+    numberToBox = make<QCheckBox>(numberingGroup, "numberToBox", {11, 274, 92, 20});
+    numberToBox->setText(QStringLiteral("Number to"));
+    connect(numberToBox, &QCheckBox::toggled, this, [this] { Dispatch::guardedVoid([this] { CheckBox1_Action(); }); });
 
     Canback = canvas(this, "Canback", {12, 30, 175, 16});
     Canback->setAccessibleName(QStringLiteral("Column widths"));
@@ -167,7 +167,7 @@ void new_win::_CreateControls0() {
     for (int i = 0; i < kCells; ++i) {
         const CellColumn &c = kFormColumns[i % 3];
         auto *cell = new GridCell(i, this);
-        cell->setObjectName(QStringLiteral("TextField1"));
+        cell->setObjectName(QStringLiteral("cellAt"));
         cell->setFont(cellFont);
         cell->setGeometry(c.left, kCellTop + kRowHeight * (i / 3), c.width, kRowHeight);
         // The line edit keeps 2 pixels of its own inside the border on either side; giving one
@@ -189,18 +189,18 @@ void new_win::_CreateControls0() {
         cells[std::size_t(i)] = cell;
     }
 
-    PushButton1 = make<QPushButton>(this, "PushButton1", {81, 315, 107, 20});
-    PushButton1->setText(QStringLiteral("Write to Stage"));
-    PushButton1->setDefault(true);
-    connect(PushButton1, &QPushButton::clicked, this,
-            [this] { Dispatch::guardedVoid([this] { PushButton1_Action(); }); });
+    writeButton = make<QPushButton>(this, "writeButton", {81, 315, 107, 20});
+    writeButton->setText(QStringLiteral("Write to Stage"));
+    writeButton->setDefault(true);
+    connect(writeButton, &QPushButton::clicked, this,
+            [this] { Dispatch::guardedVoid([this] { writeButton_Action(); }); });
 }
 
-void new_win::_CreateControls1() {
+void GridListWindow::_CreateControls1() {
     // The headers lie over Canback: they draw, Canback takes the pointer over the whole strip.
-    const char *headerNames[] = {"Colmcan1", "Colmcan2", "Colmcan3"};
+    const char *headerNames[] = {"columnHeader1", "columnHeader2", "columnHeader3"};
     const QRect headerRects[] = {{12, 31, 65, 16}, {77, 31, 45, 16}, {122, 31, 65, 16}};
-    CanvasControl **headers[] = {&Colmcan1, &Colmcan2, &Colmcan3};
+    CanvasControl **headers[] = {&columnHeader1, &columnHeader2, &columnHeader3};
     for (int k = 0; k < 3; ++k) {
         CanvasControl *h = canvas(this, headerNames[k], headerRects[k]);
         h->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -228,8 +228,8 @@ void new_win::_CreateControls1() {
     const Sel sels[] = {{"can2", 0, 1}, {"can3", 0, 2}, {"can1", 0, 0}, {"can4", 1, 0}, {"can5", 1, 1},
                         {"can6", 1, 2}, {"can7", 2, 0}, {"can8", 2, 1}, {"can9", 2, 2}};
     const int groupLefts[] = {22, 77, 132};
-    const char *groupNames[] = {"GroupBox1", "GroupBox2", "GroupBox3"};
-    QGroupBox **groups[] = {&GroupBox1, &GroupBox2, &GroupBox3};
+    const char *groupNames[] = {"columnGroup1", "columnGroup2", "columnGroup3"};
+    QGroupBox **groups[] = {&columnGroup1, &columnGroup2, &columnGroup3};
     CanvasControl **selectors[3][3] = {{&can1, &can2, &can3}, {&can4, &can5, &can6}, {&can7, &can8, &can9}};
     const char *glyphs[] = {"aleft.png", "acenter.png", "aright.png"};
     int made = 0;
@@ -254,12 +254,12 @@ void new_win::_CreateControls1() {
         }
     }
 
-    GroupBox4 = make<QGroupBox>(this, "GroupBox4", {57, 213, 86, 48});
-    const char *radioNames[] = {"RadioButton1", "RadioButton2", "RadioButton3"};
+    columnsGroup = make<QGroupBox>(this, "columnsGroup", {57, 213, 86, 48});
+    const char *radioNames[] = {"columns1Button", "columns2Button", "columns3Button"};
     const int radioLefts[] = {66, 91, 117};
-    QRadioButton **radios[] = {&RadioButton1, &RadioButton2, &RadioButton3};
+    QRadioButton **radios[] = {&columns1Button, &columns2Button, &columns3Button};
     for (int k = 0; k < 3; ++k) {
-        QRadioButton *b = make<QRadioButton>(GroupBox4, radioNames[k], {radioLefts[k], 220, 18, 18});
+        QRadioButton *b = make<QRadioButton>(columnsGroup, radioNames[k], {radioLefts[k], 220, 18, 18});
         b->setAccessibleName(k == 0 ? QStringLiteral("1 column") : QStringLiteral("%1 columns").arg(k + 1));
         b->setToolTip(b->accessibleName());
         const int n = k + 1;
@@ -277,16 +277,16 @@ void new_win::_CreateControls1() {
         });
         *radios[k] = b;
     }
-    RadioTabStop::follow({RadioButton1, RadioButton2, RadioButton3});
-    StaticText2 = make<QLabel>(GroupBox4, "StaticText2", {68, 241, 65, 15});
-    StaticText2->setText(QStringLiteral("Columns"));
-    GroupBox4->setAccessibleName(StaticText2->text());
-    StaticText2->setAlignment(Qt::AlignCenter);
+    RadioTabStop::follow({columns1Button, columns2Button, columns3Button});
+    columnsLabel = make<QLabel>(columnsGroup, "columnsLabel", {68, 241, 65, 15});
+    columnsLabel->setText(QStringLiteral("Columns"));
+    columnsGroup->setAccessibleName(columnsLabel->text());
+    columnsLabel->setAlignment(Qt::AlignCenter);
 
-    PushButton2 = make<QPushButton>(this, "PushButton2", {12, 315, 60, 20});
-    PushButton2->setText(QStringLiteral("Clear"));
-    connect(PushButton2, &QPushButton::clicked, this,
-            [this] { Dispatch::guardedVoid([this] { PushButton2_Action(); }); });
+    clearButton = make<QPushButton>(this, "clearButton", {12, 315, 60, 20});
+    clearButton->setText(QStringLiteral("Clear"));
+    connect(clearButton, &QPushButton::clicked, this,
+            [this] { Dispatch::guardedVoid([this] { clearButton_Action(); }); });
 
     canlast = canvas(this, "canlast", {16, 217, 26, 35});
     canlast->setBackdrop(Catalogue::picture(QStringLiteral("last.png")));
@@ -299,18 +299,18 @@ void new_win::_CreateControls1() {
     cannext->setToolTip(QStringLiteral("Next page"));
     cannext->actAsButton([this] { cannext_MouseUp(0, 0); });
 
-    StaticText1 = make<QLabel>(this, "StaticText1", {89, 4, 18, 18});
-    StaticText1->setText(QStringLiteral("1"));
-    StaticText1->setAlignment(Qt::AlignCenter);
+    pageLabel = make<QLabel>(this, "pageLabel", {89, 4, 18, 18});
+    pageLabel->setText(QStringLiteral("1"));
+    pageLabel->setAlignment(Qt::AlignCenter);
 
     donetimer = new Timer(this, 10, [this] { donetimer_Action(); });
     nameCells();
 }
 
-void new_win::nameCells() {
+void GridListWindow::nameCells() {
     const QString &count = G.gridColumns;
     const int n = count == QLatin1String("1") ? 1 : count == QLatin1String("2") ? 2 : 3;
-    const QString page = QStringLiteral("Page ") + StaticText1->text();
+    const QString page = QStringLiteral("Page ") + pageLabel->text();
     for (int i = 0; i < kCells; ++i) {
         GridCell *cell = cells[std::size_t(i)];
         cell->setAccessibleName(n == 1 ? QStringLiteral("Row %1").arg(i + 1)
@@ -318,7 +318,7 @@ void new_win::nameCells() {
         if (cell->accessibleDescription() != page)
             cell->setAccessibleDescription(page);
     }
-    StaticText1->setAccessibleName(page);
+    pageLabel->setAccessibleName(page);
     static const char *const kAlignNames[] = {"align left", "align center", "align right"};
     for (int g = 0; g < 3; ++g) {
         const std::vector<int> governed = governedCells(g);
@@ -334,7 +334,7 @@ void new_win::nameCells() {
 
 // ---- Opening and closing ----
 
-void new_win::Event_Open() {
+void GridListWindow::Event_Open() {
     const ShowingPlot showing(*this);
     const QRect palette = LoadInWindow::instance().geometry();
     // Beside the palette, clear of it (its Write button) and of the stage's menu bar where the
@@ -355,13 +355,13 @@ void new_win::Event_Open() {
     }
 }
 
-void new_win::Event_Close() {
+void GridListWindow::Event_Close() {
     // Every edit is the plot's already: closing keeps the plot as it is.
     MenuMarks::setChecked("windowInputList", false);
     G.grid_list_open = false;
 }
 
-void new_win::closeEvent(QCloseEvent *e) {
+void GridListWindow::closeEvent(QCloseEvent *e) {
     Dispatch::guardedVoid([this] { Event_Close(); });
     e->accept();
     StageKeys::giveBack();
@@ -369,27 +369,27 @@ void new_win::closeEvent(QCloseEvent *e) {
 
 // ---- Cells: the arrow keys move between rows; the caret goes to the end ----
 
-bool new_win::TextField1_KeyDown(GridCell &cell, QKeyEvent *key) {
+bool GridListWindow::TextField1_KeyDown(GridCell &cell, QKeyEvent *key) {
     // Return in a cell is "Write to Stage", the window's default button.
     if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !(key->modifiers() & ~Qt::KeypadModifier)) {
-        PushButton1->click();
+        writeButton->click();
         return true;
     }
     const int n = radioColumns();
     const int i = cell.Index;
     // The arrow is spent on the move: the cell left does not take it as a move of its caret.
     if (key->key() == Qt::Key_Down && i < 7 * n) {
-        TextField1(i + n)->setFocus(Qt::OtherFocusReason);
+        cellAt(i + n)->setFocus(Qt::OtherFocusReason);
         return true;
     }
     if (key->key() == Qt::Key_Up && i >= n) {
-        TextField1(i - n)->setFocus(Qt::OtherFocusReason);
+        cellAt(i - n)->setFocus(Qt::OtherFocusReason);
         return true;
     }
     return false;
 }
 
-void new_win::TextField1_GotFocus(GridCell &cell) {
+void GridListWindow::TextField1_GotFocus(GridCell &cell) {
     lastCell_ = cell.Index;
     // The caret goes to the end at once (a click then places it where it fell), before a screen
     // reader is told of the focus (see GridCell): a caret moved after the focus cuts the
@@ -398,10 +398,10 @@ void new_win::TextField1_GotFocus(GridCell &cell) {
     cell.setCursorPosition(int(cell.text().size()));
 }
 
-int new_win::radioColumns() const {
-    if (RadioButton1->isChecked())
+int GridListWindow::radioColumns() const {
+    if (columns1Button->isChecked())
         return 1;
-    if (RadioButton2->isChecked())
+    if (columns2Button->isChecked())
         return 2;
     return 3;
 }

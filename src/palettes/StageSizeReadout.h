@@ -1,22 +1,22 @@
 #pragma once
 // The stage-size readout: a small window with one three-line label that tells how wide and
 // how deep the stage is in whole feet or metres. The stage window shows it as a sheet while
-// it is being resized and closes it a second later (it finds it as its child "sizewindow").
+// it is being resized and closes it a second later (it finds it as its child "StageSizeReadout").
 #include <QString>
 #include <QWidget>
 
 class QLabel;
 class StageView;
 
-class sizewindow : public QWidget {
+class StageSizeReadout : public QWidget {
     Q_OBJECT
   public:
     // The readout: the open one, else a new one, which composes its text and shows itself.
-    static sizewindow &instance();
+    static StageSizeReadout &instance();
     // The readout when one is open (never builds one).
-    static sizewindow *existing();
+    static StageSizeReadout *existing();
 
-    QLabel *StaticText1 = nullptr;
+    QLabel *readoutLabel = nullptr;
 
     // The label's text, as composed (with its carriage returns).
     QString text() const { return text_; }
@@ -29,7 +29,7 @@ class sizewindow : public QWidget {
     void Event_Open();
 
   protected:
-    explicit sizewindow(QWidget *parent);
+    explicit StageSizeReadout(QWidget *parent);
     // A sheet has no frame of its own: a thin edge sets it off from the white stage.
     void paintEvent(QPaintEvent *e) override;
 

@@ -1,4 +1,4 @@
-#include "palettes/sizewindow.h"
+#include "palettes/StageSizeReadout.h"
 #include "platform/WindowPlacement.h"
 
 #include "app/Globals.h"
@@ -12,15 +12,15 @@
 #include <cmath>
 
 namespace {
-QPointer<sizewindow> g_readout;
+QPointer<StageSizeReadout> g_readout;
 
 constexpr Qt::WindowFlags kSheet = Qt::Tool | Qt::FramelessWindowHint;
 constexpr Qt::WindowFlags kOwn = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 } // namespace
 
-sizewindow &sizewindow::instance() {
+StageSizeReadout &StageSizeReadout::instance() {
     if (!g_readout) {
-        auto *w = new sizewindow(StageView::existingWidget());
+        auto *w = new StageSizeReadout(StageView::existingWidget());
         g_readout = w;
         Dispatch::guardedVoid([w] { w->Event_Open(); });
         w->show();
@@ -28,36 +28,36 @@ sizewindow &sizewindow::instance() {
     return *g_readout;
 }
 
-sizewindow *sizewindow::existing() { return g_readout.data(); }
+StageSizeReadout *StageSizeReadout::existing() { return g_readout.data(); }
 
-sizewindow::sizewindow(QWidget *parent) : QWidget(parent, kOwn) {
+StageSizeReadout::StageSizeReadout(QWidget *parent) : QWidget(parent, kOwn) {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setObjectName(QStringLiteral("sizewindow"));
+    setObjectName(QStringLiteral("StageSizeReadout"));
     setWindowTitle(QStringLiteral("Untitled"));
     setFixedSize(135, 62);
-    StaticText1 = Controls::make<QLabel>(this, "StaticText1", 8, 7, 119, 47);
-    StaticText1->setAlignment(Qt::AlignCenter);
-    StaticText1->setWordWrap(false);
-    StaticText1->setTextFormat(Qt::PlainText);
-    StaticText1->setTextInteractionFlags(Qt::NoTextInteraction);
-    Controls::setTextSize(StaticText1, 12);
+    readoutLabel = Controls::make<QLabel>(this, "readoutLabel", 8, 7, 119, 47);
+    readoutLabel->setAlignment(Qt::AlignCenter);
+    readoutLabel->setWordWrap(false);
+    readoutLabel->setTextFormat(Qt::PlainText);
+    readoutLabel->setTextInteractionFlags(Qt::NoTextInteraction);
+    Controls::setTextSize(readoutLabel, 12);
 }
 
-void sizewindow::setText(const QString &text) {
+void StageSizeReadout::setText(const QString &text) {
     text_ = text;
     QString shown = text;
     shown.replace(QChar(13), QChar(10));
-    StaticText1->setText(shown);
+    readoutLabel->setText(shown);
 }
 
-void sizewindow::Event_Open() {
+void StageSizeReadout::Event_Open() {
     if (const StageView *stage = StageView::existing())
         setText(StageArea::readoutText(stage->canvasSize().width(), stage->canvasSize().height(),
                                        stage->plot.bandHeight(), G.metric));
 }
 
-void sizewindow::ShowWithin(StageView &parent) {
+void StageSizeReadout::ShowWithin(StageView &parent) {
     if (!sheet_ || parentWidget() != &parent.widget()) {
         sheet_ = true;
         setParent(&parent.widget(), kSheet);
@@ -69,7 +69,7 @@ void sizewindow::ShowWithin(StageView &parent) {
     raise();
 }
 
-void sizewindow::showOnItsOwn() {
+void StageSizeReadout::showOnItsOwn() {
     if (sheet_) {
         sheet_ = false;
         setParent(parentWidget(), kOwn);
@@ -77,7 +77,7 @@ void sizewindow::showOnItsOwn() {
     show();
 }
 
-void sizewindow::paintEvent(QPaintEvent *e) {
+void StageSizeReadout::paintEvent(QPaintEvent *e) {
     QWidget::paintEvent(e);
     if (!sheet_)
         return;

@@ -2,7 +2,7 @@
 // "OK" and the timer that numbers a page turned to.
 #include "app/Globals.h"
 #include "inputlist/ListPageLayout.h"
-#include "inputlist/new_win.h"
+#include "inputlist/GridListWindow.h"
 #include "platform/CanvasControl.h"
 #include "platform/Dialogs.h"
 
@@ -36,7 +36,7 @@ const CountLayout *layoutFor(const QString &cnum) {
 
 // ---- Choosing the count ----
 
-void new_win::chooseColumns(QRadioButton *button, int n) {
+void GridListWindow::chooseColumns(QRadioButton *button, int n) {
     if (button->isChecked()) {
         G.gridColumns = QString::number(n);
         if (calling && n > 1) {
@@ -48,7 +48,7 @@ void new_win::chooseColumns(QRadioButton *button, int n) {
             Do_num();
             // Numbering the new layout starts from empty cells: text typed in them is asked
             // for first. Cancel keeps the text and the count chosen, unnumbered.
-            if (CheckBox1->isChecked() &&
+            if (numberToBox->isChecked() &&
                 (!shownCellsHoldText() ||
                  confirmDestroy(QStringLiteral("Number the cells shown again?"),
                                 QStringLiteral("The text typed in the cells shown is replaced by their numbers."),
@@ -63,29 +63,29 @@ void new_win::chooseColumns(QRadioButton *button, int n) {
     keepEdit();
 }
 
-void new_win::RadioButton1_Action() { chooseColumns(RadioButton1, 1); }
-void new_win::RadioButton2_Action() { chooseColumns(RadioButton2, 2); }
-void new_win::RadioButton3_Action() { chooseColumns(RadioButton3, 3); }
+void GridListWindow::RadioButton1_Action() { chooseColumns(columns1Button, 1); }
+void GridListWindow::RadioButton2_Action() { chooseColumns(columns2Button, 2); }
+void GridListWindow::RadioButton3_Action() { chooseColumns(columns3Button, 3); }
 
 // ---- Cell layout ----
 
-void new_win::Do_num() {
+void GridListWindow::Do_num() {
     const CountLayout *l = layoutFor(G.gridColumns);
     if (l) {
-        GroupBox1->setVisible(l->group1);
-        GroupBox2->setVisible(l->group2);
-        GroupBox3->setVisible(l->group3);
-        Colmcan2->setVisible(l->header2);
-        Colmcan3->setVisible(l->header3);
+        columnGroup1->setVisible(l->group1);
+        columnGroup2->setVisible(l->group2);
+        columnGroup3->setVisible(l->group3);
+        columnHeader2->setVisible(l->header2);
+        columnHeader3->setVisible(l->header3);
         if (l->columns == 3) {
-            Colmcan1->setGeometry(12, Colmcan1->y(), 65, Colmcan1->height());
-            Colmcan2->setGeometry(77, Colmcan2->y(), 45, Colmcan2->height());
-            Colmcan3->setGeometry(122, Colmcan3->y(), 65, Colmcan3->height());
+            columnHeader1->setGeometry(12, columnHeader1->y(), 65, columnHeader1->height());
+            columnHeader2->setGeometry(77, columnHeader2->y(), 45, columnHeader2->height());
+            columnHeader3->setGeometry(122, columnHeader3->y(), 65, columnHeader3->height());
         } else if (l->columns == 2) {
-            Colmcan1->resize(100, Colmcan1->height());
-            Colmcan2->setGeometry(112, Colmcan2->y(), 75, Colmcan2->height());
+            columnHeader1->resize(100, columnHeader1->height());
+            columnHeader2->setGeometry(112, columnHeader2->y(), 75, columnHeader2->height());
         } else {
-            Colmcan1->resize(175, Colmcan1->height());
+            columnHeader1->resize(175, columnHeader1->height());
         }
         // Each shown cell takes its column's alignment; cells beyond the layout hide.
         const int n = l->columns;
@@ -104,17 +104,17 @@ void new_win::Do_num() {
     Do_columns();
 }
 
-void new_win::Num_lite() {
+void GridListWindow::Num_lite() {
     const CountLayout *l = layoutFor(G.gridColumns);
     if (!l)
         return;
-    GroupBox1->setVisible(l->group1);
-    GroupBox2->setVisible(l->group2);
-    GroupBox3->setVisible(l->group3);
+    columnGroup1->setVisible(l->group1);
+    columnGroup2->setVisible(l->group2);
+    columnGroup3->setVisible(l->group3);
     if (l->columns == 1)
-        Colmcan1->resize(175, Colmcan1->height());
-    Colmcan2->setVisible(l->header2);
-    Colmcan3->setVisible(l->header3);
+        columnHeader1->resize(175, columnHeader1->height());
+    columnHeader2->setVisible(l->header2);
+    columnHeader3->setVisible(l->header3);
     for (int i = 0; i < kCells; ++i)
         if (l->columns > 1 || i >= 8)
             cells[std::size_t(i)]->setVisible(i < 8 * l->columns);
@@ -122,13 +122,13 @@ void new_win::Num_lite() {
 
 // ---- Clearing and numbering ----
 
-void new_win::Clear() {
+void GridListWindow::Clear() {
     for (GridCell *cell : cells)
         if (cell->isVisibleTo(this))
             cell->clear();
 }
 
-void new_win::PushButton2_Action() {
+void GridListWindow::clearButton_Action() {
     if (shownCellsHoldText() &&
         !confirmDestroy(QStringLiteral("Clear the cells of this page?"),
                         QStringLiteral("The text typed in the cells shown is removed."), QStringLiteral("Clear")))
@@ -136,14 +136,14 @@ void new_win::PushButton2_Action() {
     Clear();
 }
 
-bool new_win::shownCellsHoldText() const {
+bool GridListWindow::shownCellsHoldText() const {
     for (const GridCell *cell : cells)
         if (cell->isVisibleTo(this) && !cell->text().isEmpty())
             return true;
     return false;
 }
 
-bool new_win::storedCellsHoldText() const {
+bool GridListWindow::storedCellsHoldText() const {
     for (int n = 1; n <= kPages; ++n)
         if (const QStringList *list = Plot::current().page(n))
             for (const QString &text : *list)
@@ -153,22 +153,22 @@ bool new_win::storedCellsHoldText() const {
 }
 
 // The keys come back to the cell that had them.
-bool new_win::confirmDestroy(const QString &question, const QString &detail, const QString &action) {
+bool GridListWindow::confirmDestroy(const QString &question, const QString &detail, const QString &action) {
     QWidget *had = focusWidget();
-    return Dialogs::confirmLoss(*this, had ? had : TextField1(0), question, detail, action);
+    return Dialogs::confirmLoss(*this, had ? had : cellAt(0), question, detail, action);
 }
 
-void new_win::CheckBox1_Action() {
-    const bool on = CheckBox1->isChecked();
-    TextField2->setEnabled(on);
+void GridListWindow::CheckBox1_Action() {
+    const bool on = numberToBox->isChecked();
+    countToField->setEnabled(on);
     buttonGo->setEnabled(on);
     if (on)
-        TextField2->setFocus();
+        countToField->setFocus();
 }
 
 // Numbering starts afresh on page 1 and drops the cells stored for every page: asked first
 // whenever there is typed text to lose.
-void new_win::buttonGo_Action() {
+void GridListWindow::buttonGo_Action() {
     if ((storedCellsHoldText() || shownCellsHoldText()) &&
         !confirmDestroy(QStringLiteral("Number the input list from page 1?"),
                         QStringLiteral("The cells stored for all ten pages are cleared; the cells shown become "
@@ -178,7 +178,7 @@ void new_win::buttonGo_Action() {
     for (int n = 1; n <= kPages; ++n)
         if (QStringList *list = Plot::current().page(n))
             list->clear();
-    StaticText1->setText(QStringLiteral("1"));
+    pageLabel->setText(QStringLiteral("1"));
     nameCells();
     done = QStringList{QString()};
     Number_em();
@@ -186,8 +186,8 @@ void new_win::buttonGo_Action() {
     keepEdit(); // the pages cleared and page 1 numbered
 }
 
-void new_win::Number_em() {
-    const int last = ListPageLayout::numericValue(TextField2->text().trimmed());
+void GridListWindow::Number_em() {
+    const int last = ListPageLayout::numericValue(countToField->text().trimmed());
     const int c = radioColumns();
     int number = 8 * pageShown() - 7;
     for (int r = 0; r < 8; ++r) {
@@ -201,9 +201,9 @@ void new_win::Number_em() {
     }
 }
 
-void new_win::donetimer_Action() {
+void GridListWindow::donetimer_Action() {
     if (done.size() - 1 < pageShown()) {
         Number_em();
-        done.append(StaticText1->text());
+        done.append(pageLabel->text());
     }
 }

@@ -1,6 +1,6 @@
 // The drawing palette's grid controls: Show Grid, Print Grid and the three step buttons, whose
 // captions and unit labels follow the units (1, 2, 3 feet; 50 cm, 1 m, 1.5 m).
-#include "palettes/toolbarwindow.h"
+#include "palettes/DrawingPalette.h"
 
 #include <QSignalBlocker>
 
@@ -29,43 +29,43 @@ constexpr StepTexts kMetric{{"cm.", "m.", "m."}, {"50", "1", "1.5"}};
 constexpr StepTexts kFeet{{"ft.", "ft.", "ft."}, {"1", "2", "3"}};
 } // namespace
 
-void toolbarwindow::makeGridControls() {
-    CheckBox2 = make<QCheckBox>(GroupBox2, "CheckBox2", 63, 216, 90, 20);
-    CheckBox2->setText(QStringLiteral("Print Grid"));
-    CheckBox2->setEnabled(false);
-    onToggled(CheckBox2, [this](bool) { CheckBox2_Action(); });
+void DrawingPalette::makeGridControls() {
+    printGridBox = make<QCheckBox>(toolsPanel, "printGridBox", 63, 216, 90, 20);
+    printGridBox->setText(QStringLiteral("Print Grid"));
+    printGridBox->setEnabled(false);
+    onToggled(printGridBox, [this](bool) { CheckBox2_Action(); });
 
-    GroupBox1 = make<QGroupBox>(GroupBox2, "GroupBox1", 60, 185, 96, 132);
+    gridGroup = make<QGroupBox>(toolsPanel, "gridGroup", 60, 185, 96, 132);
     // Print Grid sits inside the grid box's frame without belonging to it: made before the box,
     // it would lie under it, and the box would take every click meant for it.
-    CheckBox2->raise();
-    CheckBox1 = make<QCheckBox>(GroupBox1, "CheckBox1", 63, 195, 91, 15);
-    CheckBox1->setText(QStringLiteral("Show Grid"));
-    onToggled(CheckBox1, [this](bool) { CheckBox1_Action(); });
+    printGridBox->raise();
+    showGridBox = make<QCheckBox>(gridGroup, "showGridBox", 63, 195, 91, 15);
+    showGridBox->setText(QStringLiteral("Show Grid"));
+    onToggled(showGridBox, [this](bool) { CheckBox1_Action(); });
 
     struct Step {
-        QRadioButton *toolbarwindow::*button;
-        QLabel *toolbarwindow::*label;
+        QRadioButton *DrawingPalette::*button;
+        QLabel *DrawingPalette::*label;
         const char *buttonName;
         const char *labelName;
         int buttonTop, labelTop;
     };
     static const Step kSteps[] = {
-        {&toolbarwindow::buttongrid1, &toolbarwindow::gridlabel1, "buttongrid1", "gridlabel1", 242, 241},
-        {&toolbarwindow::buttongrid2, &toolbarwindow::gridlabel2, "buttongrid2", "gridlabel2", 263, 263},
-        {&toolbarwindow::buttongrid3, &toolbarwindow::gridlabel3, "buttongrid3", "gridlabel3", 286, 287},
+        {&DrawingPalette::buttongrid1, &DrawingPalette::gridlabel1, "buttongrid1", "gridlabel1", 242, 241},
+        {&DrawingPalette::buttongrid2, &DrawingPalette::gridlabel2, "buttongrid2", "gridlabel2", 263, 263},
+        {&DrawingPalette::buttongrid3, &DrawingPalette::gridlabel3, "buttongrid3", "gridlabel3", 286, 287},
     };
     stepGroup_ = new QButtonGroup(this);
     int n = 1;
     for (const Step &s : kSteps) {
-        auto *b = make<QRadioButton>(GroupBox1, s.buttonName, 111, s.buttonTop, 40, 20);
+        auto *b = make<QRadioButton>(gridGroup, s.buttonName, 111, s.buttonTop, 40, 20);
         onToggled(b, [this, n](bool on) {
             if (on)
                 buttongrid_Action(n);
         });
         stepGroup_->addButton(b);
         this->*s.button = b;
-        auto *l = make<QLabel>(GroupBox1, s.labelName, 66, s.labelTop, 30, 20);
+        auto *l = make<QLabel>(gridGroup, s.labelName, 66, s.labelTop, 30, 20);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setTextInteractionFlags(Qt::NoTextInteraction);
         this->*s.label = l;
@@ -77,7 +77,7 @@ void toolbarwindow::makeGridControls() {
     buttongrid1->blockSignals(false);
 }
 
-void toolbarwindow::setUnitTexts() {
+void DrawingPalette::setUnitTexts() {
     const StepTexts &t = G.metric ? kMetric : kFeet;
     QLabel *labels[] = {gridlabel1, gridlabel2, gridlabel3};
     QRadioButton *buttons[] = {buttongrid1, buttongrid2, buttongrid3};
@@ -87,7 +87,7 @@ void toolbarwindow::setUnitTexts() {
     }
 }
 
-void toolbarwindow::showStageStep(bool quietly) {
+void DrawingPalette::showStageStep(bool quietly) {
     StageView *stage = StageView::existing();
     if (!stage || !stage->plot.gridShown)
         return;
@@ -103,7 +103,7 @@ void toolbarwindow::showStageStep(bool quietly) {
     selectStep(shown);
 }
 
-void toolbarwindow::selectStep(QRadioButton *b) {
+void DrawingPalette::selectStep(QRadioButton *b) {
     if (b) {
         if (!b->isChecked())
             b->setChecked(true);
@@ -112,11 +112,11 @@ void toolbarwindow::selectStep(QRadioButton *b) {
     Controls::untickGroup(*stepGroup_, true);
 }
 
-void toolbarwindow::CheckBox1_Action() {
+void DrawingPalette::CheckBox1_Action() {
     StageView *stage = StageView::existing();
     if (!stage)
         return;
-    if (CheckBox1->isChecked()) {
+    if (showGridBox->isChecked()) {
         stage->plot.gridShown = true;
         m = StageArea::gridUnit(G.metric);
         if (buttongrid1->isChecked())
@@ -125,13 +125,13 @@ void toolbarwindow::CheckBox1_Action() {
             mg = m * 2;
         else if (buttongrid3->isChecked())
             mg = m * 3;
-        CheckBox2->setEnabled(true);
+        printGridBox->setEnabled(true);
         if (stage->plot.gridStep == 0)
             stage->plot.gridStep = mg;
         stage->do_grid(toInt32(stage->plot.gridStep));
     } else {
-        CheckBox2->setChecked(false);
-        CheckBox2->setEnabled(false);
+        printGridBox->setChecked(false);
+        printGridBox->setEnabled(false);
         stage->plot.gridShown = false;
         stage->plot.gridPicture = Picture();
         // The backdrop may hold the grid for printing; a stage floor stays where it is.
@@ -141,23 +141,23 @@ void toolbarwindow::CheckBox1_Action() {
     }
 }
 
-void toolbarwindow::CheckBox2_Action() {
+void DrawingPalette::CheckBox2_Action() {
     if (StageView *stage = StageView::existing())
-        stage->plot.gridPrinted = CheckBox2->isChecked();
+        stage->plot.gridPrinted = printGridBox->isChecked();
 }
 
-void toolbarwindow::buttongrid_Action(int n) {
+void DrawingPalette::buttongrid_Action(int n) {
     m = StageArea::gridUnit(G.metric); // the units in force now, which may have changed since Show Grid
     mg = m * n;
     drawgrid();
 }
 
-void toolbarwindow::drawgrid() {
+void DrawingPalette::drawgrid() {
     StageView *stage = StageView::existing();
     if (!stage)
         return;
     stage->plot.gridPicture = Picture();
-    if (!CheckBox1->isChecked())
+    if (!showGridBox->isChecked())
         return;
     stage->plot.gridStep = mg;
     stage->do_grid(toInt32(mg));

@@ -4,12 +4,12 @@
 // widths (dividers between the headers), the alignment of each sub-column, numbering,
 // "Clear" and "Write to Stage", which draws the page into its column of the stage's band.
 //
-// new_win.cpp: form, accessor, opening and closing, cell keys and focus;
-// new_win_pages.cpp: storing, loading and turning pages;
-// new_win_columns.cpp: column count button, header drawing, divider drag, cell placement;
-// new_win_align.cpp: the alignment selectors;
-// new_win_numbering.cpp: column-count choice, cell layout, numbering and clearing;
-// new_win_write.cpp: writing the page onto the stage.
+// GridListWindow.cpp: form, accessor, opening and closing, cell keys and focus;
+// GridListWindow_pages.cpp: storing, loading and turning pages;
+// GridListWindow_columns.cpp: column count button, header drawing, divider drag, cell placement;
+// GridListWindow_align.cpp: the alignment selectors;
+// GridListWindow_numbering.cpp: column-count choice, cell layout, numbering and clearing;
+// GridListWindow_write.cpp: writing the page onto the stage.
 #include "inputlist/GridCell.h"
 #include "platform/Picture.h"
 
@@ -32,45 +32,45 @@ class QPushButton;
 class QRadioButton;
 class Timer;
 
-class new_win : public QWidget {
+class GridListWindow : public QWidget {
     Q_OBJECT
   public:
     // The window: the one that exists (shown or hidden), else a new one, built and shown.
-    static new_win &instance();
+    static GridListWindow &instance();
     // The window when one exists (never builds one).
-    static new_win *existing();
+    static GridListWindow *existing();
 
     static constexpr int kWidth = 199;
     static constexpr int kHeight = 354;
     static constexpr int kCells = 24;
 
-    ~new_win() override;
+    ~GridListWindow() override;
 
     // ---- Controls (created in this order) ----
-    QGroupBox *GroupBox5 = nullptr;  // the numbering group
+    QGroupBox *numberingGroup = nullptr;  // the numbering group
     QPushButton *buttonGo = nullptr; // "OK"
-    QLineEdit *TextField2 = nullptr; // the number to count to
-    QCheckBox *CheckBox1 = nullptr;  // "Number to"
+    QLineEdit *countToField = nullptr; // the number to count to
+    QCheckBox *numberToBox = nullptr;  // "Number to"
     CanvasControl *Canback = nullptr;
     std::array<GridCell *, kCells> cells{};
-    QPushButton *PushButton1 = nullptr; // "Write to Stage"
-    CanvasControl *Colmcan1 = nullptr, *Colmcan2 = nullptr, *Colmcan3 = nullptr;
-    QGroupBox *GroupBox1 = nullptr;
+    QPushButton *writeButton = nullptr; // "Write to Stage"
+    CanvasControl *columnHeader1 = nullptr, *columnHeader2 = nullptr, *columnHeader3 = nullptr;
+    QGroupBox *columnGroup1 = nullptr;
     CanvasControl *can2 = nullptr, *can3 = nullptr, *can1 = nullptr;
-    QGroupBox *GroupBox2 = nullptr;
+    QGroupBox *columnGroup2 = nullptr;
     CanvasControl *can4 = nullptr, *can5 = nullptr, *can6 = nullptr;
-    QGroupBox *GroupBox3 = nullptr;
+    QGroupBox *columnGroup3 = nullptr;
     CanvasControl *can7 = nullptr, *can8 = nullptr, *can9 = nullptr;
-    QGroupBox *GroupBox4 = nullptr;
-    QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr;
-    QLabel *StaticText2 = nullptr; // "Columns"
-    QPushButton *PushButton2 = nullptr; // "Clear"
+    QGroupBox *columnsGroup = nullptr;
+    QRadioButton *columns1Button = nullptr, *columns2Button = nullptr, *columns3Button = nullptr;
+    QLabel *columnsLabel = nullptr; // "Columns"
+    QPushButton *clearButton = nullptr; // "Clear"
     CanvasControl *canlast = nullptr, *cannext = nullptr;
-    QLabel *StaticText1 = nullptr; // the number of the page shown
+    QLabel *pageLabel = nullptr; // the number of the page shown
     Timer *donetimer = nullptr;
 
     // Cell `index` (0..23), or nullptr.
-    GridCell *TextField1(int index) const;
+    GridCell *cellAt(int index) const;
 
     // ---- Properties ----
     Picture big_pic;            // the page picture last written onto the stage
@@ -119,8 +119,8 @@ class new_win : public QWidget {
     // ---- Handlers ----
     void buttonGo_Action();
     void CheckBox1_Action();
-    void PushButton1_Action();
-    void PushButton2_Action();
+    void writeButton_Action();
+    void clearButton_Action();
     void RadioButton1_Action();
     void RadioButton2_Action();
     void RadioButton3_Action();
@@ -141,7 +141,7 @@ class new_win : public QWidget {
     // Its Edit commands' target while in front; dropped, as a member, before QWidget's destructor
     // deletes the fields.
     std::unique_ptr<FrontWindow::EditorRegistration> editor_;
-    explicit new_win(QWidget *parent);
+    explicit GridListWindow(QWidget *parent);
     void Layout();
     void CreateControls();
     void _CreateControls0();
@@ -176,11 +176,11 @@ class new_win : public QWidget {
     // Undo), its cells and layout change with no edit: nothing goes back into the plot.
     int showingPlot_ = 0;
     struct ShowingPlot {
-        explicit ShowingPlot(new_win &w) : w_(w) { ++w_.showingPlot_; }
+        explicit ShowingPlot(GridListWindow &w) : w_(w) { ++w_.showingPlot_; }
         ~ShowingPlot() { --w_.showingPlot_; }
         ShowingPlot(const ShowingPlot &) = delete;
         ShowingPlot &operator=(const ShowingPlot &) = delete;
-        new_win &w_;
+        GridListWindow &w_;
     };
     // An edit made in the window (a cell typed in, the column count, an alignment, a divider
     // dragged, numbering or clearing) goes into the plot as it happens, so that showing, hiding

@@ -1,7 +1,7 @@
 // Grid columns: the radio button of the page's count, the divider drag on the header strip
 // and the placing of the cells under the headers.
 #include "app/Globals.h"
-#include "inputlist/new_win.h"
+#include "inputlist/GridListWindow.h"
 #include "platform/CanvasControl.h"
 
 #include <QRadioButton>
@@ -18,24 +18,24 @@ void setWidth(QWidget *w, int width) { w->resize(width, w->height()); }
 void setLeft(QWidget *w, int left) { w->move(left, w->y()); }
 } // namespace
 
-void new_win::Do_button() {
+void GridListWindow::Do_button() {
     QRadioButton *button = nullptr;
     if (G.gridColumns == QLatin1String("1")) {
-        button = RadioButton1;
+        button = columns1Button;
     } else if (G.gridColumns == QLatin1String("2")) {
-        button = RadioButton2;
+        button = columns2Button;
     } else {
         G.gridColumns = QStringLiteral("3");
-        button = RadioButton3;
+        button = columns3Button;
     }
     // The button's action lays the page out: run it also when the button is on already.
     if (button->isChecked())
-        chooseColumns(button, button == RadioButton1 ? 1 : button == RadioButton2 ? 2 : 3);
+        chooseColumns(button, button == columns1Button ? 1 : button == columns2Button ? 2 : 3);
     else
         button->setChecked(true);
 }
 
-void new_win::Do_columns() {
+void GridListWindow::Do_columns() {
     const QString &count = G.gridColumns;
     int n = 0;
     if (count == QLatin1String("1"))
@@ -46,12 +46,12 @@ void new_win::Do_columns() {
         n = 3;
     else
         return;
-    Colmcan2->setVisible(n >= 2);
-    Colmcan3->setVisible(n == 3);
+    columnHeader2->setVisible(n >= 2);
+    columnHeader3->setVisible(n == 3);
     for (int r = 0; r < 8; ++r) {
         int left = kLeft;
         for (int c = 0; c < n; ++c) {
-            const int w = (c == 0 ? Colmcan1 : c == 1 ? Colmcan2 : Colmcan3)->width();
+            const int w = (c == 0 ? columnHeader1 : c == 1 ? columnHeader2 : columnHeader3)->width();
             cells[std::size_t(r * n + c)]->setGeometry(left, kCellTop + kRowHeight * r, w, kRowHeight);
             left += w;
         }
@@ -62,19 +62,19 @@ void new_win::Do_columns() {
 
 // ---- The divider drag: nothing moves while the button is held; the release decides ----
 
-void new_win::Canback_MouseEnter() {
+void GridListWindow::Canback_MouseEnter() {
     const QString &count = G.gridColumns;
     const bool split = count == QLatin1String("2") || count == QLatin1String("3");
     Canback->setCursor(split ? Qt::SplitHCursor : Qt::ArrowCursor);
 }
 
-void new_win::Canback_MouseExit() { Canback->setCursor(Qt::ArrowCursor); }
+void GridListWindow::Canback_MouseExit() { Canback->setCursor(Qt::ArrowCursor); }
 
-bool new_win::Canback_MouseDown(int x, int) {
+bool GridListWindow::Canback_MouseDown(int x, int) {
     const QString &count = G.gridColumns;
     startx = x;
-    const int w1 = Colmcan1->width();
-    const int w2 = Colmcan2->width();
+    const int w1 = columnHeader1->width();
+    const int w2 = columnHeader2->width();
     if (count == QLatin1String("3")) {
         col1 = w1 - 5 < x && x < w1 + 5;
         col2 = !col1 && w1 + w2 - 5 < x && x < w1 + w2 + 5;
@@ -90,12 +90,12 @@ bool new_win::Canback_MouseDown(int x, int) {
 // The dragged divider moves by the distance between press and release, and only the two
 // columns beside it change: their sum stays, so the columns always abut and fill the strip. A
 // drag that would leave either of them narrower than the least width stops there.
-void new_win::Canback_MouseUp(int x, int) {
+void GridListWindow::Canback_MouseUp(int x, int) {
     const bool three = G.gridColumns == QLatin1String("3");
     const int d = x - startx;
-    int w1 = Colmcan1->width();
-    int w2 = Colmcan2->width();
-    int w3 = three ? Colmcan3->width() : 0;
+    int w1 = columnHeader1->width();
+    int w2 = columnHeader2->width();
+    int w3 = three ? columnHeader3->width() : 0;
     if (three && w1 + w2 + w3 != kStrip) // a stored page of other widths: the last column takes the rest
         w3 = std::max(kMinColumn, kStrip - w1 - w2);
     if (col1) {
@@ -108,13 +108,13 @@ void new_win::Canback_MouseUp(int x, int) {
         w3 = kStrip - divider;
     }
     if (col1 || col2) {
-        setLeft(Colmcan1, kLeft);
-        setWidth(Colmcan1, w1);
-        setWidth(Colmcan2, w2);
-        setLeft(Colmcan2, kLeft + w1);
+        setLeft(columnHeader1, kLeft);
+        setWidth(columnHeader1, w1);
+        setWidth(columnHeader2, w2);
+        setLeft(columnHeader2, kLeft + w1);
         if (three) {
-            setWidth(Colmcan3, w3);
-            setLeft(Colmcan3, kLeft + w1 + w2);
+            setWidth(columnHeader3, w3);
+            setLeft(columnHeader3, kLeft + w1 + w2);
         }
     }
     col1 = false;
