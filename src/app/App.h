@@ -75,7 +75,7 @@ class App : public QObject {
     QString FileName;
     bool saved = false;
     std::unique_ptr<VirtualVolume> vv;
-    std::optional<QString> passfold;        // the document file, absent when none
+    std::optional<QString> passfold; // the document file, absent when none
     QStringList impname{QString()};
     bool starting = false;
     std::vector<Picture> imports = std::vector<Picture>(1);

@@ -13,13 +13,17 @@
 #include <QFileInfo>
 #include <algorithm>
 
-void App::setRecentitemslimit(std::int32_t value) { plimit = std::max<std::int32_t>(value, 0); }
+void App::setRecentitemslimit(std::int32_t value) {
+    plimit = std::max<std::int32_t>(value, 0);
+}
 
 namespace {
 const QString kRecentLimitStream = QStringLiteral("recentlimit");
 const QString kRecentsStream = QStringLiteral("recents");
 
-bool isOfferedLimit(std::int32_t n) { return n == 10 || n == 25 || n == 50; }
+bool isOfferedLimit(std::int32_t n) {
+    return n == 10 || n == 25 || n == 50;
+}
 } // namespace
 
 // The oldest entries go until no more are listed than the limit; true when some went.

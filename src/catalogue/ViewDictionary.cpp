@@ -6,9 +6,13 @@ namespace {
 ViewDictionary *g_inUse = nullptr;
 } // namespace
 
-ViewDictionary *ViewDictionary::inUse() { return g_inUse; }
+ViewDictionary *ViewDictionary::inUse() {
+    return g_inUse;
+}
 
-void ViewDictionary::setInUse(ViewDictionary *dictionary) { g_inUse = dictionary; }
+void ViewDictionary::setInUse(ViewDictionary *dictionary) {
+    g_inUse = dictionary;
+}
 
 void ViewDictionary::set(const QString &key, const Picture &picture) {
     const QString folded = key.toCaseFolded();

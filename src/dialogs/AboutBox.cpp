@@ -56,7 +56,9 @@ QLabel *whiteLabel(QWidget *parent, const char *name, const QRect &r, Qt::Alignm
 }
 } // namespace
 
-void AboutBox::setUrlOpener(std::function<void(const QUrl &)> opener) { g_opener = std::move(opener); }
+void AboutBox::setUrlOpener(std::function<void(const QUrl &)> opener) {
+    g_opener = std::move(opener);
+}
 
 AboutBox &AboutBox::instance() {
     if (!g_box) {
@@ -69,7 +71,9 @@ AboutBox &AboutBox::instance() {
     return *g_box;
 }
 
-AboutBox *AboutBox::existing() { return g_box.data(); }
+AboutBox *AboutBox::existing() {
+    return g_box.data();
+}
 
 AboutBox::AboutBox()
     : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint |
@@ -101,8 +105,9 @@ AboutBox::AboutBox()
     // description of the window that holds the keys.
     setAccessibleName(QStringLiteral("About Bandlayouter"));
     setAccessibleDescription(QStringLiteral("Bandlayouter %1. %2. %3 %4")
-                                 .arg(versionLabel->text().section(QLatin1Char('\n'), 0, 0), creditLabel->text(),
-                                      versionLabel->text().section(QLatin1Char('\n'), 1), mailLabel->text()));
+                                 .arg(versionLabel->text().section(QLatin1Char('\n'), 0, 0),
+                                      creditLabel->text(), versionLabel->text().section(QLatin1Char('\n'), 1),
+                                      mailLabel->text()));
 }
 
 void AboutBox::Event_Open() {

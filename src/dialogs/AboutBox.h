@@ -20,10 +20,10 @@ class AboutBox : public QWidget {
     static AboutBox &instance();
     static AboutBox *existing();
 
-    QLabel *mailLabel = nullptr; // the mail link
-    QLabel *creditLabel = nullptr; // the credit line
-    QLabel *versionLabel = nullptr; // version and request
-    QWidget *bannerCanvas = nullptr;    // the banner
+    QLabel *mailLabel = nullptr;     // the mail link
+    QLabel *creditLabel = nullptr;   // the credit line
+    QLabel *versionLabel = nullptr;  // version and request
+    QWidget *bannerCanvas = nullptr; // the banner
     QSoundEffect *sound() const { return sound_; }
 
     // Hands "mailto:" and the address to the system (tests replace it).

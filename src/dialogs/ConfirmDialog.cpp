@@ -64,10 +64,10 @@ ConfirmDialog::ConfirmDialog()
 
     // Neither button is the default: Return presses the button that has the keys, and that is
     // Cancel when the question opens, so a Return typed on without reading it clears nothing.
-    acceptButton = Controls::button<QPushButton>(this, "acceptButton", QStringLiteral("Clear"), 198, 60, 80, 20,
-                                                [this] { acceptButton_Action(); });
+    acceptButton = Controls::button<QPushButton>(this, "acceptButton", QStringLiteral("Clear"), 198, 60, 80,
+                                                 20, [this] { acceptButton_Action(); });
     rejectButton = Controls::button<QPushButton>(this, "rejectButton", QStringLiteral("Cancel"), 106, 60, 80,
-                                                20, [this] { rejectButton_Action(); });
+                                                 20, [this] { rejectButton_Action(); });
     setTabOrder(acceptButton, rejectButton);
     rejectButton->setFocus();
 }

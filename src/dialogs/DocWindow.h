@@ -6,12 +6,12 @@ class QTextBrowser;
 
 class DocWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     static DocWindow &instance();
     QTextBrowser *viewer = nullptr;
     // Shows the HTML text, resolving its relative references against the file.
     void LoadPage(const QString &html, const QString &file);
 
-protected:
+  protected:
     DocWindow();
 };

@@ -18,7 +18,9 @@ QPointer<EULA_win> g_eula;
 std::function<void()> g_onAgree;
 } // namespace
 
-void EULA_win::setOnAgree(std::function<void()> onAgree) { g_onAgree = std::move(onAgree); }
+void EULA_win::setOnAgree(std::function<void()> onAgree) {
+    g_onAgree = std::move(onAgree);
+}
 
 EULA_win &EULA_win::instance() {
     if (!g_eula)
@@ -26,8 +28,9 @@ EULA_win &EULA_win::instance() {
     return *g_eula;
 }
 
-EULA_win::EULA_win() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                            Qt::WindowMinimizeButtonHint) {
+EULA_win::EULA_win()
+    : QDialog(nullptr,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("EULA_win"));
     setWindowTitle(QStringLiteral("End-User License Agreement"));
@@ -55,8 +58,10 @@ EULA_win::EULA_win() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Q
     // Tab goes as the eye does: the text, then the buttons from left to right.
     QWidget::setTabOrder(licenceText, rejectButton);
     QWidget::setTabOrder(rejectButton, acceptButton);
-    connect(acceptButton, &QPushButton::clicked, this, [this] { Dispatch::guardedVoid([this] { acceptButton_Action(); }); });
-    connect(rejectButton, &QPushButton::clicked, this, [this] { Dispatch::guardedVoid([this] { rejectButton_Action(); }); });
+    connect(acceptButton, &QPushButton::clicked, this,
+            [this] { Dispatch::guardedVoid([this] { acceptButton_Action(); }); });
+    connect(rejectButton, &QPushButton::clicked, this,
+            [this] { Dispatch::guardedVoid([this] { rejectButton_Action(); }); });
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(300, 200));
@@ -64,15 +69,18 @@ EULA_win::EULA_win() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Q
 
 EULA_win::~EULA_win() = default;
 
-void EULA_win::ShowModal() { exec(); }
+void EULA_win::ShowModal() {
+    exec();
+}
 
 // Agree: recorded in the store when it can be; the agreement holds for this run either way.
 void EULA_win::acceptButton_Action() {
     if (g_onAgree)
         g_onAgree();
     if (!PrefsWrites::writeConcur(true))
-        PrefsStore::reportWriteFailure(this, QStringLiteral("Your agreement could not be saved, so you will be "
-                                                            "asked again the next time you start Bandlayouter."));
+        PrefsStore::reportWriteFailure(this,
+                                       QStringLiteral("Your agreement could not be saved, so you will be "
+                                                      "asked again the next time you start Bandlayouter."));
     done(QDialog::Accepted);
 }
 

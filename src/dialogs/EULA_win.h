@@ -9,7 +9,7 @@ class QTextEdit;
 
 class EULA_win : public QDialog {
     Q_OBJECT
-public:
+  public:
     static EULA_win &instance();
     // Shows the window modally; returns when it has closed.
     void ShowModal();
@@ -25,7 +25,7 @@ public:
     // for this run either way.
     static void setOnAgree(std::function<void()> onAgree);
 
-protected:
+  protected:
     EULA_win();
     ~EULA_win() override;
     void keyPressEvent(QKeyEvent *e) override;

@@ -51,7 +51,8 @@ bool removeFloor() {
     const QString kept = QStringLiteral("The Stage menus keep the floors saved in them.");
     const int answer = Dialogs::question(
         &view.widget(), QStringLiteral("Would you like to remove the stage floor from your stage plot?"),
-        view.plot.hasCurtain ? QStringLiteral("The curtain, with its wings and legs, goes with it. ") + kept : kept,
+        view.plot.hasCurtain ? QStringLiteral("The curtain, with its wings and legs, goes with it. ") + kept
+                             : kept,
         {QStringLiteral("Remove"), QStringLiteral("Cancel")}, 1);
     if (answer == 0)
         takeFloorOff();
@@ -105,9 +106,9 @@ void importFloor(std::int32_t stageWidth) {
         Dialogs::message(&view.widget(), ImageFiles::failureMessage(path, error));
         return;
     }
-    const QString refused = FloorPlacing::import(view.plot, view, *image, stageWidth,
-                                                 StageArea::pixelsPerUnit(G.metric), G.metric, view.plot.bandHeight(),
-                                                 availableScreen());
+    const QString refused =
+        FloorPlacing::import(view.plot, view, *image, stageWidth, StageArea::pixelsPerUnit(G.metric),
+                             G.metric, view.plot.bandHeight(), availableScreen());
     if (!refused.isEmpty()) {
         Dialogs::message(&view.widget(), refused);
         return;

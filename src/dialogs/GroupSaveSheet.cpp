@@ -7,10 +7,10 @@
 #include "platform/Dialogs.h"
 
 #include <QFrame>
-#include <QPainter>
-#include <QScreen>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 QPointer<GroupSaveSheet> g_window;
@@ -22,7 +22,9 @@ GroupSaveSheet &GroupSaveSheet::instance() {
     return DialogParts::single(g_window, [] { return new GroupSaveSheet(DialogParts::stageParent()); });
 }
 
-GroupSaveSheet *GroupSaveSheet::existing() { return g_window.data(); }
+GroupSaveSheet *GroupSaveSheet::existing() {
+    return g_window.data();
+}
 
 GroupSaveSheet::GroupSaveSheet(QWidget *parent) : QDialog(parent, Qt::Sheet) {
     using namespace DialogParts;
@@ -94,7 +96,8 @@ void GroupSaveSheet::groupcanvas_Paint(QPainter &g) {
     }
     // Larger than the sheet could be made: the whole group, scaled down to fit, centred.
     const QSize shown = gpic.image().size().scaled(room, Qt::KeepAspectRatio);
-    const QRect target(QPoint((room.width() - shown.width()) / 2, (room.height() - shown.height()) / 2), shown);
+    const QRect target(QPoint((room.width() - shown.width()) / 2, (room.height() - shown.height()) / 2),
+                       shown);
     g.setRenderHint(QPainter::SmoothPixmapTransform);
     gpic.drawOn(g, target.x(), target.y(), target.width(), target.height());
 }
@@ -115,11 +118,15 @@ void GroupSaveSheet::acceptButton_Action() {
     accept();
 }
 
-void GroupSaveSheet::rejectButton_Action() { reject(); }
+void GroupSaveSheet::rejectButton_Action() {
+    reject();
+}
 
 void GroupSaveSheet::done(int r) {
     gpic = Picture();
     QDialog::done(r);
 }
 
-void GroupSaveSheet::write_vol(const Picture &pic, const QString &name) { Library::saveGroup(pic, name); }
+void GroupSaveSheet::write_vol(const Picture &pic, const QString &name) {
+    Library::saveGroup(pic, name);
+}

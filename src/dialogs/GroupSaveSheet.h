@@ -20,7 +20,7 @@ class GroupSaveSheet : public QDialog {
 
     QFrame *preview = nullptr;
     CanvasControl *groupcanvas = nullptr;
-    QLineEdit *nameField = nullptr; // the name, "Save As" until typed over
+    QLineEdit *nameField = nullptr;      // the name, "Save As" until typed over
     QPushButton *rejectButton = nullptr; // "Cancel"
     QPushButton *acceptButton = nullptr; // "Save"
 

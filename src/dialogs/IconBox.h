@@ -6,13 +6,13 @@
 
 class IconBox : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit IconBox(QWidget *parent = nullptr);
     // A box placed in its dialog at (left, top), 64 x 64 unless given.
     IconBox(QWidget *parent, int left, int top, int width = 64, int height = 64);
     // What the box shows now, as a picture (message boxes use it as their icon).
     static QPixmap picture(QSize size = QSize(64, 64));
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *e) override;
 };

@@ -39,8 +39,9 @@ std::optional<Picture> chooseImage(StageView &view, QString *name) {
     // The import is placed on the plot; beyond the plot's pixel budget it could not be opened
     // again once saved.
     if (!Doc::plotPixels(view.plot).admit(*pic)) {
-        Dialogs::message(&view.widget(), Doc::overBudgetMessage(QStringLiteral("The picture \u201C%1\u201D")
-                                                                    .arg(QFileInfo(path).fileName())));
+        Dialogs::message(&view.widget(),
+                         Doc::overBudgetMessage(
+                             QStringLiteral("The picture \u201C%1\u201D").arg(QFileInfo(path).fileName())));
         return std::nullopt;
     }
     return pic;
@@ -126,7 +127,9 @@ bool askForFreeName() {
 }
 } // namespace
 
-void bind() { CommandDispatch::bindWindow(QStringLiteral("FileImport"), fileImport); }
+void bind() {
+    CommandDispatch::bindWindow(QStringLiteral("FileImport"), fileImport);
+}
 
 void arm(bool save) {
     if (save && askForFreeName())

@@ -1,8 +1,8 @@
 #include "dialogs/ImportDeleteDialog.h"
 
-#include "library/UserLibrary.h"
 #include "dialogs/DialogParts.h"
 #include "dialogs/IconBox.h"
+#include "library/UserLibrary.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -13,7 +13,8 @@ QPointer<ImportDeleteDialog> g_window;
 }
 
 ImportDeleteDialog &ImportDeleteDialog::instance() {
-    ImportDeleteDialog &w = DialogParts::single(g_window, [] { return new ImportDeleteDialog(DialogParts::stageParent()); });
+    ImportDeleteDialog &w =
+        DialogParts::single(g_window, [] { return new ImportDeleteDialog(DialogParts::stageParent()); });
     if (!w.isVisible()) {
         w.setWindowModality(Qt::ApplicationModal);
         w.show();
@@ -21,7 +22,9 @@ ImportDeleteDialog &ImportDeleteDialog::instance() {
     return w;
 }
 
-ImportDeleteDialog *ImportDeleteDialog::existing() { return g_window.data(); }
+ImportDeleteDialog *ImportDeleteDialog::existing() {
+    return g_window.data();
+}
 
 ImportDeleteDialog::ImportDeleteDialog(QWidget *parent) : QDialog(parent, Qt::Dialog) {
     using namespace DialogParts;
@@ -29,8 +32,9 @@ ImportDeleteDialog::ImportDeleteDialog(QWidget *parent) : QDialog(parent, Qt::Di
     setObjectName(QStringLiteral("ImportDeleteDialog"));
     setWindowTitle(QStringLiteral("Delete"));
     setFixedSize(320, 113);
-    questionLabel = label(this, "questionLabel",
-                        QStringLiteral("Are you sure you want to delete\r\rThis cannot be undone."), 94, 12, 205, 49);
+    questionLabel =
+        label(this, "questionLabel",
+              QStringLiteral("Are you sure you want to delete\r\rThis cannot be undone."), 94, 12, 205, 49);
     questionLabel->setText(QStringLiteral("Are you sure you want to delete\n\nThis cannot be undone."));
     questionLabel->setAlignment(Qt::AlignCenter);
     nameLabel = label(this, "nameLabel", QString(), 94, 29, 202, 14);
@@ -50,11 +54,12 @@ void ImportDeleteDialog::arm(const QString &name, int index, const QString &kind
     // the whole name is in the tooltip and is what a screen reader reads.
     const QString whole = name + QStringLiteral("?");
     const QFontMetrics metrics(nameLabel->font());
-    nameLabel->setText(metrics.horizontalAdvance(whole) <= nameLabel->width()
-                             ? whole
-                             : metrics.elidedText(name, Qt::ElideMiddle,
-                                                  nameLabel->width() - metrics.horizontalAdvance(QStringLiteral("?"))) +
-                                   QStringLiteral("?"));
+    nameLabel->setText(
+        metrics.horizontalAdvance(whole) <= nameLabel->width()
+            ? whole
+            : metrics.elidedText(name, Qt::ElideMiddle,
+                                 nameLabel->width() - metrics.horizontalAdvance(QStringLiteral("?"))) +
+                  QStringLiteral("?"));
     nameLabel->setToolTip(nameLabel->text() == whole ? QString() : whole);
     nameLabel->setAccessibleName(whole);
     itext = name;
@@ -67,4 +72,6 @@ void ImportDeleteDialog::acceptButton_Action() {
     accept();
 }
 
-void ImportDeleteDialog::rejectButton_Action() { reject(); }
+void ImportDeleteDialog::rejectButton_Action() {
+    reject();
+}

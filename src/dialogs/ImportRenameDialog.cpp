@@ -12,17 +12,20 @@
 #include <QPushButton>
 
 namespace {
-const QString kInImportsText = QStringLiteral(
-    "You are saving an import whose name matches one already in the 'Imports' menu. Please give the new file a "
-    "different name.");
+const QString kInImportsText = QStringLiteral("You are saving an import whose name matches one already in "
+                                              "the 'Imports' menu. Please give the new file a "
+                                              "different name.");
 QPointer<ImportRenameDialog> g_window;
 } // namespace
 
 ImportRenameDialog &ImportRenameDialog::instance() {
-    return DialogParts::shownSheet(g_window, [] { return new ImportRenameDialog(DialogParts::stageParent()); });
+    return DialogParts::shownSheet(g_window,
+                                   [] { return new ImportRenameDialog(DialogParts::stageParent()); });
 }
 
-ImportRenameDialog *ImportRenameDialog::existing() { return g_window.data(); }
+ImportRenameDialog *ImportRenameDialog::existing() {
+    return g_window.data();
+}
 
 ImportRenameDialog::ImportRenameDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint) {
@@ -73,7 +76,8 @@ QRect ImportRenameDialog::previewRect(int w, int h, int cw, int ch) {
 void ImportRenameDialog::Canvas1_Paint(QPainter &g) {
     if (importpic.isNull())
         return;
-    const QRect r = previewRect(importpic.width(), importpic.height(), previewCanvas->width(), previewCanvas->height());
+    const QRect r =
+        previewRect(importpic.width(), importpic.height(), previewCanvas->width(), previewCanvas->height());
     Picture preview(r.width(), r.height());
     {
         QPainter p(&preview.edit());
@@ -103,7 +107,9 @@ void ImportRenameDialog::acceptButton_Action() {
 }
 
 // The import was never armed (only OK arms it), so whatever is armed stays armed.
-void ImportRenameDialog::rejectButton_Action() { reject(); }
+void ImportRenameDialog::rejectButton_Action() {
+    reject();
+}
 
 void ImportRenameDialog::closeEvent(QCloseEvent *e) {
     importpic = Picture();

@@ -23,12 +23,24 @@ void bind() {
     using LibraryMenus::Entry;
     LibraryMenus::setChooser([](Entry kind, int index, const QString &name) {
         switch (kind) {
-        case Entry::StageGet: chooseStage(name); return false;
-        case Entry::StageDelete: chooseStageRemoval(name); return false;
-        case Entry::Import: armImport(name); return false;
-        case Entry::ImportDelete: askDelete(name, index, QStringLiteral("import")); return false;
-        case Entry::Group: openGroup(name); return true;
-        case Entry::GroupDelete: askDelete(name, index, QStringLiteral("custom")); return false;
+        case Entry::StageGet:
+            chooseStage(name);
+            return false;
+        case Entry::StageDelete:
+            chooseStageRemoval(name);
+            return false;
+        case Entry::Import:
+            armImport(name);
+            return false;
+        case Entry::ImportDelete:
+            askDelete(name, index, QStringLiteral("import"));
+            return false;
+        case Entry::Group:
+            openGroup(name);
+            return true;
+        case Entry::GroupDelete:
+            askDelete(name, index, QStringLiteral("custom"));
+            return false;
         }
         return false;
     });
@@ -61,8 +73,8 @@ void chooseStage(const QString &name) {
         if (plus >= 0) {
             w.plot.floorSizeWidth = spec.left(plus);
             w.plot.floorSizeDepth = spec.mid(plus + 1);
-            w.plot.floorSizeMetric = StageFloors::unitOf(
-                floor.image().size(), w.plot.floorSizeWidth, w.plot.floorSizeDepth);
+            w.plot.floorSizeMetric =
+                StageFloors::unitOf(floor.image().size(), w.plot.floorSizeWidth, w.plot.floorSizeDepth);
             break;
         }
     }
@@ -85,8 +97,8 @@ void chooseStage(const QString &name) {
 void chooseStageRemoval(const QString &name) {
     const int i = LibraryNames::indexOf(UserLibrary::current().stageNames, name);
     const StageView *w = StageView::existing();
-    const bool onCanvas =
-        i > 0 && w && size_t(i) < G.stage_pics.size() && Library::samePicture(w->plot.floor, G.stage_pics[size_t(i)]);
+    const bool onCanvas = i > 0 && w && size_t(i) < G.stage_pics.size() &&
+                          Library::samePicture(w->plot.floor, G.stage_pics[size_t(i)]);
     StageRemoveSheet &sheet = StageRemoveSheet::instance();
     sheet.setUp(name, onCanvas);
     sheet.ShowModalWithin();

@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QShowEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QShowEvent>
 #include <QSignalBlocker>
 
 namespace {
@@ -36,7 +36,9 @@ const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 } // namespace
 
-PrefsColorRect::PrefsColorRect(QWidget *parent) : QWidget(parent) { setObjectName(QStringLiteral("selectionColourSwatch")); }
+PrefsColorRect::PrefsColorRect(QWidget *parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("selectionColourSwatch"));
+}
 
 void PrefsColorRect::setBorder(const QColor &c) {
     border_ = c;
@@ -57,7 +59,9 @@ PrefsWindow &PrefsWindow::instance() {
     return w;
 }
 
-PrefsWindow *PrefsWindow::existing() { return g_window.data(); }
+PrefsWindow *PrefsWindow::existing() {
+    return g_window.data();
+}
 
 PrefsWindow::PrefsWindow() : QDialog(DialogParts::stageParent(), Qt::Dialog | Qt::WindowCloseButtonHint) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -86,9 +90,10 @@ void PrefsWindow::makeControls() {
     inputListGroup = group(panel, "inputListGroup", QStringLiteral("Input List"), 10, 68, 323, 110);
     button48 = radio(inputListGroup, "button48", QStringLiteral("8 Lines per Column"), 14, 24, 150, 22);
     button60 = radio(inputListGroup, "button60", QStringLiteral("10 Lines per Column"), 168, 24, 150, 22);
-    buttonsub = radio(inputListGroup, "buttonsub", QStringLiteral("Use Sub-Columns - 8 lines per column"), 14, 52, 300, 22);
-    ButtonList = radio(inputListGroup, "ButtonList", QStringLiteral("No Input List / Use Entire Page for Stage"), 14, 80,
-                       300, 22);
+    buttonsub = radio(inputListGroup, "buttonsub", QStringLiteral("Use Sub-Columns - 8 lines per column"), 14,
+                      52, 300, 22);
+    ButtonList = radio(inputListGroup, "ButtonList",
+                       QStringLiteral("No Input List / Use Entire Page for Stage"), 14, 80, 300, 22);
 
     selectionColourGroup = group(panel, "selectionColourGroup", QString(), 10, 184, 323, 52);
     selectionColourSwatch = new PrefsColorRect(selectionColourGroup);
@@ -96,7 +101,8 @@ void PrefsWindow::makeControls() {
     buttonblack = radio(selectionColourSwatch, "buttonblack", QStringLiteral("Black"), 8, 5, 62, 22);
     buttonblue = radio(selectionColourSwatch, "buttonblue", QStringLiteral("Blue"), 72, 5, 58, 22);
     buttonRed = radio(selectionColourSwatch, "buttonRed", QStringLiteral("Red"), 132, 5, 58, 22);
-    selectionColourLabel = label(selectionColourGroup, "selectionColourLabel", QStringLiteral("Selection Color"), 12, 16, 104, 22);
+    selectionColourLabel = label(selectionColourGroup, "selectionColourLabel",
+                                 QStringLiteral("Selection Color"), 12, 16, 104, 22);
     selectionColourGroup->setAccessibleName(selectionColourLabel->text());
 
     stageSizeGroup = group(panel, "stageSizeGroup", QString(), 10, 242, 323, 80);
@@ -109,7 +115,8 @@ void PrefsWindow::makeControls() {
     showAsDepthField->setAccessibleName(QStringLiteral("Stage depth shown"));
     showAsDepthField->setEnabled(false);
     showAsWidthUnit = label(stageSizeGroup, "showAsWidthUnit", QString(), 140, 44, 46, 24);
-    CheckBoxShow = checkBox(stageSizeGroup, "CheckBoxShow", QStringLiteral("Show Stage Size"), 12, 14, 200, 22);
+    CheckBoxShow =
+        checkBox(stageSizeGroup, "CheckBoxShow", QStringLiteral("Show Stage Size"), 12, 14, 200, 22);
     showAsDepthUnit = label(stageSizeGroup, "showAsDepthUnit", QString(), 230, 44, 40, 24);
     stageSizeGroup->setAccessibleName(QStringLiteral("Stage Size"));
     // Tab goes as the eye does: Show Stage Size above, then Show as and its two fields.
@@ -118,7 +125,8 @@ void PrefsWindow::makeControls() {
     QWidget::setTabOrder(showAsWidthField, showAsDepthField);
 
     recentGroup = group(panel, "recentGroup", QString(), 10, 328, 323, 46);
-    recentLabel = label(recentGroup, "recentLabel", QStringLiteral("Number of Recent Items"), 12, 12, 160, 22);
+    recentLabel =
+        label(recentGroup, "recentLabel", QStringLiteral("Number of Recent Items"), 12, 12, 160, 22);
     recent10Button = radio(recentGroup, "recent10Button", QStringLiteral("10"), 176, 12, 44, 22);
     recent25Button = radio(recentGroup, "recent25Button", QStringLiteral("25"), 222, 12, 44, 22);
     recent50Button = radio(recentGroup, "recent50Button", QStringLiteral("50"), 268, 12, 44, 22);
@@ -131,8 +139,8 @@ void PrefsWindow::makeControls() {
     RadioTabStop::follow({buttonblack, buttonblue, buttonRed});
     RadioTabStop::follow({recent10Button, recent25Button, recent50Button});
 
-    CheckBox_sts = checkBox(panel, "CheckBox_sts", QStringLiteral("Scale New Instruments to Stage (smaller)"), 20,
-                            380, 310, 22);
+    CheckBox_sts = checkBox(panel, "CheckBox_sts", QStringLiteral("Scale New Instruments to Stage (smaller)"),
+                            20, 380, 310, 22);
 
     connect(acceptButton, &QPushButton::clicked, this, &PrefsWindow::acceptButton_Action);
     connect(rejectButton, &QPushButton::clicked, this, &PrefsWindow::rejectButton_Action);
@@ -212,9 +220,9 @@ void PrefsWindow::Event_Activate() {
             CheckBoxAs->setChecked(true);
             const bool floor = w->plot.hasFloor && floorSizeKnown();
             showAsWidthField->setText(floor ? Plot::current().floorSizeWidth
-                                      : QString::number(Plot::current().shownWidth));
+                                            : QString::number(Plot::current().shownWidth));
             showAsDepthField->setText(floor ? Plot::current().floorSizeDepth
-                                      : QString::number(Plot::current().shownDepth));
+                                            : QString::number(Plot::current().shownDepth));
         } else {
             showAsWidthField->clear();
             showAsDepthField->clear();
@@ -234,7 +242,9 @@ void PrefsWindow::followLoadedValues() {
         buttonMetric_Action();
     else if (buttonUS->isChecked())
         buttonUS_Action();
-    selectionColourSwatch->setBorder(buttonblue->isChecked() ? kBlue : buttonRed->isChecked() ? kRed : QColor(Qt::black));
+    selectionColourSwatch->setBorder(buttonblue->isChecked()  ? kBlue
+                                     : buttonRed->isChecked() ? kRed
+                                                              : QColor(Qt::black));
     CheckBoxAs->setEnabled(CheckBoxShow->isChecked());
     const bool as = CheckBoxAs->isChecked() && CheckBoxAs->isEnabled();
     showAsWidthUnit->setEnabled(!CheckBoxShow->isChecked() || as);
@@ -245,7 +255,9 @@ void PrefsWindow::followLoadedValues() {
     }
 }
 
-void PrefsWindow::rejectButton_Action() { close(); }
+void PrefsWindow::rejectButton_Action() {
+    close();
+}
 
 void PrefsWindow::buttonUS_Action() {
     if (buttonUS->isChecked())
@@ -274,9 +286,15 @@ bool PrefsWindow::floorSizeKnown() {
            !Plot::current().floorSizeDepth.isEmpty();
 }
 
-void PrefsWindow::buttonblack_Action() { selectionColourSwatch->setBorder(buttonblack->isChecked() ? QColor(Qt::black) : kBlue); }
-void PrefsWindow::buttonblue_Action() { selectionColourSwatch->setBorder(buttonblue->isChecked() ? kBlue : QColor(Qt::black)); }
-void PrefsWindow::buttonRed_Action() { selectionColourSwatch->setBorder(buttonRed->isChecked() ? kRed : QColor(Qt::black)); }
+void PrefsWindow::buttonblack_Action() {
+    selectionColourSwatch->setBorder(buttonblack->isChecked() ? QColor(Qt::black) : kBlue);
+}
+void PrefsWindow::buttonblue_Action() {
+    selectionColourSwatch->setBorder(buttonblue->isChecked() ? kBlue : QColor(Qt::black));
+}
+void PrefsWindow::buttonRed_Action() {
+    selectionColourSwatch->setBorder(buttonRed->isChecked() ? kRed : QColor(Qt::black));
+}
 
 void PrefsWindow::CheckBoxAs_Action() {
     if (CheckBoxAs->isChecked()) {
@@ -314,7 +332,9 @@ void PrefsWindow::CheckBoxShow_Action() {
     }
 }
 
-void PrefsWindow::CheckBox_sts_Action() { G.scale_to_stage = CheckBox_sts->isChecked(); }
+void PrefsWindow::CheckBox_sts_Action() {
+    G.scale_to_stage = CheckBox_sts->isChecked();
+}
 
 // The two size fields open alike, empty and greyed, a floor in use or not: "Show as", when it
 // is ticked, fills and offers them both (a depth alone beside an empty width read as a size).

@@ -31,10 +31,14 @@ struct Layout {
 // A size in a "Show as" field as the plot keeps it: a whole number (a floor's own size, which
 // fills the fields, may have decimals: it is taken to the nearest whole number, as the plot
 // will keep it); nothing when it is empty, not a number, or not at least 1.
-std::optional<std::int32_t> shownSize(const QString &text) { return StageArea::wholeSize(text); }
+std::optional<std::int32_t> shownSize(const QString &text) {
+    return StageArea::wholeSize(text);
+}
 } // namespace
 
-void PrefsWindow::setRecentLimit(RecentLimit link) { recentLimit_ = std::move(link); }
+void PrefsWindow::setRecentLimit(RecentLimit link) {
+    recentLimit_ = std::move(link);
+}
 
 void PrefsWindow::acceptButton_Action() {
     // A size to show that is missing or 0 would label the stage "0' X 0'": refused before
@@ -43,17 +47,19 @@ void PrefsWindow::acceptButton_Action() {
     const std::optional<std::int32_t> width = shownSize(showAsWidthField->text());
     const std::optional<std::int32_t> depth = shownSize(showAsDepthField->text());
     if (showAs && (!width || !depth)) {
-        Dialogs::message(this, QStringLiteral("Please enter a stage width and depth greater than 0 to show."));
+        Dialogs::message(this,
+                         QStringLiteral("Please enter a stage width and depth greater than 0 to show."));
         return;
     }
     // 1.-2. Units and the selection colour.
     G.metric = buttonMetric->isChecked();
     unit = G.metric ? QStringLiteral("m.") : QStringLiteral("'");
-    G.select_color = buttonblue->isChecked() ? QColor(0, 0, 255) : buttonRed->isChecked() ? QColor(255, 0, 0)
-                                                                                           : QColor(0, 0, 0);
+    G.select_color = buttonblue->isChecked()  ? QColor(0, 0, 255)
+                     : buttonRed->isChecked() ? QColor(255, 0, 0)
+                                              : QColor(0, 0, 0);
     // 3.-4. The input-list layout, and the stage laid out for it.
-    const Layout layout = ButtonList->isChecked() ? Layout{true, false, false}
-                          : button48->isChecked() ? Layout{false, true, false}
+    const Layout layout = ButtonList->isChecked()  ? Layout{true, false, false}
+                          : button48->isChecked()  ? Layout{false, true, false}
                           : buttonsub->isChecked() ? Layout{false, false, true}
                                                    : Layout{false, false, false};
     Plot::current().listOff = layout.listOff;
@@ -113,9 +119,10 @@ void PrefsWindow::acceptButton_Action() {
             DrawingTools::hideToolbar();
         close();
     } else {
-        PrefsStore::reportWriteFailure(this, QStringLiteral("Your preferences could not be saved. They are in "
-                                                            "effect until you quit, and this window stays open "
-                                                            "so that you can try again."));
+        PrefsStore::reportWriteFailure(this,
+                                       QStringLiteral("Your preferences could not be saved. They are in "
+                                                      "effect until you quit, and this window stays open "
+                                                      "so that you can try again."));
     }
     // 9.
     if (w) {

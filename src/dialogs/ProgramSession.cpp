@@ -7,7 +7,9 @@ ProgramSession::Source &source() {
 }
 } // namespace
 
-void ProgramSession::install(Source s) { source() = std::move(s); }
+void ProgramSession::install(Source s) {
+    source() = std::move(s);
+}
 
 std::optional<ProgramSession::Session> ProgramSession::current() {
     return source() ? source()() : std::nullopt;

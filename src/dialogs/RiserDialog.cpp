@@ -26,16 +26,19 @@ namespace {
 QPointer<RiserDialog> g_riser;
 
 // A control with its caption (labels, buttons and boxes), placed in window coordinates.
-template <class W> W *make(QWidget *container, const char *name, const QString &text, int left, int top, int width,
-                           int height) {
+template <class W>
+W *make(QWidget *container, const char *name, const QString &text, int left, int top, int width, int height) {
     W *w = Controls::make<W>(container, name, left, top, width, height);
-    if constexpr (!std::is_same_v<W, QLineEdit> && !std::is_same_v<W, QGroupBox> && !std::is_same_v<W, QComboBox>)
+    if constexpr (!std::is_same_v<W, QLineEdit> && !std::is_same_v<W, QGroupBox> &&
+                  !std::is_same_v<W, QComboBox>)
         w->setText(text);
     return w;
 }
 
 // The angle captions end in U+02DA RING ABOVE.
-QString angle(const char *digits) { return QString::fromLatin1(digits) + QChar(0x02DA); }
+QString angle(const char *digits) {
+    return QString::fromLatin1(digits) + QChar(0x02DA);
+}
 } // namespace
 
 RiserDialog &RiserDialog::instance() {
@@ -46,11 +49,13 @@ RiserDialog &RiserDialog::instance() {
     return *g_riser;
 }
 
-RiserDialog *RiserDialog::existing() { return g_riser.data(); }
+RiserDialog *RiserDialog::existing() {
+    return g_riser.data();
+}
 
 RiserDialog::RiserDialog(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("RiserDialog"));
     setWindowTitle(QStringLiteral("Riser"));
@@ -82,7 +87,8 @@ void RiserDialog::makeControls() {
     labelH = make<QLabel>(this, "labelH", {}, 355, 7, 30, 20);
     for (QLineEdit *field : {widthField, depthField, heightField}) {
         // At creation every field takes two digits; the focus sets the mask for the units.
-        field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), field));
+        field->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), field));
         field->setMaxLength(2);
         field->installEventFilter(this);
         connect(field, &QLineEdit::textChanged, this,
@@ -116,20 +122,22 @@ void RiserDialog::makeControls() {
     button6->setChecked(true);
     for (QWidget *w : std::initializer_list<QWidget *>{choirWidthLabel, button6, button8, CheckBoxinclude})
         w->setEnabled(false);
-    connect(CheckBoxchoir, &QCheckBox::toggled, this, [this] { Dispatch::guardedVoid([this] { CheckBoxchoir_Action(); }); });
+    connect(CheckBoxchoir, &QCheckBox::toggled, this,
+            [this] { Dispatch::guardedVoid([this] { CheckBoxchoir_Action(); }); });
     connect(CheckBoxinclude, &QCheckBox::toggled, this,
             [this] { Dispatch::guardedVoid([this] { CheckBoxinclude_Action(); }); });
 
     checkdim = make<QCheckBox>(this, "checkdim", QStringLiteral("Show Dimensions"), 16, 122, 132, 20);
-    connect(checkdim, &QCheckBox::toggled, this, [this] { Dispatch::guardedVoid([this] { checkdim_Action(); }); });
+    connect(checkdim, &QCheckBox::toggled, this,
+            [this] { Dispatch::guardedVoid([this] { checkdim_Action(); }); });
     placemenu = make<QComboBox>(this, "placemenu", {}, 19, 148, 125, 20);
     placemenu->setEnabled(false);
     placemenu_Open();
 
-    rejectButton = Controls::button<QPushButton>(this, "rejectButton", QStringLiteral("Cancel"), 197, 149, 80, 20,
-                                                     [this] { rejectButton_Action(); });
+    rejectButton = Controls::button<QPushButton>(this, "rejectButton", QStringLiteral("Cancel"), 197, 149, 80,
+                                                 20, [this] { rejectButton_Action(); });
     acceptButton = Controls::button<QPushButton>(this, "acceptButton", QStringLiteral("OK"), 294, 149, 80, 20,
-                                                     [this] { acceptButton_Action(); });
+                                                 [this] { acceptButton_Action(); });
     acceptButton->setDefault(true);
 }
 
@@ -139,7 +147,9 @@ void RiserDialog::placemenu_Open() {
     placemenu->setCurrentIndex(0);
 }
 
-void RiserDialog::showWithin() { DialogParts::showWithin(this); }
+void RiserDialog::showWithin() {
+    DialogParts::showWithin(this);
+}
 
 // ---- Window events ----
 
@@ -159,8 +169,9 @@ void RiserDialog::Event_Paint() {
     const int includeLeft = std::max(button6->x() + 92, button8->x() + button8->width() + 6);
     CheckBoxinclude->move(std::min(includeLeft, choirGroup->width() - CheckBoxinclude->sizeHint().width()),
                           CheckBoxinclude->y());
-    CheckBoxinclude->resize(std::max(CheckBoxinclude->sizeHint().width(), choirGroup->width() - CheckBoxinclude->x()),
-                            CheckBoxinclude->height());
+    CheckBoxinclude->resize(
+        std::max(CheckBoxinclude->sizeHint().width(), choirGroup->width() - CheckBoxinclude->x()),
+        CheckBoxinclude->height());
 }
 
 // The dialog is placed as every sheet of the stage window is, when it shows.
@@ -183,7 +194,9 @@ void RiserDialog::Event_Close() {
         RiserPrefs::writeNamePos(true, bov ? QStringLiteral("above") : QStringLiteral("below"));
 }
 
-void RiserDialog::rejectButton_Action() { close(); }
+void RiserDialog::rejectButton_Action() {
+    close();
+}
 
 void RiserDialog::paintEvent(QPaintEvent *e) {
     Dispatch::guardedVoid([this] { Event_Paint(); });
@@ -208,7 +221,9 @@ void RiserDialog::closeEvent(QCloseEvent *e) {
 }
 
 // Escape is Cancel: the dialog closes (it is not merely hidden as OK leaves it).
-void RiserDialog::reject() { close(); }
+void RiserDialog::reject() {
+    close();
+}
 
 bool RiserDialog::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::FocusIn)

@@ -69,7 +69,7 @@ class RiserDialog : public QDialog {
     Picture floorpic;
     Picture frontpic;
     double si = 0; // the limit of the size field that last got the focus
-    QString ss; // the dimension label last drawn
+    QString ss;    // the dimension label last drawn
     std::int32_t posx = 0;
     std::int32_t posy = 0;
     Picture pixo; // the turned label of the last labelled angled riser
@@ -105,10 +105,14 @@ class RiserDialog : public QDialog {
   protected:
     explicit RiserDialog(QWidget *parent);
 
-    Picture do_30(double W, double D, double H, bool above, bool below, std::int32_t band, const QString &label);
-    Picture do_60(double W, double D, double H, bool above, bool below, std::int32_t band, const QString &label);
-    Picture do30(double W, double D, double H, bool above, bool below, std::int32_t band, const QString &label);
-    Picture do60(double W, double D, double H, bool above, bool below, std::int32_t band, const QString &label);
+    Picture do_30(double W, double D, double H, bool above, bool below, std::int32_t band,
+                  const QString &label);
+    Picture do_60(double W, double D, double H, bool above, bool below, std::int32_t band,
+                  const QString &label);
+    Picture do30(double W, double D, double H, bool above, bool below, std::int32_t band,
+                 const QString &label);
+    Picture do60(double W, double D, double H, bool above, bool below, std::int32_t band,
+                 const QString &label);
     void do_choral();
 
     void paintEvent(QPaintEvent *e) override;

@@ -25,7 +25,9 @@ Picture mirrored(const Picture &picture) {
 }
 
 // A size as the label and the riser's name give it: a decimal comma is a point ("2,4" is "2.4").
-QString sizeText(const QLineEdit *field) { return QString(field->text()).replace(QLatin1Char(','), QLatin1Char('.')); }
+QString sizeText(const QLineEdit *field) {
+    return QString(field->text()).replace(QLatin1Char(','), QLatin1Char('.'));
+}
 } // namespace
 
 void RiserDialog::acceptButton_Action() {
@@ -46,7 +48,8 @@ void RiserDialog::acceptButton_Action() {
     }
     // A riser needs a floor: a width or depth of 0 (or one too small to make a pixel) would
     // place a line with no floor.
-    if (toInt32(sizeOf(widthField) * units.pixelsPerUnit) < 1 || toInt32(sizeOf(depthField) * units.pixelsPerUnit) < 1) {
+    if (toInt32(sizeOf(widthField) * units.pixelsPerUnit) < 1 ||
+        toInt32(sizeOf(depthField) * units.pixelsPerUnit) < 1) {
         Dialogs::message(this, QStringLiteral("Please enter a width and a depth greater than 0."));
         return;
     }
@@ -94,22 +97,24 @@ void RiserDialog::buildStraight(bool turned, const Units &units, const QString &
     const int W = toInt32(sizeOf(widthField) * units.pixelsPerUnit);
     const int D = toInt32(sizeOf(depthField) * units.pixelsPerUnit);
     const int frontH = toInt32(sizeOf(heightField) * kHeightScale);
-    const LabelPlace place = !checkdim->isChecked() ? LabelPlace::None : bov ? LabelPlace::Above : LabelPlace::Below;
+    const LabelPlace place = !checkdim->isChecked() ? LabelPlace::None
+                             : bov                  ? LabelPlace::Above
+                                                    : LabelPlace::Below;
     Straight s = RiserPictures::buildStraight(turned ? D : W, turned ? W : D, frontH,
-                                              Catalogue::picture(QStringLiteral("riserfront.png")), place, label,
-                                              mirrored);
+                                              Catalogue::picture(QStringLiteral("riserfront.png")), place,
+                                              label, mirrored);
     floorpic = s.floorpic;
     frontpic = s.frontpic;
     tempic = s.tempic;
 }
 
-Picture RiserDialog::angled(Angle angle, double W, double D, double H, bool above, bool below, std::int32_t band,
-                         const QString &label) {
+Picture RiserDialog::angled(Angle angle, double W, double D, double H, bool above, bool below,
+                            std::int32_t band, const QString &label) {
     myannex = angledSpec(angle).annex;
     MarkerPos pos{posx, posy};
     Angled result = buildAngled(angle, W, D, H, above, below, band, label, checkdim->isChecked(),
-                                 Catalogue::picture(QStringLiteral("rs30.png")),
-                                 Catalogue::picture(QStringLiteral("rf30.png")), pos, mirrored);
+                                Catalogue::picture(QStringLiteral("rs30.png")),
+                                Catalogue::picture(QStringLiteral("rf30.png")), pos, mirrored);
     posx = pos.x;
     posy = pos.y;
     if (!result.label.isNull())
@@ -117,16 +122,20 @@ Picture RiserDialog::angled(Angle angle, double W, double D, double H, bool abov
     return result.riser;
 }
 
-Picture RiserDialog::do_30(double W, double D, double H, bool above, bool below, std::int32_t band, const QString &label) {
+Picture RiserDialog::do_30(double W, double D, double H, bool above, bool below, std::int32_t band,
+                           const QString &label) {
     return angled(Angle::Minus30, W, D, H, above, below, band, label);
 }
-Picture RiserDialog::do_60(double W, double D, double H, bool above, bool below, std::int32_t band, const QString &label) {
+Picture RiserDialog::do_60(double W, double D, double H, bool above, bool below, std::int32_t band,
+                           const QString &label) {
     return angled(Angle::Minus60, W, D, H, above, below, band, label);
 }
-Picture RiserDialog::do30(double W, double D, double H, bool above, bool below, std::int32_t band, const QString &label) {
+Picture RiserDialog::do30(double W, double D, double H, bool above, bool below, std::int32_t band,
+                          const QString &label) {
     return angled(Angle::Plus30, W, D, H, above, below, band, label);
 }
-Picture RiserDialog::do60(double W, double D, double H, bool above, bool below, std::int32_t band, const QString &label) {
+Picture RiserDialog::do60(double W, double D, double H, bool above, bool below, std::int32_t band,
+                          const QString &label) {
     return angled(Angle::Plus60, W, D, H, above, below, band, label);
 }
 

@@ -17,9 +17,10 @@ Units unitsFor(bool metric) {
     return {scale, QStringLiteral("ft."), QStringLiteral("in."), QStringLiteral("ft")};
 }
 
-QString dimensionLabel(const QString &width, const QString &depth, const QString &height, const Units &units) {
-    return width + units.longUnit + QStringLiteral(" X ") + depth + units.longUnit + QStringLiteral(" X ") + height +
-           units.shortUnit;
+QString dimensionLabel(const QString &width, const QString &depth, const QString &height,
+                       const Units &units) {
+    return width + units.longUnit + QStringLiteral(" X ") + depth + units.longUnit + QStringLiteral(" X ") +
+           height + units.shortUnit;
 }
 
 void drawCentredText(Picture &on, const QString &text, int x, int baseline) {
@@ -39,7 +40,9 @@ int labelWidth(const QString &text) {
 namespace {
 // A size that would leave a picture without pixels becomes one pixel: a picture with no
 // pixels can be neither drawn nor placed.
-int atLeastOne(int v) { return std::max(1, v); }
+int atLeastOne(int v) {
+    return std::max(1, v);
+}
 
 void drawWhole(Picture &on, const Picture &part, int x, int y) {
     if (part.isNull())

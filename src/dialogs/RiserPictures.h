@@ -50,12 +50,12 @@ Straight buildStraight(int floorW, int floorD, int frontH, const Picture &riserF
 // mirrored ones (30 and 60, turned the other way) mirror the whole riser before turning it.
 enum class Angle { Minus30, Minus60, Plus30, Plus60 };
 struct AngledSpec {
-    QString annex;          // the view suffix the build hands on
-    bool mirrored;          // the riser is mirrored before the turn
-    double rotate;          // clockwise degrees handed to the image kit
-    double labelRotation;   // counter-clockwise degrees of the label (360 - rotate)
-    int labelX, labelY;     // where the label's baseline starts in its 250 x 250 picture
-    bool whitenMarker;      // the marker pixel found in a row is painted white
+    QString annex;        // the view suffix the build hands on
+    bool mirrored;        // the riser is mirrored before the turn
+    double rotate;        // clockwise degrees handed to the image kit
+    double labelRotation; // counter-clockwise degrees of the label (360 - rotate)
+    int labelX, labelY;   // where the label's baseline starts in its 250 x 250 picture
+    bool whitenMarker;    // the marker pixel found in a row is painted white
 };
 const AngledSpec &angledSpec(Angle angle);
 
@@ -86,8 +86,8 @@ struct Angled {
     Picture label; // the turned label (null without one)
 };
 Angled buildAngled(Angle angle, double W, double D, double H, bool above, bool below, int band,
-                    const QString &label, bool showLabel, const Picture &side, const Picture &front,
-                    MarkerPos &pos, const std::function<Picture(const Picture &)> &mirror);
+                   const QString &label, bool showLabel, const Picture &side, const Picture &front,
+                   MarkerPos &pos, const std::function<Picture(const Picture &)> &mirror);
 
 // The choral riser: the catalogue picture with, when `label` is not empty, a 15-pixel band
 // below holding the label centred, its baseline 12 pixels under the picture.

@@ -38,7 +38,9 @@ namespace {
 constexpr double kSideFactor = 0.6;
 constexpr int kLabelPicture = 250;
 
-int whole(double v) { return std::max(1, toInt32(v)); }
+int whole(double v) {
+    return std::max(1, toInt32(v));
+}
 
 Picture stretched(const Picture &source, int w, int h, int destW, int destH) {
     Picture out(w, h);
@@ -155,8 +157,8 @@ Picture angledLabel(const QString &label, const AngledSpec &spec) {
 }
 
 Angled buildAngled(Angle angle, double W, double D, double H, bool above, bool below, int band,
-                    const QString &label, bool showLabel, const Picture &side, const Picture &front,
-                    MarkerPos &pos, const std::function<Picture(const Picture &)> &mirror) {
+                   const QString &label, bool showLabel, const Picture &side, const Picture &front,
+                   MarkerPos &pos, const std::function<Picture(const Picture &)> &mirror) {
     const AngledSpec &spec = angledSpec(angle);
     Picture riser = layOutAngled(W, D, H, above, below, band, side, front);
     const QSizeF flat = riser.image().size();

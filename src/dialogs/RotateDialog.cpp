@@ -5,6 +5,7 @@
 #include "platform/Controls.h"
 
 #include "app/StageView.h"
+#include "insert/ItemWords.h"
 #include "menus/CommandDispatch.h"
 #include "platform/Announce.h"
 #include "platform/CanvasControl.h"
@@ -12,12 +13,11 @@
 #include "platform/WindowFocus.h"
 #include "plot/EditHistory.h"
 #include "plot/ItemPictures.h"
-#include "insert/ItemWords.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QSlider>
 #include <algorithm>
@@ -45,8 +45,10 @@ QPoint RotateDialog::placeBeside(QRect keepClear, QSize size, QRect screen) {
         {keepClear.left() - kGap - size.width(), midY},
     };
     auto onScreen = [&](QPoint at) {
-        const int x = std::clamp(at.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - size.width()));
-        const int y = std::clamp(at.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - outer.height()));
+        const int x =
+            std::clamp(at.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - size.width()));
+        const int y =
+            std::clamp(at.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - outer.height()));
         return QPoint(x, y);
     };
     QPoint best = onScreen(candidates[0]);
@@ -77,7 +79,9 @@ RotateDialog &RotateDialog::instance() {
     return *g_rotate;
 }
 
-RotateDialog *RotateDialog::existing() { return g_rotate.data(); }
+RotateDialog *RotateDialog::existing() {
+    return g_rotate.data();
+}
 
 RotateDialog::RotateDialog(QWidget *parent)
     // The close button is asked for on purpose: without any button named, X11 window managers
@@ -107,14 +111,17 @@ void RotateDialog::makeControls() {
     angleSlider->setPageStep(20);
     angleSlider->setTracking(true);
     angleSlider->setTickPosition(QSlider::TicksBelow);
-    connect(angleSlider, &QSlider::valueChanged, this, [this] { Dispatch::guardedVoid([this] { Slider1_ValueChanged(); }); });
-    connect(angleSlider, &QSlider::sliderPressed, this, [this] { Dispatch::guardedVoid([this] { Slider1_MouseDown(); }); });
-    connect(angleSlider, &QSlider::sliderMoved, this, [this] { Dispatch::guardedVoid([this] { Slider1_MouseDrag(); }); });
+    connect(angleSlider, &QSlider::valueChanged, this,
+            [this] { Dispatch::guardedVoid([this] { Slider1_ValueChanged(); }); });
+    connect(angleSlider, &QSlider::sliderPressed, this,
+            [this] { Dispatch::guardedVoid([this] { Slider1_MouseDown(); }); });
+    connect(angleSlider, &QSlider::sliderMoved, this,
+            [this] { Dispatch::guardedVoid([this] { Slider1_MouseDrag(); }); });
 
-    rejectButton = Controls::button<QPushButton>(this, "rejectButton", QStringLiteral("Cancel"), 198, 42, 80, 20,
-                                                     [this] { rejectButton_Action(); });
+    rejectButton = Controls::button<QPushButton>(this, "rejectButton", QStringLiteral("Cancel"), 198, 42, 80,
+                                                 20, [this] { rejectButton_Action(); });
     acceptButton = Controls::button<QPushButton>(this, "acceptButton", QStringLiteral("OK"), 300, 42, 80, 20,
-                                                     [this] { acceptButton_Action(); });
+                                                 [this] { acceptButton_Action(); });
     acceptButton->setDefault(true);
 
     setTabOrder(angleSlider, acceptButton);
@@ -243,4 +250,6 @@ void RotateDialog::closeEvent(QCloseEvent *e) {
 }
 
 // Escape is Cancel.
-void RotateDialog::reject() { rejectButton_Action(); }
+void RotateDialog::reject() {
+    rejectButton_Action();
+}

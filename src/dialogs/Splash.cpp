@@ -16,7 +16,9 @@ Splash &Splash::instance() {
     return *g_splash;
 }
 
-Splash *Splash::existing() { return g_splash.data(); }
+Splash *Splash::existing() {
+    return g_splash.data();
+}
 
 Splash::Splash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -41,5 +43,6 @@ void Splash::paintEvent(QPaintEvent *) {
     g.fillRect(rect(), Qt::black);
     const Picture pic = Catalogue::picture(QStringLiteral("splashpic.png"));
     if (!pic.isNull())
-        g.drawImage(int(width() / 2.0 - pic.width() / 2.0), int(height() / 2.0 - pic.height() / 2.0), pic.image());
+        g.drawImage(int(width() / 2.0 - pic.width() / 2.0), int(height() / 2.0 - pic.height() / 2.0),
+                    pic.image());
 }

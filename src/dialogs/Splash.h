@@ -5,12 +5,12 @@
 
 class Splash : public QWidget {
     Q_OBJECT
-public:
+  public:
     static Splash &instance();
     static Splash *existing();
     int ti = 0; // fade step: 100 opaque .. 0 invisible
 
-protected:
+  protected:
     Splash();
     void showEvent(QShowEvent *e) override;
     void paintEvent(QPaintEvent *e) override;

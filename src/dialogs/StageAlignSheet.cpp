@@ -18,7 +18,9 @@ StageAlignSheet &StageAlignSheet::instance() {
     return DialogParts::single(g_window, [] { return new StageAlignSheet(DialogParts::stageParent()); });
 }
 
-StageAlignSheet *StageAlignSheet::existing() { return g_window.data(); }
+StageAlignSheet *StageAlignSheet::existing() {
+    return g_window.data();
+}
 
 // Only the close button is asked for: with none named, X11 window managers offer every button.
 StageAlignSheet::StageAlignSheet(QWidget *parent)

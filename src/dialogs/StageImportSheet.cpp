@@ -3,9 +3,9 @@
 #include "app/Globals.h"
 #include "app/StageView.h"
 #include "dialogs/DialogParts.h"
+#include "dialogs/IconBox.h"
 #include "dialogs/PrefsWindow.h"
 #include "dialogs/StageAlignSheet.h"
-#include "dialogs/IconBox.h"
 #include "platform/Dialogs.h"
 
 #include <QCheckBox>
@@ -21,7 +21,9 @@ StageImportSheet &StageImportSheet::instance() {
     return DialogParts::single(g_window, [] { return new StageImportSheet(DialogParts::stageParent()); });
 }
 
-StageImportSheet *StageImportSheet::existing() { return g_window.data(); }
+StageImportSheet *StageImportSheet::existing() {
+    return g_window.data();
+}
 
 StageImportSheet::StageImportSheet(QWidget *parent) : QDialog(parent, Qt::Sheet) {
     using namespace DialogParts;
@@ -35,9 +37,11 @@ StageImportSheet::StageImportSheet(QWidget *parent) : QDialog(parent, Qt::Sheet)
     widthField = field(this, "widthField", 168, 38, 37, 22, 2);
     widthField->setAccessibleName(QStringLiteral("Desired Stage Width"));
     widthField->setAlignment(Qt::AlignCenter);
-    unitLabel = label(this, "unitLabel", G.metric ? QStringLiteral("m.") : QStringLiteral("ft."), 215, 39, 14, 20);
+    unitLabel =
+        label(this, "unitLabel", G.metric ? QStringLiteral("m.") : QStringLiteral("ft."), 215, 39, 14, 20);
     iconBox = new IconBox(this, 19, 69, 65, 65);
-    scaleNoteLabel = label(this, "scaleNoteLabel", QStringLiteral("Instruments will be scaled to stage."), 102, 64, 170, 39);
+    scaleNoteLabel = label(this, "scaleNoteLabel", QStringLiteral("Instruments will be scaled to stage."),
+                           102, 64, 170, 39);
     scaleNoteLabel->setWordWrap(true);
     dontScaleBox = checkBox(this, "dontScaleBox", QStringLiteral("Don't Scale"), 171, 82, 90, 20);
     rejectButton = button(this, "rejectButton", QStringLiteral("Cancel"), 94, 114, 80, 20);
@@ -49,16 +53,24 @@ StageImportSheet::StageImportSheet(QWidget *parent) : QDialog(parent, Qt::Sheet)
     connect(rejectButton, &QPushButton::clicked, this, &StageImportSheet::rejectButton_Action);
 }
 
-void StageImportSheet::ShowWithin() { DialogParts::showWithin(this); }
+void StageImportSheet::ShowWithin() {
+    DialogParts::showWithin(this);
+}
 
 namespace {
 // The plot the sheet imports a floor into: the stage window's, which opens it.
-Plot &floorPlot() { return StageView::instance().plot; }
+Plot &floorPlot() {
+    return StageView::instance().plot;
+}
 } // namespace
 
-void StageImportSheet::CheckBox1_Action() { floorPlot().floorKeepsItemSizes = dontScaleBox->isChecked(); }
+void StageImportSheet::CheckBox1_Action() {
+    floorPlot().floorKeepsItemSizes = dontScaleBox->isChecked();
+}
 
-void StageImportSheet::rejectButton_Action() { reject(); }
+void StageImportSheet::rejectButton_Action() {
+    reject();
+}
 
 void StageImportSheet::acceptButton_Action() {
     if (widthField->text().isEmpty()) {

@@ -18,7 +18,7 @@ class StageImportSheet : public QDialog {
     QLabel *promptLabel = nullptr;
     QLabel *widthLabel = nullptr;
     QLineEdit *widthField = nullptr; // at most two digits
-    QLabel *unitLabel = nullptr;        // the unit
+    QLabel *unitLabel = nullptr;     // the unit
     IconBox *iconBox = nullptr;
     QLabel *scaleNoteLabel = nullptr;
     QCheckBox *dontScaleBox = nullptr; // "Don't Scale"

@@ -17,7 +17,9 @@ StageRemoveSheet &StageRemoveSheet::instance() {
     return DialogParts::single(g_window, [] { return new StageRemoveSheet(DialogParts::stageParent()); });
 }
 
-StageRemoveSheet *StageRemoveSheet::existing() { return g_window.data(); }
+StageRemoveSheet *StageRemoveSheet::existing() {
+    return g_window.data();
+}
 
 StageRemoveSheet::StageRemoveSheet(QWidget *parent) : QDialog(parent, Qt::Sheet) {
     using namespace DialogParts;
@@ -25,9 +27,10 @@ StageRemoveSheet::StageRemoveSheet(QWidget *parent) : QDialog(parent, Qt::Sheet)
     setObjectName(QStringLiteral("StageRemoveSheet"));
     setWindowTitle(QStringLiteral("Remove Stage"));
     setFixedSize(369, 106);
-    messageLabel = label(this, "messageLabel",
-                   QStringLiteral("Would you like to remove this stage from the menu or from your stage plot?"), 20, 14,
-                   329, 39);
+    messageLabel =
+        label(this, "messageLabel",
+              QStringLiteral("Would you like to remove this stage from the menu or from your stage plot?"),
+              20, 14, 329, 39);
     messageLabel->setWordWrap(true);
     buttoncancel = button(this, "buttoncancel", QStringLiteral("Cancel"), 23, 65, 80, 20);
     buttonboth = button(this, "buttonboth", QStringLiteral("Both"), 115, 65, 70, 20);
@@ -48,12 +51,15 @@ void StageRemoveSheet::setUp(const QString &name, bool onCanvas) {
     buttonplot->setVisible(onCanvas);
     buttonboth->setVisible(onCanvas);
     buttoncancel->move(onCanvas ? 23 : 187, buttoncancel->y());
-    messageLabel->setText(QStringLiteral("Would you like to remove \"") + name + QStringLiteral("\" from the menu") +
-                    (onCanvas ? QStringLiteral(" or from your stage plot") : QString()) + QStringLiteral("?"));
+    messageLabel->setText(
+        QStringLiteral("Would you like to remove \"") + name + QStringLiteral("\" from the menu") +
+        (onCanvas ? QStringLiteral(" or from your stage plot") : QString()) + QStringLiteral("?"));
     thistage = name;
 }
 
-void StageRemoveSheet::ShowModalWithin() { DialogParts::showWithin(this); }
+void StageRemoveSheet::ShowModalWithin() {
+    DialogParts::showWithin(this);
+}
 
 void StageRemoveSheet::buttonboth_Action() {
     Library::removeStage(thistage);
@@ -71,4 +77,6 @@ void StageRemoveSheet::buttonmenu_Action() {
     accept();
 }
 
-void StageRemoveSheet::buttoncancel_Action() { reject(); }
+void StageRemoveSheet::buttoncancel_Action() {
+    reject();
+}

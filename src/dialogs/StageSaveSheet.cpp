@@ -19,7 +19,9 @@ StageSaveSheet &StageSaveSheet::instance() {
     return DialogParts::single(g_window, [] { return new StageSaveSheet(DialogParts::stageParent()); });
 }
 
-StageSaveSheet *StageSaveSheet::existing() { return g_window.data(); }
+StageSaveSheet *StageSaveSheet::existing() {
+    return g_window.data();
+}
 
 StageSaveSheet::StageSaveSheet(QWidget *parent) : QDialog(parent, Qt::Sheet) {
     using namespace DialogParts;
@@ -39,7 +41,9 @@ StageSaveSheet::StageSaveSheet(QWidget *parent) : QDialog(parent, Qt::Sheet) {
     connect(rejectButton, &QPushButton::clicked, this, &StageSaveSheet::rejectButton_Action);
 }
 
-void StageSaveSheet::ShowWithin() { DialogParts::showWithin(this); }
+void StageSaveSheet::ShowWithin() {
+    DialogParts::showWithin(this);
+}
 
 void StageSaveSheet::acceptButton_Action() {
     const QString name = nameField->text();
@@ -59,4 +63,6 @@ void StageSaveSheet::acceptButton_Action() {
     accept();
 }
 
-void StageSaveSheet::rejectButton_Action() { reject(); }
+void StageSaveSheet::rejectButton_Action() {
+    reject();
+}

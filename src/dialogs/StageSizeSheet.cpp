@@ -24,7 +24,9 @@ StageSizeSheet &StageSizeSheet::instance() {
     return DialogParts::single(g_window, [] { return new StageSizeSheet(DialogParts::stageParent()); });
 }
 
-StageSizeSheet *StageSizeSheet::existing() { return g_window.data(); }
+StageSizeSheet *StageSizeSheet::existing() {
+    return g_window.data();
+}
 
 // Only the close button (Cancel) is asked for: with none named, X11 window managers offer
 // minimise and maximise as well.
@@ -63,7 +65,8 @@ void StageSizeSheet::fitRow() {
     const int oldWidth = width();
     const int rightMargin = oldWidth - (depthUnitLabel->x() + depthUnitLabel->width());
     int shift = 0;
-    for (QWidget *w : std::initializer_list<QWidget *>{LabelWidth, widthField, widthUnitLabel, LabelDepth, depthField, depthUnitLabel}) {
+    for (QWidget *w : std::initializer_list<QWidget *>{LabelWidth, widthField, widthUnitLabel, LabelDepth,
+                                                       depthField, depthUnitLabel}) {
         const int designWidth = w->width();
         int wide = designWidth;
         if (auto *l = qobject_cast<QLabel *>(w))
@@ -79,7 +82,9 @@ void StageSizeSheet::fitRow() {
         b->move(b->x() + newWidth - oldWidth, b->y());
 }
 
-void StageSizeSheet::ShowWithin() { DialogParts::showWithin(this); }
+void StageSizeSheet::ShowWithin() {
+    DialogParts::showWithin(this);
+}
 
 void StageSizeSheet::showEvent(QShowEvent *e) {
     QDialog::showEvent(e);
@@ -103,7 +108,9 @@ void StageSizeSheet::Event_Activate() {
         depthField->setText(w->inserting.floorDepthText);
 }
 
-void StageSizeSheet::rejectButton_Action() { reject(); }
+void StageSizeSheet::rejectButton_Action() {
+    reject();
+}
 
 void StageSizeSheet::acceptButton_Action() {
     if (widthField->text().isEmpty() || depthField->text().isEmpty()) {
@@ -112,7 +119,8 @@ void StageSizeSheet::acceptButton_Action() {
     }
     // A floor too large to store would be lost with the plot, and building it would take
     // gigabytes: refused here, before anything changes, with the limit named.
-    const QString tooLarge = StageFloors::createRefusal(widthField->text().toDouble(), depthField->text().toDouble());
+    const QString tooLarge =
+        StageFloors::createRefusal(widthField->text().toDouble(), depthField->text().toDouble());
     if (!tooLarge.isEmpty()) {
         Dialogs::message(this, tooLarge);
         return;

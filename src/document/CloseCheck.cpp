@@ -13,7 +13,9 @@ CloseCheck::Session &session() {
 }
 } // namespace
 
-void CloseCheck::install(Session s) { session() = std::move(s); }
+void CloseCheck::install(Session s) {
+    session() = std::move(s);
+}
 
 // True calls the close off. The prompt only answers; saving and the flags that the close,
 // quit and open flows read are set here, after it has returned. A Save whose dialog is

@@ -17,7 +17,9 @@ QString leftTrimmed(const QString &s) {
 }
 } // namespace
 
-QString documentFileFilter() { return Doc::documentFilter(); }
+QString documentFileFilter() {
+    return Doc::documentFilter();
+}
 
 QString saveitwindow::question(const QString &fileName, const QString &plotName) {
     const QChar quote(u'"');
@@ -40,13 +42,17 @@ QString saveitwindow::question(const QString &fileName, const QString &plotName)
 
 saveitwindow::Answer saveitwindow::ask(QWidget *parent, const QString &fileName, const QString &plotName) {
     // Each button answers Alt and its own letter, as well as Return (Save) and Escape (Cancel).
-    const QStringList buttons{QStringLiteral("&Save"), QStringLiteral("&Cancel"), QStringLiteral("&Don't Save")};
+    const QStringList buttons{QStringLiteral("&Save"), QStringLiteral("&Cancel"),
+                              QStringLiteral("&Don't Save")};
     const int chosen = Dialogs::question(parent, QStringLiteral("Save changes to the Bandlayouter document"),
                                          question(FileNames::display(fileName), plotName), buttons, 1);
     switch (chosen) {
-    case 0: return Answer::Save;
-    case 2: return Answer::DontSave;
-    default: return Answer::Cancel;
+    case 0:
+        return Answer::Save;
+    case 2:
+        return Answer::DontSave;
+    default:
+        return Answer::Cancel;
     }
 }
 
@@ -59,14 +65,17 @@ QString revertwin::naming(const QString &fileName, const QString &plotName) {
 }
 
 bool revertwin::ask(QWidget *parent, const QString &fileName, const QString &plotName) {
-    const int chosen = Dialogs::question(
-        parent, QStringLiteral("Do you want to revert to the last saved version of\n%1").arg(naming(FileNames::display(fileName), plotName)),
-        QStringLiteral("You will lose your changes if you revert."), {QStringLiteral("Revert"), QStringLiteral("Cancel")},
-        1);
+    const int chosen =
+        Dialogs::question(parent,
+                          QStringLiteral("Do you want to revert to the last saved version of\n%1")
+                              .arg(naming(FileNames::display(fileName), plotName)),
+                          QStringLiteral("You will lose your changes if you revert."),
+                          {QStringLiteral("Revert"), QStringLiteral("Cancel")}, 1);
     return chosen == 0;
 }
 
-bool showRevertPrompt(const std::optional<QString> &file, const std::function<bool(const QString &)> &reopen) {
+bool showRevertPrompt(const std::optional<QString> &file,
+                      const std::function<bool(const QString &)> &reopen) {
     StageView *w = StageView::existing();
     const QString fileName = file ? QFileInfo(*file).fileName() : QString();
     G.caution = true;

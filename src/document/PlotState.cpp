@@ -22,20 +22,20 @@ namespace {
 
 // The plot as the history last saw it, and what it kept of it.
 struct Seen {
-    QByteArray all;                  // the digest of everything Save writes
-    QByteArray shape;                // of all but the items and the input list's text
+    QByteArray all;   // the digest of everything Save writes
+    QByteArray shape; // of all but the items and the input list's text
     // The same of the plot cut to the grid pages the plot last seen had, when it has more: the
     // first key typed on a page never stored stores it, and is typing like the rest.
     QByteArray shapeOfPagesBefore;
     std::size_t gridPages = 0;
-    QString written;                 // the list as the band shows it (no part of the file)
+    QString written; // the list as the band shows it (no part of the file)
     SharedSnapshot plot;
-    int moves = -1, pushes = -1;     // the history's counts of Undos and Redos, and item steps
+    int moves = -1, pushes = -1; // the history's counts of Undos and Redos, and item steps
 };
 
 struct State {
-    QPointer<QWidget> owner;            // the window the baseline belongs to
-    std::optional<QByteArray> saved;    // none: changed whatever it holds (a converted read)
+    QPointer<QWidget> owner;         // the window the baseline belongs to
+    std::optional<QByteArray> saved; // none: changed whatever it holds (a converted read)
     Seen seen;
     // Counts what may have changed the plot: the events the program handles (the net counts
     // them) and any digest that found the plot moved on from `seen`. `seen` is the plot as it
@@ -117,8 +117,7 @@ void writeListHash(BinaryStream &s, const QString &text) {
 
 bool mayRecordNow() {
     if (G.loading_doc || (program().commandRunning && program().commandRunning()) ||
-        QApplication::activeModalWidget() ||
-        QGuiApplication::mouseButtons() != Qt::NoButton)
+        QApplication::activeModalWidget() || QGuiApplication::mouseButtons() != Qt::NoButton)
         return false;
     return true;
 }
@@ -300,10 +299,10 @@ void settle() {
         if (pushes == s.seen.pushes || !history().attachToLastStep(s.seen.plot, now.plot)) {
             // Typing into the list; on a grid page never stored the first key stores the page
             // too, and it and the rest of the typing are one step as on any other page.
-            const bool sameShape = now.shape == s.seen.shape ||
-                                   (!now.shapeOfPagesBefore.isEmpty() && now.shapeOfPagesBefore == s.seen.shape);
-            const bool textOnly =
-                sameShape && sameText(now.written, s.seen.written) && history().sameItems(*now.plot, *s.seen.plot);
+            const bool sameShape = now.shape == s.seen.shape || (!now.shapeOfPagesBefore.isEmpty() &&
+                                                                 now.shapeOfPagesBefore == s.seen.shape);
+            const bool textOnly = sameShape && sameText(now.written, s.seen.written) &&
+                                  history().sameItems(*now.plot, *s.seen.plot);
             history().pushChange(s.seen.plot, now.plot, textOnly);
         }
         seenNow(std::move(now), *w);
@@ -383,7 +382,7 @@ bool onlyShows(QEvent::Type type) {
 }
 
 class SettleNet : public QObject {
-public:
+  public:
     using QObject::QObject;
     bool eventFilter(QObject *watched, QEvent *event) override {
         const QEvent::Type type = event->type();
@@ -433,8 +432,12 @@ void settleCommand() {
     settle();
 }
 
-void connectHistory(StageHistory h) { history() = std::move(h); }
+void connectHistory(StageHistory h) {
+    history() = std::move(h);
+}
 
-void connectProgram(ProgramState p) { program() = std::move(p); }
+void connectProgram(ProgramState p) {
+    program() = std::move(p);
+}
 
 } // namespace PlotState

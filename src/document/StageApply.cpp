@@ -32,8 +32,7 @@ void completeStoredItem(const Plot &plot, const QString &name, const Picture &pi
     // Read into a stage that shows a floor while new items are scaled to it: the item is
     // scaled like a newly placed one, unless it was scaled when it was saved. Its kind does not
     // count, as it never has on opening: a stored note, stair or riser is reduced like the rest.
-    if (plot.hasFloor && G.scale_to_stage && !plot.floorKeepsItemSizes && !item->scaled &&
-        !pic.isNull()) {
+    if (plot.hasFloor && G.scale_to_stage && !plot.floorKeepsItemSizes && !item->scaled && !pic.isNull()) {
         item->scaled = true;
         item->oldpic = pic;
         shown = ItemPictures::scaledToStage(pic);
@@ -125,7 +124,8 @@ void StageApply::setCanvasSize(int width, int height) {
     const QSize size = clampedCanvasSize(width, height, room);
     window.resize(size.width(), size.height() + menu);
     const QPoint corner =
-        WindowPlacement::fitFrame(window.geometry(), WindowPlacement::frameMargins(window), avail).frameTopLeft;
+        WindowPlacement::fitFrame(window.geometry(), WindowPlacement::frameMargins(window), avail)
+            .frameTopLeft;
     if (corner != window.frameGeometry().topLeft())
         window.move(corner);
 }
@@ -295,8 +295,8 @@ void StageApply::floor() {
         const int cutH = floorPic.height() - curtainH;
         // A widened floor too small to hold its margins is used as it is.
         plot_.floor = cutW > 0 && cutH > 0
-                            ? Picture(floorPic.image().copy(Curtain::kWingWidth, curtainH, cutW, cutH), 0)
-                            : floorPic;
+                          ? Picture(floorPic.image().copy(Curtain::kWingWidth, curtainH, cutW, cutH), 0)
+                          : floorPic;
     } else {
         plot_.floor = floorPic;
     }
@@ -322,8 +322,8 @@ void StageApply::floor() {
                              !settings_.stairsLockedToFloor);
     for (std::size_t k = 0; k < p.items.size() && first_ + k < plot_.items.size(); ++k)
         if (plot_.items[first_ + k]->stair)
-            LockRules::recordStairDistance(plot_, *plot_.items[first_ + k], view_.canvasSize(), plot_.bandHeight(),
-                                              settings_.stairsLockedToFloor);
+            LockRules::recordStairDistance(plot_, *plot_.items[first_ + k], view_.canvasSize(),
+                                           plot_.bandHeight(), settings_.stairsLockedToFloor);
 }
 
 void StageApply::gridAndTitle() {

@@ -22,7 +22,9 @@ class ByteLimit : public QValidator {
 // attributes with a run of no characters, and a reader that splits the text it reads into those
 // runs (Orca, by language) drops the last letter ("Kic" for "Kick"): here the whole text is one
 // run. The rest answers as Qt's line edit does, through the field's own public means.
-class CellInterface : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
+class CellInterface : public QAccessibleWidget,
+                      public QAccessibleTextInterface,
+                      public QAccessibleEditableTextInterface {
   public:
     explicit CellInterface(QLineEdit *cell) : QAccessibleWidget(cell, QAccessible::EditableText) {}
     QLineEdit *cell() const { return static_cast<QLineEdit *>(widget()); }
@@ -122,7 +124,9 @@ void GridCell::setAlignmentCode(int code) {
     setAlignment(horizontalAlignment() | Qt::AlignVCenter);
 }
 
-Qt::Alignment GridCell::horizontalAlignment() const { return TextAlignment::toQt(alignment_); }
+Qt::Alignment GridCell::horizontalAlignment() const {
+    return TextAlignment::toQt(alignment_);
+}
 
 void GridCell::keyPressEvent(QKeyEvent *e) {
     if (KeyDown && Dispatch::guarded([&] { return KeyDown(*this, e); }))

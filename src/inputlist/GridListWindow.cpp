@@ -75,7 +75,9 @@ GridListWindow &GridListWindow::instance() {
     return *g_grid;
 }
 
-GridListWindow *GridListWindow::existing() { return g_grid.data(); }
+GridListWindow *GridListWindow::existing() {
+    return g_grid.data();
+}
 
 GridListWindow::GridListWindow(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
@@ -99,13 +101,17 @@ GridListWindow::GridListWindow(QWidget *parent)
 }
 
 // The instance also ends with the stage window that carries it.
-GridListWindow::~GridListWindow() { G.grid_list_open = false; }
+GridListWindow::~GridListWindow() {
+    G.grid_list_open = false;
+}
 
 GridCell *GridListWindow::cellAt(int index) const {
     return index >= 0 && index < kCells ? cells[std::size_t(index)] : nullptr;
 }
 
-int GridListWindow::pageShown() const { return ListPageLayout::numericValue(pageLabel->text()); }
+int GridListWindow::pageShown() const {
+    return ListPageLayout::numericValue(pageLabel->text());
+}
 
 void GridListWindow::Layout() {
     setWindowTitle(QStringLiteral("Input List"));
@@ -126,9 +132,9 @@ void GridListWindow::CreateControls() {
     };
     for (int i = 1; i < kCells; ++i)
         chain(cells[std::size_t(i)]);
-    for (QWidget *w : std::initializer_list<QWidget *>{writeButton, columns1Button, columns2Button, columns3Button,
-                                                       clearButton, buttonGo, countToField, numberToBox, canlast,
-                                                       cannext})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{writeButton, columns1Button, columns2Button, columns3Button,
+                                          clearButton, buttonGo, countToField, numberToBox, canlast, cannext})
         chain(w);
     for (int group = 0; group < 3; ++group)
         for (CanvasControl *selector : groupCanvases(group))
@@ -141,18 +147,21 @@ void GridListWindow::_CreateControls0() {
     buttonGo = make<QPushButton>(numberingGroup, "buttonGo", {145, 275, 36, 20});
     buttonGo->setText(QStringLiteral("OK"));
     buttonGo->setEnabled(false);
-    connect(buttonGo, &QPushButton::clicked, this, [this] { Dispatch::guardedVoid([this] { buttonGo_Action(); }); });
+    connect(buttonGo, &QPushButton::clicked, this,
+            [this] { Dispatch::guardedVoid([this] { buttonGo_Action(); }); });
 
     countToField = make<QLineEdit>(numberingGroup, "countToField", {107, 276, 29, 18});
     countToField->setEnabled(false);
     countToField->setMaxLength(2);
-    countToField->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), countToField));
+    countToField->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), countToField));
     countToField->setAlignment(Qt::AlignCenter);
     countToField->setAccessibleName(QStringLiteral("Last line number"));
 
     numberToBox = make<QCheckBox>(numberingGroup, "numberToBox", {11, 274, 92, 20});
     numberToBox->setText(QStringLiteral("Number to"));
-    connect(numberToBox, &QCheckBox::toggled, this, [this] { Dispatch::guardedVoid([this] { CheckBox1_Action(); }); });
+    connect(numberToBox, &QCheckBox::toggled, this,
+            [this] { Dispatch::guardedVoid([this] { CheckBox1_Action(); }); });
 
     Canback = canvas(this, "Canback", {12, 30, 175, 16});
     Canback->setAccessibleName(QStringLiteral("Column widths"));
@@ -237,8 +246,7 @@ void GridListWindow::_CreateControls1() {
         *groups[g] = make<QGroupBox>(this, groupNames[g], {groupLefts[g], 189, 45, 15});
         for (; made < 9 && sels[made].group == g; ++made) {
             const Sel &s = sels[made];
-            CanvasControl *c =
-                canvas(*groups[g], s.name, {groupLefts[g] + 1 + 14 * s.which, 189, 15, 15});
+            CanvasControl *c = canvas(*groups[g], s.name, {groupLefts[g] + 1 + 14 * s.which, 189, 15, 15});
             const QString glyph = QLatin1String(glyphs[s.which]);
             c->Paint = [glyph](QPainter &p) { Catalogue::picture(glyph).drawOn(p, 0, 0); };
             const int group = g;
@@ -326,7 +334,8 @@ void GridListWindow::nameCells() {
                                                 : QStringLiteral("Column %1").arg(governed.front() % n + 1);
         const std::array<CanvasControl *, 3> cans = groupCanvases(g);
         for (int k = 0; k < 3; ++k) {
-            cans[std::size_t(k)]->setAccessibleName(column + QStringLiteral(": ") + QLatin1String(kAlignNames[k]));
+            cans[std::size_t(k)]->setAccessibleName(column + QStringLiteral(": ") +
+                                                    QLatin1String(kAlignNames[k]));
             cans[std::size_t(k)]->setToolTip(cans[std::size_t(k)]->accessibleName());
         }
     }
@@ -371,7 +380,8 @@ void GridListWindow::closeEvent(QCloseEvent *e) {
 
 bool GridListWindow::TextField1_KeyDown(GridCell &cell, QKeyEvent *key) {
     // Return in a cell is "Write to Stage", the window's default button.
-    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !(key->modifiers() & ~Qt::KeypadModifier)) {
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+        !(key->modifiers() & ~Qt::KeypadModifier)) {
         writeButton->click();
         return true;
     }

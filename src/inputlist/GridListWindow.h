@@ -47,10 +47,10 @@ class GridListWindow : public QWidget {
     ~GridListWindow() override;
 
     // ---- Controls (created in this order) ----
-    QGroupBox *numberingGroup = nullptr;  // the numbering group
-    QPushButton *buttonGo = nullptr; // "OK"
-    QLineEdit *countToField = nullptr; // the number to count to
-    QCheckBox *numberToBox = nullptr;  // "Number to"
+    QGroupBox *numberingGroup = nullptr; // the numbering group
+    QPushButton *buttonGo = nullptr;     // "OK"
+    QLineEdit *countToField = nullptr;   // the number to count to
+    QCheckBox *numberToBox = nullptr;    // "Number to"
     CanvasControl *Canback = nullptr;
     std::array<GridCell *, kCells> cells{};
     QPushButton *writeButton = nullptr; // "Write to Stage"
@@ -63,7 +63,7 @@ class GridListWindow : public QWidget {
     CanvasControl *can7 = nullptr, *can8 = nullptr, *can9 = nullptr;
     QGroupBox *columnsGroup = nullptr;
     QRadioButton *columns1Button = nullptr, *columns2Button = nullptr, *columns3Button = nullptr;
-    QLabel *columnsLabel = nullptr; // "Columns"
+    QLabel *columnsLabel = nullptr;     // "Columns"
     QPushButton *clearButton = nullptr; // "Clear"
     CanvasControl *canlast = nullptr, *cannext = nullptr;
     QLabel *pageLabel = nullptr; // the number of the page shown
@@ -73,12 +73,12 @@ class GridListWindow : public QWidget {
     GridCell *cellAt(int index) const;
 
     // ---- Properties ----
-    Picture big_pic;            // the page picture last written onto the stage
+    Picture big_pic;             // the page picture last written onto the stage
     QStringList done{QString()}; // numbering record: its last index is the highest page numbered
-    std::int32_t startx = 0;    // divider drag: the press, in Canback's coordinates
+    std::int32_t startx = 0;     // divider drag: the press, in Canback's coordinates
     bool col1 = false, col2 = false;
     std::int32_t col_one = 0, col_two = 0, col_three = 0; // alignment codes of the three selectors
-    bool calling = false;   // a page is being loaded: the radio button keeps the loaded layout
+    bool calling = false; // a page is being loaded: the radio button keeps the loaded layout
     bool adjusting = false;
 
     // The number of the page shown (its label).

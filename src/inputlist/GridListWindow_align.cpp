@@ -68,9 +68,15 @@ void GridListWindow::alignGroup(int group, std::int32_t code, bool shown) {
         showSelected(group, code == 2 ? 1 : code == 3 ? 2 : 0);
 }
 
-void GridListWindow::Align_first(std::int32_t code, bool shown) { alignGroup(0, code, shown); }
-void GridListWindow::Align_second(std::int32_t code, bool shown) { alignGroup(1, code, shown); }
-void GridListWindow::Align_third(std::int32_t code, bool shown) { alignGroup(2, code, shown); }
+void GridListWindow::Align_first(std::int32_t code, bool shown) {
+    alignGroup(0, code, shown);
+}
+void GridListWindow::Align_second(std::int32_t code, bool shown) {
+    alignGroup(1, code, shown);
+}
+void GridListWindow::Align_third(std::int32_t code, bool shown) {
+    alignGroup(2, code, shown);
+}
 
 // A newly chosen count starts every column it shows left-aligned.
 void GridListWindow::default_align(std::int32_t columns) {

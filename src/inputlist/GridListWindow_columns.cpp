@@ -14,8 +14,12 @@ constexpr int kMinColumn = 20; // a column shrunk by a drag keeps at least this
 constexpr int kCellTop = 53;
 constexpr int kRowHeight = 16;
 
-void setWidth(QWidget *w, int width) { w->resize(width, w->height()); }
-void setLeft(QWidget *w, int left) { w->move(left, w->y()); }
+void setWidth(QWidget *w, int width) {
+    w->resize(width, w->height());
+}
+void setLeft(QWidget *w, int left) {
+    w->move(left, w->y());
+}
 } // namespace
 
 void GridListWindow::Do_button() {
@@ -68,7 +72,9 @@ void GridListWindow::Canback_MouseEnter() {
     Canback->setCursor(split ? Qt::SplitHCursor : Qt::ArrowCursor);
 }
 
-void GridListWindow::Canback_MouseExit() { Canback->setCursor(Qt::ArrowCursor); }
+void GridListWindow::Canback_MouseExit() {
+    Canback->setCursor(Qt::ArrowCursor);
+}
 
 bool GridListWindow::Canback_MouseDown(int x, int) {
     const QString &count = G.gridColumns;
@@ -103,7 +109,8 @@ void GridListWindow::Canback_MouseUp(int x, int) {
         w1 = std::clamp(w1 + d, kMinColumn, std::max(kMinColumn, pair - kMinColumn));
         w2 = pair - w1;
     } else if (col2) {
-        const int divider = std::clamp(w1 + w2 + d, w1 + kMinColumn, std::max(w1 + kMinColumn, kStrip - kMinColumn));
+        const int divider =
+            std::clamp(w1 + w2 + d, w1 + kMinColumn, std::max(w1 + kMinColumn, kStrip - kMinColumn));
         w2 = divider - w1;
         w3 = kStrip - divider;
     }

@@ -1,8 +1,8 @@
 // Grid column count, cell layout and numbering: the radio buttons, "Clear", "Number to",
 // "OK" and the timer that numbers a page turned to.
 #include "app/Globals.h"
-#include "inputlist/ListPageLayout.h"
 #include "inputlist/GridListWindow.h"
+#include "inputlist/ListPageLayout.h"
 #include "platform/CanvasControl.h"
 #include "platform/Dialogs.h"
 
@@ -50,9 +50,10 @@ void GridListWindow::chooseColumns(QRadioButton *button, int n) {
             // for first. Cancel keeps the text and the count chosen, unnumbered.
             if (numberToBox->isChecked() &&
                 (!shownCellsHoldText() ||
-                 confirmDestroy(QStringLiteral("Number the cells shown again?"),
-                                QStringLiteral("The text typed in the cells shown is replaced by their numbers."),
-                                QStringLiteral("Number")))) {
+                 confirmDestroy(
+                     QStringLiteral("Number the cells shown again?"),
+                     QStringLiteral("The text typed in the cells shown is replaced by their numbers."),
+                     QStringLiteral("Number")))) {
                 Clear();
                 Number_em();
             }
@@ -63,9 +64,15 @@ void GridListWindow::chooseColumns(QRadioButton *button, int n) {
     keepEdit();
 }
 
-void GridListWindow::RadioButton1_Action() { chooseColumns(columns1Button, 1); }
-void GridListWindow::RadioButton2_Action() { chooseColumns(columns2Button, 2); }
-void GridListWindow::RadioButton3_Action() { chooseColumns(columns3Button, 3); }
+void GridListWindow::RadioButton1_Action() {
+    chooseColumns(columns1Button, 1);
+}
+void GridListWindow::RadioButton2_Action() {
+    chooseColumns(columns2Button, 2);
+}
+void GridListWindow::RadioButton3_Action() {
+    chooseColumns(columns3Button, 3);
+}
 
 // ---- Cell layout ----
 
@@ -89,7 +96,8 @@ void GridListWindow::Do_num() {
         }
         // Each shown cell takes its column's alignment; cells beyond the layout hide.
         const int n = l->columns;
-        const std::int32_t codes[3][3] = {{col_two, 0, 0}, {col_one, col_three, 0}, {col_one, col_two, col_three}};
+        const std::int32_t codes[3][3] = {
+            {col_two, 0, 0}, {col_one, col_three, 0}, {col_one, col_two, col_three}};
         for (int i = 0; i < kCells; ++i) {
             GridCell *cell = cells[std::size_t(i)];
             if (i < 8 * n) {
@@ -131,7 +139,8 @@ void GridListWindow::Clear() {
 void GridListWindow::clearButton_Action() {
     if (shownCellsHoldText() &&
         !confirmDestroy(QStringLiteral("Clear the cells of this page?"),
-                        QStringLiteral("The text typed in the cells shown is removed."), QStringLiteral("Clear")))
+                        QStringLiteral("The text typed in the cells shown is removed."),
+                        QStringLiteral("Clear")))
         return;
     Clear();
 }
@@ -170,10 +179,11 @@ void GridListWindow::CheckBox1_Action() {
 // whenever there is typed text to lose.
 void GridListWindow::buttonGo_Action() {
     if ((storedCellsHoldText() || shownCellsHoldText()) &&
-        !confirmDestroy(QStringLiteral("Number the input list from page 1?"),
-                        QStringLiteral("The cells stored for all ten pages are cleared; the cells shown become "
-                                       "page 1 and are numbered."),
-                        QStringLiteral("Number")))
+        !confirmDestroy(
+            QStringLiteral("Number the input list from page 1?"),
+            QStringLiteral("The cells stored for all ten pages are cleared; the cells shown become "
+                           "page 1 and are numbered."),
+            QStringLiteral("Number")))
         return;
     for (int n = 1; n <= kPages; ++n)
         if (QStringList *list = Plot::current().page(n))

@@ -1,12 +1,12 @@
 // Grid pages: the page shown is stored into the application's input list and pages are
 // loaded back, by the page arrows and when the window opens or a document is read.
 #include "app/Globals.h"
-#include "plot/Plot.h"
-#include "inputlist/ListPageLayout.h"
 #include "inputlist/GridListWindow.h"
+#include "inputlist/ListPageLayout.h"
 #include "platform/Announce.h"
 #include "platform/CanvasControl.h"
 #include "platform/Timer.h"
+#include "plot/Plot.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -24,8 +24,9 @@ void GridListWindow::storeShown(bool raiseBlocks, bool emptyCells) {
         return;
     if (Plot::current().listPageLayouts.size() < n)
         Plot::current().listPageLayouts.resize(n);
-    Plot::current().listPageLayouts[n - 1] = ListPageLayout::format(
-        G.gridColumns, col_one, col_two, col_three, columnHeader1->width(), columnHeader2->width(), columnHeader3->width());
+    Plot::current().listPageLayouts[n - 1] =
+        ListPageLayout::format(G.gridColumns, col_one, col_two, col_three, columnHeader1->width(),
+                               columnHeader2->width(), columnHeader3->width());
     if (raiseBlocks && Plot::current().listPageCount < n)
         Plot::current().listPageCount = n;
     list->clear();
@@ -36,7 +37,9 @@ void GridListWindow::storeShown(bool raiseBlocks, bool emptyCells) {
     }
 }
 
-void GridListWindow::Write_current() { storeShown(true, false); }
+void GridListWindow::Write_current() {
+    storeShown(true, false);
+}
 
 // Count, header widths (for two and three columns), the column layout and the alignments.
 void GridListWindow::applyLayout(const QString &entry) {
@@ -97,7 +100,7 @@ void GridListWindow::step(int delta) {
     if (target < 1 || target > kPages) {
         // Nothing changes on the screen: a reader is told why.
         Announce::say(this, target < 1 ? QStringLiteral("Page 1 is the first page")
-                                        : QStringLiteral("Page %1 is the last page").arg(kPages));
+                                       : QStringLiteral("Page %1 is the last page").arg(kPages));
         return;
     }
     // The page left is the plot's already (every edit went into it); the page turned to is
@@ -126,7 +129,9 @@ void GridListWindow::Do_last() {
     step(-1);
 }
 
-void GridListWindow::Do_next() { step(+1); }
+void GridListWindow::Do_next() {
+    step(+1);
+}
 
 void GridListWindow::canlast_MouseUp(int, int) {
     if (numberToBox->isChecked())

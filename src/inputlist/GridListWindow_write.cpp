@@ -2,8 +2,8 @@
 // from its cells (each in its own font and alignment) and put into its column of the band.
 #include "app/Globals.h"
 #include "app/StageView.h"
-#include "inputlist/ListPageLayout.h"
 #include "inputlist/GridListWindow.h"
+#include "inputlist/ListPageLayout.h"
 #include "output/BandDrawings.h"
 #include "output/ListColumns.h"
 #include "output/StyledTextPrinter.h"
@@ -139,8 +139,9 @@ BandDrawings::Drawing storedPageDrawing(std::size_t index, const Picture &pictur
         for (int r = 0; r < 8; ++r) {
             const qsizetype i = r * n + c;
             const int code = e.codes[kColumnSelector[n][c]];
-            page.push_back({i < stored->size() ? stored->at(i) : QString(), font.toString(), TextAlignment::toQt(code),
-                            columns[std::size_t(c)].x, kFirstRowTop + kRow * r, columns[std::size_t(c)].width});
+            page.push_back({i < stored->size() ? stored->at(i) : QString(), font.toString(),
+                            TextAlignment::toQt(code), columns[std::size_t(c)].x, kFirstRowTop + kRow * r,
+                            columns[std::size_t(c)].width});
         }
     QImage again(kPicWidth, kPicHeight, QImage::Format_RGB32);
     {
@@ -153,7 +154,9 @@ BandDrawings::Drawing storedPageDrawing(std::size_t index, const Picture &pictur
 }
 } // namespace
 
-void installStoredPageDrawings() { BandDrawings::setRebuilder(storedPageDrawing); }
+void installStoredPageDrawings() {
+    BandDrawings::setRebuilder(storedPageDrawing);
+}
 
 void GridListWindow::writeButton_Action() {
     big_pic = Picture(kPicWidth, kPicHeight);
@@ -168,16 +171,18 @@ void GridListWindow::writeButton_Action() {
     if (page > kPagesOnTheSmallestStage && stage.canvasSize().width() < stageWidthFor(page)) {
         keepShownPage();
         const int fits = stage.canvasSize().width() / kListColumnWidth;
-        const QString refused = QStringLiteral("Input list page %1 cannot be written to the stage on this screen.").arg(page);
+        const QString refused =
+            QStringLiteral("Input list page %1 cannot be written to the stage on this screen.").arg(page);
         Announce::say(this, refused);
-        Dialogs::message(this, refused,
-                         QStringLiteral("The stage can be %1 pixels wide here, which shows pages 1 to %2 of the input "
-                                        "list; page %3 needs a stage %4 pixels wide. The page's cells are kept with the "
-                                        "plot.")
-                             .arg(stage.canvasSize().width())
-                             .arg(fits)
-                             .arg(page)
-                             .arg(stageWidthFor(page)));
+        Dialogs::message(
+            this, refused,
+            QStringLiteral("The stage can be %1 pixels wide here, which shows pages 1 to %2 of the input "
+                           "list; page %3 needs a stage %4 pixels wide. The page's cells are kept with the "
+                           "plot.")
+                .arg(stage.canvasSize().width())
+                .arg(fits)
+                .arg(page)
+                .arg(stageWidthFor(page)));
         return;
     }
     Do_write(page - 1);
@@ -203,8 +208,9 @@ void GridListWindow::markCellsCutOnTheBand() {
         QPalette pal = cell.palette();
         pal.setColor(QPalette::Base, cut ? QColor(255, 221, 221) : QColor(Qt::white));
         cell.setPalette(pal);
-        cell.setToolTip(cut ? QStringLiteral("Too long for its column: the stage shows \u201C%1\u201D").arg(shown)
-                            : QString());
+        cell.setToolTip(
+            cut ? QStringLiteral("Too long for its column: the stage shows \u201C%1\u201D").arg(shown)
+                : QString());
     }
 }
 
@@ -222,8 +228,8 @@ void GridListWindow::Do_write(std::int32_t index) {
         int y = kFirstRowTop;
         for (int r = 0; r < 8; ++r) {
             const GridCell &cell = *cells[std::size_t(r * n + c)];
-            page.push_back({cell.text(), cell.font().toString(), cell.horizontalAlignment(), columns[std::size_t(c)].x, y,
-                            columns[std::size_t(c)].width});
+            page.push_back({cell.text(), cell.font().toString(), cell.horizontalAlignment(),
+                            columns[std::size_t(c)].x, y, columns[std::size_t(c)].width});
             y += kRow;
         }
     }

@@ -49,7 +49,9 @@ InputListWindow &InputListWindow::instance() {
     return *g_window;
 }
 
-InputListWindow *InputListWindow::existing() { return g_window.data(); }
+InputListWindow *InputListWindow::existing() {
+    return g_window.data();
+}
 
 InputListWindow::InputListWindow(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -63,7 +65,7 @@ InputListWindow::InputListWindow(QWidget *parent)
     editor_ = std::make_unique<FrontWindow::EditorRegistration>(
         this, FrontWindow::Editor{[this]() -> QWidget * {
                                       return countToField->hasFocus() ? static_cast<QWidget *>(countToField)
-                                                                    : static_cast<QWidget *>(listText);
+                                                                      : static_cast<QWidget *>(listText);
                                   },
                                   [this] { Event_EnableMenuItems(); }});
 }
@@ -82,19 +84,22 @@ void InputListWindow::CreateControls() {
     buttonGo = make<QPushButton>(numberingGroup, "buttonGo", {156, 399, 36, 20});
     buttonGo->setText(QStringLiteral("OK"));
     buttonGo->setEnabled(false);
-    connect(buttonGo, &QPushButton::clicked, this, [this] { Dispatch::guardedVoid([this] { buttonGo_Action(); }); });
+    connect(buttonGo, &QPushButton::clicked, this,
+            [this] { Dispatch::guardedVoid([this] { buttonGo_Action(); }); });
 
     countToField = make<QLineEdit>(numberingGroup, "countToField", {118, 396, 29, 24});
     countToField->setEnabled(false);
     countToField->setMaxLength(2);
-    countToField->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), countToField));
+    countToField->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), countToField));
     countToField->setAlignment(Qt::AlignCenter);
     countToField->setAccessibleName(QStringLiteral("Last line number"));
     setTextSize(countToField, 12);
 
     numberToBox = make<QCheckBox>(numberingGroup, "numberToBox", {22, 398, 92, 20});
     numberToBox->setText(QStringLiteral("Number to"));
-    connect(numberToBox, &QCheckBox::toggled, this, [this] { Dispatch::guardedVoid([this] { CheckBox1_Action(); }); });
+    connect(numberToBox, &QCheckBox::toggled, this,
+            [this] { Dispatch::guardedVoid([this] { CheckBox1_Action(); }); });
 
     listText = make<QTextEdit>(this, "listText", {13, 14, 192, 369});
     listText->setAccessibleName(QStringLiteral("Input list"));
@@ -175,15 +180,17 @@ void InputListWindow::Event_Open() {
     const QRect paletteArea = palette.geometry();
     const QWidget &stage = StageView::instance().widget();
     // Clear of the palette's buttons and of the stage's menu bar where the screen leaves room.
-    WindowPlacement::placeClearOf(*this, QPoint(paletteArea.left() + paletteArea.width() + 20, stage.geometry().top()),
-                                  WindowPlacement::othersAround(stage, *this));
+    WindowPlacement::placeClearOf(
+        *this, QPoint(paletteArea.left() + paletteArea.width() + 20, stage.geometry().top()),
+        WindowPlacement::othersAround(stage, *this));
     if (!Plot::current().listText.isEmpty())
         setPlotTextNow(Plot::current().listText);
 }
 
 void InputListWindow::placeBesideStage() {
     const QWidget &stage = StageView::instance().widget();
-    WindowPlacement::placeClearOf(*this, QPoint(stage.geometry().left() - width() - 20, stage.geometry().top()),
+    WindowPlacement::placeClearOf(*this,
+                                  QPoint(stage.geometry().left() - width() - 20, stage.geometry().top()),
                                   WindowPlacement::othersAround(stage, *this));
 }
 
@@ -196,7 +203,9 @@ bool InputListWindow::Event_CancelClose(bool) {
     return true;
 }
 
-void InputListWindow::Event_Close() { MenuMarks::setChecked("windowInputList", false); }
+void InputListWindow::Event_Close() {
+    MenuMarks::setChecked("windowInputList", false);
+}
 
 bool InputListWindow::eventFilter(QObject *watched, QEvent *e) {
     if (watched == listText && e->type() == QEvent::KeyPress) {
@@ -267,10 +276,11 @@ void InputListWindow::CheckBox1_Action() {
 void InputListWindow::PushButtonClear_Action() {
     if (listText->toPlainText().isEmpty())
         return;
-    if (Dialogs::confirmLoss(*this, listText, QStringLiteral("Clear the input list?"),
-                             QStringLiteral("The text typed here is removed. The list written on the stage stays "
-                                            "until you write again."),
-                             QStringLiteral("Clear")))
+    if (Dialogs::confirmLoss(
+            *this, listText, QStringLiteral("Clear the input list?"),
+            QStringLiteral("The text typed here is removed. The list written on the stage stays "
+                           "until you write again."),
+            QStringLiteral("Clear")))
         listText->clear();
 }
 

@@ -33,10 +33,10 @@ class InputListWindow : public QWidget {
 
     // ---- Controls (created in this order) ----
     QGroupBox *numberingGroup = nullptr;
-    QPushButton *buttonGo = nullptr;  // "OK"
-    QLineEdit *countToField = nullptr;  // the number to count to
-    QCheckBox *numberToBox = nullptr;   // "Number to"
-    QTextEdit *listText = nullptr;   // the list
+    QPushButton *buttonGo = nullptr;   // "OK"
+    QLineEdit *countToField = nullptr; // the number to count to
+    QCheckBox *numberToBox = nullptr;  // "Number to"
+    QTextEdit *listText = nullptr;     // the list
     QPushButton *PushButtonWrite = nullptr;
     QPushButton *PushButtonClear = nullptr;
 

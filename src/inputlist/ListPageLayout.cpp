@@ -15,9 +15,9 @@ int numericValue(QStringView text) {
 }
 
 QString format(const QString &count, int code1, int code2, int code3, int width1, int width2, int width3) {
-    return count + QString::number(code1) + QString::number(code2) + QString::number(code3) + QLatin1Char('.') +
-           QString::number(width1) + QLatin1Char(',') + QString::number(width2) + QLatin1Char('!') +
-           QString::number(width3);
+    return count + QString::number(code1) + QString::number(code2) + QString::number(code3) +
+           QLatin1Char('.') + QString::number(width1) + QLatin1Char(',') + QString::number(width2) +
+           QLatin1Char('!') + QString::number(width3);
 }
 
 Entry parse(const QString &entry, int width3Chars) {

@@ -13,7 +13,7 @@ int numericValue(QStringView text);
 QString format(const QString &count, int code1, int code2, int code3, int width1, int width2, int width3);
 
 struct Entry {
-    QString count;          // character 1: "1", "2", "3", or empty for an empty entry
+    QString count; // character 1: "1", "2", "3", or empty for an empty entry
     int codes[3] = {0, 0, 0};
     bool hasWidths = false; // ".", "," and "!" all present, in that order
     int widths[3] = {0, 0, 0};

@@ -37,10 +37,13 @@ QString crewWords(const QString &topMenu, QStringList path) {
 
 // A view suffix of a catalogue key ("RA") in words ("right angled view"); empty for none.
 QString viewWords(const QString &suffix) {
-    static const std::pair<View, const char *> words[] = {
-        {View::L, "left view"},        {View::R, "right view"},      {View::LA, "left angled view"},
-        {View::RA, "right angled view"}, {View::Back, "back view"}, {View::BackLA, "back left angled view"},
-        {View::BackRA, "back right angled view"}};
+    static const std::pair<View, const char *> words[] = {{View::L, "left view"},
+                                                          {View::R, "right view"},
+                                                          {View::LA, "left angled view"},
+                                                          {View::RA, "right angled view"},
+                                                          {View::Back, "back view"},
+                                                          {View::BackLA, "back left angled view"},
+                                                          {View::BackRA, "back right angled view"}};
     for (const auto &[view, text] : words)
         if (suffix.compare(viewSuffix(view), Qt::CaseInsensitive) == 0)
             return QLatin1String(text);
@@ -57,7 +60,8 @@ QString riserWords(const QString &nom) {
         const QRegularExpressionMatch m = i.next();
         sizes << m.captured(1) + QLatin1Char(' ') + m.captured(2).toLower();
     }
-    return sizes.isEmpty() ? QStringLiteral("Riser") : QStringLiteral("Riser, ") + sizes.join(QStringLiteral(" by "));
+    return sizes.isEmpty() ? QStringLiteral("Riser")
+                           : QStringLiteral("Riser, ") + sizes.join(QStringLiteral(" by "));
 }
 
 // Catalogue label (case folded) -> the menu path under its top menu ("Straight Vocal").

@@ -52,7 +52,9 @@ LoadInWindow &LoadInWindow::instance() {
     return *g_palette;
 }
 
-LoadInWindow *LoadInWindow::existing() { return g_palette.data(); }
+LoadInWindow *LoadInWindow::existing() {
+    return g_palette.data();
+}
 
 LoadInWindow::LoadInWindow(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
@@ -80,13 +82,15 @@ void LoadInWindow::makeControls() {
     badgeField->setAlignment(Qt::AlignCenter);
     badgeField->setTextMargins(0, 0, 0, 0);
     badgeField->setAccessibleName(QStringLiteral("Badge number or letter"));
-    connect(badgeField, &QLineEdit::returnPressed, this, [this] { Dispatch::guardedVoid([this] { ButtonWrite_Action(); }); });
+    connect(badgeField, &QLineEdit::returnPressed, this,
+            [this] { Dispatch::guardedVoid([this] { ButtonWrite_Action(); }); });
 
     ButtonWrite = make<QPushButton>(badgeGroup, "ButtonWrite", 87, 197, 60, 21);
     ButtonWrite->setText(QStringLiteral("Write"));
     setTextSize(ButtonWrite, 12);
     ButtonWrite->setDefault(true);
-    connect(ButtonWrite, &QPushButton::clicked, this, [this] { Dispatch::guardedVoid([this] { ButtonWrite_Action(); }); });
+    connect(ButtonWrite, &QPushButton::clicked, this,
+            [this] { Dispatch::guardedVoid([this] { ButtonWrite_Action(); }); });
 
     badgePreview = make<CanvasControl>(badgeGroup, "badgePreview", 168, 192, 36, 36);
     badgePreview->setFocusPolicy(Qt::NoFocus);
@@ -138,9 +142,10 @@ void LoadInWindow::makeControls() {
     }
     // The view buttons have no caption: their place in the plan shows the view they arm.
     const std::pair<QRadioButton *, const char *> viewNames[] = {
-        {ButtonL, "Left view"},          {ButtonLA, "Left angled view"},       {ButtonCenter, "Front view"},
-        {ButtonRA, "Right angled view"}, {ButtonR, "Right view"},              {ButtonBackLA, "Back left angled view"},
-        {buttonBack, "Back view"},       {ButtonBackRA, "Back right angled view"}};
+        {ButtonL, "Left view"},       {ButtonLA, "Left angled view"},
+        {ButtonCenter, "Front view"}, {ButtonRA, "Right angled view"},
+        {ButtonR, "Right view"},      {ButtonBackLA, "Back left angled view"},
+        {buttonBack, "Back view"},    {ButtonBackRA, "Back right angled view"}};
     for (const auto &[button, name] : viewNames) {
         button->setAccessibleName(QLatin1String(name));
         button->setToolTip(QLatin1String(name));
@@ -182,7 +187,8 @@ void LoadInWindow::makeControls() {
     disbutton = make<QPushButton>(this, "disbutton", 145, 50, 70, 20);
     disbutton->setText(QStringLiteral("Cancel"));
     disbutton->hide();
-    connect(disbutton, &QPushButton::clicked, this, [this] { Dispatch::guardedVoid([this] { disbutton_Action(); }); });
+    connect(disbutton, &QPushButton::clicked, this,
+            [this] { Dispatch::guardedVoid([this] { disbutton_Action(); }); });
     // The cancel button answers Escape while it is offered.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] { takeBackArmed(); });
@@ -237,7 +243,9 @@ void LoadInWindow::Event_Activate() {
         placeBesideStage();
 }
 
-void LoadInWindow::Event_Close() { MenuMarks::setChecked("windowLoadIn", false); }
+void LoadInWindow::Event_Close() {
+    MenuMarks::setChecked("windowLoadIn", false);
+}
 
 void LoadInWindow::changeEvent(QEvent *e) {
     QWidget::changeEvent(e);
@@ -250,7 +258,9 @@ void LoadInWindow::closeEvent(QCloseEvent *e) {
     e->accept();
 }
 
-void LoadInWindow::disbutton_Action() { do_reset(); }
+void LoadInWindow::disbutton_Action() {
+    do_reset();
+}
 
 bool LoadInWindow::takeBackArmed() {
     if (!disbutton || !disbutton->isVisible())

@@ -20,8 +20,9 @@ class CapitalLetterValidator : public QValidator {
         input = input.toUpper();
         if (input.isEmpty())
             return Intermediate;
-        return input.size() == 1 && input.at(0) >= QLatin1Char('A') && input.at(0) <= QLatin1Char('Z') ? Acceptable
-                                                                                                        : Invalid;
+        return input.size() == 1 && input.at(0) >= QLatin1Char('A') && input.at(0) <= QLatin1Char('Z')
+                   ? Acceptable
+                   : Invalid;
     }
 };
 
@@ -31,7 +32,8 @@ QString missingBadge(const QString &file) {
 } // namespace
 
 void LoadInWindow::setEntryForNumbers() {
-    badgeField->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), badgeField));
+    badgeField->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), badgeField));
     badgeField->setMaxLength(2);
 }
 
@@ -139,7 +141,8 @@ void LoadInWindow::Canvas1_Paint(QPainter &g) {
     Lp = Picture();
     G.pick_pic.setTransparent(1);
     const Picture &pic = G.pick_pic;
-    G.pick_pic.drawOn(g, int(badgePreview->width() / 2.0 - pic.width() / 2.0), int(badgePreview->height() / 2.0 - pic.height() / 2.0));
+    G.pick_pic.drawOn(g, int(badgePreview->width() / 2.0 - pic.width() / 2.0),
+                      int(badgePreview->height() / 2.0 - pic.height() / 2.0));
 }
 
 void LoadInWindow::disarm() {
@@ -154,7 +157,9 @@ void LoadInWindow::buttonclosed_Action() {
     badgeField->setFocus();
 }
 
-void LoadInWindow::buttonopen_Action() { buttonclosed_Action(); }
+void LoadInWindow::buttonopen_Action() {
+    buttonclosed_Action();
+}
 
 void LoadInWindow::buttonnumbers_Action() {
     lettered_ = false;

@@ -19,14 +19,22 @@
 
 QRadioButton *LoadInWindow::viewButton(View v) const {
     switch (v) {
-    case View::Center: return ButtonCenter;
-    case View::L: return ButtonL;
-    case View::R: return ButtonR;
-    case View::LA: return ButtonLA;
-    case View::RA: return ButtonRA;
-    case View::Back: return buttonBack;
-    case View::BackLA: return ButtonBackLA;
-    case View::BackRA: return ButtonBackRA;
+    case View::Center:
+        return ButtonCenter;
+    case View::L:
+        return ButtonL;
+    case View::R:
+        return ButtonR;
+    case View::LA:
+        return ButtonLA;
+    case View::RA:
+        return ButtonRA;
+    case View::Back:
+        return buttonBack;
+    case View::BackLA:
+        return ButtonBackLA;
+    case View::BackRA:
+        return ButtonBackRA;
     }
     return ButtonCenter;
 }
@@ -122,6 +130,7 @@ void LoadInWindow::setUpForMonitor() {
 }
 
 void LoadInWindow::lose_buttons() {
-    for (View v : {View::R, View::RA, View::Center, View::LA, View::L, View::Back, View::BackLA, View::BackRA})
+    for (View v :
+         {View::R, View::RA, View::Center, View::LA, View::L, View::Back, View::BackLA, View::BackRA})
         viewButton(v)->setVisible(false);
 }

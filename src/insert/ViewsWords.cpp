@@ -6,8 +6,8 @@ struct SuffixRow {
     const char *suffix;
 };
 constexpr SuffixRow kSuffixes[kViewCount] = {
-    {View::Center, ""},   {View::L, "L"},       {View::R, "R"},          {View::LA, "LA"},
-    {View::RA, "RA"},     {View::Back, "Back"}, {View::BackLA, "BackLA"}, {View::BackRA, "BackRA"},
+    {View::Center, ""}, {View::L, "L"},       {View::R, "R"},           {View::LA, "LA"},
+    {View::RA, "RA"},   {View::Back, "Back"}, {View::BackLA, "BackLA"}, {View::BackRA, "BackRA"},
 };
 
 struct WordRow {
@@ -29,7 +29,9 @@ constexpr WordRow kWords[] = {
 };
 } // namespace
 
-QString viewSuffix(View v) { return QString::fromLatin1(kSuffixes[int(v)].suffix); }
+QString viewSuffix(View v) {
+    return QString::fromLatin1(kSuffixes[int(v)].suffix);
+}
 
 std::optional<ViewSet> viewsOfWord(const QString &viewsWord) {
     for (const WordRow &row : kWords)

@@ -57,7 +57,8 @@ QString failureMessage(const QString &path, const QString &error) {
     QString reason = error.isEmpty() ? QStringLiteral("It is not an image this program can read.") : error;
     if (!reason.endsWith(QLatin1Char('.')))
         reason += QLatin1Char('.');
-    return QStringLiteral("The picture \"%1\" could not be opened. %2").arg(QFileInfo(path).fileName(), reason);
+    return QStringLiteral("The picture \"%1\" could not be opened. %2")
+        .arg(QFileInfo(path).fileName(), reason);
 }
 
 } // namespace ImageFiles

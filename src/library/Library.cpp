@@ -64,7 +64,8 @@ void saveGroup(const Picture &pic, const QString &name) {
     if (!PrefsStore::update(
             [&](const VirtualVolume &store) {
                 const QString list = QStringLiteral("groupfile");
-                return VirtualVolume::Change{{{name, entry}, {list, *LibraryStreams::mergedListIn(store, list, {name})}}, {}};
+                return VirtualVolume::Change{
+                    {{name, entry}, {list, *LibraryStreams::mergedListIn(store, list, {name})}}, {}};
             },
             true))
         PrefsStore::reportWriteFailure(

@@ -14,23 +14,41 @@ Chooser &chooser() {
 }
 } // namespace
 
-void install(Shown s) { shown() = std::move(s); }
+void install(Shown s) {
+    shown() = std::move(s);
+}
 
-MenuItem *menu(Entry kind) { return shown().menuOf ? shown().menuOf(kind) : nullptr; }
+MenuItem *menu(Entry kind) {
+    return shown().menuOf ? shown().menuOf(kind) : nullptr;
+}
 
-bool built(Entry kind) { return shown().menuOf && shown().menuOf(kind) != nullptr; }
+bool built(Entry kind) {
+    return shown().menuOf && shown().menuOf(kind) != nullptr;
+}
 
-bool has(Entry kind) { return shown().has && shown().has(kind); }
+bool has(Entry kind) {
+    return shown().has && shown().has(kind);
+}
 
-bool insert(Entry kind, const QString &name) { return shown().insert && shown().insert(kind, name); }
+bool insert(Entry kind, const QString &name) {
+    return shown().insert && shown().insert(kind, name);
+}
 
-bool remove(Entry kind, const QString &name) { return shown().remove && shown().remove(kind, name); }
+bool remove(Entry kind, const QString &name) {
+    return shown().remove && shown().remove(kind, name);
+}
 
-QStringList captions(Entry kind) { return shown().captions ? shown().captions(kind) : QStringList(); }
+QStringList captions(Entry kind) {
+    return shown().captions ? shown().captions(kind) : QStringList();
+}
 
-QStringList itemTexts(Entry kind) { return shown().itemTexts ? shown().itemTexts(kind) : QStringList(); }
+QStringList itemTexts(Entry kind) {
+    return shown().itemTexts ? shown().itemTexts(kind) : QStringList();
+}
 
-void setChooser(Chooser c) { chooser() = std::move(c); }
+void setChooser(Chooser c) {
+    chooser() = std::move(c);
+}
 
 bool choose(Entry kind, int index, const QString &name) {
     return chooser() ? chooser()(kind, index, name) : false;

@@ -10,8 +10,8 @@ namespace LibraryNames {
 namespace {
 // Every stream the program keeps its own settings and lists in: a library entry of one of these
 // names would be written over the setting, and lost when the setting is saved again.
-const char *const kReserved[] = {"recents",  "recentlimit", "metrics", "concur",     "stagefile", "sts",
-                                 "inputs",   "name_pos",    "show",    "color",      "importfile", "groupfile"};
+const char *const kReserved[] = {"recents", "recentlimit", "metrics", "concur", "stagefile",  "sts",
+                                 "inputs",  "name_pos",    "show",    "color",  "importfile", "groupfile"};
 
 bool listed(const QStringList &namesWithPlaceholder, const QString &name) {
     return indexOf(namesWithPlaceholder, name) > 0;
@@ -27,7 +27,9 @@ bool inImportsMenu(const QString &name) {
 }
 } // namespace
 
-bool same(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool same(const QString &a, const QString &b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 int indexOf(const QStringList &namesWithPlaceholder, const QString &name) {
     for (qsizetype i = 1; i < namesWithPlaceholder.size(); ++i)
@@ -39,7 +41,8 @@ int indexOf(const QStringList &namesWithPlaceholder, const QString &name) {
 bool labels(const QString &label, const QString &name) {
     if (same(label, name))
         return true;
-    if (label.size() < name.size() + 2 || !same(label.left(name.size()), name) || label.at(name.size()) != u'.')
+    if (label.size() < name.size() + 2 || !same(label.left(name.size()), name) ||
+        label.at(name.size()) != u'.')
         return false;
     for (qsizetype i = name.size() + 1; i < label.size(); ++i)
         if (label.at(i) < u'0' || label.at(i) > u'9')

@@ -55,7 +55,8 @@ std::optional<QByteArray> mergedList(const std::optional<QByteArray> &stored, co
     QStringList names{QString()}; // the placeholder listBytes leaves out
     auto listed = [&names](const QString &name) { return LibraryNames::indexOf(names, name) > 0; };
     auto goes = [&removed](const QString &name) {
-        return std::any_of(removed.begin(), removed.end(), [&](const QString &r) { return LibraryNames::same(r, name); });
+        return std::any_of(removed.begin(), removed.end(),
+                           [&](const QString &r) { return LibraryNames::same(r, name); });
     };
     for (const QString &name : was.names)
         if (!goes(name) && !listed(name))
@@ -66,8 +67,8 @@ std::optional<QByteArray> mergedList(const std::optional<QByteArray> &stored, co
     return listBytes(was.flag || !added.isEmpty(), names);
 }
 
-std::optional<QByteArray> mergedListIn(const VirtualVolume &store, const QString &list, const QStringList &added,
-                                       const QStringList &removed) {
+std::optional<QByteArray> mergedListIn(const VirtualVolume &store, const QString &list,
+                                       const QStringList &added, const QStringList &removed) {
     return mergedList(store.read(list), added, removed);
 }
 

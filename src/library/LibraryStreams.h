@@ -14,8 +14,8 @@
 namespace LibraryStreams {
 
 struct List {
-    bool flag = false;  // the leading Boolean (the library has held entries of this kind)
-    QStringList names;  // the names, oldest first (no placeholder)
+    bool flag = false; // the leading Boolean (the library has held entries of this kind)
+    QStringList names; // the names, oldest first (no placeholder)
 };
 
 // A list stream; `names` holds the placeholder at index 0, which is not written.
@@ -33,8 +33,8 @@ List readReadable(const QByteArray &bytes);
 std::optional<QByteArray> mergedList(const std::optional<QByteArray> &stored, const QStringList &added,
                                      const QStringList &removed = {});
 // The same for the list stream `list` as `store` holds it now (inside a VirtualVolume::update).
-std::optional<QByteArray> mergedListIn(const VirtualVolume &store, const QString &list, const QStringList &added,
-                                       const QStringList &removed = {});
+std::optional<QByteArray> mergedListIn(const VirtualVolume &store, const QString &list,
+                                       const QStringList &added, const QStringList &removed = {});
 
 // One stored picture (Int32 length, PNG bytes); a stage floor's stream adds its spec.
 QByteArray pictureEntry(const QByteArray &encodedPicture);

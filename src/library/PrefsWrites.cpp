@@ -26,8 +26,8 @@ QByteArray PrefsWrites::colorBytes(const QColor &c) {
     return out.data();
 }
 
-bool PrefsWrites::writeSettings(bool metric, bool scaleToStage, bool eightLines, bool useSubcolumns, bool listOff,
-                                const QColor &selectColor) {
+bool PrefsWrites::writeSettings(bool metric, bool scaleToStage, bool eightLines, bool useSubcolumns,
+                                bool listOff, const QColor &selectColor) {
     return PrefsStore::writeAll({{QStringLiteral("metrics"), booleans({metric})},
                                  {QStringLiteral("sts"), booleans({scaleToStage})},
                                  {QStringLiteral("inputs"), booleans({eightLines, useSubcolumns, listOff})},

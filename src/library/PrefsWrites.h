@@ -1,7 +1,7 @@
 #pragma once
 // Settings written into the preferences store.
-#include <QColor>
 #include <QByteArray>
+#include <QColor>
 
 namespace PrefsWrites {
 // The licence agreement: "concur" holds one Boolean. False when it could not be stored.

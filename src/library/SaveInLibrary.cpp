@@ -29,17 +29,19 @@ void SaveInLibrary::floor(Plot &plot, const QString &name, QWidget *parent) {
         return;
     // The list first, then the floor's own stream, in one write; the user chose the name.
     // The list is what the store lists at the moment of writing, with this name added.
-    const QByteArray entry =
-        LibraryStreams::stageEntry(encoded, library.stageSpecs.isEmpty() ? QString() : library.stageSpecs.last());
+    const QByteArray entry = LibraryStreams::stageEntry(
+        encoded, library.stageSpecs.isEmpty() ? QString() : library.stageSpecs.last());
     if (!PrefsStore::update(
             [&](const VirtualVolume &store) {
                 const QString list = QStringLiteral("stagefile");
-                return VirtualVolume::Change{{{list, *LibraryStreams::mergedListIn(store, list, {name})}, {name, entry}}, {}};
+                return VirtualVolume::Change{
+                    {{list, *LibraryStreams::mergedListIn(store, list, {name})}, {name, entry}}, {}};
             },
             true))
-        PrefsStore::reportWriteFailure(parent, QStringLiteral("The stage \"%1\" is in the Stage menus until you quit, "
-                                                              "but it could not be saved for later.")
-                                                   .arg(name));
+        PrefsStore::reportWriteFailure(
+            parent, QStringLiteral("The stage \"%1\" is in the Stage menus until you quit, "
+                                   "but it could not be saved for later.")
+                        .arg(name));
 }
 
 void SaveInLibrary::import(const Picture &picture, QString &name, QWidget *parent) {
@@ -54,17 +56,18 @@ void SaveInLibrary::import(const Picture &picture, QString &name, QWidget *paren
     ++library.importCount;
     if (!LibraryMenus::insert(Entry::Import, name) || !LibraryMenus::insert(Entry::ImportDelete, name))
         return;
-    if (storable && !PrefsStore::update(
-                        [&](const VirtualVolume &store) {
-                            const QString list = QStringLiteral("importfile");
-                            return VirtualVolume::Change{
-                                {{list, *LibraryStreams::mergedListIn(store, list, {name})},
-                                 {name, LibraryStreams::pictureEntry(encoded)}},
-                                {}};
-                        },
-                        true))
-        PrefsStore::reportWriteFailure(parent, QStringLiteral("The import \"%1\" is in the Imports menu until you "
-                                                              "quit, but it could not be saved for later.")
-                                                   .arg(name));
+    if (storable &&
+        !PrefsStore::update(
+            [&](const VirtualVolume &store) {
+                const QString list = QStringLiteral("importfile");
+                return VirtualVolume::Change{{{list, *LibraryStreams::mergedListIn(store, list, {name})},
+                                              {name, LibraryStreams::pictureEntry(encoded)}},
+                                             {}};
+            },
+            true))
+        PrefsStore::reportWriteFailure(parent,
+                                       QStringLiteral("The import \"%1\" is in the Imports menu until you "
+                                                      "quit, but it could not be saved for later.")
+                                           .arg(name));
     name.clear();
 }

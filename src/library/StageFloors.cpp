@@ -22,18 +22,23 @@ QSize edges() {
 namespace {
 
 // Whole pixels, fraction dropped; kept within Int32 so a huge size cannot wrap round.
-int pixels(double v) { return int(std::clamp(std::trunc(v), 0.0, 2147483647.0)); }
+int pixels(double v) {
+    return int(std::clamp(std::trunc(v), 0.0, 2147483647.0));
+}
 } // namespace
 
 // The plot's one scale, whether or not new items are drawn smaller.
-double createScale() { return StageArea::pixelsPerUnit(G.metric); }
+double createScale() {
+    return StageArea::pixelsPerUnit(G.metric);
+}
 
 // The edges lie within the floor, so that a floor of 20 ft is 20 ft of grid from edge to edge;
 // a floor narrower than its edges is as wide as they are.
 QSize createdSize(double width, double depth) {
     const QSize e = edges();
     const double scale = createScale();
-    return {std::max({1, 2 * e.width(), pixels(width * scale)}), std::max({1, e.height(), pixels(depth * scale)})};
+    return {std::max({1, 2 * e.width(), pixels(width * scale)}),
+            std::max({1, e.height(), pixels(depth * scale)})};
 }
 
 QString createRefusal(double width, double depth) {
@@ -58,8 +63,9 @@ QString createRefusal(double width, double depth) {
             --maxDepth;
         fits << QStringLiteral("%1 %2 deep").arg(maxDepth).arg(unit);
     }
-    return QStringLiteral("A stage floor can be at most %1 pixels wide and %1 pixels deep, so at this scale the "
-                          "stage can be at most %2. Please enter a smaller stage.")
+    return QStringLiteral(
+               "A stage floor can be at most %1 pixels wide and %1 pixels deep, so at this scale the "
+               "stage can be at most %2. Please enter a smaller stage.")
         .arg(limit)
         .arg(fits.join(QStringLiteral(" and ")));
 }

@@ -118,8 +118,8 @@ void Library::removeStage(const QString &name) {
     QStringList &names = library.stageNames;
     const int i = LibraryNames::indexOf(names, name);
     if (i > 0) {
-        Dialogs::MsgBox(QStringLiteral("The stage \u201C%1\u201D will be removed from the Stage menus.")
-                            .arg(names[i]));
+        Dialogs::MsgBox(
+            QStringLiteral("The stage \u201C%1\u201D will be removed from the Stage menus.").arg(names[i]));
         names.removeAt(i);
         if (i < library.stageSpecs.size())
             library.stageSpecs.removeAt(i);
@@ -144,8 +144,9 @@ void Library::removeStage(const QString &name) {
         const std::optional<QByteArray> stored = store.read(list);
         if (!stored)
             return change;
-        const QByteArray bytes = LibraryStreams::mergedList(
-            stored, {}, lastOfItsName ? QStringList{name} : QStringList{}).value_or(*stored);
+        const QByteArray bytes =
+            LibraryStreams::mergedList(stored, {}, lastOfItsName ? QStringList{name} : QStringList{})
+                .value_or(*stored);
         if (LibraryStreams::readReadable(bytes).names.isEmpty())
             change.remove.append(list);
         else
@@ -157,4 +158,3 @@ void Library::removeStage(const QString &name) {
     LibraryMenus::remove(Entry::StageGet, name);
     LibraryMenus::remove(Entry::StageDelete, name);
 }
-

@@ -28,7 +28,7 @@ struct Tables {
     std::function<bool(const InsertRow &)> insertHandler;
     std::function<void()> quit;
     std::function<void()> settle;
-    int running = 0; // commands under way (a command's dialog may run another)
+    int running = 0;        // commands under way (a command's dialog may run another)
     int windowBindings = 0; // counts the windows' unbindings: a binding left for later checks it
     bool pending = false;
     bool enabling = false;
@@ -52,7 +52,9 @@ void checkBindable(const QString &name, const QHash<QString, CommandDispatch::Ha
         throw std::logic_error("command bound by both the application and the window: " + name.toStdString());
 }
 
-bool isTableItem(const MenuItem *item) { return MenuBar::instance().byName(item->Name()) == item; }
+bool isTableItem(const MenuItem *item) {
+    return MenuBar::instance().byName(item->Name()) == item;
+}
 
 // Auto-enable: on when the item has a command (bound name or own action), otherwise off.
 void resetItem(MenuItem *item) {
@@ -150,7 +152,8 @@ bool CommandDispatch::run(const QString &itemName) {
     // The window in front answers first: a text field that owns Edit takes its text commands.
     if (FrontWindow::isTextCommand(itemName))
         if (QWidget *field = FrontWindow::textTarget())
-            return Dispatch::guarded([field, &itemName] { return FrontWindow::runTextCommand(field, itemName); });
+            return Dispatch::guarded(
+                [field, &itemName] { return FrontWindow::runTextCommand(field, itemName); });
     const QString key = nameKey(itemName);
     Handler handler = tables().window.value(key);
     if (!handler)
@@ -199,11 +202,21 @@ bool CommandDispatch::choose(MenuItem *item) {
     return result;
 }
 
-void CommandDispatch::setWindowEnabler(std::function<void()> enabler) { tables().windowEnabler = std::move(enabler); }
-void CommandDispatch::setAppEnabler(std::function<void()> enabler) { tables().appEnabler = std::move(enabler); }
-void CommandDispatch::setQuitAction(std::function<void()> quit) { tables().quit = std::move(quit); }
-void CommandDispatch::setSettle(std::function<void()> settle) { tables().settle = std::move(settle); }
-bool CommandDispatch::commandRunning() { return tables().running > 0; }
+void CommandDispatch::setWindowEnabler(std::function<void()> enabler) {
+    tables().windowEnabler = std::move(enabler);
+}
+void CommandDispatch::setAppEnabler(std::function<void()> enabler) {
+    tables().appEnabler = std::move(enabler);
+}
+void CommandDispatch::setQuitAction(std::function<void()> quit) {
+    tables().quit = std::move(quit);
+}
+void CommandDispatch::setSettle(std::function<void()> settle) {
+    tables().settle = std::move(settle);
+}
+bool CommandDispatch::commandRunning() {
+    return tables().running > 0;
+}
 
 void CommandDispatch::enableMenuItems() {
     Tables &t = tables();
@@ -260,7 +273,8 @@ class ReaderInputFollower : public QObject {
   public:
     using QObject::QObject;
     bool eventFilter(QObject *, QEvent *e) override {
-        if ((e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonRelease) && QAccessible::isActive())
+        if ((e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonRelease) &&
+            QAccessible::isActive())
             CommandDispatch::requestEnable();
         return false;
     }
@@ -296,7 +310,6 @@ int CommandDispatch::bindInsertCommands() {
     }
     return bindInsertRows();
 }
-
 
 QStringList CommandDispatch::windowHandlerNames() {
     QStringList names;

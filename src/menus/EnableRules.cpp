@@ -23,7 +23,6 @@ struct Ops {
     }
 };
 
-
 void editBlock(const EnableState &s, EnableOutcome &r) {
     Ops o{r.ops};
     if (!s.items.empty())
@@ -39,8 +38,8 @@ void editBlock(const EnableState &s, EnableOutcome &r) {
     }
     if (count >= 1)
         o.on({"EditDelete", "EditLock", "LocktheRight", "LocktheBottom", "LockHorizontal", "LockVertical",
-              "EditUnlock", "UnlockRight", "UnlockBottom", "UnlockHorizontal", "UnlockVertical", "ScaletoStageDo",
-              "ScaletoStageUndo"});
+              "EditUnlock", "UnlockRight", "UnlockBottom", "UnlockHorizontal", "UnlockVertical",
+              "ScaletoStageDo", "ScaletoStageUndo"});
     if (count >= 2) {
         o.on({"EditAlign", "CustomSaveGroup", "AlignTop", "AlignBottom", "AlignLeft", "AlignRight"});
     } else if (count == 1) {
@@ -55,7 +54,8 @@ void editBlock(const EnableState &s, EnableOutcome &r) {
         else
             o.off({"EditResize", "EditRotate"});
     } else {
-        o.off({"EditAlign", "AlignTop", "AlignBottom", "AlignLeft", "AlignRight", "EditResize", "EditSendtoBack"});
+        o.off({"EditAlign", "AlignTop", "AlignBottom", "AlignLeft", "AlignRight", "EditResize",
+               "EditSendtoBack"});
     }
 }
 } // namespace
@@ -164,4 +164,6 @@ bool clipboardHoldsPicture() {
     return data && data->hasImage();
 }
 
-int openRecentCount() { return MenuBar::instance().openRecentMenu()->Count(); }
+int openRecentCount() {
+    return MenuBar::instance().openRecentMenu()->Count();
+}

@@ -23,21 +23,21 @@ struct EnableState {
     bool stage_open = false;
     bool plot_changed = false; // what the one rule says now: Save would write something new
     bool beensaved = false;
-    bool can_undo = false;              // Undo has a step (or drawn shape) to take back
-    bool can_redo = false;              // Redo has one to bring back
+    bool can_undo = false; // Undo has a step (or drawn shape) to take back
+    bool can_redo = false; // Redo has one to bring back
     QString plot_name;
     QString list_text;
     bool list_off = false;
-    int open_recent_count = 2;          // children of "Open Recent", its two fixed items included
-    bool has_open_recent_clear = true;  // the item "OpenRecentClear" exists
+    int open_recent_count = 2;         // children of "Open Recent", its two fixed items included
+    bool has_open_recent_clear = true; // the item "OpenRecentClear" exists
     // Stage window state.
-    QString name1;                      // the plot's name on the stage
+    QString name1; // the plot's name on the stage
     bool drawing = false;
     bool rotate_open = false;
-    bool drop = false;                  // backdrop shown
-    bool sides = false;                 // wings shown
-    bool that_stage = false;            // a stage floor is in use
-    bool stage_floor = false;           // the stage floor picture exists (thestage)
+    bool drop = false;        // backdrop shown
+    bool sides = false;       // wings shown
+    bool that_stage = false;  // a stage floor is in use
+    bool stage_floor = false; // the stage floor picture exists (thestage)
     bool clipboard_picture = false;
     std::vector<PlacedItemFacts> items; // the item list, drawing order
 };
@@ -48,8 +48,8 @@ struct EnableOp {
 };
 
 struct EnableOutcome {
-    std::vector<EnableOp> ops;        // in the order the rules switch them
-    int instindex = -1;               // topmost selected item's index; -1: leave unchanged
+    std::vector<EnableOp> ops; // in the order the rules switch them
+    int instindex = -1;        // topmost selected item's index; -1: leave unchanged
 };
 
 // The stage window's pass: document block, window-state block, Edit block by selection.

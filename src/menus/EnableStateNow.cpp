@@ -16,7 +16,9 @@ Hook<bool()> &revertible() {
 }
 } // namespace
 
-void setRevertible(std::function<bool()> r) { revertible() = std::move(r); }
+void setRevertible(std::function<bool()> r) {
+    revertible() = std::move(r);
+}
 
 EnableState currentEnableState(const Plot &plot) {
     EnableState s;
@@ -40,7 +42,7 @@ EnableState currentEnableState(const Plot &plot) {
     s.clipboard_picture = clipboardHoldsPicture();
     s.items.reserve(plot.items.size());
     for (const InstrumentPtr &item : plot.items)
-        s.items.push_back({item->label, item->selected, item->note, item->imported, item->isagroup, item->riser,
-                           item->reversed, item->ineligible});
+        s.items.push_back({item->label, item->selected, item->note, item->imported, item->isagroup,
+                           item->riser, item->reversed, item->ineligible});
     return s;
 }

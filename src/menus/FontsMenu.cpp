@@ -26,7 +26,9 @@ QStringList plainFontFamilies(const QStringList &families) {
     return plain;
 }
 
-QStringList plainFontFamilies() { return plainFontFamilies(QFontDatabase::families()); }
+QStringList plainFontFamilies() {
+    return plainFontFamilies(QFontDatabase::families());
+}
 
 void fillFontsMenu(std::function<void(const QString &)> onChoose) {
     MenuItem *fonts = MenuBar::instance().fontsMenu();

@@ -46,7 +46,9 @@ struct Field {
             return rich;
         return plain;
     }
-    bool readOnly() const { return line ? line->isReadOnly() : rich ? rich->isReadOnly() : plain->isReadOnly(); }
+    bool readOnly() const {
+        return line ? line->isReadOnly() : rich ? rich->isReadOnly() : plain->isReadOnly();
+    }
     QTextCursor cursor() const { return rich ? rich->textCursor() : plain->textCursor(); }
     QTextDocument *document() const { return rich ? rich->document() : plain->document(); }
     bool hasSelection() const { return line ? line->hasSelectedText() : cursor().hasSelection(); }
@@ -54,12 +56,14 @@ struct Field {
     bool undoAvailable() const {
         if (line)
             return line->isUndoAvailable();
-        return (rich ? rich->isUndoRedoEnabled() : plain->isUndoRedoEnabled()) && document()->isUndoAvailable();
+        return (rich ? rich->isUndoRedoEnabled() : plain->isUndoRedoEnabled()) &&
+               document()->isUndoAvailable();
     }
     bool redoAvailable() const {
         if (line)
             return line->isRedoAvailable();
-        return (rich ? rich->isUndoRedoEnabled() : plain->isUndoRedoEnabled()) && document()->isRedoAvailable();
+        return (rich ? rich->isUndoRedoEnabled() : plain->isUndoRedoEnabled()) &&
+               document()->isRedoAvailable();
     }
     bool canPaste() const {
         if (readOnly())
@@ -128,7 +132,9 @@ QWidget *ownerNow() {
     return f.widget();
 }
 
-bool isMenuWidget(const QObject *o) { return qobject_cast<const QMenuBar *>(o) || qobject_cast<const QMenu *>(o); }
+bool isMenuWidget(const QObject *o) {
+    return qobject_cast<const QMenuBar *>(o) || qobject_cast<const QMenu *>(o);
+}
 
 void forgetMemory() {
     state().menuOwner = nullptr;
@@ -227,9 +233,9 @@ void setItem(const QString &name, bool on) {
 } // namespace
 
 const QStringList &FrontWindow::textCommands() {
-    static const QStringList names{QStringLiteral("EditUndo"),   QStringLiteral("EditRedo"),
-                                   QStringLiteral("EditCut"),    QStringLiteral("EditCopy"),
-                                   QStringLiteral("EditPaste"),  QStringLiteral("EditDelete"),
+    static const QStringList names{QStringLiteral("EditUndo"),      QStringLiteral("EditRedo"),
+                                   QStringLiteral("EditCut"),       QStringLiteral("EditCopy"),
+                                   QStringLiteral("EditPaste"),     QStringLiteral("EditDelete"),
                                    QStringLiteral("EditSelectAll"), QStringLiteral("EditDeSelectAll")};
     return names;
 }
@@ -243,7 +249,9 @@ FrontWindow::EditorRegistration::EditorRegistration(QWidget *window, Editor edit
         state().editors.insert(window, std::move(editor));
 }
 
-FrontWindow::EditorRegistration::~EditorRegistration() { state().editors.remove(window_); }
+FrontWindow::EditorRegistration::~EditorRegistration() {
+    state().editors.remove(window_);
+}
 
 QWidget *FrontWindow::textTarget() {
     State &s = state();
@@ -265,7 +273,9 @@ template <class Area> void removeSelection(Area *e) {
     c.removeSelectedText();
     e->setTextCursor(c);
 }
-void clearSelection(QLineEdit *e) { e->deselect(); }
+void clearSelection(QLineEdit *e) {
+    e->deselect();
+}
 template <class Area> void clearSelection(Area *e) {
     QTextCursor c = e->textCursor();
     c.clearSelection();

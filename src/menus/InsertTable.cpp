@@ -25,11 +25,12 @@ const std::vector<InsertRow> &insertRows() {
         std::vector<InsertRow> out;
         out.reserve(size_t(t.rowCount()));
         const int menuItem = t.column(QStringLiteral("menu_item")), under = t.column(QStringLiteral("under")),
-                  label = t.column(QStringLiteral("label")), pictureFile = t.column(QStringLiteral("picture_file")),
+                  label = t.column(QStringLiteral("label")),
+                  pictureFile = t.column(QStringLiteral("picture_file")),
                   viewsWord = t.column(QStringLiteral("views_word")), kind = t.column(QStringLiteral("kind"));
         for (int i = 0; i < t.rowCount(); ++i)
-            out.push_back({t.field(i, menuItem), t.field(i, under), t.field(i, label), t.field(i, pictureFile),
-                           t.field(i, viewsWord), insertKindOf(t.field(i, kind))});
+            out.push_back({t.field(i, menuItem), t.field(i, under), t.field(i, label),
+                           t.field(i, pictureFile), t.field(i, viewsWord), insertKindOf(t.field(i, kind))});
         return out;
     }();
     return rows;

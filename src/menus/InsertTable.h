@@ -9,11 +9,11 @@
 enum class InsertKind { Plain, Monitor, PlaceDirect };
 
 struct InsertRow {
-    QString menu_item;    // the menu item's name
-    QString under;        // its parent item
-    QString label;        // the item label handed on
-    QString picture_file; // the front picture file
-    QString views_word;   // empty for the one row placed directly
+    QString menu_item;                   // the menu item's name
+    QString under;                       // its parent item
+    QString label;                       // the item label handed on
+    QString picture_file;                // the front picture file
+    QString views_word;                  // empty for the one row placed directly
     InsertKind kind = InsertKind::Plain; // read from "plain", "monitor" or "place-direct"
 };
 

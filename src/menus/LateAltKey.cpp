@@ -1,9 +1,9 @@
 #include "menus/LateAltKey.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QKeyEvent>
 #include <QMenu>
+#include <algorithm>
 
 namespace {
 class Filter : public QObject {

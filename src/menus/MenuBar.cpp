@@ -4,10 +4,10 @@
 #include "platform/Dispatch.h"
 
 #include <QAccessible>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHash>
 #include <QKeySequence>
 #include <QMainWindow>
@@ -79,9 +79,13 @@ class MenuBar::InputGuard : public QObject {
     }
 };
 
-MenuBar &MenuBar::instance() { return made(true); }
+MenuBar &MenuBar::instance() {
+    return made(true);
+}
 
-MenuBar &MenuBar::instanceTopsFirst() { return made(false); }
+MenuBar &MenuBar::instanceTopsFirst() {
+    return made(false);
+}
 
 MenuBar &MenuBar::made(bool whole) {
     if (!theBar) {
@@ -116,9 +120,13 @@ void MenuBar::completeMenus() {
         Dispatch::guardedVoid(step);
 }
 
-bool MenuBar::topsOnly() { return theBar && !theBar->complete_; }
+bool MenuBar::topsOnly() {
+    return theBar && !theBar->complete_;
+}
 
-MenuBar *MenuBar::existing() { return theBar; }
+MenuBar *MenuBar::existing() {
+    return theBar;
+}
 
 void MenuBar::whenComplete(std::function<void()> step) {
     if (complete_)
@@ -149,7 +157,9 @@ MenuBar::~MenuBar() {
         tops_.pop_back();
 }
 
-void MenuBar::holdEnabling() { MenuItem::holdingEnabling_ = true; }
+void MenuBar::holdEnabling() {
+    MenuItem::holdingEnabling_ = true;
+}
 
 void MenuBar::showEnabling() {
     MenuItem::holdingEnabling_ = false;
@@ -286,8 +296,8 @@ void MenuBar::buildBelowTops() {
         const MenuRow &row = rows[i];
         if (row.kind == MenuKind::Top)
             continue;
-        const MenuItem *parent =
-            notNil(index_->names.value(nameKey(row.parent), nullptr), "menu table: parent built after its child");
+        const MenuItem *parent = notNil(index_->names.value(nameKey(row.parent), nullptr),
+                                        "menu table: parent built after its child");
         int &at = placed[parent];
         if (!index_->names.contains(index_->keys[i]))
             buildRow(int(i), at);
@@ -321,11 +331,17 @@ MenuItem *MenuBar::byName(const QString &name) const {
     return complete_ ? nullptr : const_cast<MenuBar *>(this)->buildAhead(key);
 }
 
-bool MenuBar::carries(const QString &name) const { return index_ && index_->rows.contains(nameKey(name)); }
+bool MenuBar::carries(const QString &name) const {
+    return index_ && index_->rows.contains(nameKey(name));
+}
 
-const std::vector<MenuItem *> &MenuBar::topMenus() const { return topPtrs_; }
+const std::vector<MenuItem *> &MenuBar::topMenus() const {
+    return topPtrs_;
+}
 
-const std::vector<MenuItem *> &MenuBar::tableItems() const { return completed().all_; }
+const std::vector<MenuItem *> &MenuBar::tableItems() const {
+    return completed().all_;
+}
 
 namespace {
 constexpr int kItemPadV = 3; // the menu bar items' padding, top and bottom
@@ -355,7 +371,8 @@ class MenuBarStyle : public QProxyStyle {
             }
         QProxyStyle::drawControl(element, option, painter, widget);
     }
-    QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override {
+    QIcon standardIcon(StandardPixmap which, const QStyleOption *option,
+                       const QWidget *widget) const override {
         return QApplication::style()->standardIcon(which, option, widget);
     }
 };
@@ -413,7 +430,8 @@ void MenuBar::attachTo(QMainWindow *window) {
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
             if (role == QPalette::NoRole)
                 continue;
-            for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            for (const QPalette::ColorGroup group :
+                 {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
                 grey.setBrush(group, QPalette::ColorRole(role), grey.brush(group, QPalette::ColorRole(role)));
         }
         bar->setPalette(grey);

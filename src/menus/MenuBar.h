@@ -14,9 +14,9 @@ class QMenuBar;
 class QMainWindow;
 
 class MenuBar {
-public:
+  public:
     static MenuBar &instance(); // built whole from the table on first use
-    static void release();       // exit-time release
+    static void release();      // exit-time release
 
     // The program's start: the bar with its top menus only, which is all the window shows at
     // first. What lies below them is built by completeMenus() right after the first paint, at
@@ -82,7 +82,7 @@ public:
     static void holdEnabling();
     static void showEnabling();
 
-private:
+  private:
     MenuBar();
     ~MenuBar();
     static MenuBar &made(bool whole);

@@ -10,7 +10,9 @@
 namespace {
 // What the menu shows and a screen reader says: the caption without the blanks at its ends (a
 // table caption such as "Help " would be read with its space).
-QString spoken(const QString &caption) { return caption.trimmed(); }
+QString spoken(const QString &caption) {
+    return caption.trimmed();
+}
 
 // A menu's title is what the bar shows; its window title, which no one sees on a popup, is the
 // name a screen reader says as the menu opens ("File" before its first item).
@@ -89,7 +91,9 @@ void MenuItem::makeMenu() {
     action_->setMenu(menu_);
 }
 
-QString MenuItem::Text() const { return caption_; }
+QString MenuItem::Text() const {
+    return caption_;
+}
 
 void MenuItem::setText(const QString &caption) {
     caption_ = caption;
@@ -119,7 +123,9 @@ QString MenuItem::shownText() const {
 
 bool MenuItem::holdingEnabling_ = false;
 
-bool MenuItem::Enabled() const { return staged_ ? *staged_ : action_->isEnabled(); }
+bool MenuItem::Enabled() const {
+    return staged_ ? *staged_ : action_->isEnabled();
+}
 
 void MenuItem::setEnabled(bool on) {
     if (holdingEnabling_) {
@@ -131,21 +137,28 @@ void MenuItem::setEnabled(bool on) {
 }
 
 void MenuItem::showStagedEnabling() {
-    if (const std::optional<bool> on = std::exchange(staged_, std::nullopt); on && *on != action_->isEnabled())
+    if (const std::optional<bool> on = std::exchange(staged_, std::nullopt);
+        on && *on != action_->isEnabled())
         enable(action_, *on);
     for (const auto &child : children_)
         child->showStagedEnabling();
 }
 
-bool MenuItem::Checked() const { return checked_; }
+bool MenuItem::Checked() const {
+    return checked_;
+}
 void MenuItem::setChecked(bool on) {
     checked_ = on;
     action_->setCheckable(true);
     action_->setChecked(on);
 }
 
-bool MenuItem::Visible() const { return action_->isVisible(); }
-void MenuItem::setVisible(bool on) { action_->setVisible(on); }
+bool MenuItem::Visible() const {
+    return action_->isVisible();
+}
+void MenuItem::setVisible(bool on) {
+    action_->setVisible(on);
+}
 
 MenuItem *MenuItem::Item(int index) const {
     if (index < 0 || index >= Count())

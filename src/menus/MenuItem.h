@@ -15,7 +15,7 @@ class QMenu;
 // Runtime entries (Open Recent documents, fonts, saved stages, groups, imports) are
 // MenuItems too, made with the caption and action their owner gives them.
 class MenuItem {
-public:
+  public:
     MenuItem(QString name, QString caption, bool separator = false);
     virtual ~MenuItem();
 
@@ -26,7 +26,7 @@ public:
     void setEnabled(bool on); // during an enabling pass, held until the pass ends
     void Enable() { setEnabled(true); }
     bool Checked() const;
-    void setChecked(bool on);             // check marks follow the model, never Qt's toggling
+    void setChecked(bool on); // check marks follow the model, never Qt's toggling
     bool Visible() const;
     void setVisible(bool on);
     bool AutoEnable() const { return autoEnable_; }
@@ -42,10 +42,10 @@ public:
 
     MenuItem *Parent() const { return parent_; }
     int Count() const { return int(children_.size()); }
-    MenuItem *Item(int index) const;                        // nullptr when out of range
+    MenuItem *Item(int index) const;                         // nullptr when out of range
     void Insert(int index, std::unique_ptr<MenuItem> child); // index clamped to 0..Count()
     void Append(std::unique_ptr<MenuItem> child) { Insert(Count(), std::move(child)); }
-    void Remove(int index);                                  // no-op when out of range
+    void Remove(int index); // no-op when out of range
     void Remove(MenuItem *child);
 
     // What choosing a runtime item does (fixed items run their bound handler instead).
@@ -56,7 +56,7 @@ public:
     QAction *action() const { return action_; }
     QMenu *menu() const { return menu_; } // non-null for top menus and heads
 
-private:
+  private:
     friend class MenuBar;
     void makeMenu(); // gives the item a submenu (top menus, heads, items that get children)
     QString name_;

@@ -57,8 +57,10 @@ const std::vector<MenuRow> &menuRows() {
         std::vector<MenuRow> out;
         const int name = t.column(QStringLiteral("name")), caption = t.column(QStringLiteral("caption")),
                   parent = t.column(QStringLiteral("parent")), kind = t.column(QStringLiteral("kind")),
-                  shortcut = t.column(QStringLiteral("shortcut")), autoEnable = t.column(QStringLiteral("auto_enable")),
-                  hidden = t.column(QStringLiteral("hidden")), checkMark = t.column(QStringLiteral("check_mark")),
+                  shortcut = t.column(QStringLiteral("shortcut")),
+                  autoEnable = t.column(QStringLiteral("auto_enable")),
+                  hidden = t.column(QStringLiteral("hidden")),
+                  checkMark = t.column(QStringLiteral("check_mark")),
                   notes = t.column(QStringLiteral("notes"));
         while (t.next()) {
             MenuRow &r = out.emplace_back();

@@ -13,7 +13,7 @@ enum class MenuKind { Top, Separator, Head, RuntimeHead, Leaf };
 struct MenuRow {
     QString name;
     QString caption;
-    QString parent;   // empty for a top menu
+    QString parent; // empty for a top menu
     MenuKind kind = MenuKind::Leaf;
     QString shortcut; // "Cmd+S" form; empty for none
     bool autoEnable = false;
@@ -21,7 +21,9 @@ struct MenuRow {
     bool checkMark = false; // carries a check mark
     QString notes;
 
-    bool holdsMenu() const { return kind == MenuKind::Top || kind == MenuKind::Head || kind == MenuKind::RuntimeHead; }
+    bool holdsMenu() const {
+        return kind == MenuKind::Top || kind == MenuKind::Head || kind == MenuKind::RuntimeHead;
+    }
 };
 
 // A table word to its kind; throws std::invalid_argument for any other word.

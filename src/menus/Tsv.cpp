@@ -56,7 +56,9 @@ qsizetype TsvReader::split(QStringView line, QStringList &into) {
     return count;
 }
 
-int TsvReader::column(const QString &name) const { return columnIn(header_, name); }
+int TsvReader::column(const QString &name) const {
+    return columnIn(header_, name);
+}
 
 bool TsvReader::next() {
     QStringView line;
@@ -65,7 +67,8 @@ bool TsvReader::next() {
         return false;
     }
     if (split(line, row_) != header_.size())
-        throw std::runtime_error("table row with the wrong number of fields: " + line.toString().toStdString());
+        throw std::runtime_error("table row with the wrong number of fields: " +
+                                 line.toString().toStdString());
     return true;
 }
 
@@ -82,7 +85,9 @@ Tsv::Tsv(QStringView text) {
         rows_.push_back(in.row());
 }
 
-int Tsv::column(const QString &name) const { return columnIn(header_, name); }
+int Tsv::column(const QString &name) const {
+    return columnIn(header_, name);
+}
 
 const QString &Tsv::field(int row, int column) const {
     if (row < 0 || row >= rowCount())

@@ -10,7 +10,7 @@
 // (a table compiled into it): the fields are read in place, each a string that shares the
 // table's characters until it is changed.
 class TsvReader {
-public:
+  public:
     explicit TsvReader(QStringView text); // reads up to and with the line that names the columns
 
     const QStringList &header() const { return header_; }
@@ -23,7 +23,7 @@ public:
     const QStringList &row() const { return row_; }
     const QString &field(int column) const;
 
-private:
+  private:
     bool nextLine(QStringView &line);
     // The fields of `line` into `into` (grown to as many as there are), their count returned.
     static qsizetype split(QStringView line, QStringList &into);
@@ -36,7 +36,7 @@ private:
 
 // A whole table held in memory, for the tables read by row and column at random.
 class Tsv {
-public:
+  public:
     explicit Tsv(QStringView text);
 
     int rowCount() const { return int(rows_.size()); }
@@ -45,7 +45,7 @@ public:
     int column(const QString &name) const;
     const QString &field(int row, int column) const;
 
-private:
+  private:
     QStringList header_;
     std::vector<QStringList> rows_;
 };

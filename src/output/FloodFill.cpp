@@ -13,7 +13,9 @@ struct Span {
 inline QRgb rgbAt(const QImage &img, int x, int y) {
     return reinterpret_cast<const QRgb *>(img.constScanLine(y))[x] & 0xFFFFFF;
 }
-inline void setAt(QImage &img, int x, int y, QRgb c) { reinterpret_cast<QRgb *>(img.scanLine(y))[x] = c; }
+inline void setAt(QImage &img, int x, int y, QRgb c) {
+    reinterpret_cast<QRgb *>(img.scanLine(y))[x] = c;
+}
 } // namespace
 
 long long FloodFill::fill(QImage &image, int x, int y, QRgb colour) {

@@ -2,9 +2,9 @@
 // out, or one page of the paged grid list typeset from its cells in its own column form.
 #include "output/ListBandScaled.h"
 
+#include "output/ListBandLayout.h"
 #include "output/PrintScale.h"
 #include "output/PrintText.h"
-#include "output/ListBandLayout.h"
 
 #include <QPainter>
 #include <QTextEdit>

@@ -11,7 +11,9 @@ OutputCommands::Binder &binder() {
 }
 } // namespace
 
-void OutputCommands::setBinder(Binder b) { binder() = std::move(b); }
+void OutputCommands::setBinder(Binder b) {
+    binder() = std::move(b);
+}
 
 void OutputCommands::bind(View view) {
     const Binder &bindCommand = binder();

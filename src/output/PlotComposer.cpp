@@ -1,8 +1,8 @@
 // The plot composed in its layers, placed once for the stage canvas and every output. Positions
 // and sizes are the stage's, times the target's scale; the canvas draws its prepared pictures,
 // an output draws the same things at its own scale: pictures resampled, text blocks and the list
-// band from the layouts the stage's pictures of them came from, the drawing replayed. Selection frames, grips, the
-// rubber band, the pending item and the curtain handles are the canvas's own, not the plot's.
+// band from the layouts the stage's pictures of them came from, the drawing replayed. Selection frames,
+// grips, the rubber band, the pending item and the curtain handles are the canvas's own, not the plot's.
 #include "output/PlotComposer.h"
 #include "output/ListColumns.h"
 
@@ -147,7 +147,8 @@ void PlotComposer::forgetKept() {
     gridKey_ = 0;
 }
 
-bool PlotComposer::compose(Plot &plot, const PlotScene &scene, PlotTarget &t, const std::function<void()> &step) {
+bool PlotComposer::compose(Plot &plot, const PlotScene &scene, PlotTarget &t,
+                           const std::function<void()> &step) {
     // An output lays the grid out for the stage as it is now; the canvas's own paint has done so.
     if (!t.isScreen() && t.wants(PlotLayer::Grid))
         layOutGrid(plot, scene.canvas, curtainHeight(scene), toInt32(plot.gridStep));
@@ -163,7 +164,8 @@ bool PlotComposer::composeLayers(const Plot &plot, const PlotScene &scene, PlotT
     };
     const std::size_t overBand =
         plot.listOff ? plot.items.size()
-                     : std::size_t(std::find_if(plot.items.begin(), plot.items.end(), reachesBand) - plot.items.begin());
+                     : std::size_t(std::find_if(plot.items.begin(), plot.items.end(), reachesBand) -
+                                   plot.items.begin());
     for (PlotLayer layer : kPlotLayers) {
         if (!t.wants(layer))
             continue;
@@ -304,18 +306,20 @@ bool PlotComposer::composeDrawing(const Plot &plot, const PlotScene &scene, Plot
         const QImage pixels = std::exchange(t.drawingLayer, Picture()).image();
         for (int top = 0; top < pixels.height(); top += kLayerRows) {
             const QRect rows(0, top, pixels.width(), std::min(kLayerRows, pixels.height() - top));
-            t.add(PlotLayer::Drawing, rows, [pixels, rows, slice = std::make_shared<LayerSlice>()](QPainter &g) {
-                const std::lock_guard<std::mutex> hold(slice->lock);
-                if (slice->image.isNull()) {
-                    const int from = std::max(0, rows.top() - 1);
-                    const int to = std::min(pixels.height(), rows.bottom() + 2);
-                    slice->image = Picture(pixels.copy(0, from, pixels.width(), to - from), 1).drawable();
-                    slice->from = from;
-                    if (slice->image.isNull())
-                        throw std::bad_alloc();
-                }
-                g.drawImage(rows.topLeft(), slice->image, rows.translated(0, -slice->from));
-            });
+            t.add(PlotLayer::Drawing, rows,
+                  [pixels, rows, slice = std::make_shared<LayerSlice>()](QPainter &g) {
+                      const std::lock_guard<std::mutex> hold(slice->lock);
+                      if (slice->image.isNull()) {
+                          const int from = std::max(0, rows.top() - 1);
+                          const int to = std::min(pixels.height(), rows.bottom() + 2);
+                          slice->image =
+                              Picture(pixels.copy(0, from, pixels.width(), to - from), 1).drawable();
+                          slice->from = from;
+                          if (slice->image.isNull())
+                              throw std::bad_alloc();
+                      }
+                      g.drawImage(rows.topLeft(), slice->image, rows.translated(0, -slice->from));
+                  });
         }
         return true;
     }
@@ -334,8 +338,7 @@ void PlotComposer::composeItems(const Plot &plot, const PlotScene &scene, PlotTa
         // to be typeset on threads of its own while the plot is composed.
         std::vector<NoteImages::Note> notes;
         for (std::size_t n = first; n < plot.items.size(); ++n)
-            if (const instrument &it = *plot.items[n];
-                isTextBlock(it) && !placeAt(it, xs, ys).isEmpty())
+            if (const instrument &it = *plot.items[n]; isTextBlock(it) && !placeAt(it, xs, ys).isEmpty())
                 notes.push_back(noteAt(it, xs, ys));
         NoteImages::start(notes);
     }
@@ -390,8 +393,8 @@ void PlotComposer::composeItems(const Plot &plot, const PlotScene &scene, PlotTa
 // The input list in the band: the canvas shows its pictures of the list; an output draws the
 // same pictures at its scale, each from the drawing that made it where that is known (a grid
 // page written in this session, or read with the plot and drawn exactly so by its stored cells;
-// the free text laid out again as the band lays it out), else the picture itself resampled. So the band on paper is the band on the screen, also after
-// numbering or a column change not yet written to the stage.
+// the free text laid out again as the band lays it out), else the picture itself resampled. So the band on
+// paper is the band on the screen, also after numbering or a column change not yet written to the stage.
 bool PlotComposer::composeListBand(const Plot &plot, const PlotScene &scene, PlotTarget &t) {
     if (plot.listOff)
         return true;
@@ -400,10 +403,12 @@ bool PlotComposer::composeListBand(const Plot &plot, const PlotScene &scene, Plo
         if (plot.listSubcolumns) {
             for (std::size_t i = 0;
                  i < plot.listPages.size() && i <= 10 && columnFits(int(i), scene.canvas.width()); ++i)
-                addPicture(t, PlotLayer::ListBand, plot.listPages[i],
-                           QRect(QPoint(2 + kListColumnWidth * int(i), top), plot.listPages[i].image().size()));
+                addPicture(
+                    t, PlotLayer::ListBand, plot.listPages[i],
+                    QRect(QPoint(2 + kListColumnWidth * int(i), top), plot.listPages[i].image().size()));
         } else {
-            addPicture(t, PlotLayer::ListBand, scene.listBand, QRect(QPoint(2, top), scene.listBand.image().size()));
+            addPicture(t, PlotLayer::ListBand, scene.listBand,
+                       QRect(QPoint(2, top), scene.listBand.image().size()));
         }
         return true;
     }

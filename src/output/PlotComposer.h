@@ -4,9 +4,9 @@
 // does not say comes with the scene: the canvas's size, its backdrop and what the view shows of
 // it now. The composer keeps only what is quicker to keep than to make again (the mirrored leg
 // strip, the grid picture's identity, the drawing layer as last replayed for the canvas).
+#include "output/ListBandLayout.h"
 #include "output/PlotComposition.h"
 #include "plot/Plot.h"
-#include "output/ListBandLayout.h"
 #include "plot/PlotLayers.h"
 
 #include <QImage>
@@ -80,12 +80,13 @@ class PlotComposer {
     DrawingCanvas drawingCanvas(const Plot &plot, const PlotScene &scene);
 
   private:
-    bool composeLayers(const Plot &plot, const PlotScene &scene, PlotTarget &t, const std::function<void()> &step);
+    bool composeLayers(const Plot &plot, const PlotScene &scene, PlotTarget &t,
+                       const std::function<void()> &step);
     void composeGrid(const Plot &plot, PlotTarget &t);
     void composeDressing(const Plot &plot, const PlotScene &scene, PlotTarget &t, PlotLayer layer);
     bool composeDrawing(const Plot &plot, const PlotScene &scene, PlotTarget &t);
-    void composeItems(const Plot &plot, const PlotScene &scene, PlotTarget &t, PlotLayer layer, std::size_t first,
-                      std::size_t last, const std::function<void()> &step);
+    void composeItems(const Plot &plot, const PlotScene &scene, PlotTarget &t, PlotLayer layer,
+                      std::size_t first, std::size_t last, const std::function<void()> &step);
     bool composeListBand(const Plot &plot, const PlotScene &scene, PlotTarget &t);
     bool composeLabel(const Plot &plot, const PlotScene &scene, PlotTarget &t);
     void composeFrame(const Plot &plot, const PlotScene &scene, PlotTarget &t);

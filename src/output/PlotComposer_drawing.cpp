@@ -56,7 +56,9 @@ std::vector<const DrawnShape *> fillsOf(const Drawing &d) {
     return fills;
 }
 
-bool emptyPixel(QRgb v) { return (v & 0xFFFFFF) == 0xFFFFFF; }
+bool emptyPixel(QRgb v) {
+    return (v & 0xFFFFFF) == 0xFFFFFF;
+}
 
 // Lays the layer's drawn pixels (white is empty) over `beneath`, in place.
 void layOver(const QImage &layer, QImage &beneath) {
@@ -274,7 +276,8 @@ void PlotComposer::replayOutlinesBig(const Plot &plot, QPainter &g, double xs, d
             // The oval through the middles of its bounding pixels, a pixel wide at this scale.
             g.setPen(pen);
             g.setBrush(Qt::NoBrush);
-            g.drawEllipse(QRectF(QPointF((x + 0.5) * xs, (y + 0.5) * ys), QPointF((x + w - 0.5) * xs, (y + h - 0.5) * ys)));
+            g.drawEllipse(QRectF(QPointF((x + 0.5) * xs, (y + 0.5) * ys),
+                                 QPointF((x + w - 0.5) * xs, (y + h - 0.5) * ys)));
         });
     g.restore();
 }
@@ -306,4 +309,3 @@ void PlotComposer::replayDrawing(const Plot &plot, const PlotScene &scene, doubl
             FloodFill::fill(pic.edit(), x, y, fill.colour.rgb());
     }
 }
-

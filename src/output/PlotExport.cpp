@@ -41,10 +41,11 @@ QString suggestedName(const Plot &plot, QString &fileName, const QString &extens
 // folder, else the user's Desktop (their home folder when there is none). A name typed without
 // an extension gets the first of `extensions`; an existing file is replaced only when the user
 // says so.
-QString askForFile(QWidget *parent, const QString &lastFolder, const QString &suggested, const QString &filter,
-                   const QStringList &extensions) {
+QString askForFile(QWidget *parent, const QString &lastFolder, const QString &suggested,
+                   const QString &filter, const QStringList &extensions) {
     const QString folder = Dialogs::startFolder(lastFolder);
-    return Dialogs::chooseSaveFile(parent, kDialogTitle, QDir(folder).filePath(suggested), filter, extensions);
+    return Dialogs::chooseSaveFile(parent, kDialogTitle, QDir(folder).filePath(suggested), filter,
+                                   extensions);
 }
 
 // After the export: a file written makes its folder the next dialog's and is told to a screen

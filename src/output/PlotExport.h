@@ -20,6 +20,8 @@ struct Document {
 };
 // The file is asked for first: a cancelled export renders nothing. A failure is told with its
 // reason.
-void asJpeg(const PlotComposition &view, const Plot &plot, OutputState &state, Document document, QWidget *parent);
-void asPdf(const PlotComposition &view, const Plot &plot, OutputState &state, Document document, QWidget *parent);
+void asJpeg(const PlotComposition &view, const Plot &plot, OutputState &state, Document document,
+            QWidget *parent);
+void asPdf(const PlotComposition &view, const Plot &plot, OutputState &state, Document document,
+           QWidget *parent);
 } // namespace PlotExport

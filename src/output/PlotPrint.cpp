@@ -4,8 +4,8 @@
 
 #include "output/OutputRaster.h"
 #include "output/PageSize.h"
-#include "output/PrintScale.h"
 #include "output/PlotRender.h"
+#include "output/PrintScale.h"
 #include "output/PrinterSeam.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
@@ -15,8 +15,8 @@
 #include <utility>
 
 namespace {
-const QString kPrintFailed =
-    QStringLiteral("The plot could not be printed: the printer could not be opened or there is not enough memory.");
+const QString kPrintFailed = QStringLiteral(
+    "The plot could not be printed: the printer could not be opened or there is not enough memory.");
 
 // The default printer's resolution as the render scale: printer dots per point. The printer
 // just set up for a print is that printer (a page setup leaves its resolution alone), so it is
@@ -29,8 +29,8 @@ void askPrinter(OutputState &state) {
 
 // The printer just set up takes the page setup, the stage's orientation and the job's name;
 // the print dialog follows, and the plot is printed when the user asks.
-void printThroughDialog(const PlotComposition &view, const Plot &plot, OutputState &state, const QString &jobName,
-                        QWidget *parent) {
+void printThroughDialog(const PlotComposition &view, const Plot &plot, OutputState &state,
+                        const QString &jobName, QWidget *parent) {
     QPrinter &printer = *state.setUp;
     const int W0 = view.stage.width();
     const int H0 = view.stage.height();
@@ -50,7 +50,8 @@ void printThroughDialog(const PlotComposition &view, const Plot &plot, OutputSta
     // the printable area, where the printer's painter starts).
     const int dpi = printer.resolution();
     const QRect printable = printer.pageLayout().paintRectPixels(dpi);
-    const QRectF place = PageSize::fitCentred(QSizeF(W0, H0), QRectF(QPointF(0, 0), QSizeF(printable.size())));
+    const QRectF place =
+        PageSize::fitCentred(QSizeF(W0, H0), QRectF(QPointF(0, 0), QSizeF(printable.size())));
     bool printed = false;
     if (!place.isEmpty()) {
         // Composed at most at the output raster's resolution on paper; the printer scales
@@ -58,8 +59,10 @@ void printThroughDialog(const PlotComposition &view, const Plot &plot, OutputSta
         // coarse one.
         const double dots = place.width() / W0; // printer dots to a stage pixel
         const double dotsPerPoint = dpi / 72.0;
-        const QSizeF scale = OutputRaster::scaleFor(W0, H0, dots, dots, OutputRaster::kMaxScale * dots / dotsPerPoint);
-        Picture composed = PlotRender::compose(view, plot, scale.width(), scale.height(), [&busy] { busy.step(); });
+        const QSizeF scale =
+            OutputRaster::scaleFor(W0, H0, dots, dots, OutputRaster::kMaxScale * dots / dotsPerPoint);
+        Picture composed =
+            PlotRender::compose(view, plot, scale.width(), scale.height(), [&busy] { busy.step(); });
         if (!composed.isNull()) {
             // White is the paper's own colour, so the plot goes down opaque, as it is.
             const QImage raster = std::exchange(composed, Picture()).image();
@@ -83,8 +86,8 @@ void PlotPrint::pageSetup(OutputState &state, QWidget *parent) {
         state.pageSetup = PrinterSeam::setupString(*state.setUp);
 }
 
-void PlotPrint::print(const PlotComposition &view, const Plot &plot, OutputState &state, const QString &jobName,
-                      QWidget *parent) {
+void PlotPrint::print(const PlotComposition &view, const Plot &plot, OutputState &state,
+                      const QString &jobName, QWidget *parent) {
     state.setUp = PrinterSeam::hooks().newSetup();
     if (state.setUp)
         printThroughDialog(view, plot, state, jobName, parent);

@@ -29,7 +29,8 @@ Picture PlotRender::compose(const PlotComposition &view, const Plot &plot, doubl
     // the drawing replayed over it, before the plot is composed in full.
     Picture layer;
     if (plot.drawing.hasContent && plot.drawing.hasFills()) {
-        RasterPlot beneath(raster.edit(), xs, ys, {PlotLayer::Floor, PlotLayer::Curtain, PlotLayer::LegsAndWings});
+        RasterPlot beneath(raster.edit(), xs, ys,
+                           {PlotLayer::Floor, PlotLayer::Curtain, PlotLayer::LegsAndWings});
         if (!view.compose(beneath, {}) || !beneath.finish())
             return {};
         if (!plot.listOff && plot.bandHeight() > 0) { // the list band is no part of the drawing

@@ -4,5 +4,7 @@
 #include "plot/instrument.h"
 
 namespace PrintScale {
-inline int px(double v) { return toInt32(v); }
+inline int px(double v) {
+    return toInt32(v);
+}
 } // namespace PrintScale

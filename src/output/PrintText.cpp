@@ -17,7 +17,9 @@ constexpr char kAlignment[] = "bl_alignment";
 constexpr char kColour[] = "bl_textColor";
 } // namespace
 
-void PrintText::setAlignment(QTextEdit &area, int value) { area.setProperty(kAlignment, value); }
+void PrintText::setAlignment(QTextEdit &area, int value) {
+    area.setProperty(kAlignment, value);
+}
 
 int PrintText::alignment(const QTextEdit &area) {
     const QVariant v = area.property(kAlignment);
@@ -36,7 +38,9 @@ void PrintText::setBold(QTextEdit &area, bool bold) {
     area.setFont(f);
 }
 
-void PrintText::setTextColor(QTextEdit &area, const QColor &colour) { area.setProperty(kColour, colour); }
+void PrintText::setTextColor(QTextEdit &area, const QColor &colour) {
+    area.setProperty(kColour, colour);
+}
 
 void PrintText::setTextFont(QTextEdit &area, const QString &family) {
     QFont f = area.font();
@@ -44,7 +48,9 @@ void PrintText::setTextFont(QTextEdit &area, const QString &family) {
     area.setFont(f);
 }
 
-void PrintText::setText(QTextEdit &area, const QString &text) { area.setPlainText(text); }
+void PrintText::setText(QTextEdit &area, const QString &text) {
+    area.setPlainText(text);
+}
 
 void PrintText::reset(QTextEdit &area) {
     setText(area, QString());

@@ -45,9 +45,13 @@ void PrinterSeam::install(Hooks hooks) {
         h.printDialog = std::move(hooks.printDialog);
 }
 
-void PrinterSeam::reset() { current() = systemHooks(); }
+void PrinterSeam::reset() {
+    current() = systemHooks();
+}
 
-const PrinterSeam::Hooks &PrinterSeam::hooks() { return current(); }
+const PrinterSeam::Hooks &PrinterSeam::hooks() {
+    return current();
+}
 
 // "<width>x<height>;<orientation>;<left>,<top>,<right>,<bottom>", sizes in points.
 QString PrinterSeam::setupString(const QPrinter &printer) {
@@ -58,7 +62,7 @@ QString PrinterSeam::setupString(const QPrinter &printer) {
         .arg(size.width())
         .arg(size.height())
         .arg(layout.orientation() == QPageLayout::Landscape ? QStringLiteral("landscape")
-                                                             : QStringLiteral("portrait"))
+                                                            : QStringLiteral("portrait"))
         .arg(m.left())
         .arg(m.top())
         .arg(m.right())

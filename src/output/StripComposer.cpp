@@ -17,11 +17,15 @@ int g_threads = 0;
 // Strips thinner than this cost more in set-up than they save.
 constexpr int kMinRows = 32;
 
-int threadCount() { return g_threads > 0 ? g_threads : std::clamp(QThread::idealThreadCount(), 1, 8); }
+int threadCount() {
+    return g_threads > 0 ? g_threads : std::clamp(QThread::idealThreadCount(), 1, 8);
+}
 
 } // namespace
 
-void StripComposer::setThreads(int n) { g_threads = std::max(0, n); }
+void StripComposer::setThreads(int n) {
+    g_threads = std::max(0, n);
+}
 
 void StripComposer::add(QRect reach, Step step) {
     Queued q{reach, std::move(step), {}, {}};

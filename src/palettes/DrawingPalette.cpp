@@ -10,8 +10,8 @@
 #include "platform/Controls.h"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -44,12 +44,13 @@ DrawingPalette &DrawingPalette::instance() {
     return *g_palette;
 }
 
-DrawingPalette *DrawingPalette::existing() { return g_palette.data(); }
+DrawingPalette *DrawingPalette::existing() {
+    return g_palette.data();
+}
 
 // A title bar to move it by and nothing else: no close, minimise or maximise button. Some window
 // managers give a tool window a close button all the same, so a close is handled (closeEvent).
-DrawingPalette::DrawingPalette(QWidget *parent)
-    : QWidget(parent, kFlags) {
+DrawingPalette::DrawingPalette(QWidget *parent) : QWidget(parent, kFlags) {
     setObjectName(QStringLiteral("DrawingPalette"));
     // A title short enough for the narrow title bar: without one the system shows the
     // program's name, cut down to "Band...uter" between the buttons.
@@ -99,7 +100,8 @@ void DrawingPalette::makeControls() {
     palcanvas_Open();
 
     greyFrame = make<QFrame>(toolsPanel, "greyFrame", 65, 118, 26, 55);
-    greyFrame->setStyleSheet(QStringLiteral("QFrame#greyFrame { background: white; border: 1px solid black; }"));
+    greyFrame->setStyleSheet(
+        QStringLiteral("QFrame#greyFrame { background: white; border: 1px solid black; }"));
     colorcan = make<CanvasControl>(greyFrame, "colorcan", 66, 119, 24, 53);
     colorcan->setFocusPolicy(Qt::NoFocus);
     colorcan->Paint = [this](QPainter &g) { g.fillRect(0, 0, colorcan->width(), colorcan->height(), c); };
@@ -143,10 +145,11 @@ void DrawingPalette::tool_Action(DrawingTools::Tool tool, bool on) {
 
 void DrawingPalette::showTool() {
     const DrawingTools::Tool t = DrawingTools::tool();
-    const std::pair<QRadioButton *, DrawingTools::Tool> buttons[] = {{RadioLine, DrawingTools::Tool::Line},
-                                                                    {RadioRectangle, DrawingTools::Tool::Rectangle},
-                                                                    {RadioCircle, DrawingTools::Tool::Oval},
-                                                                    {RadioFill, DrawingTools::Tool::Fill}};
+    const std::pair<QRadioButton *, DrawingTools::Tool> buttons[] = {
+        {RadioLine, DrawingTools::Tool::Line},
+        {RadioRectangle, DrawingTools::Tool::Rectangle},
+        {RadioCircle, DrawingTools::Tool::Oval},
+        {RadioFill, DrawingTools::Tool::Fill}};
     for (const auto &[b, tool] : buttons) {
         if (tool == t) {
             b->setChecked(true); // the group unticks the one ticked before
@@ -164,9 +167,13 @@ QRadioButton *DrawingPalette::firstTool() const {
 }
 
 // A press on the palette's background deselects every tool: nothing draws until one is chosen.
-void DrawingPalette::Event_MouseUp() { DrawingTools::setTool(DrawingTools::Tool::None); }
+void DrawingPalette::Event_MouseUp() {
+    DrawingTools::setTool(DrawingTools::Tool::None);
+}
 
-void DrawingPalette::mousePressEvent(QMouseEvent *e) { e->accept(); }
+void DrawingPalette::mousePressEvent(QMouseEvent *e) {
+    e->accept();
+}
 
 void DrawingPalette::mouseReleaseEvent(QMouseEvent *e) {
     e->accept();
@@ -192,14 +199,20 @@ void DrawingPalette::takeGrey(int g) {
     colorcan->update();
 }
 
-void DrawingPalette::Slider1_Open() { takeGrey(greySlider->value()); }
+void DrawingPalette::Slider1_Open() {
+    takeGrey(greySlider->value());
+}
 
-void DrawingPalette::Slider1_ValueChanged() { takeGrey(greySlider->value()); }
+void DrawingPalette::Slider1_ValueChanged() {
+    takeGrey(greySlider->value());
+}
 
 // ---- Clear and Done ----
 
 // The confirm dialog asks, and clears the drawing layer itself (it reads draw mode).
-void DrawingPalette::clearbutton_Action() { ConfirmDialog::ShowModal(); }
+void DrawingPalette::clearbutton_Action() {
+    ConfirmDialog::ShowModal();
+}
 
 void DrawingPalette::donebutton_Action() {
     if (StageView *stage = StageView::existing())

@@ -60,10 +60,10 @@ class DrawingPalette : public QWidget {
     QLabel *gridlabel3 = nullptr;
 
     // ---- Properties ----
-    Picture palette;  // the grey ramp, 10 x 256: white at the top, black at the bottom
+    Picture palette;      // the grey ramp, 10 x 256: white at the top, black at the bottom
     QColor c = Qt::black; // the grey of the next fills (also the stage's pen colour)
-    double mg = 0;    // the step the step buttons chose, in canvas pixels
-    double m = 0;     // canvas pixels per step unit: 29.5 in metric units, else 18
+    double mg = 0;        // the step the step buttons chose, in canvas pixels
+    double m = 0;         // canvas pixels per step unit: 29.5 in metric units, else 18
 
     // ---- Handlers ----
     void tool_Action(DrawingTools::Tool tool, bool on);

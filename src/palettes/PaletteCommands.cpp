@@ -8,10 +8,10 @@
 #include "menus/CommandDispatch.h"
 #include "menus/FontsMenu.h"
 #include "menus/MenuMarks.h"
-#include "palettes/StageSizeReadout.h"
-#include "palettes/TextPaletteEntry.h"
-#include "palettes/TextPalette.h"
 #include "palettes/DrawingPalette.h"
+#include "palettes/StageSizeReadout.h"
+#include "palettes/TextPalette.h"
+#include "palettes/TextPaletteEntry.h"
 #include "platform/WindowFocus.h"
 
 #include <QCheckBox>

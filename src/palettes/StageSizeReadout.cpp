@@ -28,7 +28,9 @@ StageSizeReadout &StageSizeReadout::instance() {
     return *g_readout;
 }
 
-StageSizeReadout *StageSizeReadout::existing() { return g_readout.data(); }
+StageSizeReadout *StageSizeReadout::existing() {
+    return g_readout.data();
+}
 
 StageSizeReadout::StageSizeReadout(QWidget *parent) : QWidget(parent, kOwn) {
     setAttribute(Qt::WA_DeleteOnClose);

@@ -33,7 +33,9 @@ using Controls::onClicked;
 namespace {
 QPointer<TextPalette> g_palette;
 
-int whole(double v) { return toInt32(v); }
+int whole(double v) {
+    return toInt32(v);
+}
 
 // The palette disarms its own text block only: an item armed elsewhere stays armed.
 void disarmBlock() {
@@ -52,7 +54,9 @@ TextPalette &TextPalette::instance() {
     return *g_palette;
 }
 
-TextPalette *TextPalette::existing() { return g_palette.data(); }
+TextPalette *TextPalette::existing() {
+    return g_palette.data();
+}
 
 TextPalette::TextPalette(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -114,7 +118,8 @@ void TextPalette::makeControls() {
     textplace1->highlightedAlignment = [this] { return highlightedAlignment(); };
     textplace1->Event_Open(CheckStyle->isChecked() || CheckText->isChecked());
     textplace1->setFocus();
-    connect(textplace1, &QTextEdit::textChanged, this, [this] { Dispatch::guardedVoid([this] { keepWithinLimit(); }); });
+    connect(textplace1, &QTextEdit::textChanged, this,
+            [this] { Dispatch::guardedVoid([this] { keepWithinLimit(); }); });
 }
 
 // The plot file keeps a text block's text in at most kMaxTextBytes bytes. An edit that would
@@ -135,9 +140,10 @@ void TextPalette::keepWithinLimit() {
         c.setPosition(caret);
         textplace1->setTextCursor(c);
     }
-    Dialogs::message(this, QStringLiteral("A text block holds at most 255 bytes of text."),
-                     QStringLiteral("Letters with accents and other signs take two bytes or more. What was typed or "
-                                    "pasted past the limit has not been added."));
+    Dialogs::message(
+        this, QStringLiteral("A text block holds at most 255 bytes of text."),
+        QStringLiteral("Letters with accents and other signs take two bytes or more. What was typed or "
+                       "pasted past the limit has not been added."));
 }
 
 // Controls keep their distances to the edges they are locked to; the entry grows.
@@ -245,7 +251,8 @@ void TextPalette::canedit_MouseUp() {
     textplace1->setPlainText(item->message);
     textplace1->setFontName(item->fontname);
     textplace1->setAlignment(item->lined);
-    stage->repaintStage(QRect(0, 0, stage->canvasSize().width(), stage->canvasSize().height() - stage->plot.bandHeight()));
+    stage->repaintStage(
+        QRect(0, 0, stage->canvasSize().width(), stage->canvasSize().height() - stage->plot.bandHeight()));
     textplace1->dochange();
     CommandDispatch::requestEnable();
 }
@@ -289,7 +296,8 @@ void TextPalette::Event_Open() {
     // At the screen's left, level with the stage window, but clear of its menu bar and of the
     // other palettes where the screen leaves room.
     if (const QWidget *stage = StageView::existingWidget())
-        WindowPlacement::placeClearOf(*this, QPoint(0, geometry().top()), WindowPlacement::othersAround(*stage, *this));
+        WindowPlacement::placeClearOf(*this, QPoint(0, geometry().top()),
+                                      WindowPlacement::othersAround(*stage, *this));
     else
         WindowPlacement::placeOnScreen(*this, QPoint(0, geometry().top()));
     opened_ = true;
@@ -314,7 +322,9 @@ void TextPalette::Event_Resized() {
         textplace1->dochange();
 }
 
-void TextPalette::Event_MouseEnter() { activateWindow(); }
+void TextPalette::Event_MouseEnter() {
+    activateWindow();
+}
 
 void TextPalette::Event_MouseExit() {
     textplace1->dochange();

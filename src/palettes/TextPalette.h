@@ -95,7 +95,8 @@ class TextPalette : public QWidget {
     void Event_MouseExit();
 
     // The system colour picker: the chosen colour, or nothing when cancelled. Tests replace it.
-    using ColorPicker = std::function<std::optional<QColor>(QWidget *parent, const QString &prompt, const QColor &preset)>;
+    using ColorPicker =
+        std::function<std::optional<QColor>(QWidget *parent, const QString &prompt, const QColor &preset)>;
     static void setColorPicker(ColorPicker picker);
 
   protected:

@@ -73,7 +73,8 @@ void TextPaletteEntry::setAlignment(int code) {
         return;
     aligning_ = true;
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        if ((block.blockFormat().alignment() & Qt::AlignHorizontal_Mask) == (align & Qt::AlignHorizontal_Mask))
+        if ((block.blockFormat().alignment() & Qt::AlignHorizontal_Mask) ==
+            (align & Qt::AlignHorizontal_Mask))
             continue;
         QTextCursor c(block);
         QTextBlockFormat format;
@@ -104,8 +105,8 @@ void TextPaletteEntry::resizeEvent(QResizeEvent *e) {
 void TextPaletteEntry::dochange() {
     if ((G.placing || G.armed != Armed::Nothing) && !G.placing_note())
         return;
-    G.pick_pic = renderTextBlock(toPlainText(),
-                                 TextStyle::of(style_.font, style_.size, style_.bold, style_.color, style_.alignment));
+    G.pick_pic = renderTextBlock(
+        toPlainText(), TextStyle::of(style_.font, style_.size, style_.bold, style_.color, style_.alignment));
 }
 
 void TextPaletteEntry::lineitup() {

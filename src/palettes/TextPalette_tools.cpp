@@ -3,6 +3,7 @@
 // the entry again, so that the pending text picture always shows the current style.
 #include "palettes/TextPalette.h"
 
+#include "app/Globals.h"
 #include "catalogue/Catalogue.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar.h"
@@ -11,7 +12,6 @@
 #include "platform/ButtonAccessible.h"
 #include "platform/CanvasControl.h"
 #include "platform/Controls.h"
-#include "app/Globals.h"
 
 #include <QColorDialog>
 #include <QCursor>
@@ -60,11 +60,16 @@ void TextPalette::makeTools() {
                        "Select Single TextBlock on Stage and Press to Edit", [this] { canedit_MouseUp(); });
     canedit->setAccessibleName(QStringLiteral("Edit Selected Text"));
     canedit->setAccessibleDescription(canedit->toolTip());
-    cancolor = makeTool(styleGroup, "cancolor", 205, 22, 32, "icon_color.png", "Color", [this] { cancolor_MouseUp(); });
-    canbold = makeTool(styleGroup, "canbold", 169, 22, 32, "icon_bold.png", "Bold", [this] { canbold_MouseUp(); });
-    cansmall = makeTool(styleGroup, "cansmall", 133, 22, 32, "icon_smaller.png", "Smaller", [this] { cansmall_MouseUp(); });
-    canbig = makeTool(styleGroup, "canbig", 96, 22, 32, "icon_bigger.png", "Bigger", [this] { canbig_MouseUp(); });
-    canfont = makeTool(styleGroup, "canfont", 59, 22, 32, "icon_font.png", "Font", [this] { canfont_MouseUp(); });
+    cancolor = makeTool(styleGroup, "cancolor", 205, 22, 32, "icon_color.png", "Color",
+                        [this] { cancolor_MouseUp(); });
+    canbold =
+        makeTool(styleGroup, "canbold", 169, 22, 32, "icon_bold.png", "Bold", [this] { canbold_MouseUp(); });
+    cansmall = makeTool(styleGroup, "cansmall", 133, 22, 32, "icon_smaller.png", "Smaller",
+                        [this] { cansmall_MouseUp(); });
+    canbig =
+        makeTool(styleGroup, "canbig", 96, 22, 32, "icon_bigger.png", "Bigger", [this] { canbig_MouseUp(); });
+    canfont =
+        makeTool(styleGroup, "canfont", 59, 22, 32, "icon_font.png", "Font", [this] { canfont_MouseUp(); });
 
     alignGroup = make<QGroupBox>(this, "alignGroup", 146, 226, 45, 20);
     struct Align {
@@ -87,8 +92,8 @@ void TextPalette::makeTools() {
         c->Paint = [icon](QPainter &g) { Catalogue::picture(icon).drawOn(g, 0, 0); };
         this->*a.member = c;
     }
-    for (const auto &[button, name] : {std::pair{can1, "Align Left"}, std::pair{can2, "Align Center"},
-                                       std::pair{can3, "Align Right"}}) {
+    for (const auto &[button, name] :
+         {std::pair{can1, "Align Left"}, std::pair{can2, "Align Center"}, std::pair{can3, "Align Right"}}) {
         button->setAccessibleName(QLatin1String(name));
         button->setToolTip(QLatin1String(name));
         // The chosen alignment is the one highlighted.
@@ -96,14 +101,16 @@ void TextPalette::makeTools() {
     }
     ButtonAccessible::makeToggle(canbold, [this] { return textplace1 && textplace1->bold(); });
     // Tab visits the tools as they stand, left to right, whatever order they were made in.
-    for (const auto &[first, second] : {std::pair{canfont, canbig}, std::pair{canbig, cansmall},
-                                        std::pair{cansmall, canbold}, std::pair{canbold, cancolor},
-                                        std::pair{cancolor, canedit}, std::pair{can1, can2}, std::pair{can2, can3}})
+    for (const auto &[first, second] :
+         {std::pair{canfont, canbig}, std::pair{canbig, cansmall}, std::pair{cansmall, canbold},
+          std::pair{canbold, cancolor}, std::pair{cancolor, canedit}, std::pair{can1, can2},
+          std::pair{can2, can3}})
         QWidget::setTabOrder(first, second);
 }
 
 void TextPalette::cancolor_MouseUp() {
-    if (const std::optional<QColor> c = colorPicker()(this, QStringLiteral("Select a Color"), QColor(255, 0, 0)))
+    if (const std::optional<QColor> c =
+            colorPicker()(this, QStringLiteral("Select a Color"), QColor(255, 0, 0)))
         textplace1->setTextColor(*c);
     textplace1->dochange();
 }

@@ -57,4 +57,6 @@ void Announce::say(QWidget *near, const QString &words) {
     QAccessible::updateAccessibility(&shown);
 }
 
-QString Announce::last() { return notice().words(); }
+QString Announce::last() {
+    return notice().words();
+}

@@ -10,30 +10,30 @@
 #include <stdexcept>
 
 class StreamError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class BinaryStream {
-public:
+  public:
     BinaryStream() = default;
     explicit BinaryStream(QByteArray bytes) : data_(std::move(bytes)) {}
 
     const QByteArray &data() const { return data_; }
     qint64 Length() const { return data_.size(); }
-    void setLength(qint64 n);          // cut or extend (zero bytes) the stream
+    void setLength(qint64 n); // cut or extend (zero bytes) the stream
     qint64 Position() const { return pos_; }
-    void setPosition(qint64 p);        // clamped to 0 .. Length
+    void setPosition(qint64 p); // clamped to 0 .. Length
     bool EOF_() const { return pos_ >= data_.size(); }
     qint64 remaining() const { return data_.size() - pos_; }
 
-    std::int32_t ReadInt32();          // big-endian
-    std::int32_t ReadInt32LE();        // little-endian (the Open Recent record length only)
-    double ReadDouble();               // big-endian IEEE 754
-    bool ReadBoolean();                // one byte, non-zero is true
+    std::int32_t ReadInt32();   // big-endian
+    std::int32_t ReadInt32LE(); // little-endian (the Open Recent record length only)
+    double ReadDouble();        // big-endian IEEE 754
+    bool ReadBoolean();         // one byte, non-zero is true
     std::uint8_t ReadByte();
-    QString ReadPString();             // UTF-8
-    QByteArray Read(qint64 count);     // throws when fewer bytes remain or count < 0
+    QString ReadPString();         // UTF-8
+    QByteArray Read(qint64 count); // throws when fewer bytes remain or count < 0
     // The same bytes without a copy, valid while the stream and its bytes are.
     QByteArrayView ReadView(qint64 count);
 
@@ -46,7 +46,7 @@ public:
     void WritePString(const QString &s);
     void Write(const QByteArray &bytes);
 
-private:
+  private:
     void need(qint64 n) const;
     void put(const char *p, qint64 n);
     QByteArray data_;

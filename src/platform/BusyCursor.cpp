@@ -11,7 +11,9 @@ constexpr int kFirstLookMs = 300;
 constexpr int kRedrawMs = 100;
 } // namespace
 
-void BusyCursor::setProgressAfterMs(int ms) { progressAfterMs = ms; }
+void BusyCursor::setProgressAfterMs(int ms) {
+    progressAfterMs = ms;
+}
 
 BusyCursor::BusyCursor(QWidget *window, QString label, int steps)
     : window_(window), label_(std::move(label)), steps_(steps) {

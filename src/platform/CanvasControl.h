@@ -12,7 +12,7 @@ class QMimeData;
 
 class CanvasControl : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit CanvasControl(QWidget *parent = nullptr, const QString &name = {});
 
     std::function<void(QPainter &)> Paint;
@@ -53,7 +53,7 @@ public:
     // True while a MouseDown that returned true is being followed.
     bool tracking() const { return tracking_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *) override;
     void mouseMoveEvent(QMouseEvent *) override;
@@ -69,7 +69,7 @@ protected:
     void dropEvent(QDropEvent *) override;
     void contextMenuEvent(QContextMenuEvent *) override;
 
-private:
+  private:
     void drawDottedFocus(QPainter &g);
     Picture backdrop_;
     Qt::KeyboardModifiers mods_;

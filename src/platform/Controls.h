@@ -45,7 +45,8 @@ inline void setTextSize(QWidget *w, int size) {
 // A radio button's or check box's action: runs at every change of its state, made by the user
 // or by code, inside the dispatcher.
 template <class F> void onToggled(QAbstractButton *b, F body) {
-    QObject::connect(b, &QAbstractButton::toggled, b, [body](bool on) { Dispatch::guardedVoid([&] { body(on); }); });
+    QObject::connect(b, &QAbstractButton::toggled, b,
+                     [body](bool on) { Dispatch::guardedVoid([&] { body(on); }); });
 }
 // Unticks the ticked button of an exclusive group, which never turns its last button off by
 // itself; `quietly`, without that button's action.
@@ -65,8 +66,8 @@ template <class F> void onClicked(QAbstractButton *b, F body) {
 
 // A button with its caption and its action.
 template <class B>
-B *button(QWidget *container, const char *name, const QString &caption, int left, int top, int width, int height,
-          std::function<void()> handler) {
+B *button(QWidget *container, const char *name, const QString &caption, int left, int top, int width,
+          int height, std::function<void()> handler) {
     B *b = make<B>(container, name, left, top, width, height);
     b->setText(caption);
     onClicked(b, std::move(handler));

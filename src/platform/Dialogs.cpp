@@ -3,16 +3,18 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QStandardPaths>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 
 namespace {
 
 // A folder a dialog can start in: named, and there.
-bool existingFolder(const QString &dir) { return !dir.isEmpty() && QDir(dir).exists(); }
+bool existingFolder(const QString &dir) {
+    return !dir.isEmpty() && QDir(dir).exists();
+}
 QtDialogs g_default;
 DialogProvider *g_current = nullptr;
 
@@ -152,7 +154,9 @@ struct Waiting {
 };
 } // namespace
 
-bool Dialogs::promptPending() { return g_promptsWaiting > 0; }
+bool Dialogs::promptPending() {
+    return g_promptsWaiting > 0;
+}
 
 void Dialogs::unexpectedError(const QString &what) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Bandlayouter"),
@@ -206,7 +210,9 @@ void Dialogs::rememberFolder(const QString &chosenFile) {
         g_lastFolder = QFileInfo(chosenFile).absolutePath();
 }
 
-void Dialogs::forgetFolder() { g_lastFolder.clear(); }
+void Dialogs::forgetFolder() {
+    g_lastFolder.clear();
+}
 
 QString Dialogs::getSaveFileName(QWidget *parent, const QString &caption, const QString &suggestedName,
                                  const QString &filter, const QString &defaultSuffix) {
@@ -214,7 +220,8 @@ QString Dialogs::getSaveFileName(QWidget *parent, const QString &caption, const 
     return provider().getSaveFileName(parent, caption, suggestedName, filter, defaultSuffix);
 }
 
-void Dialogs::prepareSaveDialog(QFileDialog &dlg, const QString &suggestedName, const QString &defaultSuffix) {
+void Dialogs::prepareSaveDialog(QFileDialog &dlg, const QString &suggestedName,
+                                const QString &defaultSuffix) {
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
     dlg.setOption(QFileDialog::DontConfirmOverwrite, false);
@@ -242,9 +249,11 @@ QString Dialogs::chooseSaveFile(QWidget *parent, const QString &caption, const Q
     if (path != QFileInfo(chosen).absoluteFilePath() && QFileInfo::exists(path)) {
         const QFileInfo info(path);
         const int answer = question(
-            parent, QStringLiteral("\u201C%1\u201D already exists. Do you want to replace it?").arg(info.fileName()),
-            QStringLiteral("A file with this name already exists in \u201C%1\u201D. Replacing it overwrites its "
-                           "contents.")
+            parent,
+            QStringLiteral("\u201C%1\u201D already exists. Do you want to replace it?").arg(info.fileName()),
+            QStringLiteral(
+                "A file with this name already exists in \u201C%1\u201D. Replacing it overwrites its "
+                "contents.")
                 .arg(QDir::toNativeSeparators(info.absolutePath())),
             {QStringLiteral("Cancel"), QStringLiteral("Replace")}, 0);
         if (answer != 1)
@@ -253,7 +262,9 @@ QString Dialogs::chooseSaveFile(QWidget *parent, const QString &caption, const Q
     return path;
 }
 
-void Dialogs::setIconProvider(std::function<QPixmap()> icon) { g_icon = std::move(icon); }
+void Dialogs::setIconProvider(std::function<QPixmap()> icon) {
+    g_icon = std::move(icon);
+}
 
 bool Dialogs::confirmLoss(QWidget &window, QWidget *keysBack, const QString &text, const QString &informative,
                           const QString &action) {

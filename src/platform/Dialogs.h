@@ -3,9 +3,9 @@
 // them from a script. The default provider shows QMessageBox and QFileDialog, window-
 // modal over `parent` when one is given; message texts are shown as plain text, so a
 // file name can never be taken for markup.
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
-#include <QPixmap>
 #include <deque>
 #include <functional>
 
@@ -55,11 +55,11 @@ class ScriptedDialogs : public DialogProvider {
     std::deque<QString> openFiles; // paths for getOpenFileName()
     std::deque<QString> saveFiles; // paths for getSaveFileName()
 
-    QStringList shown;          // the text of every message and question, in order
-    QStringList details;        // the informative text of each, in the same order
-    QStringList suggestedNames; // every suggestedName given to getSaveFileName()
+    QStringList shown;           // the text of every message and question, in order
+    QStringList details;         // the informative text of each, in the same order
+    QStringList suggestedNames;  // every suggestedName given to getSaveFileName()
     QStringList defaultSuffixes; // every defaultSuffix given to getSaveFileName()
-    QStringList openFolders;    // every folder given to getOpenFileName()
+    QStringList openFolders;     // every folder given to getOpenFileName()
     int unanswered = 0;
 
     void message(QWidget *parent, const QString &text, const QString &informative) override;

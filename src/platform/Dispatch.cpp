@@ -18,7 +18,9 @@ void Dispatch::report(const QString &what) {
     reporter()(what);
 }
 
-void Dispatch::setReporter(std::function<void(const QString &)> r) { reporter() = std::move(r); }
+void Dispatch::setReporter(std::function<void(const QString &)> r) {
+    reporter() = std::move(r);
+}
 
 bool Dispatch::guarded(const std::function<bool()> &body, bool fallback) {
     try {

@@ -8,11 +8,11 @@
 #include <stdexcept>
 
 class NilObjectException : public std::runtime_error {
-public:
+  public:
     explicit NilObjectException(const char *what) : std::runtime_error(what) {}
 };
 class OutOfBoundsException : public std::runtime_error {
-public:
+  public:
     explicit OutOfBoundsException(const char *what) : std::runtime_error(what) {}
 };
 

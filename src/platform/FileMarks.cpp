@@ -4,8 +4,8 @@
 #include "platform/FileStamp.h"
 
 #include <cerrno>
-#include <optional>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -96,7 +96,9 @@ void writingWhole(int fd) {
     struct stat st {};
     if (::fstat(fd, &st) != 0)
         return;
-    setMark(fd, kWhole, QByteArray::number(qint64(st.st_ctim.tv_sec)) + '.' + QByteArray::number(qint64(st.st_ctim.tv_nsec)));
+    setMark(fd, kWhole,
+            QByteArray::number(qint64(st.st_ctim.tv_sec)) + '.' +
+                QByteArray::number(qint64(st.st_ctim.tv_nsec)));
     ::fsync(fd);
 }
 

@@ -50,7 +50,8 @@ int validSequence(const unsigned char *p, qsizetype left) {
 // is a character of the name's own (a low surrogate after a high one is half of a real one).
 int escapedByte(QStringView name, qsizetype i) {
     const char16_t u = name.at(i).unicode();
-    if (u < kEscapeBase + 0x80 || u > kEscapeBase + 0xFF || (i > 0 && QChar::isHighSurrogate(name.at(i - 1).unicode())))
+    if (u < kEscapeBase + 0x80 || u > kEscapeBase + 0xFF ||
+        (i > 0 && QChar::isHighSurrogate(name.at(i - 1).unicode())))
         return -1;
     return u - kEscapeBase;
 }

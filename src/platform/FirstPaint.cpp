@@ -19,7 +19,8 @@ class AfterFirstPaint : public QObject {
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QMetaObject::invokeMethod(this, [this] { run(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { run(); }, Qt::QueuedConnection);
         }
         return false;
     }

@@ -8,7 +8,9 @@
 #include <vector>
 
 namespace {
-int rounded(double v) { return std::max(1, int(std::floor(v + 0.5))); }
+int rounded(double v) {
+    return std::max(1, int(std::floor(v + 0.5)));
+}
 
 // Within `fuzz` of the background: the squared channel differences, added up, stay within
 // three times the squared fuzz (so an equal difference in every channel of `fuzz` matches).
@@ -196,7 +198,8 @@ void ImageKit::sharpen(double radius, double sigma) {
                     normalize += std::exp(-(double(u) * u + double(v) * v) / (2 * sigma * sigma)) /
                                  (2 * M_PI * sigma * sigma);
             const int v = width / 2;
-            const double value = std::exp(-(double(v) * v) / (2 * sigma * sigma)) / (std::sqrt(2 * M_PI) * sigma);
+            const double value =
+                std::exp(-(double(v) * v) / (2 * sigma * sigma)) / (std::sqrt(2 * M_PI) * sigma);
             if (long(65535.0 * (value / normalize)) <= 0)
                 break;
         }
@@ -233,7 +236,8 @@ void ImageKit::sharpen(double radius, double sigma) {
             double r = 0, g = 0, b = 0;
             const double *k = kernel.data();
             for (int v = -half; v <= half; ++v) {
-                const QRgb *src = reinterpret_cast<const QRgb *>(image_.constScanLine(std::clamp(y + v, 0, h - 1)));
+                const QRgb *src =
+                    reinterpret_cast<const QRgb *>(image_.constScanLine(std::clamp(y + v, 0, h - 1)));
                 for (int u = -half; u <= half; ++u, ++k) {
                     const QRgb c = src[std::clamp(x + u, 0, w - 1)]; // edges repeat outward
                     r += *k * qRed(c);

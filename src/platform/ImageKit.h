@@ -38,8 +38,8 @@ class ImageKit {
     // Clockwise by `degrees`, the corners filled with white; the image grows to hold it all.
     // Edges are treated as scaling treats them.
     void rotate(double degrees);
-    void flip();                               // upside down
-    void flop();                               // left to right
+    void flip(); // upside down
+    void flop(); // left to right
     // An unsharp convolution (a Gaussian of `sigma`, `radius` 0 choosing the width from it);
     // a no-op on a picture smaller than its kernel.
     void sharpen(double radius, double sigma);

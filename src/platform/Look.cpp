@@ -16,7 +16,7 @@ namespace {
 // all its picture-format plug-ins, which costs the start a good part of its time; the button
 // shows only when the menus do not fit the window, if ever.
 class LazyStyleIcon : public QIconEngine {
-public:
+  public:
     LazyStyleIcon(const QStyle *style, QStyle::StandardPixmap which) : style_(style), which_(which) {}
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override {
         icon().paint(painter, rect, Qt::AlignCenter, mode, state);
@@ -39,7 +39,7 @@ public:
     QString key() const override { return QStringLiteral("LazyStyleIcon"); }
     QIconEngine *clone() const override { return new LazyStyleIcon(*this); }
 
-private:
+  private:
     const QIcon &icon() {
         if (!made_) {
             made_ = true;
@@ -54,10 +54,12 @@ private:
 };
 
 class LookStyle : public QProxyStyle {
-public:
+  public:
     using QProxyStyle::QProxyStyle;
-    QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override {
-        if (!option && (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton))
+    QIcon standardIcon(StandardPixmap which, const QStyleOption *option,
+                       const QWidget *widget) const override {
+        if (!option &&
+            (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton))
             return QIcon(new LazyStyleIcon(baseStyle(), which));
         return QProxyStyle::standardIcon(which, option, widget);
     }
@@ -71,14 +73,14 @@ QPalette lightPalette() {
         const char *disabled;
     };
     static const Role roles[] = {
-        {QPalette::WindowText, "#000000", "#bebebe"},   {QPalette::Button, "#efefef", "#efefef"},
-        {QPalette::Light, "#ffffff", "#ffffff"},        {QPalette::Midlight, "#cacaca", "#cacaca"},
-        {QPalette::Dark, "#9f9f9f", "#bebebe"},         {QPalette::Mid, "#b8b8b8", "#b8b8b8"},
-        {QPalette::Text, "#000000", "#bebebe"},         {QPalette::BrightText, "#ffffff", "#ffffff"},
-        {QPalette::ButtonText, "#000000", "#bebebe"},   {QPalette::Base, "#ffffff", "#efefef"},
-        {QPalette::Window, "#efefef", "#efefef"},       {QPalette::Shadow, "#767676", "#b1b1b1"},
-        {QPalette::Highlight, "#308cc6", "#919191"},    {QPalette::HighlightedText, "#ffffff", "#ffffff"},
-        {QPalette::Link, "#0000ff", "#0000ff"},         {QPalette::LinkVisited, "#ff00ff", "#ff00ff"},
+        {QPalette::WindowText, "#000000", "#bebebe"},    {QPalette::Button, "#efefef", "#efefef"},
+        {QPalette::Light, "#ffffff", "#ffffff"},         {QPalette::Midlight, "#cacaca", "#cacaca"},
+        {QPalette::Dark, "#9f9f9f", "#bebebe"},          {QPalette::Mid, "#b8b8b8", "#b8b8b8"},
+        {QPalette::Text, "#000000", "#bebebe"},          {QPalette::BrightText, "#ffffff", "#ffffff"},
+        {QPalette::ButtonText, "#000000", "#bebebe"},    {QPalette::Base, "#ffffff", "#efefef"},
+        {QPalette::Window, "#efefef", "#efefef"},        {QPalette::Shadow, "#767676", "#b1b1b1"},
+        {QPalette::Highlight, "#308cc6", "#919191"},     {QPalette::HighlightedText, "#ffffff", "#ffffff"},
+        {QPalette::Link, "#0000ff", "#0000ff"},          {QPalette::LinkVisited, "#ff00ff", "#ff00ff"},
         {QPalette::AlternateBase, "#f7f7f7", "#f7f7f7"}, {QPalette::ToolTipBase, "#ffffdc", "#ffffdc"},
         {QPalette::ToolTipText, "#000000", "#000000"},
     };

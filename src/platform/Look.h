@@ -7,4 +7,4 @@
 namespace Look {
 // Called once the application object exists, before any window is made.
 void apply();
-}
+} // namespace Look

@@ -25,6 +25,7 @@ void PaletteAccessible::makeWindow(QWidget *palette) {
     Q_UNUSED(installed);
     palette->setProperty(kMark, true);
     // An interface Qt made before the mark is let go, so that the next question meets the window.
-    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(palette); made && made->role() != QAccessible::Window)
+    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(palette);
+        made && made->role() != QAccessible::Window)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }

@@ -118,7 +118,9 @@ class PixelDigests {
 
 } // namespace
 
-QByteArray Picture::pixelDigest() const { return PixelDigests::ofEveryThread().of(img_); }
+QByteArray Picture::pixelDigest() const {
+    return PixelDigests::ofEveryThread().of(img_);
+}
 
 QByteArray Picture::keptPixelDigest() const {
     return img_.isNull() ? QByteArray() : PixelDigests::ofEveryThread().kept(img_);
@@ -132,8 +134,12 @@ bool Picture::isPureWhite(int x, int y) const {
 
 namespace {
 constexpr QRgb kWhite = 0xFFFFFF;
-bool white(QRgb c) { return (c & kWhite) == kWhite; }
-int darkest(QRgb c) { return std::min({qRed(c), qGreen(c), qBlue(c)}); }
+bool white(QRgb c) {
+    return (c & kWhite) == kWhite;
+}
+int darkest(QRgb c) {
+    return std::min({qRed(c), qGreen(c), qBlue(c)});
+}
 
 // An edge pixel of a subject was drawn blended with the white ground it stands on: its ink
 // (the darkest colour beside it, the outline it softens) at some coverage over white. Taken

@@ -2,16 +2,16 @@
 // A picture as the stage knows it: opaque pixels plus a Transparent flag.
 // While Transparent is 1, drawing skips every pixel of exactly pure white; the
 // pixels themselves never carry alpha, so trimming and hit tests look at white.
+#include <QByteArray>
 #include <QImage>
 #include <QPainter>
-#include <QByteArray>
 #include <memory>
 #include <mutex>
 
 class Picture {
-public:
+  public:
     Picture() = default;
-    Picture(int width, int height);                 // filled with pure white
+    Picture(int width, int height); // filled with pure white
     explicit Picture(const QImage &image, int transparent = 0);
 
     // `image` as a picture holds it: 32-bit opaque pixels, any alpha laid over white.
@@ -55,7 +55,7 @@ public:
     void drawOn(QPainter &p, int x, int y) const;
     void drawOn(QPainter &p, int x, int y, int w, int h) const;
 
-private:
+  private:
     QImage img_;
     int transparent_ = 0;
     // What is worked out from the pixels, shared by the copies that keep them until one is edited.

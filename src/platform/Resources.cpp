@@ -13,7 +13,8 @@ QString findFolder() {
     const QByteArray env = qgetenv("BL_RESOURCES");
     if (!env.isEmpty())
         return QString::fromLocal8Bit(env);
-    const QString exeDir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    const QString exeDir =
+        QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
     const QString beside = QDir(exeDir).absoluteFilePath(QStringLiteral("../Resources"));
     if (QFileInfo(beside).isDir())
         return QDir::cleanPath(beside);
@@ -28,7 +29,9 @@ QString Resources::folder() {
     return g_folder;
 }
 
-QString Resources::path(const QString &fileName) { return folder() + QLatin1Char('/') + fileName; }
+QString Resources::path(const QString &fileName) {
+    return folder() + QLatin1Char('/') + fileName;
+}
 
 void Resources::setFolder(const QString &f) {
     std::lock_guard lock(g_mutex);

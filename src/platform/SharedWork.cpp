@@ -44,7 +44,8 @@ bool withdraw(const std::shared_ptr<Shared> &offered) {
     return true;
 }
 
-void share(QThreadPool &pool, int helpers, const std::function<void()> &work, const std::function<bool()> *more) {
+void share(QThreadPool &pool, int helpers, const std::function<void()> &work,
+           const std::function<bool()> *more) {
     const auto shared = std::make_shared<Shared>();
     shared->work = &work;
     shared->more = more;

@@ -10,7 +10,11 @@ namespace TextSize {
 constexpr double kPixelsPerPoint = 96.0 / 72.0;
 
 // The pixel size on the stage of text of `points`, at least one pixel.
-inline int stagePixels(double points) { return std::max(1, int(std::lround(points * kPixelsPerPoint))); }
+inline int stagePixels(double points) {
+    return std::max(1, int(std::lround(points * kPixelsPerPoint)));
+}
 // The same text drawn `scale` times the stage's size (print and export).
-inline double scaledPixels(double points, double scale) { return points * kPixelsPerPoint * scale; }
+inline double scaledPixels(double points, double scale) {
+    return points * kPixelsPerPoint * scale;
+}
 } // namespace TextSize

@@ -8,13 +8,13 @@
 
 class Timer : public QObject {
     Q_OBJECT
-public:
+  public:
     Timer(QObject *parent, int periodMs, std::function<void()> action);
     int Period() const { return period_; }
     int Mode() const { return mode_; }
     void setMode(int mode);
 
-private:
+  private:
     void fire();
     QTimer timer_;
     int period_;

@@ -25,16 +25,19 @@ constexpr int kPreferencesId = 0x424C5850;
 // that another program holds locked is reported and left alone at once (the program runs on
 // its defaults) rather than holding the start: its own writes are a few bytes and take
 // nowhere near this long.
-int busyTimeoutMs(VirtualVolume::Kind kind) { return kind == VirtualVolume::Kind::Preferences ? 200 : 5000; }
+int busyTimeoutMs(VirtualVolume::Kind kind) {
+    return kind == VirtualVolume::Kind::Preferences ? 200 : 5000;
+}
 constexpr char kSqliteMagic[] = "SQLite format 3"; // followed by a NUL in the file header
 
 int g_failAfter = -1;
 
 QString notOurs(const QString &path, VirtualVolume::Kind kind) {
     const QString what = QFileInfo(path).isDir() ? QStringLiteral("%1 is a folder, not a Bandlayouter %2.")
-                                                  : QStringLiteral("%1 is not a Bandlayouter %2.");
-    return what.arg(quotedFileName(path), kind == VirtualVolume::Kind::Document ? QStringLiteral("document")
-                                                                        : QStringLiteral("preferences file"));
+                                                 : QStringLiteral("%1 is not a Bandlayouter %2.");
+    return what.arg(quotedFileName(path), kind == VirtualVolume::Kind::Document
+                                              ? QStringLiteral("document")
+                                              : QStringLiteral("preferences file"));
 }
 
 [[noreturn]] void fail(const QString &message) {
@@ -51,13 +54,15 @@ QString notOurs(const QString &path, VirtualVolume::Kind kind) {
 [[noreturn]] void failTooLarge(const QString &path, VirtualVolume::Kind kind) {
     throw VolumeError::tooLargeFile(
         QStringLiteral("%1 cannot be opened: it is larger than a Bandlayouter %2 may be.")
-            .arg(quotedFileName(path), kind == VirtualVolume::Kind::Document ? QStringLiteral("document")
-                                                                            : QStringLiteral("preferences file")));
+            .arg(quotedFileName(path), kind == VirtualVolume::Kind::Document
+                                           ? QStringLiteral("document")
+                                           : QStringLiteral("preferences file")));
 }
 
 // "<file> <what>: <reason>", keeping the reason apart for callers that name another file.
 [[noreturn]] void fail(const QString &path, const char *what, const QString &reason) {
-    throw VolumeError(QStringLiteral("%1 %2: %3").arg(quotedFileName(path), QLatin1String(what), reason), reason);
+    throw VolumeError(QStringLiteral("%1 %2: %3").arg(quotedFileName(path), QLatin1String(what), reason),
+                      reason);
 }
 
 // One prepared statement, finalized on every path out.
@@ -302,7 +307,8 @@ WholeFile readWhole(const QString &path, const QByteArray &name, VirtualVolume::
             if (n < 0) {
                 const int error = errno;
                 ::close(fd);
-                fail(QStringLiteral("%1 could not be read: %2").arg(quotedFileName(path), systemReason(error)));
+                fail(QStringLiteral("%1 could not be read: %2")
+                         .arg(quotedFileName(path), systemReason(error)));
             }
             if (n == 0)
                 break;
@@ -356,8 +362,9 @@ void settle(const QString &path, const QByteArray &name, VirtualVolume::Kind kin
         case SQLITE_CANTOPEN:
         case SQLITE_PERM:
         case SQLITE_IOERR:
-            fail(QStringLiteral("%1 could not be opened: an unfinished save beside it cannot be completed: %2")
-                     .arg(quotedFileName(path), QString::fromUtf8(e.what())));
+            fail(
+                QStringLiteral("%1 could not be opened: an unfinished save beside it cannot be completed: %2")
+                    .arg(quotedFileName(path), QString::fromUtf8(e.what())));
         default:
             return; // the read that follows says what is wrong with it
         }
@@ -409,9 +416,12 @@ VirtualVolume::FileState VirtualVolume::fileState() const {
     if (!stamp_.valid)
         return FileState::ChangedElsewhere;
     switch (stamp_.onDisk(path_)) {
-    case FileStamp::State::Unchanged: return FileState::Unchanged;
-    case FileStamp::State::Gone: return FileState::Gone;
-    case FileStamp::State::ChangedElsewhere: break;
+    case FileStamp::State::Unchanged:
+        return FileState::Unchanged;
+    case FileStamp::State::Gone:
+        return FileState::Gone;
+    case FileStamp::State::ChangedElsewhere:
+        break;
     }
     return FileState::ChangedElsewhere;
 }
@@ -522,7 +532,8 @@ VirtualVolume VirtualVolume::load(const QString &path, Kind kind, qint64 maxByte
     return fromImage(path, kind, std::move(whole.bytes), whole.stamp);
 }
 
-VirtualVolume VirtualVolume::fromImage(const QString &path, Kind kind, QByteArray bytes, const FileStamp &stamp) {
+VirtualVolume VirtualVolume::fromImage(const QString &path, Kind kind, QByteArray bytes,
+                                       const FileStamp &stamp) {
     if (bytes.size() < 100 || !bytes.startsWith(QByteArray(kSqliteMagic, sizeof kSqliteMagic)))
         failDamaged(notOurs(path, kind));
     // A copy in memory has no log beside it: read as the plain database it is.
@@ -539,7 +550,8 @@ VirtualVolume VirtualVolume::fromImage(const QString &path, Kind kind, QByteArra
     auto *data = reinterpret_cast<unsigned char *>(v.image_.data());
     const auto size = sqlite3_int64(v.image_.size());
     if (sqlite3_deserialize(v.db_, "main", data, size, size, SQLITE_DESERIALIZE_READONLY) != SQLITE_OK)
-        fail(QStringLiteral("%1 could not be opened: %2").arg(quotedFileName(path), QString::fromUtf8(sqlite3_errmsg(v.db_))));
+        fail(QStringLiteral("%1 could not be opened: %2")
+                 .arg(quotedFileName(path), QString::fromUtf8(sqlite3_errmsg(v.db_))));
     try {
         harden(v.db_, kind);
         checkOurs(v.db_, path, kind);
@@ -599,8 +611,8 @@ void writeBlob(sqlite3 *db, sqlite3_int64 rowid, const QByteArray &data) {
 
 // The volume built into `buffer` (at most `capacity` bytes, none of them read before they
 // are written); its size, or nothing when it needs more room.
-std::optional<qint64> buildImage(char *buffer, qint64 capacity, VirtualVolume::Kind kind, const StreamList &streams,
-                                 int failAfter) {
+std::optional<qint64> buildImage(char *buffer, qint64 capacity, VirtualVolume::Kind kind,
+                                 const StreamList &streams, int failAfter) {
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     struct Closer {
@@ -611,7 +623,8 @@ std::optional<qint64> buildImage(char *buffer, qint64 capacity, VirtualVolume::K
         throw VolumeError("out of memory");
     // The pages go straight into the buffer, and only there: no journal (a failed build is
     // thrown away whole) and a page cache of a few pages, written out as it fills.
-    if (sqlite3_deserialize(db, "main", reinterpret_cast<unsigned char *>(buffer), 0, capacity, 0) != SQLITE_OK)
+    if (sqlite3_deserialize(db, "main", reinterpret_cast<unsigned char *>(buffer), 0, capacity, 0) !=
+        SQLITE_OK)
         throw VolumeError(sqlite3_errmsg(db));
     exec(db, "PRAGMA journal_mode=OFF");
     exec(db, "PRAGMA synchronous=OFF");
@@ -623,7 +636,8 @@ std::optional<qint64> buildImage(char *buffer, qint64 capacity, VirtualVolume::K
     };
     try {
         exec(db, "BEGIN");
-        const QByteArray idPragma = "PRAGMA application_id=" + QByteArray::number(VirtualVolume::applicationId(kind));
+        const QByteArray idPragma =
+            "PRAGMA application_id=" + QByteArray::number(VirtualVolume::applicationId(kind));
         exec(db, idPragma.constData());
         exec(db, "CREATE TABLE streams(name TEXT PRIMARY KEY COLLATE NOCASE, data BLOB NOT NULL)");
         simulatedFailure();
@@ -713,7 +727,8 @@ bool VirtualVolume::exists(const QString &name) const {
     try {
         return index().find(name).has_value();
     } catch (const VolumeError &e) {
-        fail(QStringLiteral("%1 could not be read: %2").arg(quotedFileName(path_), QString::fromUtf8(e.what())));
+        fail(QStringLiteral("%1 could not be read: %2")
+                 .arg(quotedFileName(path_), QString::fromUtf8(e.what())));
     }
 }
 
@@ -730,7 +745,8 @@ std::optional<QByteArray> VirtualVolume::read(const QString &name) const {
             return std::nullopt;
         return st.blob(0);
     } catch (const VolumeError &e) {
-        fail(QStringLiteral("%1 could not be read: %2").arg(quotedFileName(path_), QString::fromUtf8(e.what())));
+        fail(QStringLiteral("%1 could not be read: %2")
+                 .arg(quotedFileName(path_), QString::fromUtf8(e.what())));
     }
 }
 
@@ -742,7 +758,8 @@ QStringList VirtualVolume::names() const {
         for (const Row &r : index().all)
             out << r.name;
     } catch (const VolumeError &e) {
-        fail(QStringLiteral("%1 could not be read: %2").arg(quotedFileName(path_), QString::fromUtf8(e.what())));
+        fail(QStringLiteral("%1 could not be read: %2")
+                 .arg(quotedFileName(path_), QString::fromUtf8(e.what())));
     }
     return out;
 }

@@ -13,17 +13,17 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <utility>
-#include <vector>
-#include <memory>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 
 class VolumeError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
     VolumeError(const QString &message, const QString &reason)
         : std::runtime_error(message.toStdString()), reason_(reason) {}
@@ -48,7 +48,7 @@ public:
         return e;
     }
 
-private:
+  private:
     QString reason_;
     bool damaged_ = false;
     bool tooLarge_ = false;
@@ -57,7 +57,7 @@ private:
 using StreamList = std::vector<std::pair<QString, QByteArray>>;
 
 class VirtualVolume {
-public:
+  public:
     enum class Kind : int { Document, Preferences };
     static int applicationId(Kind kind);
 
@@ -102,7 +102,7 @@ public:
     FileState fileState() const;
     bool exists(const QString &name) const;
     std::optional<QByteArray> read(const QString &name) const;
-    QStringList names() const;                         // in storage order
+    QStringList names() const; // in storage order
 
     // Writes the given streams in their order (a new stream goes after the existing ones;
     // an existing one keeps its place) and removes those in `remove`, in one transaction:
@@ -122,7 +122,7 @@ public:
     // Test seam: the next writeAll fails after writing this many streams (-1: never).
     static void failAfterForTesting(int streams);
 
-private:
+  private:
     VirtualVolume();
     struct Index;
     const Index &index() const;

@@ -16,21 +16,23 @@ int &asks() {
 // No window of the program has the keys, and none is about to: no dialog waits for its answer
 // and no menu is open.
 bool keysNowhere() {
-    return !QApplication::activeWindow() && !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
+    return !QApplication::activeWindow() && !QApplication::activeModalWidget() &&
+           !QApplication::activePopupWidget();
 }
 
 // After the settling time, `window` takes the keys if they are still nowhere and no one asked
 // for them since.
 void askAgainIfLost(QWidget &window, QWidget *focus) {
     const int ask = ++asks();
-    QTimer::singleShot(WindowFocus::kSettle, &window, [ask, w = QPointer<QWidget>(&window), f = QPointer<QWidget>(focus)] {
-        if (!w || !w->isVisible() || ask != asks() || !keysNowhere())
-            return;
-        w->raise();
-        w->activateWindow();
-        if (f && f->window() == w)
-            f->setFocus(Qt::ActiveWindowFocusReason);
-    });
+    QTimer::singleShot(WindowFocus::kSettle, &window,
+                       [ask, w = QPointer<QWidget>(&window), f = QPointer<QWidget>(focus)] {
+                           if (!w || !w->isVisible() || ask != asks() || !keysNowhere())
+                               return;
+                           w->raise();
+                           w->activateWindow();
+                           if (f && f->window() == w)
+                               f->setFocus(Qt::ActiveWindowFocusReason);
+                       });
 }
 
 class ClosingWindows : public QObject {

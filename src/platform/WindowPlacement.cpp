@@ -27,8 +27,9 @@ QMargins WindowPlacement::frameMargins(const QWidget &window) {
 
 QPoint WindowPlacement::clearPlace(QRect frame, const QList<QRect> &avoid, QRect area) {
     const auto fitted = [&](QPoint corner) {
-        return QPoint(std::clamp(corner.x(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())),
-                      std::clamp(corner.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
+        return QPoint(
+            std::clamp(corner.x(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())),
+            std::clamp(corner.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
     };
     const QPoint asked = fitted(frame.topLeft());
     constexpr int kGap = 5;
@@ -96,7 +97,8 @@ QList<QRect> WindowPlacement::othersAround(const QWidget &owner, const QWidget &
 void WindowPlacement::placeClearOf(QWidget &window, QPoint content, const QList<QRect> &avoid) {
     const QMargins margins = frameMargins(window);
     const QRect frame(content - QPoint(margins.left(), margins.top()),
-                      window.size() + QSize(margins.left() + margins.right(), margins.top() + margins.bottom()));
+                      window.size() +
+                          QSize(margins.left() + margins.right(), margins.top() + margins.bottom()));
     const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     window.move(screen ? clearPlace(frame, avoid, screen->availableGeometry()) : frame.topLeft());
 }

@@ -9,7 +9,9 @@ QString quotedFileName(const QString &path) {
     return QStringLiteral("\u201C%1\u201D").arg(FileNames::display(QFileInfo(path).fileName()));
 }
 
-QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString systemReason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
 
 QString writeFailureReason(const QString &path, const QString &fallback) {
     const QFileInfo file(path);

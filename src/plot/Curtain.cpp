@@ -8,7 +8,9 @@
 
 namespace Curtain {
 
-Picture picture() { return Catalogue::picture(QStringLiteral("curtainold.png")); }
+Picture picture() {
+    return Catalogue::picture(QStringLiteral("curtainold.png"));
+}
 
 int height() {
     const Picture c = picture();

@@ -7,7 +7,9 @@ void Drawing::add(const DrawnShape &shape) {
     hasContent = true;
 }
 
-void Drawing::clear() { *this = Drawing(); }
+void Drawing::clear() {
+    *this = Drawing();
+}
 
 void Drawing::appendStored(const Drawing &stored) {
     shapes.insert(shapes.end(), stored.shapes.begin(), stored.shapes.end());

@@ -25,10 +25,14 @@ Picture resourcePicture(const char *file) {
 // The legs strip's width.
 constexpr int kLegsWidth = 95;
 
-int centredLeft(int stageWidth, int width) { return toInt32(stageWidth / 2.0 - width / 2.0); }
+int centredLeft(int stageWidth, int width) {
+    return toInt32(stageWidth / 2.0 - width / 2.0);
+}
 
 // The stage area above the list band, at least one pixel high.
-Picture stageArea(QSize canvas, int band) { return Picture(canvas.width(), std::max(1, canvas.height() - band)); }
+Picture stageArea(QSize canvas, int band) {
+    return Picture(canvas.width(), std::max(1, canvas.height() - band));
+}
 
 // Where a picture `height` high lies in the stage area: at its top or in its middle.
 std::int32_t floorTopFor(const Plot &plot, QSize canvas, int band, int height) {
@@ -39,7 +43,8 @@ std::int32_t floorTopFor(const Plot &plot, QSize canvas, int band, int height) {
 void composeBackdrop(Plot &plot, PlotScreen &view, int band, std::int32_t top) {
     const QSize canvas = view.canvasSize();
     plot.backdrop = stageArea(canvas, band);
-    drawInto(plot.backdrop, plot.floorWithCurtain, centredLeft(canvas.width(), plot.floorWithCurtain.width()), top);
+    drawInto(plot.backdrop, plot.floorWithCurtain, centredLeft(canvas.width(), plot.floorWithCurtain.width()),
+             top);
 }
 } // namespace
 
@@ -86,9 +91,10 @@ void lowerCurtain(Plot &plot, PlotScreen &view, int band) {
             plot.leftWingX = plot.rightWingX + plot.curtain.width() - 18;
             plot.curtainRightHandleX = plot.rightWingX + plot.curtain.width() - Plot::kCurtainHandle;
             if (!plot.gridPicture.isNull()) {
-                plot.floorTop = plot.floorAtTop ? 0
-                                                : toInt32(double(H() - band) / 2.0 -
-                                                          plot.floorWithCurtain.height() / 2.0 + K);
+                plot.floorTop =
+                    plot.floorAtTop
+                        ? 0
+                        : toInt32(double(H() - band) / 2.0 - plot.floorWithCurtain.height() / 2.0 + K);
                 view.do_grid(toInt32(plot.gridStep));
             }
         }
@@ -190,9 +196,9 @@ void hangLegs(Plot &plot, PlotScreen &view, int band, int count, bool wingEdge) 
     const QSize canvas = view.canvasSize();
     const Picture leg = resourcePicture("Leg.png");
     const Picture grande = resourcePicture("Grande.png");
-    const int H = std::max(1, plot.hasFloor && !plot.rightWing.isNull()
-                                  ? plot.rightWing.height()
-                                  : wingLength(plot, canvas.height(), band));
+    const int H =
+        std::max(1, plot.hasFloor && !plot.rightWing.isNull() ? plot.rightWing.height()
+                                                              : wingLength(plot, canvas.height(), band));
     Picture strip(kLegsWidth, H);
     strip.setTransparent(1);
     if (wingEdge) {

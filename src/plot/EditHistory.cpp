@@ -288,9 +288,13 @@ EditHistory &EditHistory::current() {
     return history;
 }
 
-void EditHistory::setHooks(Hooks hooks) { g_hooks = std::move(hooks); }
+void EditHistory::setHooks(Hooks hooks) {
+    g_hooks = std::move(hooks);
+}
 
-const EditHistory::Hooks &EditHistory::hooks() { return g_hooks; }
+const EditHistory::Hooks &EditHistory::hooks() {
+    return g_hooks;
+}
 
 QUndoStack &EditHistory::stack() {
     if (!stack_) {
@@ -341,7 +345,9 @@ void EditHistory::clear() {
     stack().clear();
 }
 
-void EditHistory::markClean() { stack().setClean(); }
+void EditHistory::markClean() {
+    stack().setClean();
+}
 
 QStringList EditHistory::culprit() {
     QStringList out;
@@ -377,7 +383,9 @@ void EditHistory::recordMove(const InstrumentPtr &item) {
     add(Entry{Kind::Moved, item, item->label, -1, ItemState::of(*item, indexOf(item))});
 }
 
-void EditHistory::recordAdd(const InstrumentPtr &item) { add(Entry{Kind::Added, item, item->label, -1}); }
+void EditHistory::recordAdd(const InstrumentPtr &item) {
+    add(Entry{Kind::Added, item, item->label, -1});
+}
 
 void EditHistory::recordRemove(const InstrumentPtr &item, int index, bool withNext) {
     Entry e{Kind::Removed, item, QString(), index};
@@ -423,9 +431,13 @@ bool EditHistory::changeItems(const std::vector<InstrumentPtr> &items, const std
     return recordChanges(before);
 }
 
-bool EditHistory::canUndo() { return stack().canUndo(); }
+bool EditHistory::canUndo() {
+    return stack().canUndo();
+}
 
-bool EditHistory::canRedo() { return stack().canRedo(); }
+bool EditHistory::canRedo() {
+    return stack().canRedo();
+}
 
 // A step that finds nothing left to change is passed over, so that one Undo always shows.
 bool EditHistory::undoLast() {

@@ -16,7 +16,8 @@ namespace {
 
 // The first selected item from the bottom of the drawing order, or end().
 std::vector<InstrumentPtr>::iterator firstSelected(Plot &plot) {
-    return std::find_if(plot.items.begin(), plot.items.end(), [](const InstrumentPtr &i) { return i && i->selected; });
+    return std::find_if(plot.items.begin(), plot.items.end(),
+                        [](const InstrumentPtr &i) { return i && i->selected; });
 }
 
 // Reduced to 0.8 of its size and sharpened, as new items are reduced for a small stage.
@@ -30,10 +31,13 @@ Picture reducedForStage(const Picture &src) {
 }
 
 // A turned picture is turned the other way when its source is mirrored.
-double turnOf(const instrument &item) { return item.reversed ? -item.r_angle : item.r_angle; }
+double turnOf(const instrument &item) {
+    return item.reversed ? -item.r_angle : item.r_angle;
+}
 
 // The item's picture at its source's size, or nullopt when it has none to go back to.
-std::optional<Picture> sourcePicture(const Plot &plot, const instrument &item, const PictureSources &sources) {
+std::optional<Picture> sourcePicture(const Plot &plot, const instrument &item,
+                                     const PictureSources &sources) {
     const QString key = labelKey(item.label);
     if (item.imported) {
         std::optional<Picture> source = sources.imported ? sources.imported(key) : std::nullopt;
@@ -45,7 +49,8 @@ std::optional<Picture> sourcePicture(const Plot &plot, const instrument &item, c
     }
     if (item.riser) {
         std::optional<Picture> source;
-        const qsizetype last = std::min<qsizetype>(plot.riserNames.size(), qsizetype(plot.riserPictures.size()));
+        const qsizetype last =
+            std::min<qsizetype>(plot.riserNames.size(), qsizetype(plot.riserPictures.size()));
         for (qsizetype r = 0; r < last; ++r)
             if (plot.riserNames.at(r).compare(item.label, Qt::CaseInsensitive) == 0)
                 source = plot.riserPictures[std::size_t(r)];

@@ -23,4 +23,6 @@ bool ineligibleName(const QString &nom) {
     return nom.endsWith(QLatin1String("...")) || nom.startsWith(QLatin1Char('#'));
 }
 
-bool resizeBarred(const instrument &item) { return item.ineligible || ineligibleName(item.label); }
+bool resizeBarred(const instrument &item) {
+    return item.ineligible || ineligibleName(item.label);
+}

@@ -8,7 +8,9 @@
 
 namespace LockRules {
 
-bool floorHoldsItems(const Plot &plot) { return !plot.floorShown().isNull(); }
+bool floorHoldsItems(const Plot &plot) {
+    return !plot.floorShown().isNull();
+}
 
 void applyTo(const Plot &plot, instrument &item, QSize canvas) {
     if (floorHoldsItems(plot))

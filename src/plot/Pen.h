@@ -15,7 +15,9 @@ inline void setForeColor(QPainter &g, const QColor &c) {
     g.setBrush(Qt::NoBrush);
 }
 
-inline void DrawLine(QPainter &g, int x1, int y1, int x2, int y2) { g.drawLine(x1, y1, x2, y2); }
+inline void DrawLine(QPainter &g, int x1, int y1, int x2, int y2) {
+    g.drawLine(x1, y1, x2, y2);
+}
 
 // The oval inscribed in the rectangle that covers x .. x+w-1; negative extents reach back
 // from the given corner, a zero extent draws nothing.

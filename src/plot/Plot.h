@@ -137,9 +137,9 @@ struct Plot {
     QStringList riserNames;
 
     // ---- The free-text input list ----
-    QString listText;    // as typed: what Save writes, kept as each key goes in
-    QString listWritten; // as last written onto the stage's band: what the band shows
-    Picture listBand;    // the band's picture of the list as last written (none: the band is white)
+    QString listText;             // as typed: what Save writes, kept as each key goes in
+    QString listWritten;          // as last written onto the stage's band: what the band shows
+    Picture listBand;             // the band's picture of the list as last written (none: the band is white)
     bool listBandHasText = false; // the list last written by the user (not by a read) had text
 
     // ---- Labels ----

@@ -13,7 +13,9 @@ Record &record() {
     return r;
 }
 
-void forget() { record() = Record(); }
+void forget() {
+    record() = Record();
+}
 
 std::vector<InstrumentPtr>::iterator firstChosen(Plot &plot) {
     return std::find_if(plot.items.begin(), plot.items.end(),

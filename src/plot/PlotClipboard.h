@@ -21,7 +21,7 @@ void copyAttributes(const instrument &from, instrument &to);
 
 // What Copy or Cut kept of the item besides its picture.
 struct Record {
-    QString onclip; // the item's base label; empty when nothing was copied
+    QString onclip;        // the item's base label; empty when nothing was copied
     instrument attributes; // what copyAttributes takes, on an item with no picture
 };
 Record &record();

@@ -17,7 +17,9 @@ class PlotStep : public QUndoCommand {
     // Whether the last undo() or redo() changed the plot.
     bool tookEffect() const { return effect_; }
     // The plot before and after the action, put back with the step.
-    void attachPlot(SharedSnapshot before, SharedSnapshot after) { plot_.emplace(std::move(before), std::move(after)); }
+    void attachPlot(SharedSnapshot before, SharedSnapshot after) {
+        plot_.emplace(std::move(before), std::move(after));
+    }
 
   protected:
     PlotStep() = default;

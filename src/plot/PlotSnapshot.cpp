@@ -10,10 +10,12 @@ PlotSnapshot PlotSnapshot::of(const Plot &plot, const PlotSnapshot *previous) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (!items[i])
             continue;
-        const bool kept = previous && at < previous->items_.size() && previous->items_[at].first == items[i] &&
+        const bool kept = previous && at < previous->items_.size() &&
+                          previous->items_[at].first == items[i] &&
                           previous->items_[at].second->matches(*items[i], int(i));
-        s.items_.emplace_back(items[i], kept ? previous->items_[at].second
-                                             : std::make_shared<const ItemState>(ItemState::of(*items[i], int(i))));
+        s.items_.emplace_back(items[i],
+                              kept ? previous->items_[at].second
+                                   : std::make_shared<const ItemState>(ItemState::of(*items[i], int(i))));
         ++at;
     }
     // The items go with their states, not in the copy of the parts.

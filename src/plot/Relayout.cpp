@@ -35,8 +35,12 @@ void placeStair(instrument &it, QPoint corner) {
     }
 }
 
-int floorHalf(int n) { return n >= 0 ? n / 2 : -((1 - n) / 2); }
-int ceilHalf(int n) { return -floorHalf(-n); }
+int floorHalf(int n) {
+    return n >= 0 ? n / 2 : -((1 - n) / 2);
+}
+int ceilHalf(int n) {
+    return -floorHalf(-n);
+}
 
 // The step of a symmetric (Shift) drag held to the plain drag's limits: dx within lo .. hi.
 // When the two cannot both hold, the window's edges win, as they do in a plain drag.
@@ -200,7 +204,8 @@ void dragLeftEnd(Plot &plot, int dx, bool mirrored, int canvasWidth) {
     if (mirrored) {
         // Both ends move, mirrored about the curtain's middle, within the plain drag's limits.
         const int current = curtainWidth(plot);
-        dx = heldStep(dx, std::max(-R, R + current - canvasWidth), floorHalf(current - kHandle - kMinSpread), true);
+        dx = heldStep(dx, std::max(-R, R + current - canvasWidth), floorHalf(current - kHandle - kMinSpread),
+                      true);
         if (dx != 0) {
             const int width = std::max(1, current - 2 * dx);
             cutCurtain(plot, width);

@@ -5,9 +5,13 @@
 
 namespace StageArea {
 
-int pixelsPerUnit(bool metric) { return metric ? 59 : 18; }
+int pixelsPerUnit(bool metric) {
+    return metric ? 59 : 18;
+}
 
-double gridUnit(bool metric) { return metric ? pixelsPerUnit(true) / 2.0 : pixelsPerUnit(false); }
+double gridUnit(bool metric) {
+    return metric ? pixelsPerUnit(true) / 2.0 : pixelsPerUnit(false);
+}
 
 long long wholeUnits(int pixels, bool metric) {
     return static_cast<long long>(std::floor(double(pixels) / pixelsPerUnit(metric)));
@@ -43,7 +47,9 @@ std::optional<std::int32_t> wholeSize(const QString &text) {
     return static_cast<std::int32_t>(std::round(v));
 }
 
-QString unitMark(bool metric) { return metric ? QStringLiteral("m.") : QStringLiteral("'"); }
+QString unitMark(bool metric) {
+    return metric ? QStringLiteral("m.") : QStringLiteral("'");
+}
 
 QString labelText(const QString &width, const QString &depth, bool metric) {
     return QStringLiteral("Stage area: %1%2 X %3%2").arg(width, unitMark(metric), depth);

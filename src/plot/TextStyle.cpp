@@ -203,4 +203,6 @@ void TextBlockLayout::drawRuns(QPainter &g) const {
         g.drawGlyphRun(QPointF(0, 0), run);
 }
 
-Picture renderTextBlock(const QString &text, const TextStyle &style) { return TextBlockLayout(text, style).picture(); }
+Picture renderTextBlock(const QString &text, const TextStyle &style) {
+    return TextBlockLayout(text, style).picture();
+}

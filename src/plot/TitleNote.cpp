@@ -6,8 +6,8 @@
 
 // The title is a text block at its own size, wrapped within the text area's 535 pixels, laid
 // out by the one layout every text block has, so print and export draw the same lines.
-InstrumentPtr addTitleNote(Plot &plot, const QString &name, const QString &family, double pointSize, bool bold,
-                           const QColor &color, int top) {
+InstrumentPtr addTitleNote(Plot &plot, const QString &name, const QString &family, double pointSize,
+                           bool bold, const QColor &color, int top) {
     constexpr int kTitleWidth = 535;
     const TextStyle style = TextStyle::of(family, pointSize, bold, color, 1);
     auto note = std::make_shared<instrument>();

@@ -10,5 +10,5 @@ struct Plot;
 
 // The note of `name` in the font `family` at `pointSize` (bold or not, in `color`), at the
 // stage's left and `top`, added on top of the plot's items.
-InstrumentPtr addTitleNote(Plot &plot, const QString &name, const QString &family, double pointSize, bool bold,
-                           const QColor &color, int top);
+InstrumentPtr addTitleNote(Plot &plot, const QString &name, const QString &family, double pointSize,
+                           bool bold, const QColor &color, int top);

@@ -15,7 +15,7 @@
 #include <vector>
 
 class instrument {
-public:
+  public:
     std::int32_t left = 0;
     std::int32_t top = 0;
     std::int32_t width = 0;

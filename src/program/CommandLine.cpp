@@ -13,10 +13,33 @@ namespace CommandLine {
 namespace {
 // The options the toolkit and its X11 and Wayland plugins take for themselves; the first group
 // takes a value after it (or after "=").
-const char *const kToolkitWithValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-                                         "geometry", "qwindowtitle", "title", "qwindowicon", "icon", "style", "stylesheet",
-                                         "session", "display", "name", "qmljsdebugger", "visual", "ncols", "cmap",
-                                         "fn", "font", "bg", "background", "fg", "foreground", "btn", "button",
+const char *const kToolkitWithValue[] = {"platform",
+                                         "platformpluginpath",
+                                         "platformtheme",
+                                         "plugin",
+                                         "qwindowgeometry",
+                                         "geometry",
+                                         "qwindowtitle",
+                                         "title",
+                                         "qwindowicon",
+                                         "icon",
+                                         "style",
+                                         "stylesheet",
+                                         "session",
+                                         "display",
+                                         "name",
+                                         "qmljsdebugger",
+                                         "visual",
+                                         "ncols",
+                                         "cmap",
+                                         "fn",
+                                         "font",
+                                         "bg",
+                                         "background",
+                                         "fg",
+                                         "foreground",
+                                         "btn",
+                                         "button",
                                          "qwindowscreen"};
 const char *const kToolkitFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
 
@@ -84,13 +107,14 @@ std::optional<int> answerOnTerminal(int argc, char **argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Bandlayouter"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Draws stage plots: the stage seen from above, the band's people and gear, text notes and an "
-                       "input list, printed or exported as JPEG or PDF."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Draws stage plots: the stage seen from above, the band's people and gear, text notes and an "
+        "input list, printed or exported as JPEG or PDF."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Plot documents (.bnx) to open; each after the "
-                                                                         "first opens in a copy of the program of its own."),
+    parser.addPositionalArgument(QStringLiteral("files"),
+                                 QStringLiteral("Plot documents (.bnx) to open; each after the "
+                                                "first opens in a copy of the program of its own."),
                                  QStringLiteral("[files...]"));
     const QString usage = QStringLiteral("Usage: bandlayouter [options] [files...]\n"
                                          "Try \"bandlayouter --help\" for the options.\n");

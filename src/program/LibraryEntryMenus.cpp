@@ -15,7 +15,9 @@ using LibraryMenus::Entry;
 constexpr const char *kEntryName = "__library_entry";
 
 // Whether the item is a library entry (made here), not a fixed item of the menu.
-bool isEntry(const MenuItem *item) { return item && item->Name() == QLatin1String(kEntryName); }
+bool isEntry(const MenuItem *item) {
+    return item && item->Name() == QLatin1String(kEntryName);
+}
 
 bool chooseEntry(Entry kind, MenuItem *self, const QString &name) {
     const int index = [&] {
@@ -55,7 +57,9 @@ QString rowName(Entry kind) {
 }
 
 // The bar when only its top menus are built yet (the program's start, before the first paint).
-MenuBar *barWithTopsOnly() { return MenuBar::topsOnly() ? MenuBar::existing() : nullptr; }
+MenuBar *barWithTopsOnly() {
+    return MenuBar::topsOnly() ? MenuBar::existing() : nullptr;
+}
 
 MenuItem *menuFor(Entry kind) {
     return (MenuBar::instance().*placeOf(kind).menu)();

@@ -13,10 +13,10 @@
 
 #include "app/StageView.h"
 #include "dialogs/EULA_win.h"
+#include "dialogs/IconBox.h"
 #include "dialogs/LibraryChoices.h"
 #include "dialogs/PrefsWindow.h"
 #include "dialogs/ProgramSession.h"
-#include "dialogs/IconBox.h"
 #include "insert/InsertCommands.h"
 #include "library/UserLibrary.h"
 #include "menus/CommandDispatch.h"

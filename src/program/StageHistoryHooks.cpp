@@ -2,12 +2,14 @@
 
 #include "document/PlotState.h"
 #include "plot/EditHistory.h"
+#include "plot/Plot.h"
 #include "plot/PlotHistory.h"
 #include "plot/PlotSnapshot.h"
-#include "plot/Plot.h"
 
 namespace {
-EditHistory &history() { return EditHistory::current(); }
+EditHistory &history() {
+    return EditHistory::current();
+}
 } // namespace
 
 void connectStageHistory() {

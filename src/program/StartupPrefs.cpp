@@ -10,10 +10,10 @@
 #include "app/StageView.h"
 #include "library/LibraryMenus.h"
 #include "library/LibraryNames.h"
-#include "program/StartupPrefs.h"
 #include "library/LibraryStreams.h"
 #include "library/UserLibrary.h"
 #include "platform/BinaryStream.h"
+#include "program/StartupPrefs.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -26,7 +26,8 @@ void drawEndHandle(QPainter &g, const char *file, int rightEdge) {
 }
 } // namespace
 
-CurtainHandle::CurtainHandle(CurtainHandles &handles, Part part, QWidget *stage) : handles_(handles), part_(part) {
+CurtainHandle::CurtainHandle(CurtainHandles &handles, Part part, QWidget *stage)
+    : handles_(handles), part_(part) {
     static const char *const kNames[] = {"curtainLeftHandle", "curtainRightHandle", "curtainDepthHandle"};
     static const char *const kSpoken[] = {"Curtain width handle, left", "Curtain width handle, right",
                                           "Curtain depth handle"};
@@ -70,8 +71,12 @@ void CurtainHandle::drag(int x, int y) {
         w.repaintStage();
         handles_.refresh();
         return;
-    case Part::LeftEnd: Relayout::dragLeftEnd(w.plot, x - start_, shift, w.canvasSize().width()); break;
-    case Part::RightEnd: Relayout::dragRightEnd(w.plot, x - start_, shift, w.canvasSize().width()); break;
+    case Part::LeftEnd:
+        Relayout::dragLeftEnd(w.plot, x - start_, shift, w.canvasSize().width());
+        break;
+    case Part::RightEnd:
+        Relayout::dragRightEnd(w.plot, x - start_, shift, w.canvasSize().width());
+        break;
     }
     w.placeCurtainHandles();
     w.repaintStage();
@@ -123,8 +128,12 @@ void CurtainHandle::release() {
 
 void CurtainHandle::paint(QPainter &g) {
     switch (part_) {
-    case Part::LeftEnd: drawEndHandle(g, "adjrw.png", 0); return;
-    case Part::RightEnd: drawEndHandle(g, "adjlw.png", control_->width()); return;
+    case Part::LeftEnd:
+        drawEndHandle(g, "adjrw.png", 0);
+        return;
+    case Part::RightEnd:
+        drawEndHandle(g, "adjlw.png", control_->width());
+        return;
     case Part::Depth: {
         const Picture pic = Catalogue::picture(QStringLiteral("adjy.png"));
         if (!pic.isNull())
@@ -183,7 +192,8 @@ void CurtainHandles::adjust() {
                  K + plot.curtainDepth);
         plot.backdrop.setTransparent(1);
         w.showBackdrop(plot.backdrop);
-        plot.curtainTop = toInt32(double(w.canvasSize().height() - B) / 2.0 - plot.floorWithCurtain.height() / 2.0);
+        plot.curtainTop =
+            toInt32(double(w.canvasSize().height() - B) / 2.0 - plot.floorWithCurtain.height() / 2.0);
         w.repaintStage();
     }
     // A curtain the user has set keeps its wings and its depth handle where they are: showing

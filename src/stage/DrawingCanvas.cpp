@@ -11,9 +11,9 @@
 
 #include <QCursor>
 #include <algorithm>
-#include <utility>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 DrawingCanvas::DrawingCanvas(StageView &view, std::function<Picture()> composeLayer)
     : view_(view), composeLayer_(std::move(composeLayer)) {}

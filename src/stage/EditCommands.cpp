@@ -26,10 +26,14 @@ using namespace ItemEdits;
 
 namespace {
 
-EditHistory &history() { return EditHistory::current(); }
+EditHistory &history() {
+    return EditHistory::current();
+}
 
 // The canvas a screen reader follows the selection on.
-CanvasControl *stageCanvas(StageView &w) { return qobject_cast<CanvasControl *>(&w.canvas()); }
+CanvasControl *stageCanvas(StageView &w) {
+    return qobject_cast<CanvasControl *>(&w.canvas());
+}
 
 // Every command ends with the menus following what it did.
 void bind(const char *item, std::function<void()> command) {
@@ -104,8 +108,9 @@ void remove(StageView &w) {
 void reverseFirst(StageView &w) {
     for (const InstrumentPtr &item : selectedItems(w.plot)) {
         if (item->rotated) {
-            Dialogs::message(&w.widget(),
-                             QStringLiteral("Cannot reverse a rotated instrument. Please reverse, then rotate."));
+            Dialogs::message(
+                &w.widget(),
+                QStringLiteral("Cannot reverse a rotated instrument. Please reverse, then rotate."));
             continue;
         }
         history().changeItems({item}, [&] { reverse(*item); });
@@ -120,7 +125,8 @@ void reverseFirst(StageView &w) {
 bool resizeFirst(StageView &w) {
     for (const InstrumentPtr &item : selectedItems(w.plot)) {
         if (item->riser) {
-            Dialogs::message(&w.widget(), QStringLiteral("Please create a new riser to your specifications."));
+            Dialogs::message(&w.widget(),
+                             QStringLiteral("Please create a new riser to your specifications."));
             item->selected = item->toresize = false;
             return false;
         }
@@ -268,7 +274,9 @@ void bindEditCommands(StageView &w, const EditGestures &gestures) {
     const struct {
         const char *item;
         Edge edge;
-    } aligns[] = {{"AlignBottom", Edge::Bottom}, {"AlignTop", Edge::Top}, {"AlignLeft", Edge::Left},
+    } aligns[] = {{"AlignBottom", Edge::Bottom},
+                  {"AlignTop", Edge::Top},
+                  {"AlignLeft", Edge::Left},
                   {"AlignRight", Edge::Right}};
     for (const auto &row : aligns)
         bind(row.item, [&w, edge = row.edge] { alignSelected(w, edge); });
@@ -284,7 +292,8 @@ void bindEditCommands(StageView &w, const EditGestures &gestures) {
         bind(row.lockItem, [&w, rule = row.rule] {
             forSelected(w, [&](instrument &it) { lock(it, rule, w.canvasSize()); });
         });
-        bind(row.unlockItem, [&w, rule = row.rule] { forSelected(w, [&](instrument &it) { unlock(it, rule); }); });
+        bind(row.unlockItem,
+             [&w, rule = row.rule] { forSelected(w, [&](instrument &it) { unlock(it, rule); }); });
     }
 
     bind("ScaletoStageDo", [&w] { scale(w, true); });

@@ -52,12 +52,15 @@ void FrameFit::gaveSize() {
     // past the screen's top), which no event tells: it is looked at again meanwhile.
     for (const int ms : kLookAgainMs)
         QTimer::singleShot(ms, &window_, [this] {
-            if (window_.isVisible() && (WindowPlacement::frameMargins(window_) != fitted_ || !wholeOnScreen()))
+            if (window_.isVisible() &&
+                (WindowPlacement::frameMargins(window_) != fitted_ || !wholeOnScreen()))
                 keepOnScreen();
         });
 }
 
-bool FrameFit::atGivenSize() const { return given_.isValid() && window_.size() == given_; }
+bool FrameFit::atGivenSize() const {
+    return given_.isValid() && window_.size() == given_;
+}
 
 void FrameFit::resized() {
     if (window_.size() == given_)

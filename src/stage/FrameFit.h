@@ -34,8 +34,8 @@ class FrameFit {
     bool wholeOnScreen() const;
 
     QWidget &window_;
-    QMargins fitted_; // the frame the window was last fitted with
-    QSize given_;     // the size the program gave last
+    QMargins fitted_;         // the frame the window was last fitted with
+    QSize given_;             // the size the program gave last
     QDeadlineTimer settling_; // until then the window manager may still be placing that size
     bool queued_ = false;
 };

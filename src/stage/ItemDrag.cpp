@@ -31,7 +31,8 @@ std::optional<int> readIndex(const QByteArray &field) {
 } // namespace
 
 QByteArray ItemDrag::encode(const Payload &payload) {
-    QByteArray out = QByteArray::number(payload.press.x()) + ' ' + QByteArray::number(payload.press.y()) + '\n';
+    QByteArray out =
+        QByteArray::number(payload.press.x()) + ' ' + QByteArray::number(payload.press.y()) + '\n';
     for (const Entry &e : payload.entries)
         out += QByteArray::number(e.index) + ' ' + QByteArray::number(e.rect.x()) + ' ' +
                QByteArray::number(e.rect.y()) + ' ' + QByteArray::number(e.rect.width()) + ' ' +
@@ -70,7 +71,9 @@ std::optional<ItemDrag::Payload> ItemDrag::decode(const QByteArray &data, int it
     return payload;
 }
 
-void ItemDrag::setRunner(Runner r) { runner() = std::move(r); }
+void ItemDrag::setRunner(Runner r) {
+    runner() = std::move(r);
+}
 
 void ItemDrag::run(QDrag &drag) {
     if (runner()) {

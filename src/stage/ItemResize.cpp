@@ -1,10 +1,10 @@
 #include "stage/ItemResize.h"
 
-#include "stage/ProgramHooks.h"
+#include "catalogue/ViewDictionary.h"
 #include "document/PlotPixels.h"
 #include "platform/Dialogs.h"
-#include "catalogue/ViewDictionary.h"
 #include "plot/ItemPictures.h"
+#include "stage/ProgramHooks.h"
 
 #include <algorithm>
 

@@ -14,15 +14,15 @@ constexpr bool catches(int sx, int sy, int x, int y, int l, int t, int r, int b)
     const bool bDown = sy < b && b < y;
     const bool tUp = y < t && t < sy;
     const bool bUp = y < b && b < sy;
-    return (lInsideRight && tDown)      // 1
-           || (lInsideRight && bDown)   // 2
-           || (rInsideLeft && tDown)    // 3
-           || (rInsideLeft && bDown)    // 4
-           || (rInsideRight && tUp)     // 5
-           || (lInsideRight && bUp)     // 6
-           || (lInsideRight && tUp)     // 7
-           || (spans && tUp)            // 8
-           || (spans && bUp);           // 9
+    return (lInsideRight && tDown)    // 1
+           || (lInsideRight && bDown) // 2
+           || (rInsideLeft && tDown)  // 3
+           || (rInsideLeft && bDown)  // 4
+           || (rInsideRight && tUp)   // 5
+           || (lInsideRight && bUp)   // 6
+           || (lInsideRight && tUp)   // 7
+           || (spans && tUp)          // 8
+           || (spans && bUp);         // 9
 }
 
 } // namespace RubberBand

@@ -68,7 +68,9 @@ const Plot *plotShownOn(const QObject *object) {
     return w && object && &w->canvas() == object ? &w->plot : nullptr;
 }
 
-bool isStageCanvas(const QObject *object) { return plotShownOn(object) != nullptr; }
+bool isStageCanvas(const QObject *object) {
+    return plotShownOn(object) != nullptr;
+}
 
 // The items shown on the stage, in painting order; none for a canvas that is not the open
 // stage window's (a window closing for a plot opened over it).
@@ -93,12 +95,12 @@ QRect floorOf(const CanvasControl *canvas) {
 struct Follow {
     std::weak_ptr<instrument> current;
     std::vector<std::weak_ptr<instrument>> selected;
-    QRect currentBox;    // where the current item stood when last told
-    bool added = false;  // the current item joined a selection (Shift and "]")
-    int quiet = 0;       // an Undo or Redo is telling what it did itself
+    QRect currentBox;   // where the current item stood when last told
+    bool added = false; // the current item joined a selection (Shift and "]")
+    int quiet = 0;      // an Undo or Redo is telling what it did itself
     QString armedName;
-    int placing = 0;     // a placing click is under way: what it disarms was placed
-    QString news;        // what the last command did, said with the stage's name ("deleted Drum Set")
+    int placing = 0; // a placing click is under way: what it disarms was placed
+    QString news;    // what the last command did, said with the stage's name ("deleted Drum Set")
 };
 Follow &follow() {
     static Follow f;
@@ -106,7 +108,8 @@ Follow &follow() {
 }
 
 bool holds(const std::vector<std::weak_ptr<instrument>> &list, const InstrumentPtr &item) {
-    return std::any_of(list.begin(), list.end(), [&](const std::weak_ptr<instrument> &w) { return w.lock() == item; });
+    return std::any_of(list.begin(), list.end(),
+                       [&](const std::weak_ptr<instrument> &w) { return w.lock() == item; });
 }
 
 // ---------------------------------------------------------------- interfaces
@@ -150,11 +153,14 @@ class ItemInterface : public QAccessibleInterface {
         if (!onStage() || !it.selected)
             return QStringLiteral("not selected");
         const std::vector<InstrumentPtr> shown = shownItems(canvas_);
-        const auto n = std::count_if(shown.begin(), shown.end(), [](const InstrumentPtr &i) { return i->selected; });
+        const auto n =
+            std::count_if(shown.begin(), shown.end(), [](const InstrumentPtr &i) { return i->selected; });
         const bool added = follow().added && follow().current.lock().get() == &it;
         if (n == 1 && !added)
             return QStringLiteral("selected");
-        return QStringLiteral("%1, %2 selected").arg(added ? QStringLiteral("added") : QStringLiteral("selected")).arg(n);
+        return QStringLiteral("%1, %2 selected")
+            .arg(added ? QStringLiteral("added") : QStringLiteral("selected"))
+            .arg(n);
     }
     QRect rect() const override {
         const InstrumentPtr it = onStage();
@@ -208,7 +214,9 @@ std::vector<QAccessible::Id> &madeItems() {
     return ids;
 }
 
-ItemInterface *madeItem(QAccessible::Id id) { return static_cast<ItemInterface *>(QAccessible::accessibleInterface(id)); }
+ItemInterface *madeItem(QAccessible::Id id) {
+    return static_cast<ItemInterface *>(QAccessible::accessibleInterface(id));
+}
 
 // The one interface of an item on a canvas; those of deleted items and gone canvases are let go.
 ItemInterface *interfaceOf(CanvasControl *canvas, const InstrumentPtr &it) {
@@ -401,7 +409,8 @@ QRect floorRect(const Plot &plot, QSize canvas, int bandHeight) {
         return QRect(0, 0, canvas.width(), std::max(1, canvas.height() - bandHeight));
     // Placed as the stage paints it; with the curtain, the floor sits inside its legs and below it.
     const QPoint inside = plot.hasCurtain ? QPoint(30, Curtain::height()) : QPoint();
-    return QRect(plot.floorShownAt(canvas, bandHeight) + inside, QSize(plot.floor.width(), plot.floor.height()));
+    return QRect(plot.floorShownAt(canvas, bandHeight) + inside,
+                 QSize(plot.floor.width(), plot.floor.height()));
 }
 
 QString itemName(const instrument &item, const QRect &floor, bool metric) {
@@ -410,7 +419,8 @@ QString itemName(const instrument &item, const QRect &floor, bool metric) {
                              .arg(whatItIs(item), measure(box.center().x() - floor.left(), metric),
                                   measure(floor.top() + floor.height() - box.center().y(), metric));
     // The floor's pixels run from left to left + width: its edges lie at those lines.
-    const QString past = pastEdges(box.center(), QRectF(floor.left(), floor.top(), floor.width(), floor.height()));
+    const QString past =
+        pastEdges(box.center(), QRectF(floor.left(), floor.top(), floor.width(), floor.height()));
     return past.isEmpty() ? name : name + QStringLiteral(", ") + past;
 }
 
@@ -422,7 +432,8 @@ QString sizeWords(const instrument &item, bool metric) {
 }
 
 QString stageSizeWords(const QRect &floor, bool metric) {
-    return QStringLiteral("%1 wide, %2 deep").arg(measure(floor.width(), metric), measure(floor.height(), metric));
+    return QStringLiteral("%1 wide, %2 deep")
+        .arg(measure(floor.width(), metric), measure(floor.height(), metric));
 }
 
 void attach(CanvasControl *canvas) {
@@ -537,7 +548,9 @@ void undone(const QStringList &before, bool redo) {
     for (const QString &a : after)
         if (!before.contains(a))
             put << a;
-    const auto field = [](const QString &line, ShownField f) { return line.section(QLatin1Char('\n'), f, f); };
+    const auto field = [](const QString &line, ShownField f) {
+        return line.section(QLatin1Char('\n'), f, f);
+    };
     // An item on both sides by what it is changed: a turn says the turn it has now, a move the new
     // place, a resize the new size.
     for (auto i = put.begin(); i != put.end();) {
@@ -550,7 +563,8 @@ void undone(const QStringList &before, bool redo) {
         }
         if (field(*same, Turn) != field(*i, Turn)) {
             const QString turn = turnWords(field(*i, Turn).toInt());
-            changed << QStringLiteral("turned %1 to %2").arg(what, turn.isEmpty() ? QStringLiteral("straight") : turn.mid(7));
+            changed << QStringLiteral("turned %1 to %2")
+                           .arg(what, turn.isEmpty() ? QStringLiteral("straight") : turn.mid(7));
         } else if (field(*same, Place) != field(*i, Place)) {
             changed << QStringLiteral("moved ") + field(*i, Name);
         } else {
@@ -573,13 +587,22 @@ void undone(const QStringList &before, bool redo) {
     words << changed;
     const QString what = redo ? QStringLiteral("Redo") : QStringLiteral("Undo");
     StageView *w = StageView::existing();
-    Announce::say(w ? &w->canvas() : nullptr, words.isEmpty() ? what : what + QStringLiteral(": ") + words.join(QStringLiteral("; ")));
+    Announce::say(w ? &w->canvas() : nullptr,
+                  words.isEmpty() ? what : what + QStringLiteral(": ") + words.join(QStringLiteral("; ")));
 }
 
-Quiet::Quiet() { ++follow().quiet; }
-Quiet::~Quiet() { --follow().quiet; }
-Placing::Placing() { ++follow().placing; }
-Placing::~Placing() { --follow().placing; }
+Quiet::Quiet() {
+    ++follow().quiet;
+}
+Quiet::~Quiet() {
+    --follow().quiet;
+}
+Placing::Placing() {
+    ++follow().placing;
+}
+Placing::~Placing() {
+    --follow().placing;
+}
 
 void armedChanged() {
     StageView *w = StageView::existing();

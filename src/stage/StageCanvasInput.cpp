@@ -17,13 +17,13 @@
 #include "plot/Pen.h"
 #include "plot/PlotClipboard.h"
 #include "stage/CurtainHandles.h"
+#include "stage/DrawingCanvas.h"
 #include "stage/ItemDrag.h"
 #include "stage/ItemResize.h"
 #include "stage/KeyboardPlacing.h"
 #include "stage/ProgramHooks.h"
 #include "stage/RubberBand.h"
 #include "stage/StageAccessible.h"
-#include "stage/DrawingCanvas.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -38,9 +38,13 @@
 #include <utility>
 
 namespace {
-bool shiftHeld(const CanvasControl *c) { return c->modifiers() & Qt::ShiftModifier; }
+bool shiftHeld(const CanvasControl *c) {
+    return c->modifiers() & Qt::ShiftModifier;
+}
 // The copy modifier: Alt (the old Option key), and Ctrl as well.
-bool cloneHeld(const CanvasControl *c) { return c->modifiers() & (Qt::AltModifier | Qt::ControlModifier); }
+bool cloneHeld(const CanvasControl *c) {
+    return c->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
+}
 
 bool startsWithCI(const QString &s, const char *prefix) {
     return s.startsWith(QLatin1String(prefix), Qt::CaseInsensitive);
@@ -70,10 +74,11 @@ void StageCanvasInput::attach() {
 
 void StageCanvasInput::open() {
     w_.stageCanvas->setAcceptDrops(true);
-    w_.stageCanvas->AcceptDrop = [this](const QMimeData *mime, QObject *source) { return acceptsDrop(mime, source); };
-    w_.stageCanvas->DropObject = [this](const QMimeData *mime, QObject *source, Qt::KeyboardModifiers mods, int x, int y) {
-        drop(mime, source, mods, x, y);
+    w_.stageCanvas->AcceptDrop = [this](const QMimeData *mime, QObject *source) {
+        return acceptsDrop(mime, source);
     };
+    w_.stageCanvas->DropObject = [this](const QMimeData *mime, QObject *source, Qt::KeyboardModifiers mods,
+                                        int x, int y) { drop(mime, source, mods, x, y); };
     w_.stageCanvas->ContextMenu = [this](const QPoint &global) {
         const QPoint local = w_.stageCanvas->mapFromGlobal(global);
         contextClick(local.x(), local.y(), global);
@@ -176,8 +181,9 @@ InstrumentPtr StageCanvasInput::placeItem(int x, int y) {
     // Every placed picture enters the plot here, from whichever menu it was armed: one beyond
     // the plot's pixel budget would make a plot that, once saved, could not be opened again.
     if (!Doc::plotPixels(w_.plot).admit(G.pick_pic)) {
-        const QString what = G.pick_name.isEmpty() ? QStringLiteral("The picture")
-                                                   : QStringLiteral("The picture \u201C%1\u201D").arg(G.pick_name);
+        const QString what = G.pick_name.isEmpty()
+                                 ? QStringLiteral("The picture")
+                                 : QStringLiteral("The picture \u201C%1\u201D").arg(G.pick_name);
         G.clear();
         Dialogs::message(&w_, Doc::overBudgetMessage(what));
         return nullptr;
@@ -185,7 +191,8 @@ InstrumentPtr StageCanvasInput::placeItem(int x, int y) {
     // What is armed decides the kind of item; it stays armed while "Leave on Dock" is ticked.
     const Armed kind = G.armed;
     auto item = std::make_shared<instrument>();
-    const bool underAll = kind == Armed::Riser && !(G.pick_name.size() >= 6 && G.pick_name.at(5) == QLatin1Char('+'));
+    const bool underAll =
+        kind == Armed::Riser && !(G.pick_name.size() >= 6 && G.pick_name.at(5) == QLatin1Char('+'));
     if (underAll)
         w_.plot.items.insert(w_.plot.items.begin(), item);
     else
@@ -242,7 +249,8 @@ InstrumentPtr StageCanvasInput::placeItem(int x, int y) {
             const int growW = item->left + item->width - w_.stageCanvas->width();
             const int growH = item->top + item->height - w_.stageCanvas->height();
             if (growW > 0 || growH > 0)
-                w_.setStageSize(w_.stageCanvas->width() + std::max(0, growW), w_.stageCanvas->height() + std::max(0, growH));
+                w_.setStageSize(w_.stageCanvas->width() + std::max(0, growW),
+                                w_.stageCanvas->height() + std::max(0, growH));
         } else if (kind == Armed::Group) {
             item->label = ItemLabels::take(w_.plot, name);
             item->isagroup = true;
@@ -261,7 +269,8 @@ InstrumentPtr StageCanvasInput::placeItem(int x, int y) {
         } else if (startsWithCI(name, "stair") || startsWithCI(name, "steps")) {
             item->label = name + PlacingHooks::annex();
             item->stair = true;
-            LockRules::recordStairDistance(w_.plot, *item, w_.stageCanvas->size(), w_.plot.bandHeight(), ProgramHooks::stairsFollowStage());
+            LockRules::recordStairDistance(w_.plot, *item, w_.stageCanvas->size(), w_.plot.bandHeight(),
+                                           ProgramHooks::stairsFollowStage());
         } else {
             item->label = name + PlacingHooks::annex();
         }
@@ -384,7 +393,8 @@ void StageCanvasInput::release(int x, int y) {
     if (!shiftHeld(w_.stageCanvas)) {
         // A press on the curtain itself is part of adjusting it: only the stage around it ends
         // adjust mode.
-        const QRect curtain(w_.plot.rightWingX, w_.plot.curtainTop, w_.plot.curtain.width(), w_.plot.curtain.height());
+        const QRect curtain(w_.plot.rightWingX, w_.plot.curtainTop, w_.plot.curtain.width(),
+                            w_.plot.curtain.height());
         if (onStage && curtainHandles_.adjusting() && !curtain.contains(x, y))
             curtainHandles_.leave();
         for (std::size_t n = 0; n < items.size(); ++n) {
@@ -558,7 +568,8 @@ void StageCanvasInput::drop(const QMimeData *mime, QObject *source, Qt::Keyboard
             src.left = dropAt.x();
             src.top = dropAt.y();
             if (!w_.plot.floor.isNull() && src.stair)
-                LockRules::recordStairDistance(w_.plot, *dragged[k], w_.stageCanvas->size(), w_.plot.bandHeight(), ProgramHooks::stairsFollowStage());
+                LockRules::recordStairDistance(w_.plot, *dragged[k], w_.stageCanvas->size(),
+                                               w_.plot.bandHeight(), ProgramHooks::stairsFollowStage());
             w_.stageCanvas->update(was_at);
         }
     }

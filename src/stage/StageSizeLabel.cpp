@@ -2,9 +2,9 @@
 
 #include "app/Globals.h"
 #include "library/StageFloors.h"
-#include "stage/ProgramHooks.h"
-#include "plot/StageArea.h"
 #include "plot/Plot.h"
+#include "plot/StageArea.h"
+#include "stage/ProgramHooks.h"
 
 #include <QLabel>
 
@@ -43,8 +43,8 @@ void StageSizeLabel::place() {
         floor = QRect(plot.floorShownAt(canvas_->size(), plot_.bandHeight()) + in,
                       QSize(plot.floor.width(), plot.floor.height()));
     }
-    const QPoint to = StageArea::labelPlace(QRect(QPoint(label_->x(), above), label_->size()),
-                                            floor, StageFloors::edges());
+    const QPoint to =
+        StageArea::labelPlace(QRect(QPoint(label_->x(), above), label_->size()), floor, StageFloors::edges());
     if (label_->pos() != to)
         label_->move(to);
 }
@@ -58,8 +58,7 @@ void StageSizeLabel::measure() {
     const long long deep = StageArea::wholeUnits(H - B, G.metric);
     place();
     if (plot.sizeLabelShown && !plot.showAs)
-        label_->setText(
-            StageArea::labelText(QString::number(wide), QString::number(deep), G.metric));
+        label_->setText(StageArea::labelText(QString::number(wide), QString::number(deep), G.metric));
     else if (plot.showAs)
         label_->setText(plot.userSizeText);
     showIfDue();
@@ -88,13 +87,18 @@ void StageSizeLabel::showStageSize() {
                                     G.metric);
     else
         text = StageArea::labelText(QString::number(StageArea::wholeUnits(W, G.metric)),
-                                    QString::number(StageArea::wholeUnits(H - plot_.bandHeight(), G.metric)), G.metric);
+                                    QString::number(StageArea::wholeUnits(H - plot_.bandHeight(), G.metric)),
+                                    G.metric);
     label_->setText(text);
 }
 
-void StageSizeLabel::moveTo(int y) { label_->move(label_->x(), y); }
+void StageSizeLabel::moveTo(int y) {
+    label_->move(label_->x(), y);
+}
 
-void StageSizeLabel::hide() { label_->setVisible(false); }
+void StageSizeLabel::hide() {
+    label_->setVisible(false);
+}
 
 void StageSizeLabel::placeAtBottom() {
     label_->move(label_->x(), canvas_->height() - 20);

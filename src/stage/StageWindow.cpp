@@ -1,14 +1,10 @@
 // Construction of the stage window: its controls, their settings and connections, its
 // timers, the stage-area label and the global accessor.
-#include "stage/ShownGrid.h"
 #include "stage/StageWindow.h"
-#include "stage/StageWindowAccess.h"
 #include "menus/MenuMarks.h"
+#include "stage/ShownGrid.h"
+#include "stage/StageWindowAccess.h"
 
-#include "plot/Dressing.h"
-#include "plot/LockRules.h"
-#include "plot/Relayout.h"
-#include "plot/TitleNote.h"
 #include "app/Globals.h"
 #include "app/LoadInHooks.h"
 #include "dialogs/Splash.h"
@@ -19,19 +15,23 @@
 #include "platform/FirstPaint.h"
 #include "platform/WindowFocus.h"
 #include "platform/WindowPlacement.h"
+#include "plot/Dressing.h"
+#include "plot/LockRules.h"
 #include "plot/PlotClipboard.h"
+#include "plot/Relayout.h"
+#include "plot/TitleNote.h"
 #include "stage/CurtainHandles.h"
 #include "stage/DrawingCanvas.h"
 #include "stage/FrameFit.h"
+#include "stage/ProgramHooks.h"
+#include "stage/SizeLabelText.h"
+#include "stage/StageAccessible.h"
 #include "stage/StageCanvasInput.h"
 #include "stage/StageSizeLabel.h"
-#include "stage/ProgramHooks.h"
-#include "stage/StageAccessible.h"
-#include "stage/SizeLabelText.h"
 
 #include <QCloseEvent>
-#include <QLoggingCategory>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
@@ -57,7 +57,7 @@ std::vector<Orphan> g_orphans;
 
 // Notes the stage's first paint in the start-up log, which the start-up benchmark reads.
 class FirstPaintNote : public QObject {
-public:
+  public:
     using QObject::QObject;
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::Paint) {
@@ -90,7 +90,9 @@ StageWindow &StageWindow::instance() {
     return *g_window;
 }
 
-StageWindow *StageWindow::existing() { return g_window.data(); }
+StageWindow *StageWindow::existing() {
+    return g_window.data();
+}
 
 void StageWindow::setOnConstructed(std::function<void(StageWindow &)> constructed) {
     g_constructed = std::move(constructed);
@@ -209,7 +211,7 @@ StageWindow::~StageWindow() {
 void StageWindow::makeControls() {
     auto *canvas = new CanvasControl(this, QStringLiteral("stageCanvas"));
     stageCanvas = canvas;
-    canvas->PaintsBackdrop = false; // the floor is the plot's first layer (PlotComposer)
+    canvas->PaintsBackdrop = false;  // the floor is the plot's first layer (PlotComposer)
     StageAccessible::attach(canvas); // before anything asks a screen reader's view of it
     canvas->setAccessibleName(QStringLiteral("Stage"));
     canvas->setMinimumSize(kDesignWidth, kDesignHeight);
@@ -231,7 +233,8 @@ void StageWindow::makeControls() {
         if (!drawingCanvas->isOut())
             drawingLayer->hide();
         // The stage-size readout is closed only when it is open: asking its accessor would open one.
-        if (auto *readout = findChild<QWidget *>(QStringLiteral("StageSizeReadout"), Qt::FindDirectChildrenOnly))
+        if (auto *readout =
+                findChild<QWidget *>(QStringLiteral("StageSizeReadout"), Qt::FindDirectChildrenOnly))
             readout->close();
     });
 
@@ -331,7 +334,8 @@ void StageWindow::makeControls() {
         if (!plot.sizeLabelShown)
             return;
         const int height = stageCanvas->height();
-        sizeLabelControl->move(sizeLabelControl->x(), plot.listOff ? height - 22 : height - (plot.bandHeight() + 20));
+        sizeLabelControl->move(sizeLabelControl->x(),
+                               plot.listOff ? height - 22 : height - (plot.bandHeight() + 20));
         if (const auto text = openingSizeLabelText(plot, stageCanvas->size(), plot.bandHeight(), G.metric))
             sizeLabelControl->setText(*text);
     });
@@ -350,11 +354,14 @@ void StageWindow::layoutControls() {
     placeCurtainHandles();
     // The label goes along the floor too; it stays just above the list band (the paint keeps
     // it there).
-    sizeLabelControl->move(onFloor ? sizeLabelControl->x() + by.x() : w - 7 - sizeLabelControl->width(), sizeLabelControl->y());
+    sizeLabelControl->move(onFloor ? sizeLabelControl->x() + by.x() : w - 7 - sizeLabelControl->width(),
+                           sizeLabelControl->y());
     drawingLayer->resize(w, std::max(0, h - plot.bandHeight()));
 }
 
-void StageWindow::placeCurtainHandles() { curtainHandles->place(); }
+void StageWindow::placeCurtainHandles() {
+    curtainHandles->place();
+}
 void StageWindow::keepCurtainAsSet() {
     curtainHandles->keepAsSet();
 }
@@ -417,7 +424,9 @@ void StageWindow::Event_Open() {
     MenuMarks::setChecked("CurtainAdjust", false);
     // A palette kept from an earlier window shows at once; building a new one waits for the
     // stage's first paint rather than delaying it, and is left alone if one came meanwhile.
-    auto palette = [this] { return findChild<QWidget *>(QStringLiteral("LoadInWindow"), Qt::FindDirectChildrenOnly); };
+    auto palette = [this] {
+        return findChild<QWidget *>(QStringLiteral("LoadInWindow"), Qt::FindDirectChildrenOnly);
+    };
     if (palette())
         LoadInHooks::show();
     else
@@ -484,9 +493,15 @@ void StageWindow::followRestoredPlot(const Plot &) {
 
 void StageWindow::redrawSoon(Soon what) {
     switch (what) {
-    case Soon::Wings: timers.wings->setMode(1); break;
-    case Soon::Grid: timers.grid->setMode(1); break;
-    case Soon::SizeLabel: timers.sizeLabel->setMode(1); break;
+    case Soon::Wings:
+        timers.wings->setMode(1);
+        break;
+    case Soon::Grid:
+        timers.grid->setMode(1);
+        break;
+    case Soon::SizeLabel:
+        timers.sizeLabel->setMode(1);
+        break;
     }
 }
 
@@ -498,13 +513,16 @@ void StageWindow::writeNameInFirstStyle() {
     // The name goes onto the stage as a note; an unsaved plot takes it as its title.
     const QTextEdit &area = *nameTextArea.get();
     nameTextArea->setPlainText(plot.nameOnStage);
-    addTitleNote(plot, plot.nameOnStage, area.fontFamily(), area.fontPointSize(), area.fontWeight() >= QFont::Bold,
-                 area.textColor(), stageCanvas->height() - plot.bandHeight() - 24);
+    addTitleNote(plot, plot.nameOnStage, area.fontFamily(), area.fontPointSize(),
+                 area.fontWeight() >= QFont::Bold, area.textColor(),
+                 stageCanvas->height() - plot.bandHeight() - 24);
     stageCanvas->update();
 }
 
 // The stage takes the keys as well: a plot opened from the keyboard is worked from the keyboard.
-void StageWindow::bringToFront() { WindowFocus::takeKeys(*this, stageCanvas); }
+void StageWindow::bringToFront() {
+    WindowFocus::takeKeys(*this, stageCanvas);
+}
 
 void StageWindow::setSizeReadout(std::function<void(const QString &text)> open,
                                  std::function<void()> showOnItsOwn) {

@@ -11,13 +11,13 @@
 // it once it is made (setOnConstructed). The rest of the program reaches it through StageView
 // (app/StageView.h), not through this class.
 #include "app/PendingInsert.h"
+#include "app/StageView.h"
 #include "output/PlotComposer.h"
 #include "platform/CanvasControl.h"
 #include "platform/Picture.h"
 #include "platform/Timer.h"
-#include "plot/Plot.h"
-#include "app/StageView.h"
 #include "plot/EditHistory.h"
+#include "plot/Plot.h"
 #include "plot/PlotLayers.h"
 #include "plot/instrument.h"
 #include "stage/EditCommands.h"
@@ -46,7 +46,7 @@ class StageSizeLabel;
 
 class StageWindow : public QMainWindow, public StageView {
     Q_OBJECT
-public:
+  public:
     // The one stage window: returns the open window, or creates (and opens) a new one.
     static StageWindow &instance();
     // The open window, or nullptr when none is open (never creates one). A window whose close
@@ -164,7 +164,7 @@ public:
     void outputFinished(bool evenWhenPrinted);
     // ---- end of printing and export ----
 
-protected:
+  protected:
     explicit StageWindow(QWidget *parent = nullptr);
 
     // Window events
@@ -200,7 +200,7 @@ protected:
 
     friend struct StageWindowTestAccess;
 
-private:
+  private:
     void makeControls();
     void layoutControls();
     void retire(bool keepTools);

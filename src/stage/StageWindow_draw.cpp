@@ -1,11 +1,11 @@
 // Drawing mode: clearing the drawing layer, and the drawing tools coming out and going back (the
 // drawing canvas itself is stage/DrawingCanvas.h).
+#include "app/DrawingTools.h"
 #include "app/Globals.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuMarks.h"
 #include "stage/CurtainHandles.h"
 #include "stage/DrawingCanvas.h"
-#include "app/DrawingTools.h"
 #include "stage/StageWindow.h"
 
 #include <algorithm>

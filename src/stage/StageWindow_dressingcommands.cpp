@@ -1,14 +1,14 @@
 // The stage window's commands that dress the stage (curtain, wings, adjust, legs, stairs)
 // and show its palettes, bound by item name. The dressing's edits are the plot's
 // (plot/Dressing.h); adjust mode and the palettes are the window's own.
-#include "stage/ProgramHooks.h"
-#include "plot/LockRules.h"
 #include "app/Globals.h"
 #include "app/LoadInHooks.h"
 #include "menus/CommandDispatch.h"
-#include "plot/Dressing.h"
 #include "menus/MenuMarks.h"
+#include "plot/Dressing.h"
+#include "plot/LockRules.h"
 #include "stage/CurtainHandles.h"
+#include "stage/ProgramHooks.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>

@@ -2,17 +2,17 @@
 #include "plot/Plot.h"
 #include "stage/StageWindow.h"
 
-#include "plot/Dressing.h"
-#include "plot/LockRules.h"
-#include "stage/ProgramHooks.h"
 #include "app/Globals.h"
+#include "app/InputListHooks.h"
 #include "app/LoadInHooks.h"
 #include "dialogs/PrefsWindow.h"
 #include "dialogs/Splash.h"
 #include "document/CloseCheck.h"
-#include "platform/Dispatch.h"
-#include "app/InputListHooks.h"
 #include "insert/LoadInWindow.h"
+#include "platform/Dispatch.h"
+#include "plot/Dressing.h"
+#include "plot/LockRules.h"
+#include "stage/ProgramHooks.h"
 
 #include <QApplication>
 #include <QCloseEvent>

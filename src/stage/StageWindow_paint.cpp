@@ -1,13 +1,13 @@
 // Painting the stage canvas, the grid picture, the stage-area label and the list band.
-#include "stage/ProgramHooks.h"
 #include "app/Globals.h"
+#include "inputlist/ListWriting.h"
 #include "output/PrintText.h"
 #include "plot/Curtain.h"
 #include "plot/Pen.h"
-#include "inputlist/ListWriting.h"
-#include "stage/ShownGrid.h"
 #include "stage/CurtainHandles.h"
 #include "stage/DrawingCanvas.h"
+#include "stage/ProgramHooks.h"
+#include "stage/ShownGrid.h"
 #include "stage/StageCanvasInput.h"
 #include "stage/StageSizeLabel.h"
 #include "stage/StageWindow.h"
@@ -81,7 +81,9 @@ void layOutShownGrid(StageWindow &w) {
         w.do_grid(toInt32(w.plot.gridStep));
 }
 
-void StageWindow::do_measure() { sizeLabel->measure(); }
+void StageWindow::do_measure() {
+    sizeLabel->measure();
+}
 void StageWindow::do_usersize() {
     sizeLabel->showUserSize();
 }

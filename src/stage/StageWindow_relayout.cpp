@@ -1,14 +1,14 @@
 // The window's side of laying the stage out again for its present size: the curtain's handles,
 // the stage-size label and readout, and the repaint, around the plot's own relayout.
-#include "stage/ProgramHooks.h"
-#include "library/FloorPlacing.h"
 #include "app/Globals.h"
+#include "library/FloorPlacing.h"
 #include "platform/Dispatch.h"
 #include "plot/Relayout.h"
 #include "plot/StageArea.h"
 #include "stage/CurtainHandles.h"
-#include "stage/StageSizeLabel.h"
+#include "stage/ProgramHooks.h"
 #include "stage/ShownGrid.h"
+#include "stage/StageSizeLabel.h"
 #include "stage/StageWindow.h"
 
 // Every step of a live resize lays the plot out again for the canvas (plot/Relayout), and the
@@ -23,7 +23,8 @@ void StageWindow::layOutForSize(bool wholeResize) {
         placeCurtainHandles();
         layOutShownGrid(*this);
         if (!readoutSilenced && !plot.hasFloor && sizeReadout)
-            sizeReadout(StageArea::readoutText(stageCanvas->width(), stageCanvas->height(), plot.bandHeight(), G.metric));
+            sizeReadout(StageArea::readoutText(stageCanvas->width(), stageCanvas->height(), plot.bandHeight(),
+                                               G.metric));
         showStageSize();
         stageCanvas->update();
     });
@@ -37,7 +38,9 @@ void StageWindow::layOutForSize(bool wholeResize) {
     });
 }
 
-void StageWindow::showStageSize() { sizeLabel->showStageSize(); }
+void StageWindow::showStageSize() {
+    sizeLabel->showStageSize();
+}
 
 void StageWindow::widenWithoutReadout(int width) {
     const bool wasSquelched = readoutSilenced;
@@ -63,9 +66,15 @@ void StageWindow::layOutForBand() {
     layOutShownGrid(*this);
 }
 
-void StageWindow::hideSizeLabel() { sizeLabel->hide(); }
-void StageWindow::placeSizeLabelAtBottom() { sizeLabel->placeAtBottom(); }
-void StageWindow::moveSizeLabelTo(int y) { sizeLabel->moveTo(y); }
+void StageWindow::hideSizeLabel() {
+    sizeLabel->hide();
+}
+void StageWindow::placeSizeLabelAtBottom() {
+    sizeLabel->placeAtBottom();
+}
+void StageWindow::moveSizeLabelTo(int y) {
+    sizeLabel->moveTo(y);
+}
 
 void StageWindow::startSplashTimer() {
     timers.splash->setMode(2);

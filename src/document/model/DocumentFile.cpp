@@ -31,8 +31,8 @@ namespace {
 // save that never finished can be swept away later.
 constexpr char kTemporaryPrefixBytes[] = ".bandlayouter-saving-";
 const QString kTemporaryPrefix = QString::fromLatin1(kTemporaryPrefixBytes);
-const QRegularExpression kTemporaryName(
-    QStringLiteral("^\\.bandlayouter-saving-(\\d+)-\\d+\\.bnx(-journal|-wal|-shm)?$"));
+const QRegularExpression
+    kTemporaryName(QStringLiteral("^\\.bandlayouter-saving-(\\d+)-\\d+\\.bnx(-journal|-wal|-shm)?$"));
 
 // When this program started: a temporary file older than that belongs to no save of ours.
 const QDateTime kProgramStarted = QDateTime::currentDateTimeUtc();
@@ -48,8 +48,9 @@ QString folderOf(const QString &path) {
 
 // "<prefix><pid>-<n>.bnx" beside `path`, the first that no file (nor its journal) has yet.
 QString temporaryBeside(const QString &path) {
-    const QString stem =
-        QStringLiteral("%1/%2%3-").arg(folderOf(path), kTemporaryPrefix).arg(QCoreApplication::applicationPid());
+    const QString stem = QStringLiteral("%1/%2%3-")
+                             .arg(folderOf(path), kTemporaryPrefix)
+                             .arg(QCoreApplication::applicationPid());
     for (int i = 0;; ++i) {
         const QString candidate = stem + QString::number(i) + QStringLiteral(".bnx");
         if (!existsOnDisk(candidate) && !existsOnDisk(candidate + QStringLiteral("-journal")))
@@ -120,8 +121,9 @@ std::optional<QString> stoppedSaveCopy(const QString &path) {
     const QByteArray name = lines.value(0);
     if (!name.startsWith(kKeptPrefixBytes) || name.contains('/'))
         return std::nullopt;
-    const QByteArray folder = lines.size() > 2 && lines.value(1).startsWith('/') ? lines.value(1)
-                                                                                 : FileNames::encode(folderOf(path));
+    const QByteArray folder = lines.size() > 2 && lines.value(1).startsWith('/')
+                                  ? lines.value(1)
+                                  : FileNames::encode(folderOf(path));
     return FileNames::decode(folder + '/' + name);
 }
 
@@ -133,18 +135,22 @@ QString quotedPath(const QString &path) {
 // What a reader says of a file that holds a stopped save's note.
 DocumentError stoppedSaveError(const QString &path, const QString &kept) {
     const QString stopped =
-        QStringLiteral("%1 holds only part of a plot: a save of it stopped before it was complete.").arg(quotedFileName(path));
+        QStringLiteral("%1 holds only part of a plot: a save of it stopped before it was complete.")
+            .arg(quotedFileName(path));
     if (!FileNames::isFile(kept))
-        return DocumentError(DocumentError::Kind::Open,
-                             stopped + QStringLiteral(" The complete plot was kept as %1, which is no longer there.")
-                                           .arg(quotedPath(kept)));
+        return DocumentError(
+            DocumentError::Kind::Open,
+            stopped + QStringLiteral(" The complete plot was kept as %1, which is no longer there.")
+                          .arg(quotedPath(kept)));
     return DocumentError(DocumentError::Kind::Open,
-                         stopped + QStringLiteral(" The complete plot is kept as %1.").arg(quotedPath(kept)), kept);
+                         stopped + QStringLiteral(" The complete plot is kept as %1.").arg(quotedPath(kept)),
+                         kept);
 }
 
 QString folderTakesNoNewFile(const QString &path) {
-    return QStringLiteral("%1 could not be saved: its folder cannot take the new file that a save writes beside "
-                          "it. To keep this plot, choose File > Save As and save it in another folder.")
+    return QStringLiteral(
+               "%1 could not be saved: its folder cannot take the new file that a save writes beside "
+               "it. To keep this plot, choose File > Save As and save it in another folder.")
         .arg(quotedFileName(path));
 }
 
@@ -199,7 +205,8 @@ QString throughLinks(const QString &path) {
             break;
         target.truncate(n);
         const QString next = FileNames::decode(target);
-        current = QDir::cleanPath(QDir::isRelativePath(next) ? folderOf(current) + QLatin1Char('/') + next : next);
+        current =
+            QDir::cleanPath(QDir::isRelativePath(next) ? folderOf(current) + QLatin1Char('/') + next : next);
     }
     return current;
 }
@@ -238,7 +245,7 @@ QString whyNotWritable(const QByteArray &name) {
 struct WriteFailure {
     DocumentError::Kind kind;
     int error;
-    bool torn = false; // the file was being written in place: it may hold part of the new plot
+    bool torn = false;   // the file was being written in place: it may hold part of the new plot
     QString reason = {}; // in the words of the library that failed; else errno says it
 };
 
@@ -256,7 +263,8 @@ bool writeAt(int fd, const QByteArray &bytes, qsizetype from, qsizetype count, o
         const qsizetype piece = std::min(count, kPiece);
         qsizetype done = 0;
         while (done < piece) {
-            const ssize_t n = ::pwrite(fd, bytes.constData() + from + done, size_t(piece - done), offset + off_t(done));
+            const ssize_t n =
+                ::pwrite(fd, bytes.constData() + from + done, size_t(piece - done), offset + off_t(done));
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0)
@@ -286,7 +294,8 @@ FileStamp writeTemporary(const QByteArray &temp, const QByteArray &bytes, const 
     sameOwner = true;
     if (replaced) {
         // Only a privileged user may give a file away; a member of the group may still keep it.
-        if (::fchown(fd, replaced->st_uid, replaced->st_gid) != 0 && ::fchown(fd, uid_t(-1), replaced->st_gid) != 0)
+        if (::fchown(fd, replaced->st_uid, replaced->st_gid) != 0 &&
+            ::fchown(fd, uid_t(-1), replaced->st_gid) != 0)
             sameOwner = false; // not even the group
         struct stat made {};
         if (::fstat(fd, &made) != 0)
@@ -324,7 +333,8 @@ qsizetype firstPageBytes(const QByteArray &bytes) {
 // moment a crash stops it at, every name of the file and any copy of it is the old plot, the
 // new one, or the note. A journal beside the file belongs to an earlier state and goes first:
 // rolled back over the new plot it would mix the two.
-FileStamp writeInPlace(const QByteArray &target, const QByteArray &bytes, const struct stat &old, const QString &kept) {
+FileStamp writeInPlace(const QByteArray &target, const QByteArray &bytes, const struct stat &old,
+                       const QString &kept) {
     const int fd = ::open(target.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         throw WriteFailure{DocumentError::Kind::Write, errno};
@@ -449,8 +459,9 @@ OpenedDocument openDocument(const QString &path, const ReadOptions &options) {
     try {
         volume.emplace(VirtualVolume::load(path, VirtualVolume::Kind::Document, kMaxDocumentBytes));
         if (!volume->exists(QStringLiteral("thedata")))
-            throw DocumentError(DocumentError::Kind::Open,
-                                QStringLiteral("%1 holds no plot and cannot be opened.").arg(quotedFileName(path)));
+            throw DocumentError(
+                DocumentError::Kind::Open,
+                QStringLiteral("%1 holds no plot and cannot be opened.").arg(quotedFileName(path)));
         VirtualVolume &v = *volume;
         ReadResult read = readStreams([&v](const QString &name) { return v.read(name); }, options);
         // Without the head of thedata there is no plot to show, and opening an empty one
@@ -458,24 +469,28 @@ OpenedDocument openDocument(const QString &path, const ReadOptions &options) {
         if (read.overBudget)
             throw DocumentError(
                 DocumentError::Kind::Open,
-                QStringLiteral("%1 cannot be opened: its pictures would take more than %2, more than a plot may "
-                               "hold.")
+                QStringLiteral(
+                    "%1 cannot be opened: its pictures would take more than %2, more than a plot may "
+                    "hold.")
                     .arg(quotedFileName(path), PictureBlob::budgetInWords()));
         if (read.listTooLong)
-            throw DocumentError(DocumentError::Kind::Open,
-                                QStringLiteral("%1 cannot be opened: its input list is longer than %2, more than a "
-                                               "plot may hold.")
-                                    .arg(quotedFileName(path), listLimitInWords()));
+            throw DocumentError(
+                DocumentError::Kind::Open,
+                QStringLiteral("%1 cannot be opened: its input list is longer than %2, more than a "
+                               "plot may hold.")
+                    .arg(quotedFileName(path), listLimitInWords()));
         if (!read.has.plotHead)
-            throw DocumentError(DocumentError::Kind::Open,
-                                QStringLiteral("%1 is damaged and cannot be read.").arg(quotedFileName(path)));
+            throw DocumentError(
+                DocumentError::Kind::Open,
+                QStringLiteral("%1 is damaged and cannot be read.").arg(quotedFileName(path)));
         return OpenedDocument{std::move(*volume), std::move(read)};
     } catch (const VolumeError &e) {
         if (e.tooLarge())
-            throw DocumentError(DocumentError::Kind::Open,
-                                QStringLiteral("%1 cannot be opened: the file is larger than %2, more than a plot "
-                                               "may hold.")
-                                    .arg(quotedFileName(path), documentLimitInWords()));
+            throw DocumentError(
+                DocumentError::Kind::Open,
+                QStringLiteral("%1 cannot be opened: the file is larger than %2, more than a plot "
+                               "may hold.")
+                    .arg(quotedFileName(path), documentLimitInWords()));
         throw DocumentError(DocumentError::Kind::Open, QString::fromUtf8(e.what()));
     }
 }
@@ -487,9 +502,10 @@ void restoreStoppedSave(const QString &path) {
     if (!kept)
         return; // nothing to put back: the file reads as it is
     auto cannot = [&](const QString &reason) {
-        return DocumentError(DocumentError::Kind::Write, QStringLiteral("The complete plot could not be put back as "
-                                                                        "%1: %2")
-                                                             .arg(quotedFileName(path), reason));
+        return DocumentError(DocumentError::Kind::Write,
+                             QStringLiteral("The complete plot could not be put back as "
+                                            "%1: %2")
+                                 .arg(quotedFileName(path), reason));
     };
     QByteArray bytes;
     try {
@@ -534,15 +550,17 @@ VirtualVolume saveAsNew(const QString &path, const StreamList &streams) {
     try {
         bytes = VirtualVolume::image(VirtualVolume::Kind::Document, streams);
     } catch (const VolumeError &e) {
-        throw DocumentError(DocumentError::Kind::Write, QStringLiteral("%1 could not be saved: %2")
-                                                            .arg(quotedFileName(path), writeFailureReason(path, reasonOf(e))));
+        throw DocumentError(DocumentError::Kind::Write,
+                            QStringLiteral("%1 could not be saved: %2")
+                                .arg(quotedFileName(path), writeFailureReason(path, reasonOf(e))));
     }
     // A file that would not open again is not written.
     if (bytes.size() > kMaxDocumentBytes)
-        throw DocumentError(DocumentError::Kind::Write,
-                            QStringLiteral("%1 could not be saved: it would be larger than %2, more than a plot may "
-                                           "hold.")
-                                .arg(quotedFileName(path), documentLimitInWords()));
+        throw DocumentError(
+            DocumentError::Kind::Write,
+            QStringLiteral("%1 could not be saved: it would be larger than %2, more than a plot may "
+                           "hold.")
+                .arg(quotedFileName(path), documentLimitInWords()));
     struct stat old {};
     const bool replacing = ::stat(targetName.constData(), &old) == 0 && S_ISREG(old.st_mode);
     // The new plot is written whole beside the old one before it takes its place: a folder that
@@ -578,10 +596,10 @@ VirtualVolume saveAsNew(const QString &path, const StreamList &streams) {
                     ::unlink(FileNames::encode(kept).constData()); // the file is as it was: the copy goes
                     throw;
                 }
-                throw DocumentError(DocumentError::Kind::Write,
-                                    QStringLiteral("%1 could not be saved: %2 The plot is saved whole beside it as %3.")
-                                        .arg(quotedFileName(path), writeFailureReason(path, reasonOf(f)),
-                                             quotedPath(kept)));
+                throw DocumentError(
+                    DocumentError::Kind::Write,
+                    QStringLiteral("%1 could not be saved: %2 The plot is saved whole beside it as %3.")
+                        .arg(quotedFileName(path), writeFailureReason(path, reasonOf(f)), quotedPath(kept)));
             }
         } else {
             // A journal or log some other writer left beside the old file belongs to that
@@ -611,8 +629,9 @@ VirtualVolume saveAsNew(const QString &path, const StreamList &streams) {
                                         .arg(quotedFileName(path), systemReason(f.error)));
         }
         if (f.kind == DocumentError::Kind::Create)
-            throw DocumentError(DocumentError::Kind::Create,
-                                QStringLiteral("%1 could not be created: %2").arg(quotedFileName(path), reason));
+            throw DocumentError(
+                DocumentError::Kind::Create,
+                QStringLiteral("%1 could not be created: %2").arg(quotedFileName(path), reason));
         throw DocumentError(DocumentError::Kind::Write,
                             QStringLiteral("%1 could not be saved: %2").arg(quotedFileName(path), reason));
     }
@@ -637,7 +656,8 @@ QString suggestedFileName(bool saved, const QString &fileName, const QString &pl
         return s.mid(i);
     };
     if (!saved)
-        return plotName.isEmpty() ? QStringLiteral("Untitled.bnx") : leftTrimmed(plotName) + QStringLiteral(".bnx");
+        return plotName.isEmpty() ? QStringLiteral("Untitled.bnx")
+                                  : leftTrimmed(plotName) + QStringLiteral(".bnx");
     if (!fileName.isEmpty())
         return leftTrimmed(fileName);
     return leftTrimmed(plotName);

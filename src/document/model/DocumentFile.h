@@ -16,7 +16,8 @@ class DocumentError : public std::runtime_error {
   public:
     enum class Kind { Open, Create, Write };
     DocumentError(Kind kind, const QString &message, const QString &completeCopy = {})
-        : std::runtime_error(message.toStdString()), kind_(kind), message_(message), completeCopy_(completeCopy) {}
+        : std::runtime_error(message.toStdString()), kind_(kind), message_(message),
+          completeCopy_(completeCopy) {}
     Kind kind() const { return kind_; }
     QString message() const { return message_; }
     // The file holds a save that stopped part-way, and this is the complete plot it kept, there

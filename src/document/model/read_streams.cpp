@@ -7,13 +7,13 @@
 #include "platform/SharedWork.h"
 
 #include <QHash>
-#include <QThreadPool>
 #include <QSet>
+#include <QThreadPool>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <functional>
 #include <exception>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -494,9 +494,8 @@ class Parser {
 
     void gridfile(BinaryStream &s) {
         const std::int32_t v = s.ReadInt32();
-        const std::int32_t step = r_.versionNumber < kGridStepInPixels
-                                      ? std::int32_t(gridStepFromOldCode(v, options_.metric))
-                                      : v;
+        const std::int32_t step =
+            r_.versionNumber < kGridStepInPixels ? std::int32_t(gridStepFromOldCode(v, options_.metric)) : v;
         if (step < 0 || step > kMaxGridStep)
             impossible("an impossible grid step");
         plot().gridStep = step;

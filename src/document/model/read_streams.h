@@ -28,13 +28,13 @@ using StreamLookup = std::function<std::optional<QByteArray>(const QString &name
 // fields were there. A value whose stream or field was absent keeps what the plot had.
 struct ReadFlags {
     bool theversion = false;
-    bool converted = false;   // the flag behind the version text was there
+    bool converted = false; // the flag behind the version text was there
     bool thedata = false;
-    bool plotHead = false;    // thedata held its head: window size, flags, item count, list and name
-    bool legs = false;        // the legs picture and count followed the drawing flag
+    bool plotHead = false; // thedata held its head: window size, flags, item count, list and name
+    bool legs = false;     // the legs picture and count followed the drawing flag
     bool belated = false;
-    bool is_note = false;     // the note records were read (the plot has items)
-    bool stairs = false;      // the stair flags and dont_scale followed the notes
+    bool is_note = false; // the note records were read (the plot has items)
+    bool stairs = false;  // the stair flags and dont_scale followed the notes
     bool rotator = false;
     bool thelock = false;
     bool thedata1 = false;
@@ -44,7 +44,7 @@ struct ReadFlags {
     bool wingEdges = false;    // ... then where the wings are drawn (no legs)
     bool th_list = false;
     bool listheight = false;
-    bool pages = false;       // the grid pages were read (sub-columns, list on)
+    bool pages = false; // the grid pages were read (sub-columns, list on)
     bool thestage = false;
     bool stagePicture = false; // the floor picture decoded
     bool gridfile = false;

@@ -8,8 +8,8 @@
 #include "plot/StageArea.h"
 #include "plot/instrument.h"
 
-#include <QtEndian>
 #include <QSize>
+#include <QtEndian>
 #include <algorithm>
 #include <cstring>
 #include <utility>
