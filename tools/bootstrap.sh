@@ -35,6 +35,13 @@ install_missing() {
 
 install_missing "${packages[@]}"
 
+# CI first checks that every source file in src/ is laid out as the repository's .clang-format
+# says (Debian's clang-format): a drift fails before anything is built.
+if [ "$mode" = test ] && [ "${CI:-}" = "true" ]; then
+  install_missing clang-format
+  git ls-files -z 'src/*.cpp' 'src/*.h' | xargs -0 clang-format --dry-run --Werror
+fi
+
 # The document parser's fuzzer, run by CI only, is built with clang and its sanitizer and fuzzer
 # runtime, which come with the clang release that the clang package installs (14 on Debian 12,
 # 19 on Debian 13): its name is read from that clang.
