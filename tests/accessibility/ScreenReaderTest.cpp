@@ -850,11 +850,13 @@ TEST_F(ScreenReader, TheKeysComeBackAfterAFileDialog) {
             answered = true;
         });
     };
+    // The window takes the keys back once the save is written: under the sanitizers that takes
+    // seconds, so the wait is long (it ends as soon as the keys are back).
     const auto stageHasTheKeys = [](const char *after) {
         SCOPED_TRACE(after);
-        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == &stage(); }, 3000))
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == &stage(); }, 15000))
             << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "no window");
-        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() == stage().stageCanvas; }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() == stage().stageCanvas; }, 15000));
     };
     bool saved = false;
     answerWith(plotA, saved);
