@@ -122,8 +122,9 @@ int main(int argc, char **argv) {
     for (int i = 0; i < 20; ++i) {
         QElapsedTimer t;
         t.start();
-        QMouseEvent e(QEvent::MouseButtonPress, QPointF(710, 400), w.stageCanvas->mapToGlobal(QPointF(710, 400)),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(710, 400),
+                      w.stageCanvas->mapToGlobal(QPointF(710, 400)), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
         QApplication::sendEvent(w.stageCanvas, &e);
         presses.push_back(double(t.nsecsElapsed()) / 1e6);
         QMouseEvent r(QEvent::MouseButtonRelease, QPointF(710, 400),

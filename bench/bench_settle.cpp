@@ -60,9 +60,10 @@ void openLargePlot(App &app, const QTemporaryDir &dir, int runs) {
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];
     };
-    std::printf("File > Open of 5,000 items (every picture distinct), median of %d: main thread %.1f ms of processor "
-                "time, all threads %.1f ms, wall %.1f ms\n",
-                runs, median(main), median(all), median(wall));
+    std::printf(
+        "File > Open of 5,000 items (every picture distinct), median of %d: main thread %.1f ms of processor "
+        "time, all threads %.1f ms, wall %.1f ms\n",
+        runs, median(main), median(all), median(wall));
 }
 } // namespace
 
@@ -112,8 +113,9 @@ int main(int argc, char **argv) {
     std::vector<double> total(times.size());
     for (std::size_t i = 0; i < times.size(); ++i)
         total[i] = times[i] + again[i];
-    std::printf("end of an action (settle twice), 1,000 items: median %.3f ms, worst %.3f ms (goal <= 1 ms)\n",
-                median(total), worst(total));
+    std::printf(
+        "end of an action (settle twice), 1,000 items: median %.3f ms, worst %.3f ms (goal <= 1 ms)\n",
+        median(total), worst(total));
     std::printf("  its parts: settle %.3f ms, the second settle %.3f ms; changed() %.3f ms (medians)\n",
                 median(times), median(again), median(asks));
     PlotState::markSaved(); // nothing to ask on the way out

@@ -270,10 +270,11 @@ int main(int argc, char **argv) {
         median(sides[0].faults), median(sides[1].faults), median(sides[2].faults));
     // A busy machine blurs the processor time less than the clock: it counts no wait for a processor.
     const std::vector<double> rc = spread(cpuToMenus);
-    std::printf("processor time to the first paint, every thread's (median): bandlayouter %.1f ms, with the menu "
-                "bar %.1f ms, empty %.1f ms; round by round to the window with the menu bar %.2f (middle half %.2f "
-                "to %.2f)\n",
-                median(sides[0].cpuMs), median(sides[1].cpuMs), median(sides[2].cpuMs), rc[0], rc[1], rc[2]);
+    std::printf(
+        "processor time to the first paint, every thread's (median): bandlayouter %.1f ms, with the menu "
+        "bar %.1f ms, empty %.1f ms; round by round to the window with the menu bar %.2f (middle half %.2f "
+        "to %.2f)\n",
+        median(sides[0].cpuMs), median(sides[1].cpuMs), median(sides[2].cpuMs), rc[0], rc[1], rc[2]);
 
     const QString plot = config.filePath(QStringLiteral("festival.bnx"));
     Doc::saveAsNew(plot, streamsOf(benchPlot(5000)));

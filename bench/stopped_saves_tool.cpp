@@ -40,7 +40,8 @@ QString placesOf(const Plot &plot) {
     }
     if (low > high)
         return QStringLiteral("mixed: no item of the made plot");
-    return low == high ? QStringLiteral("whole %1").arg(low) : QStringLiteral("mixed %1-%2").arg(low).arg(high);
+    return low == high ? QStringLiteral("whole %1").arg(low)
+                       : QStringLiteral("mixed %1-%2").arg(low).arg(high);
 }
 
 QString stateOf(const QString &path) {

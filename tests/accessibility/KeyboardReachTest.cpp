@@ -7,13 +7,13 @@
 #include "dialogs/AboutBox.h"
 #include "dialogs/DocWindow.h"
 #include "dialogs/RotateDialog.h"
-#include "insert/LoadInWindow.h"
 #include "inputlist/GridCell.h"
-#include "inputlist/InputListWindow.h"
 #include "inputlist/GridListWindow.h"
-#include "palettes/TextPaletteEntry.h"
-#include "palettes/TextPalette.h"
+#include "inputlist/InputListWindow.h"
+#include "insert/LoadInWindow.h"
 #include "palettes/DrawingPalette.h"
+#include "palettes/TextPalette.h"
+#include "palettes/TextPaletteEntry.h"
 #include "platform/CanvasControl.h"
 
 #include <QCheckBox>
@@ -52,9 +52,13 @@ class KeyboardReach : public FlowFixture {
     static void expectKeysIn(QWidget *window, QWidget *control) {
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(QApplication::activeWindow(), window)
-            << "active: " << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
+            << "active: "
+            << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString()
+                                             : "none");
         EXPECT_EQ(QApplication::focusWidget(), control)
-            << "focus: " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+            << "focus: "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                            : "none");
     }
 
     // The controls Tab visits from the one that has the keys, until it comes round again.
@@ -98,9 +102,13 @@ struct OpenCase {
     std::function<QWidget *()> control;
 };
 
-void PrintTo(const OpenCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const OpenCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
-QWidget *textEntry() { return TextPalette::existing() ? TextPalette::existing()->textplace1 : nullptr; }
+QWidget *textEntry() {
+    return TextPalette::existing() ? TextPalette::existing()->textplace1 : nullptr;
+}
 
 const OpenCase kOpens[] = {
     {"About", "AppleAbout", false, false, [] { return static_cast<QWidget *>(AboutBox::existing()); },
@@ -109,12 +117,24 @@ const OpenCase kOpens[] = {
      textEntry},
     {"WindowText", "windowText", true, false, [] { return static_cast<QWidget *>(TextPalette::existing()); },
      textEntry},
-    {"WindowDraw", "WindowDrawWindow", true, false, [] { return static_cast<QWidget *>(DrawingPalette::existing()); },
-     [] { return static_cast<QWidget *>(DrawingPalette::existing() ? DrawingPalette::existing()->firstTool() : nullptr); }},
-    {"InputList", "windowInputList", true, false, [] { return static_cast<QWidget *>(InputListWindow::existing()); },
-     [] { return static_cast<QWidget *>(InputListWindow::existing() ? InputListWindow::existing()->listText : nullptr); }},
-    {"InputGrid", "windowInputList", true, true, [] { return static_cast<QWidget *>(GridListWindow::existing()); },
-     [] { return static_cast<QWidget *>(GridListWindow::existing() ? GridListWindow::existing()->cellAt(0) : nullptr); }},
+    {"WindowDraw", "WindowDrawWindow", true, false,
+     [] { return static_cast<QWidget *>(DrawingPalette::existing()); },
+     [] {
+         return static_cast<QWidget *>(DrawingPalette::existing() ? DrawingPalette::existing()->firstTool()
+                                                                  : nullptr);
+     }},
+    {"InputList", "windowInputList", true, false,
+     [] { return static_cast<QWidget *>(InputListWindow::existing()); },
+     [] {
+         return static_cast<QWidget *>(InputListWindow::existing() ? InputListWindow::existing()->listText
+                                                                   : nullptr);
+     }},
+    {"InputGrid", "windowInputList", true, true,
+     [] { return static_cast<QWidget *>(GridListWindow::existing()); },
+     [] {
+         return static_cast<QWidget *>(GridListWindow::existing() ? GridListWindow::existing()->cellAt(0)
+                                                                  : nullptr);
+     }},
 };
 
 class OpenedWindow : public KeyboardReach, public ::testing::WithParamInterface<OpenCase> {};
@@ -230,8 +250,8 @@ TEST_F(KeyboardReach, TabReachesTheGridStepsApartFromTheTools) {
 TEST_F(KeyboardReach, TheListKeepsTheKeysAfterItsClearPrompt) {
     class StageTakesTheKeys : public ScriptedDialogs {
       public:
-        int question(QWidget *parent, const QString &text, const QString &informative, const QStringList &buttons,
-                     int cancelIndex) override {
+        int question(QWidget *parent, const QString &text, const QString &informative,
+                     const QStringList &buttons, int cancelIndex) override {
             stage().activateWindow();
             stage().stageCanvas->setFocus(Qt::ActiveWindowFocusReason);
             QApplication::processEvents();

@@ -54,7 +54,9 @@ inline void listen(QAccessibleEvent *e) {
                        iface ? iface->role() : QAccessible::NoRole, e->object(), spoken});
 }
 
-inline QAccessibleInterface *reader(QObject *o) { return QAccessible::queryAccessibleInterface(o); }
+inline QAccessibleInterface *reader(QObject *o) {
+    return QAccessible::queryAccessibleInterface(o);
+}
 
 // The stage's children that are items, in their order.
 inline std::vector<QAccessibleInterface *> itemChildren() {
@@ -88,7 +90,8 @@ class ScreenReader : public FlowFixture {
         // for them (on_accessibility_bus.sh) must have one.
         // Qt's bridge comes on once the bus has answered it.
         if (qEnvironmentVariableIsSet("BL_EXPECT_ACCESSIBILITY_BUS")) {
-            ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000)) << "no accessibility bus";
+            ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000))
+                << "no accessibility bus";
         }
     }
     // Whether the events a reader is sent can be heard here (only on the accessibility bus);

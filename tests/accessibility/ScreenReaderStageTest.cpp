@@ -37,7 +37,8 @@ TEST_F(ScreenReader, ItemWordsSayTheSizeTheTurnAndTheEdgePassed) {
         item.r_angle = c.angle;
         EXPECT_EQ(StageAccessible::sizeWords(item, c.metric), QLatin1String(c.said)) << c.said;
     }
-    EXPECT_EQ(StageAccessible::stageSizeWords(QRect(0, 0, 576, 360), false), QStringLiteral("32 ft wide, 20 ft deep"));
+    EXPECT_EQ(StageAccessible::stageSizeWords(QRect(0, 0, 576, 360), false),
+              QStringLiteral("32 ft wide, 20 ft deep"));
 
     const QRect floor(300, 150, 400, 200);
     const struct {
@@ -56,7 +57,8 @@ TEST_F(ScreenReader, ItemWordsSayTheSizeTheTurnAndTheEdgePassed) {
         item.height = 20;
         item.left = c.middle.x() - 10;
         item.top = c.middle.y() - 10;
-        EXPECT_TRUE(StageAccessible::itemName(item, floor, false).endsWith(QLatin1String(" from the front") + QLatin1String(c.past)))
+        EXPECT_TRUE(StageAccessible::itemName(item, floor, false)
+                        .endsWith(QLatin1String(" from the front") + QLatin1String(c.past)))
             << StageAccessible::itemName(item, floor, false).toStdString();
     }
 }
@@ -64,9 +66,11 @@ TEST_F(ScreenReader, ItemWordsSayTheSizeTheTurnAndTheEdgePassed) {
 // The stage says its size with its count; an item says its size beside whether it is selected,
 // and its turn once turned; Undo and Redo of the turn say the turn they put back.
 TEST_F(ScreenReader, TheStageAndItsItemsSayTheirSizesAndTurns) {
-    ASSERT_EQ(stage().stageCanvas->height() - Plot::current().bandHeight(), 423) << "23.5 ft deep, read as 24";
+    ASSERT_EQ(stage().stageCanvas->height() - Plot::current().bandHeight(), 423)
+        << "23.5 ft deep, read as 24";
     QAccessibleInterface *canvas = reader(stage().stageCanvas);
-    const QString wide = QString::number(std::lround(stage().stageCanvas->width() / 18.0)) + QStringLiteral(" ft wide");
+    const QString wide =
+        QString::number(std::lround(stage().stageCanvas->width() / 18.0)) + QStringLiteral(" ft wide");
     placeUpright(QPoint(300, 200));
     EXPECT_EQ(canvas->text(QAccessible::Description), wide + QStringLiteral(", 24 ft deep, 1 item"));
     EXPECT_EQ(canvas->text(QAccessible::Name), QStringLiteral("Stage"));
@@ -87,7 +91,10 @@ TEST_F(ScreenReader, TheStageAndItsItemsSayTheirSizesAndTurns) {
     settle();
     // The turned item is left unselected, and the reader on the stage: the turn is said.
     EXPECT_EQ(Announce::last(), QStringLiteral("Upright Piano, turned 90 degrees counterclockwise"));
-    EXPECT_TRUE(itemChildren().front()->text(QAccessible::Description).endsWith(QLatin1String(", turned 90 degrees counterclockwise")))
+    EXPECT_TRUE(itemChildren()
+                    .front()
+                    ->text(QAccessible::Description)
+                    .endsWith(QLatin1String(", turned 90 degrees counterclockwise")))
         << itemChildren().front()->text(QAccessible::Description).toStdString();
     EXPECT_TRUE(itemChildren().front()->text(QAccessible::Name).startsWith(QLatin1String("Upright Piano, ")))
         << "the name users hear stays";
@@ -115,7 +122,8 @@ TEST_F(ScreenReader, NudgesSayTheEdgePassedAndNoStaleWords) {
         press(Qt::Key_Up, {}, Qt::ShiftModifier);
     }
     const QString past = canvas->focusChild()->text(QAccessible::Name);
-    EXPECT_TRUE(past.endsWith(QLatin1String(" from the front, past the back edge, selected"))) << past.toStdString();
+    EXPECT_TRUE(past.endsWith(QLatin1String(" from the front, past the back edge, selected")))
+        << past.toStdString();
     if (listening()) {
         EXPECT_EQ(lastFocus(), past);
     }
@@ -145,7 +153,8 @@ TEST_F(ScreenReader, ARevertIsReadAsThePlotNotTheLastEdit) {
     stageInFront();
     press(Qt::Key_BracketRight, QStringLiteral("]"));
     press(Qt::Key_Delete);
-    ASSERT_EQ(reader(stage().stageCanvas)->text(QAccessible::Name), QStringLiteral("Stage, deleted Upright Piano"));
+    ASSERT_EQ(reader(stage().stageCanvas)->text(QAccessible::Name),
+              QStringLiteral("Stage, deleted Upright Piano"));
 
     dialogs.answers = {Revert};
     heard().clear();

@@ -12,12 +12,12 @@
 #include "dialogs/PrefsWindow.h"
 #include "document/PlotState.h"
 #include "inputlist/GridCell.h"
-#include "inputlist/InputListWindow.h"
 #include "inputlist/GridListWindow.h"
+#include "inputlist/InputListWindow.h"
 #include "insert/LoadInWindow.h"
 #include "menus/MenuBar.h"
-#include "palettes/TextPaletteEntry.h"
 #include "palettes/TextPalette.h"
+#include "palettes/TextPaletteEntry.h"
 #include "platform/Announce.h"
 #include "platform/CanvasControl.h"
 #include "plot/Plot.h"
@@ -30,11 +30,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QTimer>
-#include <QPointer>
 #include <QtTest/QTest>
 #include <algorithm>
 #include <functional>
@@ -43,7 +43,8 @@
 // Two placed items are the stage's two children, each read by what it is and where it stands,
 // in feet and, once Preferences chose it, in metres; the reader finds them where they show.
 TEST_F(ScreenReader, PlacedItemsAreTheStagesChildrenWithTheirPlaces) {
-    ASSERT_EQ(stage().stageCanvas->height() - Plot::current().bandHeight(), 423) << "the places below are worked out for this floor";
+    ASSERT_EQ(stage().stageCanvas->height() - Plot::current().bandHeight(), 423)
+        << "the places below are worked out for this floor";
     placeUpright(QPoint(200, 150));
     placeUpright(QPoint(500, 300));
     ASSERT_EQ(Plot::current().items.size(), 2u);
@@ -51,8 +52,9 @@ TEST_F(ScreenReader, PlacedItemsAreTheStagesChildrenWithTheirPlaces) {
     std::vector<QAccessibleInterface *> items = itemChildren();
     ASSERT_EQ(items.size(), 2u);
     // 200 px is 11.1 ft from the left, 423 - 150 = 273 px (15.2 ft) from the front edge.
-    EXPECT_EQ(namesOf(items), (QStringList{QStringLiteral("Upright Piano, 11 ft from the left, 15 ft from the front"),
-                                           QStringLiteral("Upright Piano 2, 28 ft from the left, 7 ft from the front")}));
+    EXPECT_EQ(namesOf(items),
+              (QStringList{QStringLiteral("Upright Piano, 11 ft from the left, 15 ft from the front"),
+                           QStringLiteral("Upright Piano 2, 28 ft from the left, 7 ft from the front")}));
     QAccessibleInterface *canvas = reader(stage().stageCanvas);
     for (std::size_t i = 0; i < items.size(); ++i) {
         EXPECT_EQ(items[i]->parent(), canvas);
@@ -94,9 +96,10 @@ TEST_F(ScreenReader, TheReadersFocusFollowsTheSelection) {
         int focus; // the item the focus goes to
         QAccessible::Event selection;
         const char *state; // said after its name
-    } steps[] = {{Qt::Key_BracketRight, "]", Qt::NoModifier, 0, QAccessible::Selection, ", selected"},
-                 {Qt::Key_BracketRight, "]", Qt::NoModifier, 1, QAccessible::Selection, ", selected"},
-                 {Qt::Key_BracketRight, "]", Qt::ShiftModifier, 0, QAccessible::SelectionAdd, ", added, 2 selected"}};
+    } steps[] = {
+        {Qt::Key_BracketRight, "]", Qt::NoModifier, 0, QAccessible::Selection, ", selected"},
+        {Qt::Key_BracketRight, "]", Qt::NoModifier, 1, QAccessible::Selection, ", selected"},
+        {Qt::Key_BracketRight, "]", Qt::ShiftModifier, 0, QAccessible::SelectionAdd, ", added, 2 selected"}};
     for (const Step &s : steps) {
         SCOPED_TRACE(testing::Message() << s.text << (s.modifiers ? " with Shift" : ""));
         heard().clear();
@@ -303,10 +306,12 @@ TEST_F(ScreenReader, TabFollowsTheScreen) {
     press(Qt::Key_Space, QStringLiteral(" "));
     press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), prefs->showAsWidthField);
-    EXPECT_EQ(reader(prefs->showAsWidthField)->text(QAccessible::Name), QStringLiteral("Stage width shown, in feet"));
+    EXPECT_EQ(reader(prefs->showAsWidthField)->text(QAccessible::Name),
+              QStringLiteral("Stage width shown, in feet"));
     press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), prefs->showAsDepthField);
-    EXPECT_EQ(reader(prefs->selectionColourGroup)->text(QAccessible::Name), QStringLiteral("Selection Color"));
+    EXPECT_EQ(reader(prefs->selectionColourGroup)->text(QAccessible::Name),
+              QStringLiteral("Selection Color"));
     prefs->rejectButton->click();
     settle();
 }
@@ -469,7 +474,8 @@ TEST_F(ScreenReader, MenusFollowTheRebuiltWindow) {
 // Every arrow press moves the selection and is read with the item's new place, by a focus event
 // whose object reads it; the reader's focus and the stage's child agree on it.
 TEST_F(ScreenReader, EveryNudgeIsReadWithTheNewPlace) {
-    ASSERT_EQ(stage().stageCanvas->height() - Plot::current().bandHeight(), 423) << "the places below are worked out for this floor";
+    ASSERT_EQ(stage().stageCanvas->height() - Plot::current().bandHeight(), 423)
+        << "the places below are worked out for this floor";
     placeUpright(QPoint(200, 150));
     stageInFront();
     press(Qt::Key_BracketRight, QStringLiteral("]"));
@@ -497,7 +503,8 @@ TEST_F(ScreenReader, EveryNudgeIsReadWithTheNewPlace) {
                 EXPECT_EQ(heardOf(QAccessible::Focus).front().role, QAccessible::Graphic);
             }
         }
-        const QString name = QStringLiteral("Upright Piano, ") + QLatin1String(c.place) + QStringLiteral(", selected");
+        const QString name =
+            QStringLiteral("Upright Piano, ") + QLatin1String(c.place) + QStringLiteral(", selected");
         if (listening()) {
             EXPECT_EQ(lastFocus(), name);
         }
@@ -523,10 +530,20 @@ TEST_F(ScreenReader, TheSelectionIsHeard) {
         QStringList descriptions; // of the three items, in their order
         const char *focus;
     } steps[] = {
-        {Qt::NoModifier, {QStringLiteral("selected"), QStringLiteral("not selected"), QStringLiteral("not selected")}, "selected"},
-        {Qt::ShiftModifier, {QStringLiteral("selected, 2 selected"), QStringLiteral("added, 2 selected"), QStringLiteral("not selected")}, "added, 2 selected"},
-        {Qt::ShiftModifier, {QStringLiteral("selected, 3 selected"), QStringLiteral("selected, 3 selected"), QStringLiteral("added, 3 selected")}, "added, 3 selected"},
-        {Qt::NoModifier, {QStringLiteral("selected"), QStringLiteral("not selected"), QStringLiteral("not selected")}, "selected"},
+        {Qt::NoModifier,
+         {QStringLiteral("selected"), QStringLiteral("not selected"), QStringLiteral("not selected")},
+         "selected"},
+        {Qt::ShiftModifier,
+         {QStringLiteral("selected, 2 selected"), QStringLiteral("added, 2 selected"),
+          QStringLiteral("not selected")},
+         "added, 2 selected"},
+        {Qt::ShiftModifier,
+         {QStringLiteral("selected, 3 selected"), QStringLiteral("selected, 3 selected"),
+          QStringLiteral("added, 3 selected")},
+         "added, 3 selected"},
+        {Qt::NoModifier,
+         {QStringLiteral("selected"), QStringLiteral("not selected"), QStringLiteral("not selected")},
+         "selected"},
     };
     for (const Step &s : steps) {
         SCOPED_TRACE(s.focus);
@@ -536,10 +553,16 @@ TEST_F(ScreenReader, TheSelectionIsHeard) {
         for (std::size_t i = 0; i < items.size(); ++i) {
             // The item's size follows whether it is selected.
             const QString size = StageAccessible::sizeWords(*Plot::current().items[i], G.metric);
-            EXPECT_EQ(items[i]->text(QAccessible::Description), s.descriptions[qsizetype(i)] + QStringLiteral(", ") + size) << i;
-            EXPECT_EQ(items[i]->state().selected, s.descriptions[qsizetype(i)] != QLatin1String("not selected")) << i;
+            EXPECT_EQ(items[i]->text(QAccessible::Description),
+                      s.descriptions[qsizetype(i)] + QStringLiteral(", ") + size)
+                << i;
+            EXPECT_EQ(items[i]->state().selected,
+                      s.descriptions[qsizetype(i)] != QLatin1String("not selected"))
+                << i;
         }
-        EXPECT_TRUE(canvas->focusChild()->text(QAccessible::Description).startsWith(QLatin1String(s.focus) + QStringLiteral(", ")));
+        EXPECT_TRUE(canvas->focusChild()
+                        ->text(QAccessible::Description)
+                        .startsWith(QLatin1String(s.focus) + QStringLiteral(", ")));
     }
 }
 
@@ -678,7 +701,10 @@ TEST_F(ScreenReader, NamesSayWhatACrewCallsTheThing) {
     settle();
     clickStage(QPoint(300, 200));
     ASSERT_EQ(itemChildren().size(), 1u);
-    EXPECT_TRUE(itemChildren().front()->text(QAccessible::Name).startsWith(QLatin1String("Guitar amp, Fender, right angled view, ")))
+    EXPECT_TRUE(itemChildren()
+                    .front()
+                    ->text(QAccessible::Name)
+                    .startsWith(QLatin1String("Guitar amp, Fender, right angled view, ")))
         << itemChildren().front()->text(QAccessible::Name).toStdString();
 }
 
@@ -710,8 +736,9 @@ TEST_F(ScreenReader, PlacesAreMeasuredOnTheFloor) {
     item.width = 20;
     item.height = 20;
     // Middle at (350, 270): 50 px (3 ft) from the floor's left, 80 px (4 ft) from its front.
-    EXPECT_EQ(StageAccessible::itemName(item, QRect(300, 150, 400, 200), false),
-              QStringLiteral("%1, 3 ft from the left, 4 ft from the front").arg(StageAccessible::whatItIs(item)));
+    EXPECT_EQ(
+        StageAccessible::itemName(item, QRect(300, 150, 400, 200), false),
+        QStringLiteral("%1, 3 ft from the left, 4 ft from the front").arg(StageAccessible::whatItIs(item)));
 }
 
 // The windows as the reader meets them: palettes are windows, the stage holds no empty unnamed
@@ -721,7 +748,8 @@ TEST_F(ScreenReader, WindowsMenusAndTheLicenceReadWell) {
     ASSERT_TRUE(choose("windowText"));
     ASSERT_TRUE(choose("windowInputList"));
     ASSERT_TRUE(choose("KeysUprightPiano"));
-    for (QWidget *w : {static_cast<QWidget *>(TextPalette::existing()), static_cast<QWidget *>(InputListWindow::existing()),
+    for (QWidget *w : {static_cast<QWidget *>(TextPalette::existing()),
+                       static_cast<QWidget *>(InputListWindow::existing()),
                        static_cast<QWidget *>(LoadInWindow::existing())}) {
         ASSERT_NE(w, nullptr);
         SCOPED_TRACE(w->objectName().toStdString());
@@ -831,12 +859,14 @@ TEST_F(ScreenReader, AWindowIsMadeWithoutTellingEachName) {
 TEST_F(ScreenReader, TheKeysComeBackAfterAFileDialog) {
     const QString plotA = path(QStringLiteral("A.bnx"));
     // The splash that fades over the stage at the start is gone, as it is by the time a user saves.
-    ASSERT_TRUE(QTest::qWaitFor([] {
-        const QWidgetList all = QApplication::topLevelWidgets();
-        return std::none_of(all.begin(), all.end(), [](const QWidget *w) {
-            return w->objectName() == QLatin1String("Splash") && w->isVisible();
-        });
-    }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] {
+            const QWidgetList all = QApplication::topLevelWidgets();
+            return std::none_of(all.begin(), all.end(), [](const QWidget *w) {
+                return w->objectName() == QLatin1String("Splash") && w->isVisible();
+            });
+        },
+        10000));
     placeUpright(QPoint(300, 200));
     stageInFront();
     // The dialog in front is answered as a user does: the file's name, then Return.
@@ -855,8 +885,10 @@ TEST_F(ScreenReader, TheKeysComeBackAfterAFileDialog) {
     const auto stageHasTheKeys = [](const char *after) {
         SCOPED_TRACE(after);
         EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == &stage(); }, 15000))
-            << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "no window");
-        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() == stage().stageCanvas; }, 15000));
+            << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString()
+                                             : "no window");
+        EXPECT_TRUE(
+            QTest::qWaitFor([] { return QApplication::focusWidget() == stage().stageCanvas; }, 15000));
     };
     bool saved = false;
     answerWith(plotA, saved);
@@ -895,7 +927,7 @@ TEST_F(ScreenReader, ALateAltLeavesTheMenuOpen) {
     menu->popup(stage().mapToGlobal(QPoint(100, 30)));
     ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
     for (const quint64 at : {quint64(1000), quint64(0)}) { // the Alt of Alt+P, handed on late
-        SCOPED_TRACE(at);                                   // with its time, or without one
+        SCOPED_TRACE(at);                                  // with its time, or without one
         key(menu, QEvent::KeyPress, Qt::Key_Alt, at);
         settle();
         EXPECT_TRUE(menu->isVisible());
