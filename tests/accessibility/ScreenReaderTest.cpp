@@ -25,6 +25,7 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -38,6 +39,7 @@
 #include <QtTest/QTest>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // Two placed items are the stage's two children, each read by what it is and where it stands,
@@ -869,16 +871,34 @@ TEST_F(ScreenReader, TheKeysComeBackAfterAFileDialog) {
         10000));
     placeUpright(QPoint(300, 200));
     stageInFront();
-    // The dialog in front is answered as a user does: the file's name, then Return.
+    // The dialog in front is answered as a user does, once it has the keys: the file's name, then
+    // Return. Typed before its activation arrives, the activation would land after the dialog is
+    // gone and leave no window with the keys, an order no user can bring about.
     const auto answerWith = [](const QString &file, bool &answered) {
-        QTimer::singleShot(0, [file, &answered] {
-            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000));
+        auto *poll = new QTimer(qApp);
+        auto since = std::make_shared<QElapsedTimer>();
+        since->start();
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, since, file, &answered] {
             auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            dialog->selectFile(file);
+            // The name is typed where the keys are, over the name the dialog suggests.
+            auto *name = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            const bool ready = dialog && QApplication::activeWindow() == dialog && name;
+            if (!ready && since->elapsed() < 30000)
+                return;
+            poll->stop();
+            poll->deleteLater();
+            if (!ready) {
+                ADD_FAILURE() << "no file dialog took the keys";
+                if (dialog)
+                    dialog->reject();
+                return;
+            }
+            name->selectAll();
+            QTest::keyClicks(name, file);
             QTest::keyClick(dialog, Qt::Key_Return);
             answered = true;
         });
+        poll->start(20);
     };
     // The window takes the keys back once the save is written: under the sanitizers that takes
     // seconds, so the wait is long (it ends as soon as the keys are back).
