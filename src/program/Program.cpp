@@ -93,7 +93,6 @@ void releaseModuleState() {
 // The application object with its commands bound, the menus' enabling pass and quit handed the
 // application's, and the end of every user action settling the plot.
 std::unique_ptr<App> Program::create_app() {
-    installHooks();
     std::unique_ptr<App> app(new App(Plot::current()));
     // The library's lists are the store's, which do_prefs reads: nothing of an earlier
     // application object's stays.

@@ -6,6 +6,7 @@
 #include "menus/MenuBar.h"
 #include "platform/Dialogs.h"
 #include "platform/VirtualVolume.h"
+#include "program/InstallHooks.h"
 #include "program/Program.h"
 #include "stage/StageWindow.h"
 
@@ -20,6 +21,7 @@ namespace {
 int savePlot(const QString &path) {
     QTemporaryDir config; // never the user's own preferences
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    installHooks(); // as the program's start installs them, once
     std::unique_ptr<App> app = Program::create_app();
     StageWindow::instance().plot.nameOnStage = QStringLiteral("Install check");
     {
