@@ -1709,16 +1709,14 @@ TEST(Families, TheElectricGuitarAloneShowsSixTunersDownItsHead)
 
 TEST(Families, SmallDrumsShowWhatHoldsThemAt1x)
 {
-    // At 1x a small drum is named by what holds it, which has to cover a fair share of the
-    // picture: the tamborim by the hand holding it up (skin), the caja vallenata by the knees
-    // gripping it (trousers). Without them both are just a small drum.
+    // At 1x the tamborim is named by what holds it, which has to cover a fair share of the
+    // picture: the hand holding it up (skin). Without it, it is just a small drum.
     const struct {
         const char *label;
         QColor feature;
         double least; // of the subject's (not white) pixels
     } cases[] = {
         {"Tamborim", QColor(228, 186, 152), 0.10},
-        {"CajaVallenata", QColor(62, 68, 88), 0.25},
     };
     for (const auto &c : cases) {
         const QImage image = frontAt1x(QString::fromLatin1(c.label)).convertToFormat(QImage::Format_ARGB32);
@@ -1742,7 +1740,6 @@ TEST(Families, TallHandDrumsShowNarrowerHeadsThanTheyStand)
         QColor head;
         double most; // head's width over the picture's height
     } cases[] = {
-        {"TamborAlegre", QColor(222, 200, 150), 0.6},
         {"Atabaque", QColor(222, 200, 150), 0.4},
         {"Conga", QColor(240, 236, 224), 0.6},
     };
@@ -2868,6 +2865,26 @@ TEST(Families, TheDrumMatIsABoundRugMarkedWithTheKitsPlaces)
     const QImage inside = image.copy(6, 6, w - 12, h - 12);
     EXPECT_GE(pixelsWhere(inside, 0, [](QRgb px) { return qGray(px) > 150 && px != qRgb(255, 255, 255); }), 50)
         << "the kit's places marked on the pile";
+}
+
+TEST(Families, TheTamborAlegreAndTheCajaAreDrumsWithNoPlayerBesideThem)
+{
+    // A small drum between a player's thighs read as a chair, an accordion or a person seen from
+    // above. Each drum stands alone, its head across the top nearly as wide as the picture.
+    for (const char *label : {"TamborAlegre", "CajaVallenata"}) {
+        const QImage image = lone(label);
+        ASSERT_FALSE(image.isNull()) << label;
+        // a few edge pixels may blend to the trousers' blue-grey; a player's thighs are dozens
+        EXPECT_LE(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, colour::trousers, 10); }), 4)
+            << label << ": a player's clothes";
+        const int y = image.height() / 5;
+        const auto [left, right] = rowSpan(image, y);
+        EXPECT_GE((right - left + 1) * 10, image.width() * 9) << label << ": the head's width";
+        int hide = 0; // the pale skin across the head
+        for (int x = 0; x < image.width(); ++x)
+            hide += nearColour(image.pixel(x, y), QColor(222, 200, 150), 24) ? 1 : 0;
+        EXPECT_GE(hide * 2, image.width()) << label << ": the skin across the head";
+    }
 }
 
 TEST(Families, TheKavalsTopIsCutOffOnASlant)
