@@ -2538,20 +2538,22 @@ TEST(Families, TheSuspendedCymbalsBellIsADomeAtItsMiddle)
     EXPECT_GE(foot, 200) << "the bell's foot";
 }
 
-TEST(Families, TheDrumThroneIsASaddleSeatWithNothingBehindIt) {
-    // A backrest on its post behind a dark seat reads as a kick's pedal at its batter head; the
-    // throne's saddle seat reaches right to the back of the picture with nothing behind it, one
-    // dark shape down the middle, broader at the back than at its nose toward the drums.
+TEST(Families, TheDrumThroneIsARoundSeatOnSplayedLegs)
+{
+    // A shield-shaped seat broad at the back read as a music stand's desk; the throne's seat is
+    // round, as wide across its middle as it is deep down it, and narrow at its top and foot, with
+    // its legs' feet standing apart at the corners.
     const QImage image = lone("DrumThrone");
     ASSERT_FALSE(image.isNull());
-    const int middle = image.width() / 2;
-    EXPECT_EQ(darkRuns(image, middle, 0, image.height()), 1) << "dark shapes down the middle";
-    EXPECT_LT(qGray(image.pixel(middle, 1)), 110) << "the seat at the back";
-    const auto darkAcross = [&](int y) {
-        return pixelsWhere(image.copy(0, y, image.width(), 1), 0, [](QRgb px) { return qGray(px) < 110; });
+    const int w = image.width(), h = image.height();
+    const auto dark = [](QRgb px) { // the seat's vinyl, top and side, not the legs' black edges
+        return nearColour(px, QColor(40, 40, 44), 14) || nearColour(px, QColor(92, 92, 100), 14);
     };
-    EXPECT_GT(darkAcross(3), darkAcross(image.height() * 3 / 4) + 4)
-        << "broader at the back than at the nose";
+    const auto darkAcross = [&](int y) { return pixelsWhere(image.copy(0, y, w, 1), 0, dark); };
+    const auto darkDown = [&](int x) { return pixelsWhere(image.copy(x, 0, 1, h), 0, dark); };
+    EXPECT_GT(darkAcross(h / 2), darkAcross(3) + 4) << "wider across its middle than near its top";
+    EXPECT_NEAR(darkAcross(h / 2), darkDown(w / 2), 3) << "as wide as it is deep";
+    EXPECT_LT(darkAcross(3) * 2, w) << "a round top, not a broad back";
 }
 
 // ---- The lap steel's bar and markers: a steel guitar, not a guitar neck with a capo.
@@ -2853,18 +2855,21 @@ TEST(Families, TheWiredHandheldLiesOnItsSideWithItsLeadRunToAPlug)
         << "the plug's silver barrel at the lead's end";
 }
 
-TEST(Families, TheDrumMatIsABoundRugMarkedWithTheKitsPlaces)
+TEST(Families, TheDrumMatIsAFringedPatternedRug)
 {
-    // A deck in a wooden edge is a riser. The rug's edge is its dark binding all round, and pale
-    // outlines on the pile show where the kit stands.
+    // A dark grey deck in its edge read as a carpeted riser. The rug has no edge of boards: its
+    // two ends are fringes of loose pale threads, and its field is a warm red round a patterned
+    // medallion.
     const QImage image = lone("DrumMat");
     ASSERT_FALSE(image.isNull());
     const int w = image.width(), h = image.height();
-    for (const QPoint at : {QPoint(w / 2, 0), QPoint(w / 2, h - 1), QPoint(0, h / 2), QPoint(w - 1, h / 2)})
-        EXPECT_LT(qGray(image.pixel(at)), 60) << "the binding at " << at.x() << "," << at.y();
-    const QImage inside = image.copy(6, 6, w - 12, h - 12);
-    EXPECT_GE(pixelsWhere(inside, 0, [](QRgb px) { return qGray(px) > 150 && px != qRgb(255, 255, 255); }), 50)
-        << "the kit's places marked on the pile";
+    const auto pale = [](QRgb px) { return qGray(px) > 180 && px != qRgb(255, 255, 255); };
+    for (const int y : {2, h - 3}) {
+        const QImage row = image.copy(0, y, w, 1);
+        EXPECT_GE(runsOf(0, w, [&](int x) { return pale(row.pixel(x, 0)); }), 20) << "fringe threads along row " << y;
+    }
+    EXPECT_GE(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(150, 44, 42), 12); }), 1500)
+        << "the red field";
 }
 
 TEST(Families, TheTamborAlegreAndTheCajaAreDrumsWithNoPlayerBesideThem)

@@ -30,7 +30,7 @@ ALWAYS = [
     "Glockenspiel", "Marimba", "TubularBells", "Chimes",
     "Tamborim", "Triangle", "Tambourine", "CajaVallenata", "TamborAlegre", "Conga", "Djembe", "Nagada", "Tabla",
     "Accordion", "Chair",
-    "DrumMat", "Cuatro", "Ukulele", "Charango", "Kaval", "Recorder", "Flute",
+    "DrumMat", "DrumThrone", "Stool", "MusicStand", "Cuatro", "Ukulele", "Charango", "Kaval", "Recorder", "Flute",
     "GuiraDomInicana", "Maracas",
     "Tiple", "Guitarron", "AcousticGuitar", "Atabaque", "Viola", "Violin", "Oboe", "Clarinet",
     "MusicStand_w/2Lamps", "MusicStand_w/Lamp",
