@@ -2556,6 +2556,24 @@ TEST(Families, TheDrumThroneIsARoundSeatOnSplayedLegs)
     EXPECT_LT(darkAcross(3) * 2, w) << "a round top, not a broad back";
 }
 
+TEST(Families, TheFlutesKeysSitOnTheTubeWithNoRodBeside)
+{
+    // Square cups in a column joined to a rod down one side read as a power strip's sockets. The
+    // flute's keys are round cups on the tube itself, and nothing runs beside it.
+    const QImage image = lone("Flute");
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, colour::metalDark, 4); }), 0)
+        << "the rod's grey beside the tube";
+    const auto [tubeLeft, tubeRight] = rowSpan(image, 10);
+    int widest = 0; // below the lip plate, the cups stand a little out of the tube's sides
+    for (int y = 12; y < image.height(); ++y) {
+        const auto [left, right] = rowSpan(image, y);
+        widest = std::max(widest, right - left + 1);
+    }
+    EXPECT_GT(widest, tubeRight - tubeLeft + 1) << "cups wider than the tube";
+    EXPECT_LE(widest, tubeRight - tubeLeft + 3) << "and nothing further out";
+}
+
 // ---- The lap steel's bar and markers: a steel guitar, not a guitar neck with a capo.
 
 TEST(Families, TheLapSteelsBarLiesMidBoardOverCreamPositionMarkers)
