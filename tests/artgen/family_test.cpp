@@ -2574,6 +2574,18 @@ TEST(Families, TheFlutesKeysSitOnTheTubeWithNoRodBeside)
     EXPECT_LE(widest, tubeRight - tubeLeft + 3) << "and nothing further out";
 }
 
+TEST(Families, TheTumbisWoolStaysABunchAtTheTopOfItsStick)
+{
+    // Bright wool hanging down either side of a long stick read as a rainstick's trim. The wool
+    // stays a bunch at the very top.
+    const QImage image = lone("Tumbi");
+    ASSERT_FALSE(image.isNull());
+    const auto wool = [](QRgb px) {
+        return std::max({qRed(px), qGreen(px), qBlue(px)}) - std::min({qRed(px), qGreen(px), qBlue(px)}) > 110;
+    };
+    EXPECT_EQ(pixelsWhere(image, 10, wool), 0) << "wool below the stick's top";
+}
+
 // ---- The lap steel's bar and markers: a steel guitar, not a guitar neck with a capo.
 
 TEST(Families, TheLapSteelsBarLiesMidBoardOverCreamPositionMarkers)
