@@ -2798,16 +2798,26 @@ TEST(Families, TubularBellsHangTheirSharpsInAShadedBackRow)
     EXPECT_LE(sharps, 8);
 }
 
-TEST(Families, ChimesAreACurtainOfThinRodsUnderOneBar)
+TEST(Families, ChimesAreARowOfBroadTubesInAFrame)
 {
-    // Tubes in a frame on casters are the tubular bells; the chimes hang many thin rods close
-    // together from one wooden bar, with no frame round them.
+    // A curtain of many thin rods under one bar read as bar chimes. Orchestral chimes hang a few
+    // broad tubes, each several pixels of brass wide, with the frame's uprights at both ends.
     const QImage image = lone("Chimes");
     ASSERT_FALSE(image.isNull());
-    const int rods = mostRunsInARow(image, 8, 11, [](QRgb px) {
-        return qRed(px) > 150 && qGreen(px) > 110 && qBlue(px) < 100; // the brass, one rod a run
-    });
-    EXPECT_GE(rods, 20) << "rods hanging from the bar";
+    const int y = image.height() / 2;
+    int tubes = 0, widest = 0, run = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        const QRgb px = image.pixel(x, y);
+        const bool brass = qRed(px) > 150 && qGreen(px) > 110 && qBlue(px) < 160 && qRed(px) - qBlue(px) > 50;
+        run = brass ? run + 1 : 0;
+        tubes += run == 1 ? 1 : 0;
+        widest = std::max(widest, run);
+    }
+    EXPECT_GE(tubes, 6) << "tubes across the middle";
+    EXPECT_LE(tubes, 10) << "tubes across the middle";
+    EXPECT_GE(widest, 2) << "a tube's width";
+    for (const int x : {2, image.width() - 3})
+        EXPECT_LT(qGray(image.pixel(x, y)), 160) << "an upright at " << x;
 }
 
 TEST(Families, EveryBassComboNamesItselfBass)
