@@ -2412,6 +2412,18 @@ TEST(Families, AHeadsetMicsEarHooksStaySmallerThanItsCapsule)
     EXPECT_GT(capsule, top / 2) << "black at the ears " << top << ", at the capsule " << capsule;
 }
 
+TEST(Families, AHeadsetMicsEarsCarryNothingButTheBandsEnds)
+{
+    // Even small dark hooks at the ears read as headphones' cups. At the left ear (the boom
+    // leaves from the right) there is only the thin band's end: a few dark pixels, no round.
+    const QImage image = lone("HeadsetMic");
+    ASSERT_FALSE(image.isNull());
+    const int ear = pixelsWhere(image.copy(0, 4, 4, 8), 0, [](QRgb px) { return qGray(px) < 100; });
+    EXPECT_LE(ear, 3) << "dark pixels at the left ear";
+    EXPECT_GE(pixelsWhere(image, image.height() * 3 / 4, [](QRgb px) { return qGray(px) < 100; }), 6)
+        << "the capsule at the boom's end";
+}
+
 TEST(Families, TheGuiraIsATubeWithAnOpenEnd)
 {
     // A grey box with rows of dots reads as a glockenspiel in its case; the güira is a tube, its
