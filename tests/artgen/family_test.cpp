@@ -2019,6 +2019,22 @@ TEST(Families, TheEmptyGunRacksCradlesStandOpenOverTheFloor)
     EXPECT_GE(runs, 5) << "separate runs of floor along a row through the cradles";
 }
 
+TEST(Families, TheGunRacksNeckRestIsAPaddedBarNotchedForEachNeck)
+{
+    // Two thin rails with small U's on them read as a cable rail. Along the back the rack's neck
+    // rest is a broad dark bar, a round notch cut into it for each of the five necks.
+    const QImage image = lone("GunRack");
+    ASSERT_FALSE(image.isNull());
+    const int w = image.width();
+    int dark = 0;
+    for (int y = 1; y <= 6; ++y)
+        for (int x = 4; x < w - 4; ++x)
+            dark += qGray(image.pixel(x, y)) < 110 ? 1 : 0;
+    EXPECT_GE(dark * 2, 6 * (w - 8)) << "the padded bar's dark across the back";
+    const int notches = runsOf(4, w - 4, [&](int x) { return image.pixel(x, 2) == qRgb(255, 255, 255); });
+    EXPECT_EQ(notches, 5) << "notches in the neck rest";
+}
+
 TEST(Families, TheSandbagCarriesNoStrapAlongItsLength)
 {
     // A dark strap running the bag's whole width, with its stitched squares at the ends, made a
