@@ -2035,6 +2035,17 @@ TEST(Families, TheGunRacksNeckRestIsAPaddedBarNotchedForEachNeck)
     EXPECT_EQ(notches, 5) << "notches in the neck rest";
 }
 
+TEST(Families, AGuitarOnItsStandStandsOnBoldDarkLegsInFrontOfItsFoot)
+{
+    // A bold guitar over a thin grey stand hidden behind it read as a guitar alone. The stand's
+    // dark steel legs splay out in front of the body's foot to feet past its sides.
+    const QImage image = lone("GuitarOnStand");
+    ASSERT_FALSE(image.isNull());
+    const int h = image.height();
+    EXPECT_GE(pixelsWhere(image, h - 12, [](QRgb px) { return nearColour(px, QColor(48, 48, 52), 10); }), 20)
+        << "the legs' dark steel";
+}
+
 TEST(Families, TheSandbagCarriesNoStrapAlongItsLength)
 {
     // A dark strap running the bag's whole width, with its stitched squares at the ends, made a

@@ -174,38 +174,25 @@ void paintHeld(QPainter &p, double cx, const Rested &g)
     p.restore();
 }
 
-// One guitar resting in its stand, in its own colours: the splayed legs out past the body and
-// the neck post behind it, the rubber-tipped cradle arms round the lower bout and the yoke round
-// the neck. One guitar fills its stand, so even drawn pale behind bold steel it reads as a
-// guitar first; it keeps its colours.
+// One guitar resting in its stand. The stand is drawn plain round and under the guitar so the
+// picture is filed as a stand: its dark steel legs splay out in front of the body's foot to
+// rubber feet past its sides, the bold rubber-tipped cradle arms hold the lower bout from below,
+// and the padded yoke closes round the neck under the head. The guitar keeps its colours; over
+// a thin stand hidden behind it, it read as a guitar alone.
 Drawing guitarOnStand()
 {
     const double pitch = 25, tail = 61, h = tail + 3, cx = pitch / 2;
     return drawing(pitch, h, [=](QPainter &p) {
-        const QColor steel = colour::metalDark;
         const Rested g = restedGuitar("AcousticGuitar", colour::wood, tail);
-        const QPointF hub(cx, h - 9);
-        for (double s : {-1.0, 1.0}) {
-            rod(p, hub, {cx + s * 10, h - 1.5}, 1.0, steel);
-            disc(p, {cx + s * 10, h - 1.5}, 1.3, rubber, 0.4);
-        }
-        rod(p, hub, {cx, g.yokeY}, 1.0, steel); // the neck post behind the guitar
+        rod(p, {cx, h - 10}, {cx, g.yokeY}, 1.4, standSteel); // the neck post behind the guitar
         paintRested(p, cx, g);
-        const double reach = g.s.width * 0.4;
-        QPainterPath arms; // the cradle's arms hold the lower bout from below
-        arms.moveTo(cx - reach, tail - 7);
-        arms.cubicTo(cx - reach, tail + 2.5, cx + reach, tail + 2.5, cx + reach, tail - 7);
-        outlinedPath(p, arms, 2.8, steel.lighter(130), 1.0);
-        for (double s : {-1.0, 1.0})
-            box(p, QRectF(cx + s * reach - 1.5, tail - 9.5, 3, 3.5), rubber, 1, 0.5);
-        QPainterPath yoke; // round the neck below the head, its rubber lining filling the curve
-        yoke.moveTo(cx - 3, g.yokeY - 2);
-        yoke.cubicTo(cx - 3, g.yokeY + 2, cx + 3, g.yokeY + 2, cx + 3, g.yokeY - 2);
-        p.setBrush(rubber);
-        p.setPen(QPen(colour::outline, 2.6, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(yoke);
-        p.setPen(QPen(rubber.lighter(260), 1.0, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(yoke);
+        const QPointF hub(cx, h - 12);
+        for (double s : {-1.0, 1.0}) { // the legs, in front of the body's foot
+            rod(p, hub, {cx + s * 10.0, h - 1.0}, 1.6, standSteel);
+            disc(p, {cx + s * 10.0, h - 1.0}, 1.5, rubber, 0.4);
+        }
+        disc(p, hub, 1.8, standChrome, 0.8); // the hub clamp
+        standCradle(p, cx, tail, g.s.width * 0.42, g.yokeY);
     });
 }
 
