@@ -31,7 +31,7 @@ ALWAYS = [
     "Tamborim", "Triangle", "Tambourine", "CajaVallenata", "TamborAlegre", "Conga", "Djembe", "Nagada", "Tabla",
     "Accordion", "Chair",
     "DrumMat", "DrumThrone", "Stool", "MusicStand", "Cuatro", "Ukulele", "Charango", "Kaval", "Recorder", "Flute",
-    "GuiraDomInicana", "Maracas",
+    "Piccolo", "Tumbi", "Sitar", "Bouzouki", "GuiraDomInicana", "Maracas",
     "Tiple", "Guitarron", "AcousticGuitar", "Atabaque", "Viola", "Violin", "Oboe", "Clarinet",
     "MusicStand_w/2Lamps", "MusicStand_w/Lamp", "GunRack", "GuitarStand", "Waxes", "GuitarOnStand", "DoubleGuitarsOnStand",
 ]
