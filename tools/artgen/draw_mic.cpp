@@ -578,7 +578,7 @@ const std::map<QString, Routine> table = {
      [](const Item &) {
          // Worn: a thin steel band over the top of a faint head from ear to ear, its ends bare at
          // the ears, and the thin black boom curving down the cheek from its right end to the
-         // capsule at the mouth, a small black foam ball. The boom to the mouth is what an in-ear
+         // capsule at the mouth, a black foam ball. The boom to the mouth is what an in-ear
          // monitor's buds and their cord never have; anything round and dark at the ears reads as
          // headphones' cups, so the ears carry nothing.
          return drawing(16, 21, [](QPainter &p) {
@@ -592,11 +592,11 @@ const std::map<QString, Routine> table = {
              p.setPen(ink(0.8, QColor(170, 172, 180)));
              p.drawPath(band);
              QPainterPath boom(QPointF(14.6, 8.0));
-             boom.cubicTo(15.4, 13.5, 14.0, 17.8, 10.2, 18.3);
+             boom.cubicTo(15.4, 13.5, 14.0, 17.8, 10.0, 18.3);
              p.setPen(QPen(micBlack, 1.1, Qt::SolidLine, Qt::RoundCap));
              p.drawPath(boom);
-             disc(p, {8.2, 18.4}, 2.1, micBlack, 0.7); // the capsule's foam at the mouth
-             disc(p, {7.5, 17.7}, 0.6, QColor(96, 96, 104), 0);
+             disc(p, {7.8, 18.4}, 2.3, micBlack, 0.7); // the capsule's foam at the mouth
+             disc(p, {7.1, 17.7}, 0.6, QColor(96, 96, 104), 0);
          });
      }},
 };

@@ -188,8 +188,8 @@ Drawing guitarOnStand()
         paintRested(p, cx, g);
         const QPointF hub(cx, h - 12);
         for (double s : {-1.0, 1.0}) { // the legs, in front of the body's foot
-            rod(p, hub, {cx + s * 10.0, h - 1.0}, 1.6, standSteel);
-            disc(p, {cx + s * 10.0, h - 1.0}, 1.5, rubber, 0.4);
+            rod(p, hub, {cx + s * 10.0, h - 1.5}, 1.6, standSteel);
+            disc(p, {cx + s * 10.0, h - 1.5}, 1.3, rubber, 0.4);
         }
         disc(p, hub, 1.8, standChrome, 0.8); // the hub clamp
         standCradle(p, cx, tail, g.s.width * 0.42, g.yokeY);
