@@ -2046,6 +2046,17 @@ TEST(Families, AGuitarOnItsStandStandsOnBoldDarkLegsInFrontOfItsFoot)
         << "the legs' dark steel";
 }
 
+TEST(Families, TheNagarasBowlsAreDarkIronUnderPaleStraps)
+{
+    // Shining copper bowls read as timpani. The nagaras' kettles are dark iron, the pale rawhide
+    // straps standing out down them.
+    const QImage image = lone("Nagada");
+    ASSERT_FALSE(image.isNull());
+    const int copper = pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(190, 116, 70), 24); });
+    const int iron = pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(78, 70, 66), 16); });
+    EXPECT_LE(copper * 10, iron) << "copper " << copper << " against iron " << iron;
+}
+
 TEST(Families, TheSandbagCarriesNoStrapAlongItsLength)
 {
     // A dark strap running the bag's whole width, with its stitched squares at the ends, made a

@@ -638,20 +638,21 @@ Drawing atabaque()
     });
 }
 
-// A nagara seen from above and in front: a wide round kettle of hammered metal, its plain hide
-// head tied down by a thick rope round the rim, and the rawhide straps that tighten it running
-// from the rim down over the bowl, gathering toward its foot. A black spot on the head, or a
-// wooden shell, would make it a tabla.
+// A nagara seen from above and in front: a wide round kettle of dark hammered iron, its plain
+// hide head tied down by a thick rope round the rim, and the pale rawhide straps that tighten it
+// running from the rim down over the bowl, gathering toward its foot. A black spot on the head,
+// or a wooden shell, would make it a tabla; a shining copper bowl read as a timpano.
 void nagara(QPainter &p, QPointF c, double r)
 {
-    const QColor metalLight{238, 178, 124}, metalDark{120, 64, 36}, cord{70, 44, 28}, strap{236, 214, 164};
+    const QColor iron{78, 70, 66}, metalLight{132, 124, 118}, metalDark{44, 40, 38}, cord{70, 44, 28},
+        strap{236, 214, 164};
     const double ry = r * 0.5, depth = r * 1.15; // the bowl's bottom lies `depth` below the rim
     QPainterPath bowl;
     bowl.moveTo(c.x() - r, c.y());
     bowl.cubicTo(c.x() - r, c.y() + depth * 0.75, c.x() - r * 0.55, c.y() + depth, c.x(), c.y() + depth);
     bowl.cubicTo(c.x() + r * 0.55, c.y() + depth, c.x() + r, c.y() + depth * 0.75, c.x() + r, c.y());
     bowl.closeSubpath();
-    path(p, bowl, copper);
+    path(p, bowl, iron);
     p.save();
     p.setClipPath(bowl);
     p.setBrush(Qt::NoBrush);
@@ -665,7 +666,7 @@ void nagara(QPainter &p, QPointF c, double r)
     for (int i = 0; i < straps; ++i) {
         const double u = -0.8 + 1.6 * i / (straps - 1);
         const QPointF top(c.x() + u * r, c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)) - 0.4);
-        line(p, top, foot + QPointF(u * r * 0.3, 0), strap, 0.8);
+        line(p, top, foot + QPointF(u * r * 0.3, 0), strap, 1.0);
     }
     p.restore();
     // the rope round the rim, twisted, then the plain hide head inside it
