@@ -1709,16 +1709,14 @@ TEST(Families, TheElectricGuitarAloneShowsSixTunersDownItsHead)
 
 TEST(Families, SmallDrumsShowWhatHoldsThemAt1x)
 {
-    // At 1x a small drum is named by what holds it, which has to cover a fair share of the
-    // picture: the tamborim by the hand holding it up (skin), the caja vallenata by the knees
-    // gripping it (trousers). Without them both are just a small drum.
+    // At 1x the tamborim is named by what holds it, which has to cover a fair share of the
+    // picture: the hand holding it up (skin). Without it, it is just a small drum.
     const struct {
         const char *label;
         QColor feature;
         double least; // of the subject's (not white) pixels
     } cases[] = {
         {"Tamborim", QColor(228, 186, 152), 0.10},
-        {"CajaVallenata", QColor(62, 68, 88), 0.25},
     };
     for (const auto &c : cases) {
         const QImage image = frontAt1x(QString::fromLatin1(c.label)).convertToFormat(QImage::Format_ARGB32);
@@ -1742,7 +1740,6 @@ TEST(Families, TallHandDrumsShowNarrowerHeadsThanTheyStand)
         QColor head;
         double most; // head's width over the picture's height
     } cases[] = {
-        {"TamborAlegre", QColor(222, 200, 150), 0.6},
         {"Atabaque", QColor(222, 200, 150), 0.4},
         {"Conga", QColor(240, 236, 224), 0.6},
     };
@@ -2020,6 +2017,44 @@ TEST(Families, TheEmptyGunRacksCradlesStandOpenOverTheFloor)
     const int runs = mostRunsInARow(image, image.height() * 3 / 5, image.height() - 2,
                                     [](QRgb px) { return px == qRgb(255, 255, 255); });
     EXPECT_GE(runs, 5) << "separate runs of floor along a row through the cradles";
+}
+
+TEST(Families, TheGunRacksNeckRestIsAPaddedBarNotchedForEachNeck)
+{
+    // Two thin rails with small U's on them read as a cable rail. Along the back the rack's neck
+    // rest is a broad dark bar, a round notch cut into it for each of the five necks.
+    const QImage image = lone("GunRack");
+    ASSERT_FALSE(image.isNull());
+    const int w = image.width();
+    int dark = 0;
+    for (int y = 1; y <= 6; ++y)
+        for (int x = 4; x < w - 4; ++x)
+            dark += qGray(image.pixel(x, y)) < 110 ? 1 : 0;
+    EXPECT_GE(dark * 2, 6 * (w - 8)) << "the padded bar's dark across the back";
+    const int notches = runsOf(4, w - 4, [&](int x) { return image.pixel(x, 2) == qRgb(255, 255, 255); });
+    EXPECT_EQ(notches, 5) << "notches in the neck rest";
+}
+
+TEST(Families, AGuitarOnItsStandStandsOnBoldDarkLegsInFrontOfItsFoot)
+{
+    // A bold guitar over a thin grey stand hidden behind it read as a guitar alone. The stand's
+    // dark steel legs splay out in front of the body's foot to feet past its sides.
+    const QImage image = lone("GuitarOnStand");
+    ASSERT_FALSE(image.isNull());
+    const int h = image.height();
+    EXPECT_GE(pixelsWhere(image, h - 12, [](QRgb px) { return nearColour(px, QColor(48, 48, 52), 10); }), 20)
+        << "the legs' dark steel";
+}
+
+TEST(Families, TheNagarasBowlsAreDarkIronUnderPaleStraps)
+{
+    // Shining copper bowls read as timpani. The nagaras' kettles are dark iron, the pale rawhide
+    // straps standing out down them.
+    const QImage image = lone("Nagada");
+    ASSERT_FALSE(image.isNull());
+    const int copper = pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(190, 116, 70), 24); });
+    const int iron = pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(78, 70, 66), 16); });
+    EXPECT_LE(copper * 10, iron) << "copper " << copper << " against iron " << iron;
 }
 
 TEST(Families, TheSandbagCarriesNoStrapAlongItsLength)
@@ -2415,6 +2450,18 @@ TEST(Families, AHeadsetMicsEarHooksStaySmallerThanItsCapsule)
     EXPECT_GT(capsule, top / 2) << "black at the ears " << top << ", at the capsule " << capsule;
 }
 
+TEST(Families, AHeadsetMicsEarsCarryNothingButTheBandsEnds)
+{
+    // Even small dark hooks at the ears read as headphones' cups. At the left ear (the boom
+    // leaves from the right) there is only the thin band's end: a few dark pixels, no round.
+    const QImage image = lone("HeadsetMic");
+    ASSERT_FALSE(image.isNull());
+    const int ear = pixelsWhere(image.copy(0, 4, 4, 8), 0, [](QRgb px) { return qGray(px) < 100; });
+    EXPECT_LE(ear, 3) << "dark pixels at the left ear";
+    EXPECT_GE(pixelsWhere(image, image.height() * 3 / 4, [](QRgb px) { return qGray(px) < 100; }), 6)
+        << "the capsule at the boom's end";
+}
+
 TEST(Families, TheGuiraIsATubeWithAnOpenEnd)
 {
     // A grey box with rows of dots reads as a glockenspiel in its case; the güira is a tube, its
@@ -2541,20 +2588,52 @@ TEST(Families, TheSuspendedCymbalsBellIsADomeAtItsMiddle)
     EXPECT_GE(foot, 200) << "the bell's foot";
 }
 
-TEST(Families, TheDrumThroneIsASaddleSeatWithNothingBehindIt) {
-    // A backrest on its post behind a dark seat reads as a kick's pedal at its batter head; the
-    // throne's saddle seat reaches right to the back of the picture with nothing behind it, one
-    // dark shape down the middle, broader at the back than at its nose toward the drums.
+TEST(Families, TheDrumThroneIsARoundSeatOnSplayedLegs)
+{
+    // A shield-shaped seat broad at the back read as a music stand's desk; the throne's seat is
+    // round, as wide across its middle as it is deep down it, and narrow at its top and foot, with
+    // its legs' feet standing apart at the corners.
     const QImage image = lone("DrumThrone");
     ASSERT_FALSE(image.isNull());
-    const int middle = image.width() / 2;
-    EXPECT_EQ(darkRuns(image, middle, 0, image.height()), 1) << "dark shapes down the middle";
-    EXPECT_LT(qGray(image.pixel(middle, 1)), 110) << "the seat at the back";
-    const auto darkAcross = [&](int y) {
-        return pixelsWhere(image.copy(0, y, image.width(), 1), 0, [](QRgb px) { return qGray(px) < 110; });
+    const int w = image.width(), h = image.height();
+    const auto dark = [](QRgb px) { // the seat's vinyl, top and side, not the legs' black edges
+        return nearColour(px, QColor(40, 40, 44), 14) || nearColour(px, QColor(92, 92, 100), 14);
     };
-    EXPECT_GT(darkAcross(3), darkAcross(image.height() * 3 / 4) + 4)
-        << "broader at the back than at the nose";
+    const auto darkAcross = [&](int y) { return pixelsWhere(image.copy(0, y, w, 1), 0, dark); };
+    const auto darkDown = [&](int x) { return pixelsWhere(image.copy(x, 0, 1, h), 0, dark); };
+    EXPECT_GT(darkAcross(h / 2), darkAcross(3) + 4) << "wider across its middle than near its top";
+    EXPECT_NEAR(darkAcross(h / 2), darkDown(w / 2), 3) << "as wide as it is deep";
+    EXPECT_LT(darkAcross(3) * 2, w) << "a round top, not a broad back";
+}
+
+TEST(Families, TheFlutesKeysSitOnTheTubeWithNoRodBeside)
+{
+    // Square cups in a column joined to a rod down one side read as a power strip's sockets. The
+    // flute's keys are round cups on the tube itself, and nothing runs beside it.
+    const QImage image = lone("Flute");
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, colour::metalDark, 4); }), 0)
+        << "the rod's grey beside the tube";
+    const auto [tubeLeft, tubeRight] = rowSpan(image, 10);
+    int widest = 0; // below the lip plate, the cups stand a little out of the tube's sides
+    for (int y = 12; y < image.height(); ++y) {
+        const auto [left, right] = rowSpan(image, y);
+        widest = std::max(widest, right - left + 1);
+    }
+    EXPECT_GT(widest, tubeRight - tubeLeft + 1) << "cups wider than the tube";
+    EXPECT_LE(widest, tubeRight - tubeLeft + 3) << "and nothing further out";
+}
+
+TEST(Families, TheTumbisWoolStaysABunchAtTheTopOfItsStick)
+{
+    // Bright wool hanging down either side of a long stick read as a rainstick's trim. The wool
+    // stays a bunch at the very top.
+    const QImage image = lone("Tumbi");
+    ASSERT_FALSE(image.isNull());
+    const auto wool = [](QRgb px) {
+        return std::max({qRed(px), qGreen(px), qBlue(px)}) - std::min({qRed(px), qGreen(px), qBlue(px)}) > 110;
+    };
+    EXPECT_EQ(pixelsWhere(image, 10, wool), 0) << "wool below the stick's top";
 }
 
 // ---- The lap steel's bar and markers: a steel guitar, not a guitar neck with a capo.
@@ -2769,16 +2848,26 @@ TEST(Families, TubularBellsHangTheirSharpsInAShadedBackRow)
     EXPECT_LE(sharps, 8);
 }
 
-TEST(Families, ChimesAreACurtainOfThinRodsUnderOneBar)
+TEST(Families, ChimesAreARowOfBroadTubesInAFrame)
 {
-    // Tubes in a frame on casters are the tubular bells; the chimes hang many thin rods close
-    // together from one wooden bar, with no frame round them.
+    // A curtain of many thin rods under one bar read as bar chimes. Orchestral chimes hang a few
+    // broad tubes, each several pixels of brass wide, with the frame's uprights at both ends.
     const QImage image = lone("Chimes");
     ASSERT_FALSE(image.isNull());
-    const int rods = mostRunsInARow(image, 8, 11, [](QRgb px) {
-        return qRed(px) > 150 && qGreen(px) > 110 && qBlue(px) < 100; // the brass, one rod a run
-    });
-    EXPECT_GE(rods, 20) << "rods hanging from the bar";
+    const int y = image.height() / 2;
+    int tubes = 0, widest = 0, run = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        const QRgb px = image.pixel(x, y);
+        const bool brass = qRed(px) > 150 && qGreen(px) > 110 && qBlue(px) < 160 && qRed(px) - qBlue(px) > 50;
+        run = brass ? run + 1 : 0;
+        tubes += run == 1 ? 1 : 0;
+        widest = std::max(widest, run);
+    }
+    EXPECT_GE(tubes, 6) << "tubes across the middle";
+    EXPECT_LE(tubes, 10) << "tubes across the middle";
+    EXPECT_GE(widest, 2) << "a tube's width";
+    for (const int x : {2, image.width() - 3})
+        EXPECT_LT(qGray(image.pixel(x, y)), 160) << "an upright at " << x;
 }
 
 TEST(Families, EveryBassComboNamesItselfBass)
@@ -2856,18 +2945,41 @@ TEST(Families, TheWiredHandheldLiesOnItsSideWithItsLeadRunToAPlug)
         << "the plug's silver barrel at the lead's end";
 }
 
-TEST(Families, TheDrumMatIsABoundRugMarkedWithTheKitsPlaces)
+TEST(Families, TheDrumMatIsAFringedPatternedRug)
 {
-    // A deck in a wooden edge is a riser. The rug's edge is its dark binding all round, and pale
-    // outlines on the pile show where the kit stands.
+    // A dark grey deck in its edge read as a carpeted riser. The rug has no edge of boards: its
+    // two ends are fringes of loose pale threads, and its field is a warm red round a patterned
+    // medallion.
     const QImage image = lone("DrumMat");
     ASSERT_FALSE(image.isNull());
     const int w = image.width(), h = image.height();
-    for (const QPoint at : {QPoint(w / 2, 0), QPoint(w / 2, h - 1), QPoint(0, h / 2), QPoint(w - 1, h / 2)})
-        EXPECT_LT(qGray(image.pixel(at)), 60) << "the binding at " << at.x() << "," << at.y();
-    const QImage inside = image.copy(6, 6, w - 12, h - 12);
-    EXPECT_GE(pixelsWhere(inside, 0, [](QRgb px) { return qGray(px) > 150 && px != qRgb(255, 255, 255); }), 50)
-        << "the kit's places marked on the pile";
+    const auto pale = [](QRgb px) { return qGray(px) > 180 && px != qRgb(255, 255, 255); };
+    for (const int y : {2, h - 3}) {
+        const QImage row = image.copy(0, y, w, 1);
+        EXPECT_GE(runsOf(0, w, [&](int x) { return pale(row.pixel(x, 0)); }), 20) << "fringe threads along row " << y;
+    }
+    EXPECT_GE(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(150, 44, 42), 12); }), 1500)
+        << "the red field";
+}
+
+TEST(Families, TheTamborAlegreAndTheCajaAreDrumsWithNoPlayerBesideThem)
+{
+    // A small drum between a player's thighs read as a chair, an accordion or a person seen from
+    // above. Each drum stands alone, its head across the top nearly as wide as the picture.
+    for (const char *label : {"TamborAlegre", "CajaVallenata"}) {
+        const QImage image = lone(label);
+        ASSERT_FALSE(image.isNull()) << label;
+        // a few edge pixels may blend to the trousers' blue-grey; a player's thighs are dozens
+        EXPECT_LE(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, colour::trousers, 10); }), 4)
+            << label << ": a player's clothes";
+        const int y = image.height() / 5;
+        const auto [left, right] = rowSpan(image, y);
+        EXPECT_GE((right - left + 1) * 10, image.width() * 9) << label << ": the head's width";
+        int hide = 0; // the pale skin across the head
+        for (int x = 0; x < image.width(); ++x)
+            hide += nearColour(image.pixel(x, y), QColor(222, 200, 150), 24) ? 1 : 0;
+        EXPECT_GE(hide * 2, image.width()) << label << ": the skin across the head";
+    }
 }
 
 TEST(Families, TheKavalsTopIsCutOffOnASlant)

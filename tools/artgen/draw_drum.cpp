@@ -447,95 +447,84 @@ Drawing handDrumAlone(double r, double len, QColor shell, Hand kind)
     return drawing(2 * r + 2, ry + len + 3, [=](QPainter &p) { handDrum(p, {r + 1, ry + 1}, r, len, shell, kind); });
 }
 
-// The tambor alegre standing, seen from above and a little in front: a tall, narrow wooden drum
-// tapering a little to its foot, its goat-skin head in a wooden hoop, cords running straight
-// down to a second hoop low on the body, and under that hoop the ring of light wooden wedges
-// that are driven in to tune it. The player behind it plays with bare hands: the forearms reach
-// in from the shirt sleeves and the hands rest on the head's rim. A short fat barrel with tacked
-// heads would be a taiko, a pair of small cups bongos, cords crossing in V's a djembe.
+// The tambor alegre standing, seen from above and a little in front, as big as its footprint
+// lets it be and with nothing beside it: a player's knees or arms round a small drum made it a
+// chair or an accordion. Its broad goat-skin head sits in a dark wooden hoop across the whole
+// top; under it the tall wooden body tapers to its foot, the pale cords run down it in bold V's
+// to a second hoop low on the body, and under that hoop the light wedges that tune it stand in a
+// ring like teeth.
 Drawing tamborAlegre()
 {
-    const double r = 5.2, ry = 3.7, len = 15.2;
+    const double r = 11.4, ry = 4.4, len = 15.0;
     const QColor wedge{244, 220, 166}, body = colour::wood;
     return drawing(24, 21, [=](QPainter &p) {
-        const QPointF c(12, 4.0);
-        const double bot = c.y() + len, hoopY = c.y() + len * 0.55;
-        const double foot = r - 1.2; // tapering a little toward the floor
-        // the seated player's thighs, from the back down to the knees that grip the drum's sides
-        // half-way down, so its foot, the hoop and the wedges show below them
-        for (double sd : {-1.0, 1.0}) {
-            const QPointF hip(c.x() + sd * 8.4, 3.2), knee(c.x() + sd * 8.2, 10.6);
-            rod(p, hip, knee, 4.8, colour::trousers);
-            disc(p, knee, 2.9, colour::trousers, 0.8);
-            line(p, hip + QPointF(-sd * 0.6, 0.8), knee + QPointF(sd * 0.4, -1.8), colour::trousers.lighter(135), 0.8);
-        }
+        const QPointF c(12, ry + 0.3);
+        const double bot = c.y() + len, hoopY = c.y() + len * 0.62;
+        const double foot = r - 2.6; // tapering toward the floor
+        // where the body's side is at height `y`
+        const auto half = [&](double y) { return r + (foot - r) * (y - c.y()) / (bot - 1.0 - c.y()); };
         QPainterPath b;
         b.moveTo(c.x() - r, c.y());
         b.lineTo(c.x() - foot, bot - 1.0);
-        b.quadTo(c.x(), bot + 1.2, c.x() + foot, bot - 1.0);
+        b.quadTo(c.x(), bot + 1.4, c.x() + foot, bot - 1.0);
         b.lineTo(c.x() + r, c.y());
         b.closeSubpath();
         path(p, b, body);
-        // where the lower hoop runs round the front of the body, at height `u` across it
-        const auto onHoop = [&](double u) { return hoopY + ry * 0.8 * std::sqrt(std::max(0.0, 1 - u * u)); };
         p.save();
         p.setClipPath(b);
-        flat(p, QRectF(c.x() + r * 0.45, c.y(), r, len + 2), body.darker(130));
-        for (double u : {-0.5, 0.0, 0.5}) { // the cords, straight down to the lower hoop
-            const double top = c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u));
-            const QPointF a(c.x() + u * r, top), z(c.x() + u * (r - 0.6), onHoop(u));
-            line(p, a, z, rope, 1.0);
+        flat(p, QRectF(c.x() + r * 0.5, c.y(), r, len + 2), body.darker(130)); // the shade down its side
+        flat(p, QRectF(c.x() - r * 0.7, c.y(), 1.4, len + 2), body.lighter(115));
+        // the cords laced in V's from the head's hoop down to the lower hoop and back up
+        QPainterPath lacing;
+        for (int i = 0; i <= 8; ++i) {
+            const double u = -1.0 + i / 4.0;
+            const QPointF at = i % 2 ? QPointF(c.x() + u * half(hoopY), hoopY + ry * 0.5 * std::sqrt(std::max(0.0, 1 - u * u)))
+                                     : QPointF(c.x() + u * r * 0.96, c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)));
+            if (i == 0)
+                lacing.moveTo(at);
+            else
+                lacing.lineTo(at);
         }
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(colour::outline, 2.2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.drawPath(lacing);
+        p.setPen(QPen(rope, 1.1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.drawPath(lacing);
         p.restore();
         // the lower hoop, a ring of dark wood proud of the body, curving round its front
-        const QRectF hoop(c.x() - r - 0.1, hoopY - ry * 0.8, 2 * r + 0.2, 2 * ry * 0.8);
+        const double hh = half(hoopY);
+        const QRectF hoop(c.x() - hh - 0.3, hoopY - ry * 0.5, 2 * hh + 0.6, ry);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(colour::outline, 2.6, Qt::SolidLine, Qt::FlatCap));
+        p.setPen(QPen(colour::outline, 2.4, Qt::SolidLine, Qt::FlatCap));
         p.drawArc(hoop, 180 * 16, 180 * 16);
-        p.setPen(QPen(colour::woodDeep, 1.4, Qt::SolidLine, Qt::FlatCap));
+        p.setPen(QPen(colour::woodDeep, 1.2, Qt::SolidLine, Qt::FlatCap));
         p.drawArc(hoop, 180 * 16, 180 * 16);
         // the wedges, light, driven down under the hoop round the front
-        const int n = 4;
+        const int n = 5;
         for (int i = 0; i < n; ++i) {
-            const double u = -0.72 + i * 1.44 / (n - 1), x = c.x() + u * r, y = onHoop(u) + 0.8;
-            const double half = 1.3 * std::sqrt(1 - u * u) + 0.3; // narrower as they turn away
-            poly(p, QPolygonF({{x - half, y}, {x + half, y}, {x + half * 0.4, y + 4.0}, {x - half * 0.4, y + 4.0}}),
-                 wedge, 0.7);
+            const double u = -0.8 + i * 1.6 / (n - 1), x = c.x() + u * hh;
+            const double y = hoopY + ry * 0.5 * std::sqrt(1 - u * u) + 0.6;
+            const double w = 1.4 * std::sqrt(1 - u * u) + 0.3; // narrower as they turn away
+            poly(p, QPolygonF({{x - w, y}, {x + w, y}, {x + w * 0.4, y + 3.6}, {x - w * 0.4, y + 3.6}}), wedge, 0.6);
         }
         // the head in its wooden hoop
         ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), colour::woodDark);
-        ellipse(p, QRectF(c.x() - r + 1.1, c.y() - ry + 0.9, 2 * r - 2.2, 2 * ry - 1.8), hide, 0.6);
+        ellipse(p, QRectF(c.x() - r + 1.3, c.y() - ry + 1.0, 2 * r - 2.6, 2 * ry - 2.0), hide, 0.6);
     });
 }
 
-// The caja vallenata as its player holds it, seen from above: a small, short drum gripped between
-// the knees, the player's thighs coming down either side of it from the back. Its one head sits
-// big and pale in its hoop on top; its body is a short cone of plain wood, widest at the head
-// and narrowing to the foot; and the rope is laced in three bold pale V's round the front, from
-// the hoop down to a rope ring low on the cone, the light wooden wedges driven in under that
-// ring round its foot. A goblet pinched at the waist with rope crossing down it would be a
-// djembe, a tall barrel with metal bands a conga.
+// The caja vallenata seen from above and a little in front, alone and filling its footprint: a
+// player's thighs either side of it read as a person seen from above. A small drum, its one big
+// pale head in a dark hoop on top, its short body a cone of plain wood narrowing hard to a small
+// foot, the rope laced round it in bold pale V's from the hoop to a rope ring low on the cone,
+// with light wedges under the ring. A goblet pinched at the waist would be a djembe, a tall
+// barrel a conga or the tambor alegre.
 Drawing cajaVallenata()
 {
-    const double w = 17, h = 18, knee = 16.3; // the knees' front edge
+    const double w = 17, h = 18;
     return drawing(w, h, [=](QPainter &p) {
-        const QPointF c(w / 2, 3.6);
-        const double r = 6.2, ry = 3.2, foot = 2.6, bot = 16.2, ringY = 11.6;
-        // the thighs, from the player at the back down to the rounded knees, drawn first: the
-        // drum's head is held above them and its cone between them
-        for (double s : {-1.0, 1.0}) {
-            QPainterPath thigh;
-            const double in = c.x() + s * 4.0, out = c.x() + s * 7.8;
-            thigh.moveTo(out, 0.4);
-            thigh.lineTo(out, knee - 2.6);
-            thigh.quadTo(out, knee, (in + out) / 2, knee);
-            thigh.quadTo(in, knee, in, knee - 2.6);
-            thigh.lineTo(in, 0.4);
-            thigh.closeSubpath();
-            path(p, thigh, colour::trousers, 0.8);
-            flat(p, QRectF((in + out) / 2 - 0.4 + s * 0.6, 1.5, 0.8, knee - 4.5),
-                 colour::trousers.lighter(135)); // the light down each thigh
-        }
+        const double r = 7.9, ry = 3.4, foot = 3.1, bot = 17.2, ringY = 12.2;
+        const QPointF c(w / 2, ry + 0.2);
         QPainterPath b; // the cone, narrowing straight down to its small foot
         b.moveTo(c.x() - r, c.y());
         b.lineTo(c.x() - foot, bot - 0.8);
@@ -548,9 +537,7 @@ Drawing cajaVallenata()
         const auto half = [&](double y) { return r + (foot - r) * (y - c.y()) / (bot - 0.8 - c.y()); };
         p.save();
         p.setClipPath(b);
-        flat(p, QRectF(c.x() + 3.2, c.y(), r, h), shell.darker(130)); // the shade down its far side
-        // the cord laced in V's from the hoop down to the ring and back, three bold pale V's on
-        // the wood: with the cone's straight sides and the knees, the caja's own look
+        flat(p, QRectF(c.x() + 3.4, c.y(), r, h), shell.darker(130)); // the shade down its far side
         QPainterPath lacing;
         for (int i = 0; i <= 6; ++i) {
             const double u = -1.0 + i / 3.0;
@@ -562,7 +549,7 @@ Drawing cajaVallenata()
                 lacing.lineTo(at);
         }
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(rope, 1.2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.setPen(QPen(rope, 1.3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         p.drawPath(lacing);
         p.restore();
         line(p, {c.x() - half(ringY) - 0.4, ringY}, {c.x() + half(ringY) + 0.4, ringY}, colour::outline,
@@ -570,11 +557,11 @@ Drawing cajaVallenata()
         line(p, {c.x() - half(ringY), ringY}, {c.x() + half(ringY), ringY}, rope, 0.7);
         for (double u : {-0.55, 0.55}) { // the wedges under it, light in their dark edges
             const double x = c.x() + u * half(ringY);
-            poly(p, QPolygonF({{x - 1.2, ringY + 0.6}, {x + 1.2, ringY + 0.6}, {x + 0.4, ringY + 3.8}, {x - 0.4, ringY + 3.8}}),
+            poly(p, QPolygonF({{x - 1.1, ringY + 0.6}, {x + 1.1, ringY + 0.6}, {x + 0.4, ringY + 3.4}, {x - 0.4, ringY + 3.4}}),
                  QColor(244, 220, 166), 0.5);
         }
         ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), colour::woodDark);
-        ellipse(p, QRectF(c.x() - r + 1.1, c.y() - ry + 0.8, 2 * r - 2.2, 2 * ry - 1.6), hide, 0.5);
+        ellipse(p, QRectF(c.x() - r + 1.2, c.y() - ry + 0.9, 2 * r - 2.4, 2 * ry - 1.8), hide, 0.5);
     });
 }
 
@@ -651,20 +638,21 @@ Drawing atabaque()
     });
 }
 
-// A nagara seen from above and in front: a wide round kettle of hammered metal, its plain hide
-// head tied down by a thick rope round the rim, and the rawhide straps that tighten it running
-// from the rim down over the bowl, gathering toward its foot. A black spot on the head, or a
-// wooden shell, would make it a tabla.
+// A nagara seen from above and in front: a wide round kettle of dark hammered iron, its plain
+// hide head tied down by a thick rope round the rim, and the pale rawhide straps that tighten it
+// running from the rim down over the bowl, gathering toward its foot. A black spot on the head,
+// or a wooden shell, would make it a tabla; a shining copper bowl read as a timpano.
 void nagara(QPainter &p, QPointF c, double r)
 {
-    const QColor metalLight{238, 178, 124}, metalDark{120, 64, 36}, cord{70, 44, 28}, strap{236, 214, 164};
+    const QColor iron{78, 70, 66}, metalLight{132, 124, 118}, metalDark{44, 40, 38}, cord{70, 44, 28},
+        strap{236, 214, 164};
     const double ry = r * 0.5, depth = r * 1.15; // the bowl's bottom lies `depth` below the rim
     QPainterPath bowl;
     bowl.moveTo(c.x() - r, c.y());
     bowl.cubicTo(c.x() - r, c.y() + depth * 0.75, c.x() - r * 0.55, c.y() + depth, c.x(), c.y() + depth);
     bowl.cubicTo(c.x() + r * 0.55, c.y() + depth, c.x() + r, c.y() + depth * 0.75, c.x() + r, c.y());
     bowl.closeSubpath();
-    path(p, bowl, copper);
+    path(p, bowl, iron);
     p.save();
     p.setClipPath(bowl);
     p.setBrush(Qt::NoBrush);
@@ -678,7 +666,7 @@ void nagara(QPainter &p, QPointF c, double r)
     for (int i = 0; i < straps; ++i) {
         const double u = -0.8 + 1.6 * i / (straps - 1);
         const QPointF top(c.x() + u * r, c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)) - 0.4);
-        line(p, top, foot + QPointF(u * r * 0.3, 0), strap, 0.8);
+        line(p, top, foot + QPointF(u * r * 0.3, 0), strap, 1.0);
     }
     p.restore();
     // the rope round the rim, twisted, then the plain hide head inside it

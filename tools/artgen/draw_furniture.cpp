@@ -71,42 +71,29 @@ Drawing stool()
     });
 }
 
-// A drum throne from above must not read as a drum, nor as a kick with its pedal: no round
-// head, no ring of light, and nothing standing out at its back like a pedal's footboard, so it
-// has no backrest. Its seat is a saddle of matte black upholstery, broad and rounded at the back
-// where the player sits and narrowing to a nose toward the drums, split down its middle by a
-// seam and stitched round inside its edge, with a dull sheen on one of its wings. The thin chrome
-// legs splay out from under it to their feet at the corners.
+// A drum throne from above: a round stool. Its thick round seat of black vinyl fills the middle,
+// its padded side rolled round it as a lighter rim, the top buttoned at its middle and quilted
+// round it, with a dull sheen on one side; the thin chrome legs of its base splay out from under
+// the seat to rubber feet well clear of it, so it reads as a seat on legs and never as a drum's
+// head (no pale skin, no hoop of lugs) or a stand's desk (nothing flat or square).
 Drawing throne()
 {
-    const QColor pad{40, 40, 44}, seam{128, 128, 136}, sheen{76, 76, 84}, foot{30, 30, 34};
+    const QColor pad{40, 40, 44}, side{92, 92, 100}, quilt{110, 110, 118}, sheen{120, 120, 130}, foot{30, 30, 34};
     return drawing(20, 19, [=](QPainter &p) {
-        const QPointF c(10, 9);
+        const QPointF c(10, 9.5);
         for (const QPointF end :
-             {QPointF(1.6, 2.4), QPointF(18.4, 2.4), QPointF(1.6, 17.4), QPointF(18.4, 17.4)}) {
+             {QPointF(1.6, 1.6), QPointF(18.4, 1.6), QPointF(1.6, 17.4), QPointF(18.4, 17.4)}) {
             rod(p, c, end, 1.0, colour::metalLight); // a leg, out past the seat
-            disc(p, end, 1.1, foot, 0.4);
+            disc(p, end, 1.3, foot, 0.4);
         }
-        QPainterPath seat(QPointF(3.4, 3.8)); // broad at the back, a blunt nose at the front
-        seat.quadTo(3.4, 0.5, 7.0, 0.5);
-        seat.lineTo(13.0, 0.5);
-        seat.quadTo(16.6, 0.5, 16.6, 3.8);
-        seat.cubicTo(16.6, 8.2, 13.4, 9.6, 12.8, 12.8);
-        seat.quadTo(12.4, 15.6, 10.0, 15.6);
-        seat.quadTo(7.6, 15.6, 7.2, 12.8);
-        seat.cubicTo(6.6, 9.6, 3.4, 8.2, 3.4, 3.8);
-        path(p, seat, pad, 1.0);
-        QPainterPath wing(QPointF(5.2, 5.6)); // the sheen on the left wing
-        wing.quadTo(5.0, 2.4, 8.0, 2.2);
+        disc(p, c, 7.6, side, 1.0);     // the padded side, rolled round the seat
+        disc(p, c, 6.0, pad, 0.6);      // the top
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(sheen, 1.2, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(wing);
-        line(p, {10, 2.4}, {10, 12.4}, QColor(22, 22, 24), 0.9); // the seam down its middle
-        const QPainterPath stitch =
-            QTransform().translate(10, 7.2).scale(0.76, 0.74).translate(-10, -7.2).map(seat);
-        p.setPen(QPen(seam, 0.6, Qt::DashLine));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(stitch);
+        p.setPen(QPen(quilt, 0.6, Qt::DashLine));
+        p.drawEllipse(c, 3.4, 3.4);     // the quilting round the button
+        p.setPen(QPen(sheen, 1.0, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(c.x() - 4.6, c.y() - 4.6, 9.2, 9.2), 100 * 16, 70 * 16); // the sheen
+        disc(p, c, 1.1, quilt, 0.5);    // the button
     });
 }
 
@@ -259,32 +246,57 @@ const std::map<QString, Routine> table = {
      }},
     {"DrumMat",
      [](const Item &) {
-         // A soft rug laid flat on the floor, not a platform: charcoal pile in a black binding
-         // with rounded corners and its stitching, the kit's places printed on it in pale
-         // outlines (the throne at the back, the bass drum at the front with the rubber stop
-         // that keeps it from creeping, the snare, the hi-hat and the floor tom), as drum rugs
-         // are marked. A riser shows a light deck in a wooden edge.
+         // A rug laid flat on the floor, not a platform: a deep red field with a patterned border
+         // in its dark binding, a medallion in the middle and the pile's nap, and a fringe of
+         // loose threads along both ends. A riser shows a light deck in a wooden edge and
+         // stands on legs; a rug has no height, no edge of boards and no legs.
          return drawing(108, 90, [](QPainter &p) {
-             const QColor pile(70, 70, 76), binding(34, 34, 38), stitch(150, 150, 158), mark(176, 176, 184);
-             box(p, QRectF(0, 0, 108, 90), binding, 6, 1.0);
-             box(p, QRectF(3, 3, 102, 84), pile, 4, 0.6);
+             const QColor field(150, 44, 42), border(40, 52, 92), binding(34, 30, 34), motif(226, 196, 120),
+                 fringe(236, 226, 196), nap(132, 38, 36);
+             const double top = 6, bottom = 84; // the woven part, the fringe above and below it
+             // the fringe: threads out of both ends, each a pale strand with a dark edge
+             for (double x = 4.5; x <= 104; x += 4) // on pixel centres, so each stays a pale thread at 1x
+                 for (const auto &[from, to] : {std::pair{top, 1.5}, std::pair{bottom, 88.5}}) {
+                     line(p, {x, from}, {x, to}, colour::outline, 2.4);
+                     line(p, {x, from}, {x, to}, fringe, 1.0);
+                 }
+             box(p, QRectF(0, top, 108, bottom - top), binding, 0, 1.0);
+             box(p, QRectF(2, top + 2, 104, bottom - top - 4), border, 0, 0.6);
+             // the border's pattern: a row of diamonds all round between two pale lines
              p.setBrush(Qt::NoBrush);
-             p.setPen(QPen(stitch, atPrintScale(p) ? 0.35 : 1.0, Qt::DashLine));
-             p.drawRoundedRect(QRectF(1.5, 1.5, 105, 87), 5, 5); // the stitching along the binding
+             p.setPen(QPen(motif, 0.8));
+             p.drawRect(QRectF(3.5, top + 3.5, 101, bottom - top - 7));
+             p.drawRect(QRectF(10.5, top + 10.5, 87, bottom - top - 21));
+             const auto diamond = [&](QPointF at) {
+                 poly(p, QPolygonF({at + QPointF(0, -2.4), at + QPointF(2.4, 0), at + QPointF(0, 2.4), at + QPointF(-2.4, 0)}),
+                      motif, 0);
+             };
+             for (double x = 11; x <= 97; x += 8) {
+                 diamond({x, top + 7});
+                 diamond({x, bottom - 7});
+             }
+             for (double y = top + 15; y <= bottom - 15; y += 8) {
+                 diamond({7, y});
+                 diamond({101, y});
+             }
+             box(p, QRectF(11, top + 11, 86, bottom - top - 22), field, 0, 0.6);
              if (atPrintScale(p)) // the pile's nap
-                 for (double y = 6; y < 85; y += 2.5)
-                     line(p, {5, y}, {103, y}, QColor(78, 78, 84), 0.3);
-             p.setPen(QPen(mark, 1.0, Qt::DashLine));
-             p.setBrush(Qt::NoBrush);
-             p.drawEllipse(QPointF(54, 22), 8, 8);       // the throne
-             p.drawRect(QRectF(42, 50, 24, 22));         // the bass drum, lying on its side
-             p.drawEllipse(QPointF(44, 38), 8, 8);       // the snare
-             p.drawEllipse(QPointF(24, 34), 9, 9);       // the hi-hat
-             p.drawEllipse(QPointF(80, 32), 10, 10);     // the floor tom
-             // the rubber kick stop at the front, ribbed across
-             box(p, QRectF(38, 74, 32, 7), QColor(24, 24, 26), 1, 0.8);
-             for (double x = 41; x < 68; x += 3)
-                 line(p, {x, 75.5}, {x, 79.5}, QColor(84, 84, 90), 0.8);
+                 for (double y = top + 13; y < bottom - 12; y += 2.5)
+                     line(p, {12.5, y}, {95.5, y}, nap, 0.3);
+             // the medallion: a lozenge in the middle with its ring and heart, the corners' quarters
+             const QPointF mid(54, (top + bottom) / 2);
+             poly(p, QPolygonF({mid + QPointF(0, -20), mid + QPointF(24, 0), mid + QPointF(0, 20), mid + QPointF(-24, 0)}),
+                  border, 0.8);
+             poly(p, QPolygonF({mid + QPointF(0, -14), mid + QPointF(17, 0), mid + QPointF(0, 14), mid + QPointF(-17, 0)}),
+                  motif, 0.6);
+             disc(p, mid, 6, field, 0.6);
+             disc(p, mid, 2.4, border, 0);
+             for (const QPointF corner : {QPointF(11, top + 11), QPointF(97, top + 11), QPointF(11, bottom - 11),
+                                          QPointF(97, bottom - 11)}) {
+                 const QPointF in(corner.x() < 54 ? 1 : -1, corner.y() < mid.y() ? 1 : -1);
+                 poly(p, QPolygonF({corner, corner + QPointF(in.x() * 12, 0), corner + QPointF(0, in.y() * 12)}), border,
+                      0.6);
+             }
          });
      }},
 };

@@ -158,36 +158,40 @@ Drawing tubularBells(double w, double h)
     });
 }
 
-// Bar chimes: a wooden bar on its stand with a curtain of thin brass rods hanging from it,
-// graded from long at the low end to short at the high end, the player's beater beside them.
-// Many thin rods close together, one bar and no frame are what tell them from tubular bells'
-// few thick tubes in a frame on casters.
+// Orchestral chimes: one row of long brass tubes hung by their cords from the top bar of a frame,
+// graded from long at the low end to short at the high end, each a round tube with its capped
+// top, the frame's two uprights standing on their feet, and the rawhide hammer leaning on the
+// right upright. A curtain of many thin rods under one bar read as bar chimes, a mark tree; a
+// few broad tubes with a gap between each are what an orchestra's chimes show.
 Drawing barChimes(double w, double h)
 {
-    const QColor rod1{206, 164, 64}, rod2{176, 136, 50};
+    const QColor tube{214, 176, 80}, tubeShade{170, 132, 52}, tubeShine{240, 216, 146}, cap{236, 238, 242};
     return drawing(w, h, [=](QPainter &p) {
-        // the stand: a post from a tripod's hub up to the bar's middle
-        tripod(p, {w / 2, h - 3}, 6, 90, colour::metal, 1.2);
-        rod(p, {w / 2, h - 3}, {w / 2, 5}, 1.6, colour::metal);
-        const int n = 26;
-        const double x0 = 4, span = w - 8;
+        for (double x : {3.0, w - 3.6}) {
+            rod(p, {x, 2}, {x, h - 1}, 1.8, colour::metalDark);                   // the uprights
+            rod(p, {x - 1.6, h - 0.6}, {x + 1.6, h - 0.6}, 1.4, colour::metalDark); // their feet
+        }
+        box(p, QRectF(1.4, 1.5, w - 3.4, 3), colour::metalDark, 0.8, 0.8); // the top bar
+        const int n = 8;
+        const double x0 = 8.5, span = w - 22;
         for (int i = 0; i < n; ++i) {
             const double x = std::round(x0 + i * span / (n - 1)) + 0.5;
-            const double t = double(i) / (n - 1), len = std::round((h - 13) * (1.0 - 0.7 * t * (2 - t)));
-            // one crisp pixel of brass each on screen, with a pixel of ground between; outlined
-            // only at print size, where there is room for it
-            if (atPrintScale(p)) {
-                p.setPen(QPen(colour::outline, 0.8));
-                p.drawLine(QPointF(x, 6), QPointF(x, 6 + len));
-            }
-            p.setPen(QPen(i % 2 ? rod2 : rod1, atPrintScale(p) ? 0.45 : 1.0, Qt::SolidLine, Qt::FlatCap));
-            p.drawLine(QPointF(x, 6), QPointF(x, 6 + len));
+            const double len = std::round((h - 10) * (1.0 - 0.45 * i / (n - 1)));
+            line(p, {x, 3}, {x, 5.5}, colour::outline, 0.6); // its cord
+            box(p, QRectF(x - 2, 5.5, 4, len), tubeShade, 0, 0.7);
+            flat(p, QRectF(x - 1.3, 6.2, 2.0, len - 1.4), tube);
+            flat(p, QRectF(x - 1.0, 6.2, 0.8, len - 1.4), tubeShine);
+            box(p, QRectF(x - 2.6, 5, 5.2, 2.4), cap, 0.6, 0.6); // the capped top
         }
-        box(p, QRectF(1, 2, w - 2, 4.5), colour::woodDark, 1, 0.8); // the wooden bar
-        flat(p, QRectF(3, 3, w - 6, 1), colour::woodMid);
-        // the small beater, a metal rod with a wooden handle, hung off the bar's low end
-        rod(p, {3, 7}, {5, h - 10}, 0.8, colour::metalLight);
-        rod(p, {5, h - 10}, {5.8, h - 5}, 1.6, colour::wood);
+        // the rawhide hammer leaning on the right upright, its two-faced barrel head up
+        const QPointF foot(w - 7, h - 3), head(w - 9, 12);
+        rod(p, foot, head, 1.2, colour::woodDark);
+        p.save();
+        p.translate(head);
+        p.rotate(-8);
+        box(p, QRectF(-3.5, -1.8, 7, 3.6), QColor(222, 196, 150), 1.2, 0.8);
+        flat(p, QRectF(-1.0, -1.8, 2.0, 3.6), colour::woodDark);
+        p.restore();
     });
 }
 

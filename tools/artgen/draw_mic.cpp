@@ -576,26 +576,24 @@ const std::map<QString, Routine> table = {
      }},
     {"HeadsetMic",
      [](const Item &) {
-         // Worn: a steel band over the top of a faint head from ear to ear, a small black hook at
-         // each ear, and the long black boom curving down the cheek from one of them to the big
-         // foam ball in front of the mouth. The boom to the mouth is what an in-ear monitor's
-         // buds and their cord never have; the hooks stay small, since round cups at the ears
-         // read as headphones.
+         // Worn: a thin steel band over the top of a faint head from ear to ear, its ends bare at
+         // the ears, and the thin black boom curving down the cheek from its right end to the
+         // capsule at the mouth, a black foam ball. The boom to the mouth is what an in-ear
+         // monitor's buds and their cord never have; anything round and dark at the ears reads as
+         // headphones' cups, so the ears carry nothing.
          return drawing(16, 21, [](QPainter &p) {
              disc(p, {8, 6.5}, 5.8, QColor(230, 214, 198), 0.5);          // the wearer's head, faint
              disc(p, {8, 12.2}, 0.9, QColor(210, 186, 164), 0);             // the nose: the face is this way
-             QPainterPath band(QPointF(2.4, 7.2));
-             band.quadTo(8, 3.2, 13.6, 7.2);
+             QPainterPath band(QPointF(1.4, 8.0));
+             band.quadTo(8, 2.6, 14.6, 8.0);
              p.setBrush(Qt::NoBrush);
-             p.setPen(ink(2.0));
+             p.setPen(ink(1.8));
              p.drawPath(band);
-             p.setPen(ink(0.9, QColor(150, 152, 160)));
+             p.setPen(ink(0.8, QColor(170, 172, 180)));
              p.drawPath(band);
-             disc(p, {2.3, 7.4}, 1.3, micBlack, 0.5); // ear hooks, small: no cups
-             disc(p, {13.7, 7.4}, 1.3, micBlack, 0.5);
-             QPainterPath boom(QPointF(14.0, 8.2));
-             boom.cubicTo(15.6, 13.5, 14.2, 17.8, 10.0, 18.3);
-             p.setPen(QPen(micBlack, 1.5, Qt::SolidLine, Qt::RoundCap));
+             QPainterPath boom(QPointF(14.6, 8.0));
+             boom.cubicTo(15.4, 13.5, 14.0, 17.8, 10.0, 18.3);
+             p.setPen(QPen(micBlack, 1.1, Qt::SolidLine, Qt::RoundCap));
              p.drawPath(boom);
              disc(p, {7.8, 18.4}, 2.3, micBlack, 0.7); // the capsule's foam at the mouth
              disc(p, {7.1, 17.7}, 0.6, QColor(96, 96, 104), 0);

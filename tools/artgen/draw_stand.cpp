@@ -67,37 +67,46 @@ void emptyStand(QPainter &p, double cx, double h)
 }
 
 // An empty gun-style guitar rack as crews set it behind the backline, seen from above and a
-// little in front like the loaded one: one rubber-lined cradle per guitar on the bottom rail,
-// open upward to take a body, and a padded neck yoke over each on the back rail, the light
-// chrome end frames standing on rubber feet. A row of open U's in pairs is a guitar
-// rack; a closed dark frame with a caption across it read as a drum rack.
+// little in front: a row of slots, one per guitar. Along the back runs the padded neck rest, a
+// dark foam bar with a U-shaped notch cut in it for each neck; along the front the padded
+// bottom rail with a padded U-shaped cradle for each body, rubber-tipped where they meet, the
+// floor showing in each; the chrome end frames stand on rubber feet.
+// Two thin rails with small U's on them read as a cable rail.
 Drawing guitarRack(int n, double pitch)
 {
     const double w = n * pitch + 4, h = 22;
     return drawing(w, h, [=](QPainter &p) {
-        const QColor chrome = colour::metalLight, foam = colour::metalDark;
-        const auto uShape = [&](double cx, double top, double half, double depth, double width) {
-            QPainterPath u;
-            u.moveTo(cx - half, top);
-            u.cubicTo(cx - half, top + depth, cx + half, top + depth, cx + half, top);
-            p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(colour::outline, width + 1.6, Qt::SolidLine, Qt::RoundCap));
-            p.drawPath(u);
-            p.setPen(QPen(foam, width, Qt::SolidLine, Qt::RoundCap));
-            p.drawPath(u);
-        };
-        rod(p, {2, 5}, {w - 2, 5}, 1.2, chrome);     // the back rail
-        rod(p, {2, 17}, {w - 2, 17}, 1.6, chrome);   // the bottom rail
-        for (const double x : {0.0, w - 3}) {        // the end frames, on their rubber feet
+        const QColor chrome = colour::metalLight, foam{58, 58, 64}, foamLight{96, 96, 104};
+        for (const double x : {0.0, w - 3}) { // the end frames, on their rubber feet
             box(p, QRectF(x, 0, 3, h), chrome, 0, 0.8);
             flat(p, QRectF(x + 0.4, h - 3, 2.2, 2.6), rubber);
         }
+        // the neck rest: a foam bar with a deep round notch for each neck, open toward the front
+        QPainterPath rest;
+        rest.moveTo(3, 1);
         for (int i = 0; i < n; ++i) {
             const double cx = 2 + pitch / 2 + i * pitch;
-            uShape(cx, 1.2, 2.4, 4.4, 1.2);              // the neck yoke
-            uShape(cx, 9.5, pitch / 2 - 2.4, 9.5, 1.6);  // the body's cradle
-            for (const double s : {-1.0, 1.0})           // its rubber tips
-                box(p, QRectF(cx + s * (pitch / 2 - 2.4) - 1.5, 8.5, 3, 3.5), rubber, 1, 0.5);
+            rest.lineTo(cx - 3.2, 1);
+            rest.cubicTo(cx - 3.2, 6.8, cx + 3.2, 6.8, cx + 3.2, 1);
+        }
+        rest.lineTo(w - 3, 1);
+        rest.lineTo(w - 3, 7.5);
+        rest.lineTo(3, 7.5);
+        rest.closeSubpath();
+        path(p, rest, foam, 0.8);
+        // the bottom rail, and on it a padded cradle for each body, a deep U between the dividers
+        // with the floor showing inside it
+        box(p, QRectF(3, 18.5, w - 6, 3), foam, 0.8, 0.8);
+        for (int i = 0; i < n; ++i) {
+            const double cx = 2 + pitch / 2 + i * pitch, half = pitch / 2 - 2.2;
+            QPainterPath u;
+            u.moveTo(cx - half, 9.5);
+            u.cubicTo(cx - half, 19.5, cx + half, 19.5, cx + half, 9.5);
+            outlinedPath(p, u, 2.8, foam, 1.2);
+        }
+        for (int i = 0; i <= n; ++i) { // the rubber tips between the slots
+            const double x = std::clamp(2 + i * pitch, 4.5, w - 4.5);
+            box(p, QRectF(x - 1.8, 8, 3.6, 3), rubber, 1, 0.5);
         }
     });
 }
@@ -165,38 +174,25 @@ void paintHeld(QPainter &p, double cx, const Rested &g)
     p.restore();
 }
 
-// One guitar resting in its stand, in its own colours: the splayed legs out past the body and
-// the neck post behind it, the rubber-tipped cradle arms round the lower bout and the yoke round
-// the neck. One guitar fills its stand, so even drawn pale behind bold steel it reads as a
-// guitar first; it keeps its colours.
+// One guitar resting in its stand. The stand is drawn plain round and under the guitar so the
+// picture is filed as a stand: its dark steel legs splay out in front of the body's foot to
+// rubber feet past its sides, the bold rubber-tipped cradle arms hold the lower bout from below,
+// and the padded yoke closes round the neck under the head. The guitar keeps its colours; over
+// a thin stand hidden behind it, it read as a guitar alone.
 Drawing guitarOnStand()
 {
     const double pitch = 25, tail = 61, h = tail + 3, cx = pitch / 2;
     return drawing(pitch, h, [=](QPainter &p) {
-        const QColor steel = colour::metalDark;
         const Rested g = restedGuitar("AcousticGuitar", colour::wood, tail);
-        const QPointF hub(cx, h - 9);
-        for (double s : {-1.0, 1.0}) {
-            rod(p, hub, {cx + s * 10, h - 1.5}, 1.0, steel);
-            disc(p, {cx + s * 10, h - 1.5}, 1.3, rubber, 0.4);
-        }
-        rod(p, hub, {cx, g.yokeY}, 1.0, steel); // the neck post behind the guitar
+        rod(p, {cx, h - 10}, {cx, g.yokeY}, 1.4, standSteel); // the neck post behind the guitar
         paintRested(p, cx, g);
-        const double reach = g.s.width * 0.4;
-        QPainterPath arms; // the cradle's arms hold the lower bout from below
-        arms.moveTo(cx - reach, tail - 7);
-        arms.cubicTo(cx - reach, tail + 2.5, cx + reach, tail + 2.5, cx + reach, tail - 7);
-        outlinedPath(p, arms, 2.8, steel.lighter(130), 1.0);
-        for (double s : {-1.0, 1.0})
-            box(p, QRectF(cx + s * reach - 1.5, tail - 9.5, 3, 3.5), rubber, 1, 0.5);
-        QPainterPath yoke; // round the neck below the head, its rubber lining filling the curve
-        yoke.moveTo(cx - 3, g.yokeY - 2);
-        yoke.cubicTo(cx - 3, g.yokeY + 2, cx + 3, g.yokeY + 2, cx + 3, g.yokeY - 2);
-        p.setBrush(rubber);
-        p.setPen(QPen(colour::outline, 2.6, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(yoke);
-        p.setPen(QPen(rubber.lighter(260), 1.0, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(yoke);
+        const QPointF hub(cx, h - 12);
+        for (double s : {-1.0, 1.0}) { // the legs, in front of the body's foot
+            rod(p, hub, {cx + s * 10.0, h - 1.5}, 1.6, standSteel);
+            disc(p, {cx + s * 10.0, h - 1.5}, 1.3, rubber, 0.4);
+        }
+        disc(p, hub, 1.8, standChrome, 0.8); // the hub clamp
+        standCradle(p, cx, tail, g.s.width * 0.42, g.yokeY);
     });
 }
 

@@ -1392,38 +1392,31 @@ Drawing tumbi()
         // the stick, from the tassels' knot down through the bowl, its foot out past the bowl
         // bare: a bamboo node drawn across the stick reads as a fret
         outlined(p, rect(5.5, 6.5, 5, 36), bamboo);
-        // the bowl, small against the long stick: its wooden side below, the skin in its rim above
-        const QPainterPath bowl = ellipse({cx, 41.0}, 4.3, 4.3);
+        // the bowl, small against the long stick: its wooden side below, the pale skin in its rim
+        // above
+        const QPainterPath bowl = ellipse({cx, 40.8}, 4.3, 4.6);
         outlined(p, bowl, bowlShade);
-        outlined(p, ellipse({cx, 40.5}, 3.9, 3.6), bowlWood, 0.0);
-        outlined(p, ellipse({cx, 40.2}, 3.2, 3.0), goatSkin, 0.6);
+        outlined(p, ellipse({cx, 40.3}, 3.9, 3.9), bowlWood, 0.0);
+        outlined(p, ellipse({cx, 40.0}, 3.4, 3.3), goatSkin, 0.6);
         rim(p, bowl);
-        // the bridge on the skin
-        outlined(p, rect(6.0, 40.6, 4, 1.4), woodDeep, 0.6);
+        // the bridge on the skin, dark and bold across it under the string
+        outlined(p, rect(5.5, 39.4, 5, 1.8), woodDeep, 0.6);
         // the peg: one slim wooden peg through the stick, out to one side only, its grip a flat
         // blade no wider than the peg is thick. A round grip hanging beside the stick reads as a
         // sitar's second gourd.
         outlined(p, rect(9.5, 12.5, 5, 2, 0.6), woodDark, 0.8);
         // the one string: a dark line down the middle from the peg to its knot at the bowl's foot
         if (print)
-            line(p, {cx, 13}, {cx, 44.2}, gut, 0.5);
+            line(p, {cx, 13}, {cx, 45.0}, gut, 0.5);
         else {
-            dot(p, 7, 13, gut, 1, 27);
-            dot(p, 7, 41, gut, 1, 3);
+            dot(p, 7, 13, gut, 1, 32);
         }
         // the tassels: a bunch of coloured wool tied at the top, splayed out over the end
         const QColor wool[] = {QColor(206, 40, 52), QColor(236, 186, 40), QColor(40, 150, 90), QColor(226, 90, 160),
                                QColor(60, 110, 200)};
         const QPointF tufts[] = {{5.6, 3.6}, {10.4, 3.6}, {6.8, 2.3}, {9.2, 2.3}, {8.0, 4.8}, {5.2, 7.0}, {10.8, 7.0}};
-        // a few strands hanging loose down either side of the stick's top, each ending in a tuft
-        const struct {
-            double x, to;
-            int colour;
-        } strands[] = {{4.0, 10.5, 0}, {3.0, 8.5, 2}, {12.0, 10.0, 1}, {13.0, 8.0, 4}};
-        for (const auto &strand : strands) {
-            line(p, {strand.x + 0.5, 5}, {strand.x + 0.5, strand.to}, wool[strand.colour], print ? 0.5 : 1.0);
-            outlined(p, ellipse({strand.x + 0.5, strand.to + 0.4}, 0.9, 0.9), wool[strand.colour], 0.4);
-        }
+        // no strands hang down the stick's sides: bright bits down a long tube read as a
+        // rainstick's trim
         for (int i = 0; i < 7; ++i)
             outlined(p, ellipse(tufts[i], 2.0, 1.8), wool[i % 5], 0.6);
         outlined(p, ellipse({8.0, 6.6}, 1.6, 1.2), QColor(120, 40, 40), 0.6); // the knot

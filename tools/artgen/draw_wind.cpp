@@ -194,19 +194,16 @@ void saxophone(QPainter &p, double size, Sax kind)
 // A concert flute lying along the picture, about 2.2 ft: a bright silver tube too thin on its
 // own to read as anything but a rod, so it carries what a crew knows it by, drawn broad enough
 // for a screen's pixels. The head end is closed by the crown; just below it the lip plate stands
-// out either side of the tube round its dark blow hole; down the body runs the key line, a row
-// of round key cups joined by their arms to the rod beside them, and the foot joint's keys jut
-// out at the bottom.
+// out either side of the tube round its dark blow hole; down the body the round key cups sit on
+// the tube in two groups of three, with no rod beside them.
 void flute(QPainter &p)
 {
-    const QColor bright(224, 226, 232), rodColour = metalDark;
-    line(p, {-3.0, 11.0}, {-3.0, 37.0}, rodColour, 1.0); // the key rod
-    for (int i = 0; i < 6; ++i)
-        line(p, {-3.0, 12.6 + i * 3.6}, {0, 12.6 + i * 3.6}, rodColour, 0.8); // the keys' arms
+    const QColor bright(224, 226, 232);
     outlined(p, rect(-1.7, 0.6, 3.4, 37.6, 0.8), bright); // the tube
-    // the cups on the tube: a dark ring round a bright face, a raised key and never an open hole
+    // the cups on the tube in two groups of three, a little wider than it: a dark ring round a
+    // bright face, a raised key and never an open hole
     for (int i = 0; i < 6; ++i)
-        outlined(p, ellipse({0, 12.6 + i * 3.6}, 1.2, 1.2), metalLight, 0.5);
+        outlined(p, ellipse({0, 16.0 + i * 3.6 + (i >= 3 ? 2.4 : 0)}, 2.0, 1.4), metalLight, 0.5);
     outlined(p, ellipse({0, 0.8}, 1.9, 1.2), metalDark, 0.6);            // the crown's dome
     outlined(p, rect(-2.0, 9.0, 4.0, 1.3), metalDark, 0.5);              // head joint ring
     outlined(p, rect(-2.0, 33.6, 4.0, 1.3), metalDark, 0.5);             // foot joint ring
@@ -446,19 +443,17 @@ std::function<void(QPainter &)> pixelsOnScreen(void (*pixels)(QPainter &),
 
 // On screen, facing the audience, the flute too is drawn pixel by pixel, bright silver from
 // end to end so it never darkens into a clarinet. It is blown from the side, so nothing at the
-// top may look like a whistle's beak: the head end is closed by its domed crown, and a little
-// below it the lip plate stands out round the tube as an oval with its oval blow hole. The tube
-// is thin, a rod of silver: a wide tube with a column of cups across it reads as a column
-// loudspeaker. Down the body the keys are small round cups on the tube in two groups of a
-// hand's fingers, each a dark ring round its bright face, never a dark dot that reads as an
-// open finger hole, each joined by its arm to the rod standing apart beside them; the foot's key
-// juts out at the bottom. `#` outline, `c` the crown's, rings' and rod's grey, `s`, `m` and `l`
-// the silver's lit, middle and shaded sides, `h` the blow hole, `o`, `w` and `r` a key cup's
-// face, its glint and its shaded side.
+// top may look like a whistle's beak: the head end is closed by its crown, and a little below it
+// the lip plate stands out well past both sides of the tube with its dark blow hole. The tube is
+// a slim rod of silver with bare tube showing between its keys; the keys are round cups a little
+// wider than the tube in two groups of three, a hand's fingers each, lit on one side. A column of
+// square cups joined by a rod along one side read as a power strip's sockets, so there is no rod
+// and nothing square. `#` outline, `s`, `m` and `l` the silver's lit, middle and shaded sides,
+// `h` the blow hole, `o`, `w` and `r` a key cup's lit face, its middle and its shaded side.
 const std::vector<const char *> fluteFront = {
     "......###.......", //
-    ".....#sml#......", //
-    ".....#sml#......", //
+    ".....#mml#......", //
+    ".....#####......", //
     ".....#sml#......", //
     "...#########....", //
     "..#sssssssmml#..", //
@@ -468,40 +463,39 @@ const std::vector<const char *> fluteFront = {
     ".....#sml#......", //
     ".....#sml#......", //
     ".....#sml#......", //
+    "....#mmmmm#.....", //
+    ".....#sml#......", //
+    ".....#sml#......", //
+    ".....#####......", //
+    "....#oowwr#.....", //
+    ".....#####......", //
+    ".....#sml#......", //
+    ".....#####......", //
+    "....#oowwr#.....", //
+    ".....#####......", //
+    ".....#sml#......", //
+    ".....#####......", //
+    "....#oowwr#.....", //
+    ".....#####......", //
+    ".....#sml#......", //
+    ".....#sml#......", //
+    ".....#sml#......", //
+    ".....#####......", //
+    "....#oowwr#.....", //
+    ".....#####......", //
+    ".....#sml#......", //
+    ".....#####......", //
+    "....#oowwr#.....", //
+    ".....#####......", //
     ".....#sml#......", //
     "....#mmmmm#.....", //
     ".....#sml#......", //
-    ".....####l#.c...", //
-    ".....#ow#rrrc...", //
-    ".....####l#.c...", //
-    ".....#sml#..c...", //
-    ".....####l#.c...", //
-    ".....#ow#rrrc...", //
-    ".....####l#.c...", //
-    ".....#sml#..c...", //
-    ".....####l#.c...", //
-    ".....#ow#rrrc...", //
-    ".....####l#.c...", //
-    ".....#sml#..c...", //
-    ".....#sml#..c...", //
-    ".....####l#.c...", //
-    ".....#ow#rrrc...", //
-    ".....####l#.c...", //
-    ".....#sml#..c...", //
-    ".....####l#.c...", //
-    ".....#ow#rrrc...", //
-    ".....####l#.c...", //
-    ".....#sml#.rc...", //
-    "....#mmmmm#.....", //
-    ".....#sml##.....", //
-    ".....#smlor#....", //
-    ".....#######....", //
+    ".....#####......", //
 };
 
 void flutePixels(QPainter &p)
 {
     static const QHash<char, QColor> colours = {{'#', outline},
-        {'c', metalDark},
         {'s', QColor(236, 238, 243)},
         {'m', QColor(218, 221, 228)},
         {'l', QColor(186, 190, 198)},

@@ -28,11 +28,12 @@ ALWAYS = [
     "Wired_Mic", "Wirless_Mic", "Straight_Vocal", "HeadsetMic", "IEMwired",
     "ElecGuitarist", "ElecGuitarist1", "FemGuitarist", "AcouGuitarist", "AcouSeated",
     "Glockenspiel", "Marimba", "TubularBells", "Chimes",
-    "Tamborim", "Triangle", "Tambourine", "CajaVallenata", "Conga", "Djembe", "Nagada", "Tabla",
-    "DrumMat", "Cuatro", "Ukulele", "Charango", "Kaval", "Recorder", "Flute",
-    "GuiraDomInicana", "Maracas",
+    "Tamborim", "Triangle", "Tambourine", "CajaVallenata", "TamborAlegre", "Conga", "Djembe", "Nagada", "Timpani1", "Tabla",
+    "Accordion", "Chair",
+    "DrumMat", "DrumThrone", "Stool", "MusicStand", "Cuatro", "Ukulele", "Charango", "Kaval", "Recorder", "Flute",
+    "Piccolo", "Tumbi", "Sitar", "Bouzouki", "GuiraDomInicana", "Maracas",
     "Tiple", "Guitarron", "AcousticGuitar", "Atabaque", "Viola", "Violin", "Oboe", "Clarinet",
-    "MusicStand_w/2Lamps", "MusicStand_w/Lamp",
+    "MusicStand_w/2Lamps", "MusicStand_w/Lamp", "GunRack", "GuitarStand", "Waxes", "GuitarOnStand", "DoubleGuitarsOnStand",
 ]
 
 
