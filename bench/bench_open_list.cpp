@@ -12,6 +12,7 @@
 #include "document/model/write_streams.h"
 #include "menus/MenuBar.h"
 #include "program/AppEvents.h"
+#include "program/InstallHooks.h"
 #include "program/Program.h"
 #include "stage/StageWindow.h"
 
@@ -104,6 +105,7 @@ int main(int argc, char **argv) {
     QApplication qapp(argc, argv);
     G = Globals();
     Plot::current() = Plot{};
+    installHooks(); // as the program's start installs them
     auto app = Program::create_app();
     StageWindow::instance().show();
     G.stage_open = true;

@@ -32,6 +32,7 @@
 #include "platform/Dialogs.h"
 #include "plot/Plot.h"
 #include "plot/TextStyle.h"
+#include "program/InstallHooks.h"
 #include "program/Program.h"
 #include "stage/StageWindow.h"
 
@@ -204,6 +205,7 @@ int main(int argc, char **argv) {
     g_printFile = dir.filePath(QStringLiteral("printed.pdf"));
     G = Globals();
     Plot::current() = Plot{};
+    installHooks(); // as the program's start installs them
     auto app = Program::create_app();
     StageWindow &w = StageWindow::instance();
     w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

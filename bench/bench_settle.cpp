@@ -16,6 +16,7 @@
 #include "document/model/write_streams.h"
 #include "plot/ItemLabels.h"
 #include "program/AppEvents.h"
+#include "program/InstallHooks.h"
 #include "program/Program.h"
 #include "stage/StageWindow.h"
 
@@ -71,6 +72,7 @@ int main(int argc, char **argv) {
     QTemporaryDir config;
     benchEnvironment(config);
     QApplication qapp(argc, argv);
+    installHooks(); // as the program's start installs them
     std::unique_ptr<App> app = Program::create_app();
     StageWindow &w = StageWindow::instance();
     for (int i = 0; i < 1000; ++i) {
