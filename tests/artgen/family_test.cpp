@@ -992,13 +992,14 @@ TEST(Families, TheSandbagIsOneSoftSack)
 {
     // Two round pouches either side of a bridge read as bongos: the stand weight is one sack of
     // sand, solid from end to end along every row through it with no floor showing inside, and
-    // soft at its corners, where a square outline reads as a box.
+    // soft at its corners, where a square outline reads as a box. Past the sack, in its last
+    // quarter, the cut end flares out of its tied neck and stands apart from it on some rows.
     const QImage image = frontAt1x(QStringLiteral("Sandbag"));
     ASSERT_FALSE(image.isNull());
     const auto subject = [&](int x, int y) { return image.pixel(x, y) != qRgb(255, 255, 255); };
     const int w = image.width(), h = image.height();
     for (int y = 2; y < h - 2; ++y)
-        EXPECT_EQ(runsOf(0, w, [&](int x) { return subject(x, y); }), 1) << "row " << y;
+        EXPECT_EQ(runsOf(0, w * 3 / 4, [&](int x) { return subject(x, y); }), 1) << "row " << y;
     for (const auto &[x, y] : {std::pair{0, 0}, std::pair{w - 1, 0}, std::pair{0, h - 1}, std::pair{w - 1, h - 1}})
         EXPECT_FALSE(subject(x, y)) << "corner " << x << "," << y;
 }
@@ -3087,4 +3088,44 @@ TEST(Families, TheOboesReedIsNoWiderThanItsSlimTop)
         reed = std::max(reed, r - l + 1);
     }
     EXPECT_LE(reed, 4) << "the reed's width";
+}
+
+namespace {
+
+// The rows a picture's subject covers down column x: its first to last non-white pixel.
+int columnHeight(const QImage &image, int x)
+{
+    int top = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+            top = top < 0 ? y : top;
+            bottom = y;
+        }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+
+} // namespace
+
+TEST(Families, TheSandbagIsTanCanvasTiedAtOneEnd)
+{
+    // Green canvas with a handle across it read as a buttoned cushion. The sack is khaki: most of
+    // it warm tan, red over green over blue; and one end is a neck gathered by its tie, the cut
+    // cloth flaring out again past it.
+    const QImage image = lone("Sandbag");
+    ASSERT_FALSE(image.isNull());
+    const int subject = pixelsWhere(image, 0, [](QRgb px) { return px != qRgb(255, 255, 255); });
+    const int tan = pixelsWhere(image, 0, [](QRgb px) {
+        return qRed(px) > qGreen(px) && qGreen(px) > qBlue(px) && qRed(px) - qBlue(px) >= 50 && qGray(px) >= 110;
+    });
+    EXPECT_GE(tan * 2, subject) << "tan pixels " << tan << " of " << subject;
+    const int w = image.width(), h = image.height();
+    bool tied = false;
+    for (int x = w / 2; x < w - 2 && !tied; ++x) {
+        const int neck = columnHeight(image, x);
+        int flare = 0;
+        for (int out = x + 1; out < w; ++out)
+            flare = std::max(flare, columnHeight(image, out));
+        tied = neck * 2 <= h && flare >= neck + 3;
+    }
+    EXPECT_TRUE(tied) << "a gathered neck with the cloth flaring past it";
 }
