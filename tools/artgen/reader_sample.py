@@ -25,7 +25,7 @@ import zlib
 
 # The pictures readers have taken for a look-alike, and the look-alikes beside them.
 ALWAYS = [
-    "Wired_Mic", "Wirless_Mic", "Straight_Vocal", "HeadsetMic", "IEMwired",
+    "Wired_Mic", "Wirless_Mic", "Straight_Vocal", "HeadsetMic", "IEMwired", "Clip-On",
     "ElecGuitarist", "ElecGuitarist1", "FemGuitarist", "AcouGuitarist", "AcouSeated",
     "Glockenspiel", "Marimba", "TubularBells", "Chimes",
     "Tamborim", "Triangle", "Tambourine", "CajaVallenata", "TamborAlegre", "Conga", "Djembe", "Nagada", "Timpani1", "Tabla",
