@@ -3145,3 +3145,20 @@ TEST(Families, TheClipOnIsAClampAGooseneckAndACapsuleWithNoRimThrough)
     const QImage lowerLeft = image.copy(0, h / 2, w / 2, h - h / 2);
     EXPECT_GE(pixelsWhere(lowerLeft, 0, [](QRgb px) { return qGray(px) < 70; }), w * h / 10) << "the clamp's body";
 }
+
+TEST(Families, TheTrianglesLowerLeftCornerStandsOpen)
+{
+    // A closed triangle over a level beater read as a metronome on its base. The bar's ends stop
+    // well short of each other at the lower left corner: down the picture's left third, the
+    // lower half holds the end of the side and, apart from it, the end of the base.
+    const QImage image = lone("Triangle");
+    ASSERT_FALSE(image.isNull());
+    const int w = image.width(), h = image.height();
+    const auto inked = [&](int y) {
+        for (int x = 0; x < w / 3; ++x)
+            if (qGray(image.pixel(x, y)) < 200)
+                return true;
+        return false;
+    };
+    EXPECT_GE(runsOf(h / 2, h, inked), 2) << "the side's end and the base's apart";
+}

@@ -973,24 +973,25 @@ const std::map<QString, Routine> table = {
      }},
     {"Triangle",
      [](const Item &) {
-         // a steel bar bent into a triangle, hung by a cord from its clip at the top corner, with
-         // the gap at the lower corner where the bar's ends stop short of each other; its beater
-         // lies level under it, well apart, so nothing swings like a pendulum
+         // A thin steel bar bent into a triangle, hung by a string from a clip above its
+         // top corner, the bar's ends stopping well short of each other at the lower left corner;
+         // its beater stands apart in the empty corner at the upper right. A heavy bar under a dark
+         // clip, closed but for a crack, with the beater level beneath it, read as a metronome.
          return drawing(18, 18, [](QPainter &p) {
              QPainterPath t;
-             t.moveTo(15.3, 11.5);
-             t.lineTo(9, 4);
-             t.lineTo(2.5, 12.8);
-             t.lineTo(12.3, 12.8);
-             p.setPen(QPen(colour::outline, 2.6, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+             t.moveTo(5.2, 15.4);
+             t.lineTo(16.6, 15.4);
+             t.lineTo(8.0, 4.2);
+             t.lineTo(2.6, 12.0);
+             p.setPen(QPen(colour::outline, 2.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
              p.setBrush(Qt::NoBrush);
              p.drawPath(t);
-             p.setPen(QPen(colour::metalLight, 1.2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+             p.setPen(QPen(colour::metalLight, 0.9, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
              p.drawPath(t);
-             line(p, {9, 2.5}, {9, 4.2}, colour::outline, 0.8);               // the cord
-             box(p, QRectF(6, 0.5, 6, 2.5), QColor(60, 60, 66), 0.5, 0.7);     // the clip
-             rod(p, {3.5, 16.3}, {13.5, 16.3}, 0.9, colour::metal);            // the beater
-             box(p, QRectF(13.5, 15.1, 4, 2.4), QColor(40, 40, 44), 0.5, 0.5); // its grip
+             line(p, {8.0, 1.6}, {8.0, 3.6}, colour::outline, 0.7);              // the string
+             box(p, QRectF(6.0, 0.3, 4.0, 1.6), QColor(60, 60, 66), 0.4, 0.6); // the clip
+             rod(p, {16.4, 3.0}, {16.4, 10.4}, 0.9, colour::metal);              // the beater
+             box(p, QRectF(15.3, 0.3, 2.2, 3.0), QColor(40, 40, 44), 0.5, 0.5);  // its grip
          });
      }},
     {"Cowbell",
