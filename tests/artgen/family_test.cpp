@@ -3162,3 +3162,23 @@ TEST(Families, TheTrianglesLowerLeftCornerStandsOpen)
     };
     EXPECT_GE(runsOf(h / 2, h, inked), 2) << "the side's end and the base's apart";
 }
+
+TEST(Families, TheDrumThronesTopIsSmoothInsideItsPiping)
+{
+    // A buttoned top quilted in rings read as a microphone's mesh grille seen from above. The
+    // throne's top is smooth vinyl, its gloss on the far side: nothing pale on the near half of
+    // the top (no button, no ring of quilting); and a pale piping rings its edge.
+    const QImage image = lone("DrumThrone");
+    ASSERT_FALSE(image.isNull());
+    const double cx = image.width() / 2.0, cy = image.height() / 2.0;
+    int quilting = 0, piping = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const double r = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+            const int grey = qGray(image.pixel(x, y));
+            quilting += r < 5 && y + 0.5 >= cy + 1.5 && grey > 55 ? 1 : 0;
+            piping += r >= 5.5 && r <= 7.0 && grey >= 100 ? 1 : 0;
+        }
+    EXPECT_EQ(quilting, 0) << "pale pixels on the near half of the top";
+    EXPECT_GE(piping, 16) << "pale pixels round the top's edge";
+}
