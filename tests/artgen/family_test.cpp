@@ -3182,3 +3182,19 @@ TEST(Families, TheDrumThronesTopIsSmoothInsideItsPiping)
     EXPECT_EQ(quilting, 0) << "pale pixels on the near half of the top";
     EXPECT_GE(piping, 16) << "pale pixels round the top's edge";
 }
+
+TEST(Families, TheFlutesKeysStandOutOnOneSideOfItsTubeOnly)
+{
+    // Round cups standing out on both sides of the tube, one under another, read as sleigh bells
+    // on a jingle stick. The flute's keys are small flat cups on one side: below the head joint
+    // only the rings at its joints stand out past both of the tube's sides.
+    const QImage image = lone("Flute");
+    ASSERT_FALSE(image.isNull());
+    const auto [tubeLeft, tubeRight] = rowSpan(image, 10);
+    int bothSides = 0;
+    for (int y = 12; y < image.height(); ++y) {
+        const auto [left, right] = rowSpan(image, y);
+        bothSides += left < tubeLeft && right > tubeRight ? 1 : 0;
+    }
+    EXPECT_LE(bothSides, 2) << "rows standing out past both sides of the tube";
+}
