@@ -3198,3 +3198,24 @@ TEST(Families, TheFlutesKeysStandOutOnOneSideOfItsTubeOnly)
     }
     EXPECT_LE(bothSides, 2) << "rows standing out past both sides of the tube";
 }
+
+TEST(Families, TheTumbisTasselIsOneRedAndItsSkinShowsRoundTheBridge)
+{
+    // Wool of many bright colours at the top of a pole read as coloured lamps on a stand. The
+    // tassel is one deep red: every bright colour in the picture, past the bamboo's, is red. And the bowl reads as
+    // an instrument's when its pale skin shows round the bridge under the string.
+    const QImage image = lone("Tumbi");
+    ASSERT_FALSE(image.isNull());
+    const auto bright = [](QRgb px) {
+        return std::max({qRed(px), qGreen(px), qBlue(px)}) - std::min({qRed(px), qGreen(px), qBlue(px)}) > 110;
+    };
+    const int colourful = pixelsWhere(image, 0, bright);
+    const int red = pixelsWhere(image, 0, [&](QRgb px) {
+        return bright(px) && qRed(px) - std::max(qGreen(px), qBlue(px)) > 60;
+    });
+    EXPECT_GT(red, 0) << "the tassel's wool";
+    EXPECT_EQ(red, colourful) << "bright pixels other than the tassel's red";
+    const int skin = pixelsWhere(image, image.height() * 3 / 4,
+                                 [](QRgb px) { return nearColour(px, QColor(236, 222, 190), 24); });
+    EXPECT_GE(skin, 8) << "the skin's pale pixels in the bowl";
+}
