@@ -2825,10 +2825,11 @@ TEST(Families, AStandsLampLightsItsMusicAndHasNoShadeLikeACymbalOverTheDesk)
                 widest = std::max(widest, run);
             }
         EXPECT_LE(widest, 4) << label << ": a dark shade over the desk";
-        const int warm = pixelsWhere(image, desk, [](QRgb px) {
+        // a small pool: broad yellow pools on the pages read as lamps themselves
+        const int warm = pixelsWhere(image, 0, [](QRgb px) {
             return qRed(px) >= 230 && qGreen(px) >= 190 && qBlue(px) <= 170;
         });
-        EXPECT_GE(warm, 20) << label << ": the lamp's warm pool on the music";
+        EXPECT_GE(warm, 8) << label << ": the lamp's warm pool on the music";
         int notes = 0; // dark note heads on the pages, clear of the desk's rim and the fold
         for (int y = desk + 2; y < image.height() * 2 / 3; ++y)
             for (int x = 3; x < image.width() - 3; ++x)
@@ -3218,4 +3219,18 @@ TEST(Families, TheTumbisTasselIsOneRedAndItsSkinShowsRoundTheBridge)
     const int skin = pixelsWhere(image, image.height() * 3 / 4,
                                  [](QRgb px) { return nearColour(px, QColor(236, 222, 190), 24); });
     EXPECT_GE(skin, 8) << "the skin's pale pixels in the bowl";
+}
+
+TEST(Families, TheTwoLampStandsMusicOutweighsItsLight)
+{
+    // Two broad yellow pools on a wide desk on one stem read as a lighting stand with two lamps
+    // on a T-bar. The sheet music fills the picture: its pale paper outweighs the lamps' warm
+    // light three times over.
+    const QImage image = lone("MusicStand_w/2Lamps");
+    ASSERT_FALSE(image.isNull());
+    const int warm = pixelsWhere(image, 0, [](QRgb px) {
+        return qRed(px) >= 230 && qGreen(px) >= 190 && qBlue(px) <= 170;
+    });
+    const int paper = pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(244, 240, 228), 10); });
+    EXPECT_GE(paper, warm * 3) << "paper " << paper << " against warm light " << warm;
 }
