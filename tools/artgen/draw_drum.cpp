@@ -514,16 +514,16 @@ Drawing tamborAlegre()
 }
 
 // The caja vallenata seen from above and a little in front, alone and filling its footprint: a
-// player's thighs either side of it read as a person seen from above. A small drum, its one big
-// pale head in a dark hoop on top, its short body a cone of plain wood narrowing hard to a small
-// foot, the rope laced round it in bold pale V's from the hoop to a rope ring low on the cone,
-// with light wedges under the ring. A goblet pinched at the waist would be a djembe, a tall
-// barrel a conga or the tambor alegre.
+// player's thighs either side of it read as a person seen from above. A small squat drum, its
+// one big pale head in a dark hoop filling most of the picture, under it only a short band of
+// its body, a broad cone of plain wood, the rope laced round it in bold pale V's from the hoop to
+// a rope ring low on the cone, with light wedges under the ring. A tall cone under a narrow head
+// read as a djembe's goblet; a tall barrel would be a conga or the tambor alegre.
 Drawing cajaVallenata()
 {
     const double w = 17, h = 18;
     return drawing(w, h, [=](QPainter &p) {
-        const double r = 7.9, ry = 3.4, foot = 3.1, bot = 17.2, ringY = 12.2;
+        const double r = 7.9, ry = 4.4, foot = 4.8, bot = 17.2, ringY = 14.2;
         const QPointF c(w / 2, ry + 0.2);
         QPainterPath b; // the cone, narrowing straight down to its small foot
         b.moveTo(c.x() - r, c.y());

@@ -555,7 +555,9 @@ const std::map<QString, Routine> table = {
          // ribbed gooseneck rising from it to the small capsule, whose grille looks down, and a
          // plain lead off the clamp's foot. A bell's rim drawn through the jaw, with the lead
          // crossing it, read as a pair of crossed sticks: nothing long and straight crosses here.
-         return drawing(16, 16, [](QPainter &p) {
+         return drawing(20, 16, [](QPainter &p) {
+             p.translate(0.2, 0);
+             p.scale(1.2, 1.0); // drawn on a 16 wide grid, across the picture's 20 wide footprint
              // the clamp: a dark body whose jaw opens to the left, with its pale rubber pads
              poly(p,
                   QPolygonF({{0.8, 8.0}, {7.8, 8.0}, {8.8, 9.0}, {8.8, 13.6}, {7.8, 14.6}, {0.8, 14.6},

@@ -375,38 +375,38 @@ Drawing musicStandWithLamps(int lamps)
 {
     const QColor head(26, 26, 30), staff(96, 96, 96), pool(252, 230, 140);
     return drawing(30, 24, [=](QPainter &p) {
-        tripod(p, {15, 20.5}, 3.5, 90, colour::metal, 1.2);
-        rod(p, {15, 17.5}, {15, 20}, 1.4, colour::metal); // the upright under the desk
-        box(p, QRectF(0, 2.5, 30, 15), tube, 2.5);
+        tripod(p, {15, 19.5}, 4.5, 90, colour::metal, 1.2);
+        rod(p, {15, 16}, {15, 19}, 1.4, colour::metal); // the upright under the desk
+        box(p, QRectF(0, 3.5, 30, 13), tube, 2.5);
         for (double x : {1.5, 15.5}) {
-            flat(p, QRectF(x, 3.5, 13, 12), paper);
-            for (double y : {6.5, 10.0, 13.5}) // three staves a page, with notes on each
+            flat(p, QRectF(x, 4.5, 13, 10), paper);
+            for (double y : {6.5, 9.5, 12.5}) // three staves a page, with notes on each
                 line(p, {x + 1, y}, {x + 12, y}, staff, 0.5);
-            for (QPointF n : {QPointF(x + 3.5, 6.5), QPointF(x + 8.5, 6.5), QPointF(x + 5.5, 10.0),
-                              QPointF(x + 10.5, 10.0), QPointF(x + 3.0, 13.5), QPointF(x + 7.5, 13.5)}) {
+            for (QPointF n : {QPointF(x + 3.5, 6.5), QPointF(x + 8.5, 6.5), QPointF(x + 5.5, 9.5),
+                              QPointF(x + 10.5, 9.5), QPointF(x + 3.0, 12.5), QPointF(x + 7.5, 12.5)}) {
                 disc(p, n, 0.9, colour::outline, 0);
                 line(p, n + QPointF(0.7, 0), n + QPointF(0.7, -2.2), colour::outline, 0.5); // its stem
             }
         }
-        line(p, {15, 3.5}, {15, 15.5}, colour::outline, 0.6); // the fold between the pages
-        box(p, QRectF(0.5, 15.5, 29, 2), tube, 0, 0.5);       // the ledge the music stands on
+        line(p, {15, 4.5}, {15, 14.5}, colour::outline, 0.6); // the fold between the pages
+        box(p, QRectF(0.5, 14.5, 29, 2), tube, 0, 0.5);       // the ledge the music stands on
         for (int i = 0; i < lamps; ++i) {
             const double side = i ? 1.0 : -1.0;
-            const QPointF clip(15 + side * 11, 3), tip(15 + side * 8.6, 2.8);
+            const QPointF clip(15 + side * 12, 4), tip(15 + side * 10, 1.9);
             { // the faint warm pool the lamp throws on the top of its own page
-                const QPointF centre(tip.x() - side * 1.0, 5.0);
-                QRadialGradient g(centre, 3.4);
+                const QPointF centre(tip.x() - side * 1.0, 5.4);
+                QRadialGradient g(centre, 3.0);
                 g.setColorAt(0, pool);
                 g.setColorAt(0.6, pool);
                 g.setColorAt(1, QColor(pool.red(), pool.green(), pool.blue(), 0));
                 p.setPen(Qt::NoPen);
                 p.setBrush(g);
                 p.drawRect(
-                    QRectF(centre.x() - 3.4, 3.5, 6.8, 4).intersected(QRectF(i ? 15.5 : 1.5, 3.5, 13, 12)));
+                    QRectF(centre.x() - 3.0, 4.5, 6.0, 3.0).intersected(QRectF(i ? 15.5 : 1.5, 4.5, 13, 10)));
             }
             line(p, clip, tip, colour::metalDark, 0.8);                       // the stub of neck
-            ellipse(p, QRectF(tip.x() - 1.6, tip.y() - 0.9, 3.2, 1.8), head, 0.5); // the small shade
-            box(p, QRectF(clip.x() - 1, 2, 2, 2), colour::metalDark, 0, 0.5); // the clip on the desk
+            disc(p, tip, 1.2, head, 0.5);                                     // the small shade
+            box(p, QRectF(clip.x() - 1, 3, 2, 2), colour::metalDark, 0, 0.5); // the clip on the desk
         }
     });
 }
