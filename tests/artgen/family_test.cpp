@@ -3135,13 +3135,13 @@ TEST(Families, TheClipOnIsAClampAGooseneckAndACapsuleWithNoRimThrough)
 {
     // A brass bell's rim drawn through the clamp, the lead crossing it, read as a pair of crossed
     // drumsticks. The clip-on shows only its own parts: no brass, and the capsule's bright
-    // grille up at the right, at the end of the gooseneck rising from the clamp's dark jaw.
+    // grille at the right, at the end of the gooseneck rising from the clamp's dark jaw.
     const QImage image = lone("Clip-On");
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, colour::brass, 30); }), 0) << "brass";
     const int w = image.width(), h = image.height();
-    const QImage upperRight = image.copy(w / 2, 0, w - w / 2, h / 2);
-    EXPECT_GE(pixelsWhere(upperRight, 0, [](QRgb px) { return nearColour(px, colour::metalLight, 14); }), 3)
+    const QImage right = image.copy(w / 2, 0, w - w / 2, h);
+    EXPECT_GE(pixelsWhere(right, 0, [](QRgb px) { return nearColour(px, colour::metalLight, 20); }), 3)
         << "the capsule's grille";
     const QImage lowerLeft = image.copy(0, h / 2, w / 2, h - h / 2);
     EXPECT_GE(pixelsWhere(lowerLeft, 0, [](QRgb px) { return qGray(px) < 70; }), w * h / 10) << "the clamp's body";

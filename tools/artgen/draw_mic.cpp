@@ -580,9 +580,8 @@ const std::map<QString, Routine> table = {
              p.save();
              p.translate(12.6, 5.0);
              p.rotate(40);
-             box(p, QRectF(-3.0, -1.9, 4.2, 3.8), micBlack, 0.8, 0.8);
-             box(p, QRectF(1.0, -2.1, 2.6, 4.2), colour::metalLight, 0.8, 0.8);
-             line(p, {2.3, -1.4}, {2.3, 1.4}, grilleGrey, 0.5);
+             box(p, QRectF(-3.0, -1.9, 4.0, 3.8), micBlack, 0.8, 0.8);
+             box(p, QRectF(0.8, -2.2, 3.0, 4.4), colour::metalLight, 0.8, 0.6);
              p.restore();
              // the lead, a plain thin cable hanging off the clamp's foot
              QPainterPath cable(QPointF(8.4, 14.0));
