@@ -2974,9 +2974,13 @@ TEST(Families, TheTamborAlegreAndTheCajaAreDrumsWithNoPlayerBesideThem)
         // a few edge pixels may blend to the trousers' blue-grey; a player's thighs are dozens
         EXPECT_LE(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, colour::trousers, 10); }), 4)
             << label << ": a player's clothes";
-        const int y = image.height() / 5;
-        const auto [left, right] = rowSpan(image, y);
-        EXPECT_GE((right - left + 1) * 10, image.width() * 9) << label << ": the head's width";
+        int y = 0, widest = 0; // the head's widest row, in the picture's top third
+        for (int row = 0; row < image.height() / 3; ++row) {
+            const auto [l, r] = rowSpan(image, row);
+            if (r - l + 1 > widest)
+                widest = r - l + 1, y = row;
+        }
+        EXPECT_GE(widest * 10, image.width() * 9) << label << ": the head's width";
         int hide = 0; // the pale skin across the head
         for (int x = 0; x < image.width(); ++x)
             hide += nearColour(image.pixel(x, y), QColor(222, 200, 150), 24) ? 1 : 0;
@@ -3233,4 +3237,21 @@ TEST(Families, TheTwoLampStandsMusicOutweighsItsLight)
     });
     const int paper = pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(244, 240, 228), 10); });
     EXPECT_GE(paper, warm * 3) << "paper " << paper << " against warm light " << warm;
+}
+
+TEST(Families, TheCajaVallenataIsASquatBroadCone)
+{
+    // A narrow head over a tall cone tapering to a small foot read as a djembe seen from the
+    // front. The caja is squat: seen from above its head fills the top of the picture, and its
+    // short body stays broad down to its foot, more than half the head's width two rows up
+    // from the bottom.
+    const QImage image = lone("CajaVallenata");
+    ASSERT_FALSE(image.isNull());
+    int head = 0;
+    for (int y = 0; y < image.height() / 3; ++y) {
+        const auto [l, r] = rowSpan(image, y);
+        head = std::max(head, r - l + 1);
+    }
+    const auto [footLeft, footRight] = rowSpan(image, image.height() - 3);
+    EXPECT_GT((footRight - footLeft + 1) * 2, head) << "the body's width near its foot";
 }

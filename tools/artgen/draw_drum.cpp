@@ -523,7 +523,7 @@ Drawing cajaVallenata()
 {
     const double w = 17, h = 18;
     return drawing(w, h, [=](QPainter &p) {
-        const double r = 7.9, ry = 4.4, foot = 4.8, bot = 17.2, ringY = 14.2;
+        const double r = 7.9, ry = 4.4, foot = 4.8, bot = 17.2, ringY = 13.6;
         const QPointF c(w / 2, ry + 0.2);
         QPainterPath b; // the cone, narrowing straight down to its small foot
         b.moveTo(c.x() - r, c.y());
