@@ -3154,18 +3154,25 @@ TEST(Families, TheClipOnIsAClampAGooseneckAndACapsuleWithNoRimThrough)
 TEST(Families, TheTrianglesLowerLeftCornerStandsOpen)
 {
     // A closed triangle over a level beater read as a metronome on its base. The bar's ends stop
-    // well short of each other at the lower left corner: down the picture's left third, the
-    // lower half holds the end of the side and, apart from it, the end of the base.
+    // well short of each other at the lower left corner: where the side reaches furthest left,
+    // its end stands alone, a short run of dark, where a closed corner runs on into the base.
     const QImage image = lone("Triangle");
     ASSERT_FALSE(image.isNull());
     const int w = image.width(), h = image.height();
-    const auto inked = [&](int y) {
-        for (int x = 0; x < w / 3; ++x)
-            if (qGray(image.pixel(x, y)) < 200)
-                return true;
-        return false;
-    };
-    EXPECT_GE(runsOf(h / 2, h, inked), 2) << "the side's end and the base's apart";
+    const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+    int endX = w, endY = -1; // the lowest of the leftmost dark pixels
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (dark(x, y)) {
+                if (x <= endX)
+                    endX = x, endY = y;
+                break;
+            }
+    ASSERT_GE(endY, 0);
+    int run = 0;
+    while (endX + run < w && dark(endX + run, endY))
+        ++run;
+    EXPECT_LE(run, 4) << "dark run from the corner at row " << endY;
 }
 
 TEST(Families, TheDrumThronesTopIsSmoothInsideItsPiping)
@@ -3243,8 +3250,8 @@ TEST(Families, TheCajaVallenataIsASquatBroadCone)
 {
     // A narrow head over a tall cone tapering to a small foot read as a djembe seen from the
     // front. The caja is squat: seen from above its head fills the top of the picture, and its
-    // short body stays broad down to its foot, more than half the head's width two rows up
-    // from the bottom.
+    // short body stays broad down to its foot, more than half the head's width a row above
+    // the bottom.
     const QImage image = lone("CajaVallenata");
     ASSERT_FALSE(image.isNull());
     int head = 0;
@@ -3252,6 +3259,6 @@ TEST(Families, TheCajaVallenataIsASquatBroadCone)
         const auto [l, r] = rowSpan(image, y);
         head = std::max(head, r - l + 1);
     }
-    const auto [footLeft, footRight] = rowSpan(image, image.height() - 3);
+    const auto [footLeft, footRight] = rowSpan(image, image.height() - 2);
     EXPECT_GT((footRight - footLeft + 1) * 2, head) << "the body's width near its foot";
 }
