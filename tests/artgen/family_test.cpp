@@ -3262,3 +3262,15 @@ TEST(Families, TheCajaVallenataIsASquatBroadCone)
     const auto [footLeft, footRight] = rowSpan(image, image.height() - 2);
     EXPECT_GT((footRight - footLeft + 1) * 2, head) << "the body's width near its foot";
 }
+
+TEST(Families, TheNagarasSticksRestTheirGripsOnTheFloorBetweenTheDrums)
+{
+    // Sticks lying inside the rims blended into the bowls, and the pair of kettles read as bongos
+    // or a tabla. The nagaras' sticks reach down off the heads to their grips on the floor
+    // between the drums, low in the picture where only the sticks' wood shows.
+    const QImage image = lone("Nagada");
+    ASSERT_FALSE(image.isNull());
+    const int wood = pixelsWhere(image.copy(0, 17, image.width(), image.height() - 17), 0,
+                                 [](QRgb px) { return nearColour(px, QColor(150, 96, 56), 24); });
+    EXPECT_GE(wood, 3) << "the sticks' wood low between the drums";
+}

@@ -817,13 +817,15 @@ const std::map<QString, Routine> table = {
     {"Nagada",
      [](const Item &) {
          // the pair apart on the floor, the bass far larger on the left, and the two curved
-         // sticks the player beats them with, one lying across each head
+         // sticks the player beats them with, their grips together on the floor between the
+         // drums and their hooked ends up on the heads: sticks lying inside the rims blended
+         // into the bowls and the pair read as bongos or a tabla
          return drawing(46, 24, [](QPainter &p) {
              p.setClipRect(QRectF(-2, 0, 50, 21)); // the bass's foot at the picture's edge
              nagara(p, {12.8, 6.6}, 12.2);
              nagara(p, {38.2, 9.8}, 8);
-             naqqaraStick(p, {2.0, 11.9}, {16.6, 3.7}, {19.4, 8.2});
-             naqqaraStick(p, {28.6, 15.0}, {38.6, 8.4}, {41.2, 11.6});
+             naqqaraStick(p, {25.2, 19.6}, {13.6, 5.0}, {10.4, 8.4});
+             naqqaraStick(p, {27.0, 19.6}, {37.0, 9.0}, {40.4, 11.0});
          });
      }},
     {"Cajon",
