@@ -28,7 +28,7 @@ ALWAYS = [
     "Wired_Mic", "Wirless_Mic", "Straight_Vocal", "HeadsetMic", "IEMwired", "Clip-On",
     "ElecGuitarist", "ElecGuitarist1", "FemGuitarist", "AcouGuitarist", "AcouSeated",
     "Glockenspiel", "Marimba", "TubularBells", "Chimes",
-    "Tamborim", "Triangle", "Tambourine", "CajaVallenata", "TamborAlegre", "Conga", "Djembe", "Nagada", "Timpani1", "Tabla",
+    "Tamborim", "Triangle", "Tambourine", "CajaVallenata", "TamborAlegre", "Conga", "Djembe", "Nagada", "Timpani1", "Tabla", "Bongos",
     "Accordion", "Chair",
     "DrumMat", "DrumThrone", "Stool", "MusicStand", "Cuatro", "Ukulele", "Charango", "Kaval", "Recorder", "Flute",
     "Piccolo", "Tumbi", "Sitar", "Bouzouki", "GuiraDomInicana", "Maracas",
