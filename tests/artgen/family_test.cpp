@@ -992,13 +992,14 @@ TEST(Families, TheSandbagIsOneSoftSack)
 {
     // Two round pouches either side of a bridge read as bongos: the stand weight is one sack of
     // sand, solid from end to end along every row through it with no floor showing inside, and
-    // soft at its corners, where a square outline reads as a box.
+    // soft at its corners, where a square outline reads as a box. Past the sack, in its last
+    // quarter, the cut end flares out of its tied neck and stands apart from it on some rows.
     const QImage image = frontAt1x(QStringLiteral("Sandbag"));
     ASSERT_FALSE(image.isNull());
     const auto subject = [&](int x, int y) { return image.pixel(x, y) != qRgb(255, 255, 255); };
     const int w = image.width(), h = image.height();
     for (int y = 2; y < h - 2; ++y)
-        EXPECT_EQ(runsOf(0, w, [&](int x) { return subject(x, y); }), 1) << "row " << y;
+        EXPECT_EQ(runsOf(0, w * 3 / 4, [&](int x) { return subject(x, y); }), 1) << "row " << y;
     for (const auto &[x, y] : {std::pair{0, 0}, std::pair{w - 1, 0}, std::pair{0, h - 1}, std::pair{w - 1, h - 1}})
         EXPECT_FALSE(subject(x, y)) << "corner " << x << "," << y;
 }
@@ -2824,10 +2825,11 @@ TEST(Families, AStandsLampLightsItsMusicAndHasNoShadeLikeACymbalOverTheDesk)
                 widest = std::max(widest, run);
             }
         EXPECT_LE(widest, 4) << label << ": a dark shade over the desk";
-        const int warm = pixelsWhere(image, desk, [](QRgb px) {
+        // a small pool: broad yellow pools on the pages read as lamps themselves
+        const int warm = pixelsWhere(image, 0, [](QRgb px) {
             return qRed(px) >= 230 && qGreen(px) >= 190 && qBlue(px) <= 170;
         });
-        EXPECT_GE(warm, 20) << label << ": the lamp's warm pool on the music";
+        EXPECT_GE(warm, 8) << label << ": the lamp's warm pool on the music";
         int notes = 0; // dark note heads on the pages, clear of the desk's rim and the fold
         for (int y = desk + 2; y < image.height() * 2 / 3; ++y)
             for (int x = 3; x < image.width() - 3; ++x)
@@ -2972,9 +2974,13 @@ TEST(Families, TheTamborAlegreAndTheCajaAreDrumsWithNoPlayerBesideThem)
         // a few edge pixels may blend to the trousers' blue-grey; a player's thighs are dozens
         EXPECT_LE(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, colour::trousers, 10); }), 4)
             << label << ": a player's clothes";
-        const int y = image.height() / 5;
-        const auto [left, right] = rowSpan(image, y);
-        EXPECT_GE((right - left + 1) * 10, image.width() * 9) << label << ": the head's width";
+        int y = 0, widest = 0; // the head's widest row, in the picture's top third
+        for (int row = 0; row < image.height() / 3; ++row) {
+            const auto [l, r] = rowSpan(image, row);
+            if (r - l + 1 > widest)
+                widest = r - l + 1, y = row;
+        }
+        EXPECT_GE(widest * 10, image.width() * 9) << label << ": the head's width";
         int hide = 0; // the pale skin across the head
         for (int x = 0; x < image.width(); ++x)
             hide += nearColour(image.pixel(x, y), QColor(222, 200, 150), 24) ? 1 : 0;
@@ -3087,4 +3093,184 @@ TEST(Families, TheOboesReedIsNoWiderThanItsSlimTop)
         reed = std::max(reed, r - l + 1);
     }
     EXPECT_LE(reed, 4) << "the reed's width";
+}
+
+namespace {
+
+// The rows a picture's subject covers down column x: its first to last non-white pixel.
+int columnHeight(const QImage &image, int x)
+{
+    int top = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+            top = top < 0 ? y : top;
+            bottom = y;
+        }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+
+} // namespace
+
+TEST(Families, TheSandbagIsTanCanvasTiedAtOneEnd)
+{
+    // Green canvas with a handle across it read as a buttoned cushion. The sack is khaki: most of
+    // it warm tan, red over green over blue; and one end is a neck gathered by its tie, the cut
+    // cloth flaring out again past it.
+    const QImage image = lone("Sandbag");
+    ASSERT_FALSE(image.isNull());
+    const int subject = pixelsWhere(image, 0, [](QRgb px) { return px != qRgb(255, 255, 255); });
+    const int tan = pixelsWhere(image, 0, [](QRgb px) {
+        return qRed(px) > qGreen(px) && qGreen(px) > qBlue(px) && qRed(px) - qBlue(px) >= 50 && qGray(px) >= 110;
+    });
+    EXPECT_GE(tan * 2, subject) << "tan pixels " << tan << " of " << subject;
+    const int w = image.width(), h = image.height();
+    bool tied = false;
+    for (int x = w / 2; x < w - 2 && !tied; ++x) {
+        const int neck = columnHeight(image, x);
+        int flare = 0;
+        for (int out = x + 1; out < w; ++out)
+            flare = std::max(flare, columnHeight(image, out));
+        tied = neck * 2 <= h && flare >= neck + 3;
+    }
+    EXPECT_TRUE(tied) << "a gathered neck with the cloth flaring past it";
+}
+
+TEST(Families, TheClipOnIsAClampAGooseneckAndACapsuleWithNoRimThrough)
+{
+    // A brass bell's rim drawn through the clamp, the lead crossing it, read as a pair of crossed
+    // drumsticks. The clip-on shows only its own parts: no brass, and the capsule's bright
+    // grille at the right, at the end of the gooseneck rising from the clamp's dark jaw.
+    const QImage image = lone("Clip-On");
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, colour::brass, 30); }), 0) << "brass";
+    const int w = image.width(), h = image.height();
+    const QImage right = image.copy(w / 2, 0, w - w / 2, h);
+    EXPECT_GE(pixelsWhere(right, 0, [](QRgb px) { return nearColour(px, colour::metalLight, 20); }), 3)
+        << "the capsule's grille";
+    const QImage lowerLeft = image.copy(0, h / 2, w / 2, h - h / 2);
+    EXPECT_GE(pixelsWhere(lowerLeft, 0, [](QRgb px) { return qGray(px) < 70; }), w * h / 10) << "the clamp's body";
+}
+
+TEST(Families, TheTrianglesLowerLeftCornerStandsOpen)
+{
+    // A closed triangle over a level beater read as a metronome on its base. The bar's ends stop
+    // well short of each other at the lower left corner: where the side reaches furthest left,
+    // its end stands alone, a short run of dark, where a closed corner runs on into the base.
+    const QImage image = lone("Triangle");
+    ASSERT_FALSE(image.isNull());
+    const int w = image.width(), h = image.height();
+    const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+    int endX = w, endY = -1; // the lowest of the leftmost dark pixels
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (dark(x, y)) {
+                if (x <= endX)
+                    endX = x, endY = y;
+                break;
+            }
+    ASSERT_GE(endY, 0);
+    int run = 0;
+    while (endX + run < w && dark(endX + run, endY))
+        ++run;
+    EXPECT_LE(run, 4) << "dark run from the corner at row " << endY;
+}
+
+TEST(Families, TheDrumThronesTopIsSmoothInsideItsPiping)
+{
+    // A buttoned top quilted in rings read as a microphone's mesh grille seen from above. The
+    // throne's top is smooth vinyl, its gloss on the far side: nothing pale on the near half of
+    // the top (no button, no ring of quilting); and a pale piping rings its edge.
+    const QImage image = lone("DrumThrone");
+    ASSERT_FALSE(image.isNull());
+    const double cx = image.width() / 2.0, cy = image.height() / 2.0;
+    int quilting = 0, piping = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const double r = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+            const int grey = qGray(image.pixel(x, y));
+            quilting += r < 5 && y + 0.5 >= cy + 1.5 && grey > 55 ? 1 : 0;
+            piping += r >= 5.5 && r <= 7.0 && grey >= 100 ? 1 : 0;
+        }
+    EXPECT_EQ(quilting, 0) << "pale pixels on the near half of the top";
+    EXPECT_GE(piping, 16) << "pale pixels round the top's edge";
+}
+
+TEST(Families, TheFlutesKeysStandOutOnOneSideOfItsTubeOnly)
+{
+    // Round cups standing out on both sides of the tube, one under another, read as sleigh bells
+    // on a jingle stick. The flute's keys are small flat cups on one side: below the head joint
+    // only the rings at its joints stand out past both of the tube's sides.
+    const QImage image = lone("Flute");
+    ASSERT_FALSE(image.isNull());
+    const auto [tubeLeft, tubeRight] = rowSpan(image, 10);
+    int bothSides = 0;
+    for (int y = 12; y < image.height(); ++y) {
+        const auto [left, right] = rowSpan(image, y);
+        bothSides += left < tubeLeft && right > tubeRight ? 1 : 0;
+    }
+    EXPECT_LE(bothSides, 2) << "rows standing out past both sides of the tube";
+}
+
+TEST(Families, TheTumbisTasselIsOneRedAndItsSkinShowsRoundTheBridge)
+{
+    // Wool of many bright colours at the top of a pole read as coloured lamps on a stand. The
+    // tassel is one deep red: every bright colour in the picture, past the bamboo's, is red. And the bowl reads as
+    // an instrument's when its pale skin shows round the bridge under the string.
+    const QImage image = lone("Tumbi");
+    ASSERT_FALSE(image.isNull());
+    const auto bright = [](QRgb px) {
+        return std::max({qRed(px), qGreen(px), qBlue(px)}) - std::min({qRed(px), qGreen(px), qBlue(px)}) > 110;
+    };
+    const int colourful = pixelsWhere(image, 0, bright);
+    const int red = pixelsWhere(image, 0, [&](QRgb px) {
+        return bright(px) && qRed(px) - std::max(qGreen(px), qBlue(px)) > 60;
+    });
+    EXPECT_GT(red, 0) << "the tassel's wool";
+    EXPECT_EQ(red, colourful) << "bright pixels other than the tassel's red";
+    const int skin = pixelsWhere(image, image.height() * 3 / 4,
+                                 [](QRgb px) { return nearColour(px, QColor(236, 222, 190), 24); });
+    EXPECT_GE(skin, 8) << "the skin's pale pixels in the bowl";
+}
+
+TEST(Families, TheTwoLampStandsMusicOutweighsItsLight)
+{
+    // Two broad yellow pools on a wide desk on one stem read as a lighting stand with two lamps
+    // on a T-bar. The sheet music fills the picture: its pale paper outweighs the lamps' warm
+    // light three times over.
+    const QImage image = lone("MusicStand_w/2Lamps");
+    ASSERT_FALSE(image.isNull());
+    const int warm = pixelsWhere(image, 0, [](QRgb px) {
+        return qRed(px) >= 230 && qGreen(px) >= 190 && qBlue(px) <= 170;
+    });
+    const int paper = pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(244, 240, 228), 10); });
+    EXPECT_GE(paper, warm * 3) << "paper " << paper << " against warm light " << warm;
+}
+
+TEST(Families, TheCajaVallenataIsASquatBroadCone)
+{
+    // A narrow head over a tall cone tapering to a small foot read as a djembe seen from the
+    // front. The caja is squat: seen from above its head fills the top of the picture, and its
+    // short body stays broad down to its foot, more than half the head's width a row above
+    // the bottom.
+    const QImage image = lone("CajaVallenata");
+    ASSERT_FALSE(image.isNull());
+    int head = 0;
+    for (int y = 0; y < image.height() / 3; ++y) {
+        const auto [l, r] = rowSpan(image, y);
+        head = std::max(head, r - l + 1);
+    }
+    const auto [footLeft, footRight] = rowSpan(image, image.height() - 2);
+    EXPECT_GT((footRight - footLeft + 1) * 2, head) << "the body's width near its foot";
+}
+
+TEST(Families, TheNagarasSticksRestTheirGripsOnTheFloorBetweenTheDrums)
+{
+    // Sticks lying inside the rims blended into the bowls, and the pair of kettles read as bongos
+    // or a tabla. The nagaras' sticks reach down off the heads to their grips on the floor
+    // between the drums, low in the picture where only the sticks' wood shows.
+    const QImage image = lone("Nagada");
+    ASSERT_FALSE(image.isNull());
+    const int wood = pixelsWhere(image.copy(0, 17, image.width(), image.height() - 17), 0,
+                                 [](QRgb px) { return nearColour(px, QColor(150, 96, 56), 24); });
+    EXPECT_GE(wood, 3) << "the sticks' wood low between the drums";
 }

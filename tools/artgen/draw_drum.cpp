@@ -514,16 +514,16 @@ Drawing tamborAlegre()
 }
 
 // The caja vallenata seen from above and a little in front, alone and filling its footprint: a
-// player's thighs either side of it read as a person seen from above. A small drum, its one big
-// pale head in a dark hoop on top, its short body a cone of plain wood narrowing hard to a small
-// foot, the rope laced round it in bold pale V's from the hoop to a rope ring low on the cone,
-// with light wedges under the ring. A goblet pinched at the waist would be a djembe, a tall
-// barrel a conga or the tambor alegre.
+// player's thighs either side of it read as a person seen from above. A small squat drum, its
+// one big pale head in a dark hoop filling most of the picture, under it only a short band of
+// its body, a broad cone of plain wood, the rope laced round it in bold pale V's from the hoop to
+// a rope ring low on the cone, with light wedges under the ring. A tall cone under a narrow head
+// read as a djembe's goblet; a tall barrel would be a conga or the tambor alegre.
 Drawing cajaVallenata()
 {
     const double w = 17, h = 18;
     return drawing(w, h, [=](QPainter &p) {
-        const double r = 7.9, ry = 3.4, foot = 3.1, bot = 17.2, ringY = 12.2;
+        const double r = 7.9, ry = 4.4, foot = 4.8, bot = 17.2, ringY = 13.6;
         const QPointF c(w / 2, ry + 0.2);
         QPainterPath b; // the cone, narrowing straight down to its small foot
         b.moveTo(c.x() - r, c.y());
@@ -817,13 +817,15 @@ const std::map<QString, Routine> table = {
     {"Nagada",
      [](const Item &) {
          // the pair apart on the floor, the bass far larger on the left, and the two curved
-         // sticks the player beats them with, one lying across each head
+         // sticks the player beats them with, their grips together on the floor between the
+         // drums and their hooked ends up on the heads: sticks lying inside the rims blended
+         // into the bowls and the pair read as bongos or a tabla
          return drawing(46, 24, [](QPainter &p) {
              p.setClipRect(QRectF(-2, 0, 50, 21)); // the bass's foot at the picture's edge
              nagara(p, {12.8, 6.6}, 12.2);
              nagara(p, {38.2, 9.8}, 8);
-             naqqaraStick(p, {2.0, 11.9}, {16.6, 3.7}, {19.4, 8.2});
-             naqqaraStick(p, {28.6, 15.0}, {38.6, 8.4}, {41.2, 11.6});
+             naqqaraStick(p, {25.2, 19.6}, {13.6, 5.0}, {10.4, 8.4});
+             naqqaraStick(p, {27.0, 19.6}, {37.0, 9.0}, {40.4, 11.0});
          });
      }},
     {"Cajon",
@@ -973,24 +975,25 @@ const std::map<QString, Routine> table = {
      }},
     {"Triangle",
      [](const Item &) {
-         // a steel bar bent into a triangle, hung by a cord from its clip at the top corner, with
-         // the gap at the lower corner where the bar's ends stop short of each other; its beater
-         // lies level under it, well apart, so nothing swings like a pendulum
+         // A thin steel bar bent into a triangle, hung by a string from a clip above its
+         // top corner, the bar's ends stopping well short of each other at the lower left corner;
+         // its beater stands apart in the empty corner at the upper right. A heavy bar under a dark
+         // clip, closed but for a crack, with the beater level beneath it, read as a metronome.
          return drawing(18, 18, [](QPainter &p) {
              QPainterPath t;
-             t.moveTo(15.3, 11.5);
-             t.lineTo(9, 4);
-             t.lineTo(2.5, 12.8);
-             t.lineTo(12.3, 12.8);
-             p.setPen(QPen(colour::outline, 2.6, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+             t.moveTo(5.2, 15.4);
+             t.lineTo(16.6, 15.4);
+             t.lineTo(8.0, 4.2);
+             t.lineTo(2.6, 12.0);
+             p.setPen(QPen(colour::outline, 2.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
              p.setBrush(Qt::NoBrush);
              p.drawPath(t);
-             p.setPen(QPen(colour::metalLight, 1.2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+             p.setPen(QPen(colour::metalLight, 0.9, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
              p.drawPath(t);
-             line(p, {9, 2.5}, {9, 4.2}, colour::outline, 0.8);               // the cord
-             box(p, QRectF(6, 0.5, 6, 2.5), QColor(60, 60, 66), 0.5, 0.7);     // the clip
-             rod(p, {3.5, 16.3}, {13.5, 16.3}, 0.9, colour::metal);            // the beater
-             box(p, QRectF(13.5, 15.1, 4, 2.4), QColor(40, 40, 44), 0.5, 0.5); // its grip
+             line(p, {8.0, 1.6}, {8.0, 3.6}, colour::outline, 0.7);              // the string
+             box(p, QRectF(6.0, 0.3, 4.0, 1.6), QColor(60, 60, 66), 0.4, 0.6); // the clip
+             rod(p, {16.4, 3.0}, {16.4, 10.4}, 0.9, colour::metal);              // the beater
+             box(p, QRectF(15.3, 0.3, 2.2, 3.0), QColor(40, 40, 44), 0.5, 0.5);  // its grip
          });
      }},
     {"Cowbell",

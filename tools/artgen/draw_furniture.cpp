@@ -72,13 +72,14 @@ Drawing stool()
 }
 
 // A drum throne from above: a round stool. Its thick round seat of black vinyl fills the middle,
-// its padded side rolled round it as a lighter rim, the top buttoned at its middle and quilted
-// round it, with a dull sheen on one side; the thin chrome legs of its base splay out from under
-// the seat to rubber feet well clear of it, so it reads as a seat on legs and never as a drum's
-// head (no pale skin, no hoop of lugs) or a stand's desk (nothing flat or square).
+// its padded side rolled round it as a lighter rim, a pale piping sewn round the top's edge, and
+// the top smooth and glossy, a soft highlight on its far side; the thin chrome legs of its base
+// splay out from under the seat to rubber feet well clear of it, so it reads as a seat on legs
+// and never as a drum's head (no pale skin, no hoop of lugs), a stand's desk (nothing flat or
+// square) or a mic's grille (a buttoned top quilted in rings read as one's mesh).
 Drawing throne()
 {
-    const QColor pad{40, 40, 44}, side{92, 92, 100}, quilt{110, 110, 118}, sheen{120, 120, 130}, foot{30, 30, 34};
+    const QColor pad{40, 40, 44}, side{92, 92, 100}, piping{168, 168, 176}, foot{30, 30, 34};
     return drawing(20, 19, [=](QPainter &p) {
         const QPointF c(10, 9.5);
         for (const QPointF end :
@@ -86,14 +87,18 @@ Drawing throne()
             rod(p, c, end, 1.0, colour::metalLight); // a leg, out past the seat
             disc(p, end, 1.3, foot, 0.4);
         }
-        disc(p, c, 7.6, side, 1.0);     // the padded side, rolled round the seat
-        disc(p, c, 6.0, pad, 0.6);      // the top
+        disc(p, c, 7.6, side, 1.0); // the padded side, rolled round the seat
+        disc(p, c, 6.0, pad, 0.6);  // the top
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(quilt, 0.6, Qt::DashLine));
-        p.drawEllipse(c, 3.4, 3.4);     // the quilting round the button
-        p.setPen(QPen(sheen, 1.0, Qt::SolidLine, Qt::RoundCap));
-        p.drawArc(QRectF(c.x() - 4.6, c.y() - 4.6, 9.2, 9.2), 100 * 16, 70 * 16); // the sheen
-        disc(p, c, 1.1, quilt, 0.5);    // the button
+        p.setPen(QPen(piping, 0.7));
+        p.drawEllipse(c, 6.3, 6.3); // the piping round the top's edge
+        // the vinyl's gloss: one soft highlight on the far side of the smooth top
+        QRadialGradient gloss(QPointF(7.6, 7.1), 4.4);
+        gloss.setColorAt(0, QColor(132, 132, 140));
+        gloss.setColorAt(1, QColor(40, 40, 44, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(gloss);
+        p.drawEllipse(QPointF(7.6, 7.1), 4.4, 4.4);
     });
 }
 

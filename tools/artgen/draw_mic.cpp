@@ -551,26 +551,42 @@ const std::map<QString, Routine> table = {
     {"NeumannU87suspended", [](const Item &) { return hungCondenser(); }},
     {"Clip-On",
      [](const Item &) {
-         // a clip-on instrument mic: the spring clamp gripping a brass bell's rim, a short
-         // gooseneck curling from it and the small capsule looking into the bell
-         return drawing(16, 16, [](QPainter &p) {
-             p.setPen(ink(3.2));
+         // A clip-on instrument mic, alone: the spring clamp's open jaw at the left, a short
+         // ribbed gooseneck rising from it to the small capsule, whose grille looks down, and a
+         // plain lead off the clamp's foot. A bell's rim drawn through the jaw, with the lead
+         // crossing it, read as a pair of crossed sticks: nothing long and straight crosses here.
+         return drawing(20, 16, [](QPainter &p) {
+             p.translate(0.2, 0);
+             p.scale(1.2, 1.0); // drawn on a 16 wide grid, across the picture's 20 wide footprint
+             // the clamp: a dark body whose jaw opens to the left, with its pale rubber pads
+             poly(p,
+                  QPolygonF({{0.8, 8.0}, {7.8, 8.0}, {8.8, 9.0}, {8.8, 13.6}, {7.8, 14.6}, {0.8, 14.6},
+                             {0.8, 12.8}, {4.2, 12.0}, {4.2, 10.6}, {0.8, 9.8}}),
+                  micBlack, 0.8);
+             flat(p, QRectF(1.4, 10.0, 2.6, 0.8), grilleGrey);
+             flat(p, QRectF(1.4, 12.0, 2.6, 0.8), grilleGrey);
+             disc(p, {6.6, 11.3}, 1.2, colour::metal, 0.5); // the spring's pivot
+             // the gooseneck: a short ribbed steel curl up from the clamp to the capsule
+             QPainterPath g(QPointF(7.2, 8.2));
+             g.cubicTo(6.8, 4.0, 8.5, 2.2, 10.8, 3.2);
              p.setBrush(Qt::NoBrush);
-             p.drawArc(QRectF(-6, 7, 28, 22), 40 * 16, 100 * 16); // the bell's rim
-             p.setPen(ink(1.8, colour::brass));
-             p.drawArc(QRectF(-6, 7, 28, 22), 40 * 16, 100 * 16);
-             poly(p, QPolygonF({{5, 5}, {11, 5}, {10.5, 10.5}, {5.5, 10.5}}), colour::metalDark, 0.8); // the jaws
-             line(p, {8, 6}, {8, 10}, colour::outline, 0.6);
-             QPainterPath g;
-             g.moveTo(8, 6);
-             g.cubicTo(8, 1, 13, 1, 13, 5);
-             p.setPen(ink(1.4, micBlack));
+             p.setPen(ink(2.0));
              p.drawPath(g);
-             disc(p, {13.2, 6.8}, 2.1, grilleGrey, 0.7);
-             QPainterPath cable; // the lead hanging off the clamp
-             cable.moveTo(6, 10.5);
-             cable.cubicTo(4, 14, 1, 12, 0.5, 15.5);
-             p.setPen(ink(0.9));
+             QPen ribs(colour::metalLight, 0.9, Qt::CustomDashLine, Qt::FlatCap);
+             ribs.setDashPattern({1.0, 1.0});
+             p.setPen(ribs);
+             p.drawPath(g);
+             // the capsule: a short black barrel leaning down to the right, its bright grille at the end
+             p.save();
+             p.translate(12.6, 5.0);
+             p.rotate(40);
+             box(p, QRectF(-3.0, -1.9, 4.0, 3.8), micBlack, 0.8, 0.8);
+             box(p, QRectF(0.8, -2.2, 3.0, 4.4), colour::metalLight, 0.8, 0.6);
+             p.restore();
+             // the lead, a plain thin cable hanging off the clamp's foot
+             QPainterPath cable(QPointF(8.4, 14.0));
+             cable.cubicTo(9.6, 15.6, 12.5, 15.0, 15.6, 15.3);
+             p.setPen(ink(0.8));
              p.drawPath(cable);
          });
      }},

@@ -164,12 +164,13 @@ void dot(QPainter &p, double x, double y, const QColor &c, double w = 1, double 
     p.fillRect(QRectF(x, y, w, h), c);
 }
 
-// A stand weight as crews lay it over a stand's or a truss's foot: one sack of heavy olive canvas
+// A stand weight as crews lay it over a stand's or a truss's foot: one sack of khaki duck canvas
 // filled with sand, lying flat. Its outline is soft and bulging, never square (a square bag with
 // a strap read as a box with a jack at each end), and it is one mound, not two round pouches (two
-// round pouches read as bongos, and pouches with corner ears as a double pedal). The sand pulls
-// the cloth into creases at the corners, a seam of pale stitches runs round it just inside its
-// edge, and a flat black webbing handle is sewn across its middle, box-stitched at both ends.
+// round pouches read as bongos, and pouches with corner ears as a double pedal). Green canvas
+// with the handle across it read as a buttoned cushion: the canvas is tan, dark stitches run round
+// it just inside its edge, one end is a neck gathered by a cord with the cut cloth flaring past
+// it, a flat black webbing handle is sewn across it, and stencilled bars mark the near half.
 QPainterPath sack(double left, double right, double top, double bottom)
 {
     const double mx = (left + right) / 2, my = (top + bottom) / 2;
@@ -187,11 +188,26 @@ QPainterPath sack(double left, double right, double top, double bottom)
 Drawing sandbag()
 {
     return drawing(28, 18, [](QPainter &p) {
-        const QColor canvas{108, 112, 66}, slumped{74, 78, 44}, lit{150, 154, 100}, crease{50, 52, 28},
-            stitch{188, 182, 134}, webbing{30, 30, 28};
-        const QPainterPath bag = sack(1.0, 27.0, 0.8, 17.2);
+        // khaki duck canvas, the colour every stage weight is sewn from: tan, never a cushion's green
+        const QColor canvas{196, 170, 118}, slumped{150, 124, 80}, lit{224, 204, 158}, crease{112, 88, 54},
+            stitch{92, 70, 40}, webbing{30, 30, 28}, cord{70, 48, 28}, stencil{100, 80, 52};
+        // the sack ends at the right in a neck gathered by a cord, its cut end flaring out past the tie
+        const QPainterPath bag = sack(1.0, 21.5, 0.8, 17.2);
+        QPainterPath ear(QPointF(21.0, 6.6));
+        ear.lineTo(23.6, 7.6);
+        ear.cubicTo(25.0, 5.0, 26.6, 3.6, 27.4, 4.2);
+        ear.lineTo(26.6, 7.0);
+        ear.lineTo(27.6, 9.0);
+        ear.lineTo(26.6, 11.0);
+        ear.lineTo(27.4, 13.8);
+        ear.cubicTo(26.6, 14.4, 25.0, 13.0, 23.6, 10.4);
+        ear.lineTo(21.0, 11.4);
+        ear.closeSubpath();
+        path(p, ear, slumped, 0.9);
+        line(p, {24.4, 6.0}, {26.0, 8.2}, crease, 0.6); // the gathered folds of the cut end
+        line(p, {24.4, 12.0}, {26.0, 9.8}, crease, 0.6);
         // the sand mounds up in the middle of the sack and the cloth falls away to its edges
-        QRadialGradient mound(QPointF(14, 8.5), 13.5);
+        QRadialGradient mound(QPointF(11, 8.5), 11.5);
         mound.setColorAt(0, lit);
         mound.setColorAt(0.55, canvas);
         mound.setColorAt(1, slumped);
@@ -200,26 +216,28 @@ Drawing sandbag()
         p.drawPath(bag);
         p.save();
         p.setClipPath(bag);
-        // the sewn seam just inside the edge
+        // the sewn seam just inside the edge, dark thread on the canvas
         p.setBrush(Qt::NoBrush);
         QPen seam(stitch, 0.8, Qt::CustomDashLine, Qt::FlatCap);
         seam.setDashPattern({1.5, 1.5});
         p.setPen(seam);
-        p.drawPath(sack(2.8, 25.2, 2.6, 15.4));
-        // the cloth pulled into creases at each corner, fanning in toward the mound
-        for (const auto &[x0, y0, dx, dy] : {std::tuple{2.5, 2.5, 1.0, 1.0}, std::tuple{25.5, 2.5, -1.0, 1.0},
-                                            std::tuple{2.5, 15.5, 1.0, -1.0}, std::tuple{25.5, 15.5, -1.0, -1.0}}) {
-            line(p, {x0, y0}, {x0 + dx * 5, y0 + dy * 2.5}, crease, 0.8);
-            line(p, {x0, y0}, {x0 + dx * 2.5, y0 + dy * 4.5}, crease, 0.8);
-        }
+        p.drawPath(sack(2.8, 19.7, 2.6, 15.4));
+        // the cloth pulled in toward the neck
+        line(p, {21.5, 4.0}, {17.5, 6.5}, crease, 0.8);
+        line(p, {21.5, 14.0}, {17.5, 11.5}, crease, 0.8);
         p.restore();
         path(p, bag, Qt::transparent);
-        // the carry handle: flat webbing sewn across the middle from edge to edge
+        // the cord wound round the gathered neck
+        box(p, QRectF(21.2, 5.8, 2.2, 6.4), cord, 0.6, 0.8);
+        // the carry handle: flat webbing sewn across the sack from edge to edge
         p.setPen(Qt::NoPen);
         p.setBrush(webbing);
-        p.drawRect(QRectF(13, 0.4, 2, 17.2));
+        p.drawRect(QRectF(12.5, 0.4, 2, 17.2));
         for (const double y : {3, 14}) // the box stitches that hold its ends down
-            dot(p, 13.5, y, stitch, 1, 1);
+            dot(p, 13.0, y, lit, 1, 1);
+        // a stencilled mark on the near half, as hire stock is marked
+        for (const double y : {6.0, 8.5, 11.0})
+            flat(p, QRectF(4.5, y, 5.5, 1.2), stencil);
     });
 }
 

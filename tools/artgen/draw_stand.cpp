@@ -367,13 +367,13 @@ Drawing musicStandWithLamp()
 }
 
 // A music stand with two clip lamps. Two lamps bent in over the pages on tall goosenecks, each
-// with its fan of light, read as a pair of lights on one bar, so here the stand is the subject:
-// a tall desk filling the picture, its two pages full of staves and black notes over the ledge,
-// on its tripod, and each lamp only a small dark shade clipped to a top corner on a stub of
-// neck, its warm pool on the top of its own page.
+// with its fan of light, read as a pair of lights on one bar, and so did two broad yellow pools
+// on the pages: here the music is the subject, a tall desk filling the picture, its two pages
+// full of staves and black notes over the ledge, on its tripod, and each lamp only a small dark
+// shade clipped to the desk's top edge, its faint warm pool a small patch at the top of its page.
 Drawing musicStandWithLamps(int lamps)
 {
-    const QColor head(26, 26, 30), staff(96, 96, 96), pool(252, 226, 120);
+    const QColor head(26, 26, 30), staff(96, 96, 96), pool(252, 230, 140);
     return drawing(30, 24, [=](QPainter &p) {
         tripod(p, {15, 19.5}, 4.5, 90, colour::metal, 1.2);
         rod(p, {15, 16}, {15, 19}, 1.4, colour::metal); // the upright under the desk
@@ -392,20 +392,20 @@ Drawing musicStandWithLamps(int lamps)
         box(p, QRectF(0.5, 14.5, 29, 2), tube, 0, 0.5);       // the ledge the music stands on
         for (int i = 0; i < lamps; ++i) {
             const double side = i ? 1.0 : -1.0;
-            const QPointF clip(15 + side * 12, 4), tip(15 + side * 10, 1.8);
-            { // the warm pool the lamp throws on the top of its own page
-                const QPointF centre(tip.x() - side * 1.5, 6.5);
-                QRadialGradient g(centre, 5.0);
+            const QPointF clip(15 + side * 12, 4), tip(15 + side * 10, 1.9);
+            { // the faint warm pool the lamp throws on the top of its own page
+                const QPointF centre(tip.x() - side * 1.0, 5.4);
+                QRadialGradient g(centre, 3.0);
                 g.setColorAt(0, pool);
-                g.setColorAt(0.5, pool);
+                g.setColorAt(0.6, pool);
                 g.setColorAt(1, QColor(pool.red(), pool.green(), pool.blue(), 0));
                 p.setPen(Qt::NoPen);
                 p.setBrush(g);
                 p.drawRect(
-                    QRectF(centre.x() - 5, 4.5, 10, 5).intersected(QRectF(i ? 15.5 : 1.5, 4.5, 13, 10)));
+                    QRectF(centre.x() - 3.0, 4.5, 6.0, 3.0).intersected(QRectF(i ? 15.5 : 1.5, 4.5, 13, 10)));
             }
             line(p, clip, tip, colour::metalDark, 0.8);                       // the stub of neck
-            disc(p, tip, 1.4, head, 0.5);                                     // the small shade
+            disc(p, tip, 1.2, head, 0.5);                                     // the small shade
             box(p, QRectF(clip.x() - 1, 3, 2, 2), colour::metalDark, 0, 0.5); // the clip on the desk
         }
     });

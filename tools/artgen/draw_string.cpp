@@ -1379,28 +1379,31 @@ Drawing electricGuitar()
 // whose open face is covered with skin. Seen from above the bowl shows as a drum: the pale
 // skin disc set in its dark wooden rim, the bowl's side showing below it. The one dark string
 // runs from its knot at the bowl's foot over the little bridge on the skin and up the middle of
-// the pale stick to the single slim peg through the stick's top; the woollen tassels tied above
-// the peg splay out as one bright bunch at the very end, never in rows down the sides where
-// they would read as a lute's pegs.
+// the pale stick to the single slim peg through the stick's top; the woollen tassel tied above
+// the peg splays out as one bunch of a single deep red at the very end, never in rows down the
+// sides where it would read as a lute's pegs. The cane shows its rounded side in shade.
 Drawing tumbi()
 {
     return upright(16, 46, [](QPainter &p) {
         const bool print = atPrintScale(p);
-        const QColor bamboo(220, 190, 120), gut(44, 30, 22);
+        const QColor bamboo(220, 190, 120), bambooShade(176, 138, 78), gut(44, 30, 22);
         const QColor bowlWood(140, 86, 48), bowlShade(96, 58, 34), goatSkin(236, 222, 190);
         const double cx = 8;
         // the stick, from the tassels' knot down through the bowl, its foot out past the bowl
         // bare: a bamboo node drawn across the stick reads as a fret
         outlined(p, rect(5.5, 6.5, 5, 36), bamboo);
+        // the cane's rounded side in shade, so the stick reads as a round wooden rod, not a slat
+        p.fillRect(QRectF(9.0, 7.0, 1.0, 35.0), bambooShade);
         // the bowl, small against the long stick: its wooden side below, the pale skin in its rim
         // above
         const QPainterPath bowl = ellipse({cx, 40.8}, 4.3, 4.6);
         outlined(p, bowl, bowlShade);
         outlined(p, ellipse({cx, 40.3}, 3.9, 3.9), bowlWood, 0.0);
-        outlined(p, ellipse({cx, 40.0}, 3.4, 3.3), goatSkin, 0.6);
+        outlined(p, ellipse({cx, 40.0}, 3.6, 3.5), goatSkin, 0.0);
         rim(p, bowl);
-        // the bridge on the skin, dark and bold across it under the string
-        outlined(p, rect(5.5, 39.4, 5, 1.8), woodDeep, 0.6);
+        // the bridge on the skin, dark across it under the string, with the pale skin showing
+        // round it so the bowl reads as a plucked drum-bodied lute
+        outlined(p, rect(5.6, 40.6, 4.8, 1.1), woodDeep, 0.0);
         // the peg: one slim wooden peg through the stick, out to one side only, its grip a flat
         // blade no wider than the peg is thick. A round grip hanging beside the stick reads as a
         // sitar's second gourd.
@@ -1411,14 +1414,16 @@ Drawing tumbi()
         else {
             dot(p, 7, 13, gut, 1, 32);
         }
-        // the tassels: a bunch of coloured wool tied at the top, splayed out over the end
-        const QColor wool[] = {QColor(206, 40, 52), QColor(236, 186, 40), QColor(40, 150, 90), QColor(226, 90, 160),
-                               QColor(60, 110, 200)};
+        // the tassel: one bunch of deep red wool tied at the top, splayed out over the end. Wool
+        // of many bright colours read as coloured lamps on a pole.
+        const QColor wool(172, 38, 42), strand(112, 24, 28);
         const QPointF tufts[] = {{5.6, 3.6}, {10.4, 3.6}, {6.8, 2.3}, {9.2, 2.3}, {8.0, 4.8}, {5.2, 7.0}, {10.8, 7.0}};
         // no strands hang down the stick's sides: bright bits down a long tube read as a
         // rainstick's trim
-        for (int i = 0; i < 7; ++i)
-            outlined(p, ellipse(tufts[i], 2.0, 1.8), wool[i % 5], 0.6);
+        for (const QPointF &t : tufts)
+            outlined(p, ellipse(t, 2.0, 1.8), wool, 0.6);
+        for (const double x : {6.0, 8.0, 10.0}) // the strands, gathered to the knot
+            line(p, {x, 1.6}, {8.0, 6.0}, strand, 0.6);
         outlined(p, ellipse({8.0, 6.6}, 1.6, 1.2), QColor(120, 40, 40), 0.6); // the knot
     });
 }

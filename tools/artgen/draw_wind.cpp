@@ -444,12 +444,14 @@ std::function<void(QPainter &)> pixelsOnScreen(void (*pixels)(QPainter &),
 // On screen, facing the audience, the flute too is drawn pixel by pixel, bright silver from
 // end to end so it never darkens into a clarinet. It is blown from the side, so nothing at the
 // top may look like a whistle's beak: the head end is closed by its crown, and a little below it
-// the lip plate stands out well past both sides of the tube with its dark blow hole. The tube is
-// a slim rod of silver with bare tube showing between its keys; the keys are round cups a little
-// wider than the tube in two groups of three, a hand's fingers each, lit on one side. A column of
-// square cups joined by a rod along one side read as a power strip's sockets, so there is no rod
-// and nothing square. `#` outline, `s`, `m` and `l` the silver's lit, middle and shaded sides,
-// `h` the blow hole, `o`, `w` and `r` a key cup's lit face, its middle and its shaded side.
+// the lip plate stands out well past both sides of the tube with its dark blow hole; a ring
+// parts the head joint from the body. The tube is a slim rod of silver whose left side runs
+// unbroken from the head joint to the foot; the keys are small flat cups on its right half,
+// standing out one pixel on that side only, close together in two groups of three, a hand's
+// fingers each. Round cups standing out on both sides of the tube read as bells on a jingle
+// stick, and a column of square cups joined by a rod along one side as a power strip's
+// sockets, so there is no rod. `#` outline, `s`, `m` and `l` the silver's lit, middle and
+// shaded sides, `h` the blow hole, `o` and `w` a key cup's face.
 const std::vector<const char *> fluteFront = {
     "......###.......", //
     ".....#mml#......", //
@@ -465,28 +467,28 @@ const std::vector<const char *> fluteFront = {
     ".....#sml#......", //
     "....#mmmmm#.....", //
     ".....#sml#......", //
-    ".....#sml#......", //
-    ".....#####......", //
-    "....#oowwr#.....", //
-    ".....#####......", //
-    ".....#sml#......", //
-    ".....#####......", //
-    "....#oowwr#.....", //
-    ".....#####......", //
-    ".....#sml#......", //
-    ".....#####......", //
-    "....#oowwr#.....", //
-    ".....#####......", //
+    ".....#s####.....", //
+    ".....#s#ow#.....", //
+    ".....#s####.....", //
+    ".....#s#ow#.....", //
+    ".....#s####.....", //
+    ".....#s#ow#.....", //
+    ".....#s####.....", //
     ".....#sml#......", //
     ".....#sml#......", //
     ".....#sml#......", //
-    ".....#####......", //
-    "....#oowwr#.....", //
-    ".....#####......", //
+    ".....#s####.....", //
+    ".....#s#ow#.....", //
+    ".....#s####.....", //
+    ".....#s#ow#.....", //
+    ".....#s####.....", //
+    ".....#s#ow#.....", //
+    ".....#s####.....", //
     ".....#sml#......", //
-    ".....#####......", //
-    "....#oowwr#.....", //
-    ".....#####......", //
+    ".....#sml#......", //
+    ".....#sml#......", //
+    ".....#sml#......", //
+    ".....#sml#......", //
     ".....#sml#......", //
     "....#mmmmm#.....", //
     ".....#sml#......", //
@@ -501,8 +503,7 @@ void flutePixels(QPainter &p)
         {'l', QColor(186, 190, 198)},
         {'h', blackwood},
         {'o', QColor(244, 245, 248)},
-        {'w', QColor(250, 250, 252)},
-        {'r', QColor(176, 180, 190)}};
+        {'w', QColor(250, 250, 252)}};
     pixelMapOver(p, QPoint(-8, -1), fluteFront, colours);
 }
 

@@ -25,15 +25,15 @@ import zlib
 
 # The pictures readers have taken for a look-alike, and the look-alikes beside them.
 ALWAYS = [
-    "Wired_Mic", "Wirless_Mic", "Straight_Vocal", "HeadsetMic", "IEMwired",
+    "Wired_Mic", "Wirless_Mic", "Straight_Vocal", "HeadsetMic", "IEMwired", "Clip-On",
     "ElecGuitarist", "ElecGuitarist1", "FemGuitarist", "AcouGuitarist", "AcouSeated",
     "Glockenspiel", "Marimba", "TubularBells", "Chimes",
-    "Tamborim", "Triangle", "Tambourine", "CajaVallenata", "TamborAlegre", "Conga", "Djembe", "Nagada", "Timpani1", "Tabla",
+    "Tamborim", "Triangle", "Tambourine", "CajaVallenata", "TamborAlegre", "Conga", "Djembe", "Nagada", "Timpani1", "Tabla", "Bongos",
     "Accordion", "Chair",
     "DrumMat", "DrumThrone", "Stool", "MusicStand", "Cuatro", "Ukulele", "Charango", "Kaval", "Recorder", "Flute",
     "Piccolo", "Tumbi", "Sitar", "Bouzouki", "GuiraDomInicana", "Maracas",
     "Tiple", "Guitarron", "AcousticGuitar", "Atabaque", "Viola", "Violin", "Oboe", "Clarinet",
-    "MusicStand_w/2Lamps", "MusicStand_w/Lamp", "GunRack", "GuitarStand", "Waxes", "GuitarOnStand", "DoubleGuitarsOnStand",
+    "Sandbag", "MusicStand_w/2Lamps", "MusicStand_w/Lamp", "GunRack", "GuitarStand", "Waxes", "GuitarOnStand", "DoubleGuitarsOnStand",
 ]
 
 
