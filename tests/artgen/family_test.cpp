@@ -3088,3 +3088,17 @@ TEST(Families, TheOboesReedIsNoWiderThanItsSlimTop)
     }
     EXPECT_LE(reed, 4) << "the reed's width";
 }
+
+TEST(Families, TheTiplesTopIsFlatWoodBetweenItsCourses)
+{
+    // Pale strings filling a small body from side to side read as the ribs of a lute's round back.
+    // Across the tiple's lower bout at 1x most of the row is the top's wood, the courses thin lines.
+    const QImage image = lone("Tiple");
+    ASSERT_FALSE(image.isNull());
+    const int y = int(image.height() * 0.79);
+    const auto [left, right] = rowSpan(image, y);
+    int pale = 0;
+    for (int x = left; x <= right; ++x)
+        pale += qGray(image.pixel(x, y)) >= 190 ? 1 : 0;
+    EXPECT_LE(pale * 3, right - left + 1) << pale << " pale pixels across " << right - left + 1;
+}

@@ -1107,12 +1107,11 @@ Drawing charango()
 }
 
 // The tiple: a small guitar, its figure-eight body taking well over half its length under a
-// short neck, with twelve strings in four courses of three, and that grouping is what a crew
-// knows it by. The four courses run as four bright lines down the dark neck from a solid head
-// with six pegs a side (no slots: slots read as a classical guitar), fan out over the upper bout
-// and cross the sound hole and the lower bout as four broad bright bands with wide wood between
-// them, never the six even lines of a twelve-string guitar; the bridge carries the string ends in
-// four clusters of three.
+// short neck, with twelve strings in four courses of three. Pale stripes filling the body read as
+// the ribs of a lute's round back, so the top is what a guitar's is: flat amber wood, plainly
+// waisted, a rosette round the hole and a narrow tie bridge, with the four courses crossing it
+// as four thin silver lines far apart. The solid head with six tuners a side, flat and dark as a
+// guitar's, carries the twelve strings; at print size each course shows its three strings.
 Drawing tiple()
 {
     return upright(18, 56, [](QPainter &p) {
@@ -1124,47 +1123,23 @@ Drawing tiple()
             for (double x : {6.0, 11.0})
                 dot(p, x, y, metalLight);
         outlined(p, rect(4.5, 12.5, 9, 11), board, 1.0);
-        const QPainterPath body = figureEight(cx, 21.5, 55.5, 6.6, 5.2, 8.45);
-        // a cedar top, darker than a guitar's, so the four pale courses stand out from it as bands
-        const QColor top(150, 92, 50);
-        outlined(p, body, top);
-        outlined(p, ellipse({cx, 33.5}, 3.4, 3.4), holeDark, 0.6); // the sound hole
-        outlined(p, rect(1.5, 48, 15, 3, 0.5), woodDeep, 0.6);   // the bridge
-        const QColor bright(250, 250, 248), wound(200, 202, 206), pin(244, 238, 216);
+        const QPainterPath body = figureEight(cx, 21.5, 55.5, 6.8, 4.6, 8.45);
+        outlined(p, body, wood); // a guitar's flat amber top
+        outlined(p, ellipse({cx, 33.5}, 4.2, 4.2), woodDeep, 0.5); // the rosette
+        outlined(p, ellipse({cx, 33.5}, 3.0, 3.0), holeDark, 0.5); // the sound hole
+        outlined(p, rect(4.5, 48, 9, 2, 0.5), woodDeep, 0.6);      // the narrow tie bridge
+        const QColor course(200, 202, 206);
         p.save();
         p.setClipPath(body.united(rect(4.5, 12, 9, 12)));
         for (int i = 0; i < 4; ++i) {
-            const double band = 2 + 4 * i;                       // the course's two pixels over the lower bout
-            const double atNut = i < 2 ? 5 + 2 * i : 6 + 2 * i;  // its pixel on the neck, the middle gap wider
+            const double x = i < 2 ? 5 + 2 * i : 6 + 2 * i; // the middle gap wider, as the tuners are paired
             if (print) {
-                for (int k = 0; k < 3; ++k) {
-                    const double off = (k - 1) * 0.32;
-                    QPainterPath run(QPointF(atNut + 0.5 + off, 12.5));
-                    run.lineTo(atNut + 0.5 + off, 36);
-                    run.lineTo(band + 1 + (k - 1) * 0.6, 41);
-                    run.lineTo(band + 1 + (k - 1) * 0.6, 48.5);
-                    p.setBrush(Qt::NoBrush);
-                    p.setPen(QPen(k == 1 ? wound : bright, 0.3));
-                    p.drawPath(run);
-                }
+                for (int k = 0; k < 3; ++k)
+                    line(p, {x + 0.5 + (k - 1) * 0.3, 12.5}, {x + 0.5 + (k - 1) * 0.3, 48.5},
+                         k == 1 ? course : steelString, 0.25);
             } else {
-                dot(p, atNut, 12.5, bright, 1, 22); // straight down the neck and over the hole
-                // over the lower bout each course opens into its three strings, bright, wound and
-                // bright side by side: twelve strings in four threes, where four bright bands alone
-                // read as the four strings of a cuatro
-                const double left = 2 + 4 * i;
-                for (int y = 35; y < 38; ++y) // spreading out at the waist
-                    dot(p, std::round(atNut + (left + 1 - atNut) * (y - 34) / 4.0), y, bright);
-                dot(p, left, 38, bright, 1, 10);
-                dot(p, left + 1, 38, wound, 1, 10);
-                dot(p, left + 2, 38, bright, 1, 10);
-                dot(p, left, 48.5, pin, 3, 1); // the three string ends on the bridge
-                continue;
+                dot(p, x, 12.5, course, 1, 36);
             }
-            // the string ends on the bridge in a cluster of three: two above, one below
-            dot(p, band, 48.5, pin);
-            dot(p, band + 1, 48.5, pin);
-            dot(p, band + (i < 2 ? 1 : 0), 49.5, pin);
         }
         p.restore();
         outlined(p, body, Qt::transparent);
