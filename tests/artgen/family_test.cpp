@@ -2285,13 +2285,13 @@ TEST(Families, TheGuitarronsNeckStaysDarkWoodUnderItsStrings)
 {
     // Six pale strings of a full pixel each turned the short, broad neck into a pale band, with
     // the body's dark rim round a pale top the look of a guitar lying in its case. At 1x the
-    // strings are hairlines: the neck between the head and the body stays dark.
+    // strings are hairlines: the head and the stub of neck above the body stay dark.
     const QImage image = lone("Guitarron");
     ASSERT_FALSE(image.isNull());
     const int cx = image.width() / 2;
     double sum = 0;
     int n = 0;
-    for (int y = 12; y < 20; ++y)
+    for (int y = 4; y < 9; ++y)
         for (int x = cx - 3; x <= cx + 3; ++x, ++n)
             sum += qGray(image.pixel(x, y));
     EXPECT_LT(sum / n, 90) << "mean grey along the neck";
@@ -3101,4 +3101,20 @@ TEST(Families, TheTiplesTopIsFlatWoodBetweenItsCourses)
     for (int x = left; x <= right; ++x)
         pale += qGray(image.pixel(x, y)) >= 190 ? 1 : 0;
     EXPECT_LE(pale * 3, right - left + 1) << pale << " pale pixels across " << right - left + 1;
+}
+
+TEST(Families, TheGuitarronsBodyFillsAllButAStubOfNeck)
+{
+    // A guitarrón whose head and neck took a third of its length read as a guitar. At 1x, going
+    // down from the head, the body's half-width span starts within the top fifth of the picture.
+    const QImage image = lone("Guitarron");
+    ASSERT_FALSE(image.isNull());
+    int y = 0;
+    while (y < image.height()) {
+        const auto [left, right] = rowSpan(image, y);
+        if (right - left + 1 >= image.width() / 2)
+            break;
+        ++y;
+    }
+    EXPECT_LE(y, image.height() / 5) << "the body starts at row " << y << " of " << image.height();
 }

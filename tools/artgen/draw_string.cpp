@@ -1222,11 +1222,13 @@ Drawing ukulele()
     });
 }
 
-// The guitarrón: a very large, deep acoustic bass on a short neck. From above its top is a big
-// guitar's, waisted with a round lower bout; its back is built in a V, so seen a little from the
-// front the deep sides and the V run on below the top to the keel's point at the tail, a dark
-// prow no flat-backed guitar has. A big round hole in a mosaic rosette of red, green and cream, a
-// long bridge across the lower bout, six thick strings and a small head with three pegs a side.
+// The guitarrón: a very large, deep acoustic bass on a short neck. A neck a third of its length
+// makes it a guitar, so the neck is a stub under a small head and the body fills the rest. From
+// above its top is a big guitar's, waisted with a round lower bout; its back is built in a V, so
+// seen a little from the front the deep sides and the V run on below the top to the keel's point
+// at the tail, a dark prow no flat-backed guitar has. A big round hole in a mosaic rosette of
+// red, green and cream, a long bridge across the lower bout, six thick strings and a small head
+// with three pegs a side standing out wide of it.
 Drawing guitarron()
 {
     return upright(40, 66, [](QPainter &p) {
@@ -1246,34 +1248,34 @@ Drawing guitarron()
             }
             return b.simplified();
         };
-        const QPainterPath body = unite({outlineAt(20.5, 65.5, 17.0, 15.2, 19.5),
-                                         rect(cx - 8, 20.5, 16, 4)});
+        const QPainterPath body = unite({outlineAt(12.5, 65.5, 17.0, 15.2, 19.5),
+                                         rect(cx - 8, 12.5, 16, 4)});
         // the top: a big guitar's rounded outline, waisted, its lower bout round; below it, seen a
         // little from the front, the deep sides and the V of the back run on down to the keel's
         // point, which no flat-backed guitar shows
         const QPainterPath top =
-            unite({figureEight(cx, 20.8, 57.5, 16.2, 13.8, 18.4), rect(cx - 7, 20.8, 14, 4)});
+            unite({figureEight(cx, 12.8, 57.5, 16.2, 13.8, 18.4), rect(cx - 7, 12.8, 14, 4)});
         // the small head and its pegs, the short neck
         for (double y : {4.6, 6.8, 9.0})
-            for (double x : {14.0, 23.5})
+            for (double x : {13.0, 24.5})
                 outlined(p, rect(x, y - 0.6, 2.5, 1.6, 0.3), peg, 0.5);
         outlined(p, rect(16.5, 0.5, 7, 10, 2), woodDark);
-        outlined(p, rect(15.5, 9.5, 9, 13), board, 1.0);
+        outlined(p, rect(15.5, 9.5, 9, 6), board, 1.0);
         // the deep sides, then the pale spruce top set in them
         outlined(p, body, QColor(150, 94, 54));
         p.save();
         p.setClipPath(body);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(108, 66, 38)); // the back's far side of the V, in shade
-        p.drawPath(polygonPath({{cx, 66}, {cx + 22, 44}, {cx + 22, 66}}));
+        p.drawPath(polygonPath({{cx, 66}, {cx + 22, 40}, {cx + 22, 66}}));
         p.setPen(QPen(QColor(72, 42, 24), print ? 0.5 : 1.0)); // the keel down the V's middle
-        p.drawLine(QPointF(cx, 56), QPointF(cx, 66));
+        p.drawLine(QPointF(cx, 55), QPointF(cx, 66));
         p.restore();
         rim(p, body);
         outlined(p, top, QColor(224, 178, 112), 0.8);
         // the big rosette, its mosaic ring in red, green and cream, and the hole; the long bridge
         // low on the lower bout
-        const QPointF hole(cx, 35.0);
+        const QPointF hole(cx, 29.0);
         outlined(p, ellipse(hole, 8.0, 8.0), QColor(150, 96, 56), 0.5);
         const QColor mosaic[] = {QColor(196, 44, 40), QColor(236, 222, 180), QColor(36, 128, 70)};
         for (int i = 0; i < 12; ++i) {
@@ -1282,12 +1284,12 @@ Drawing guitarron()
             p.drawArc(QRectF(hole.x() - 6.6, hole.y() - 6.6, 13.2, 13.2), i * 30 * 16, 30 * 16);
         }
         outlined(p, ellipse(hole, 5.2, 5.2), holeDark, 0.5);
-        outlined(p, rect(cx - 10, 47.5, 20, 3, 1), QColor(48, 30, 22), 0.6);
+        outlined(p, rect(cx - 10, 44.5, 20, 3, 1), QColor(48, 30, 22), 0.6);
         // six thick strings from the bridge to the nut; at screen size a hairline each, so the
         // neck stays dark wood and never a pale band like a case's lid
         for (int i = 0; i < 6; ++i) {
             const double t = i - 2.5;
-            line(p, {cx + t * 2.2, 48.5}, {cx + t * 1.2, 10}, QColor(240, 232, 212, print ? 255 : 150),
+            line(p, {cx + t * 2.2, 45.5}, {cx + t * 1.2, 10}, QColor(240, 232, 212, print ? 255 : 150),
                  print ? 0.45 : 0.5);
         }
         outlined(p, rect(cx - 4.5, 9.5, 9, 1.2), QColor(236, 228, 206), 0.4); // the nut
