@@ -3118,3 +3118,18 @@ TEST(Families, TheGuitarronsBodyFillsAllButAStubOfNeck)
     }
     EXPECT_LE(y, image.height() / 5) << "the body starts at row " << y << " of " << image.height();
 }
+
+TEST(Families, TheKavalsRingsGatherAtItsEndsRoundADarkMiddle)
+{
+    // Light rings spaced down a brown tube read as a bamboo flute's nodes. At 1x the kaval's bone
+    // rings stand only near its two ends, and the long middle between them is near-black wood.
+    const QImage image = lone("Kaval");
+    ASSERT_FALSE(image.isNull());
+    const int middle = image.width() / 2, from = image.height() / 4, to = image.height() * 3 / 4;
+    double grey = 0;
+    for (int y = from; y < to; ++y) {
+        EXPECT_LT(qGray(image.pixel(middle, y)), 200) << "a light ring at row " << y;
+        grey += qGray(image.pixel(middle, y));
+    }
+    EXPECT_LT(grey / (to - from), 60) << "mean grey down the middle";
+}

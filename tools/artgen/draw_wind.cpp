@@ -779,34 +779,29 @@ void englishHornPixels(QPainter &p)
     pixelMapOver(p, QPoint(-5, -8), englishHornFront, doubleReedColours());
 }
 
-// The kaval on screen, pixel by pixel: a long, slender tube of dark plum wood ringed in light
-// horn and bone, never a pale bamboo flute with its marks round the cane, nor a recorder's plump
-// body with its beak and the window cut below it. Nothing at the top but the open rim, the full
-// width of the tube, its corner clipped by the slant: a pale tip tapering to a point reads as
-// a double reed and the whole as an oboe or a duduk. Nothing dark near it that could pass for a side-blown
-// flute's blow hole; a ring under the mouth over a long chequer of bone
-// inlay, three rings close together below it, a pair at each joint and one at the foot; down the front seven finger holes, four and three, and near the foot the
-// four small "devil's holes", a pair each side. No keys, no reed, no metal. `#` outline, `l`, `w` and `d` the wood
-// lit, middle and shaded, `i` bone, `h` a hole.
+// The kaval on screen, pixel by pixel: a long, slender tube of near-black wood, never a pale
+// bamboo flute with its nodes spaced down the cane, nor a recorder's plump body with its beak and
+// the window cut below it. Nothing at the top but the open rim, the full width of the tube, its
+// corner clipped by the slant: a pale tip tapering to a point reads as a double reed. Nothing dark
+// near it that could pass for a side-blown flute's blow hole. The carved bands of bone rings
+// gather near the two ends, three under the mouth and three round the foot, and the long dark
+// middle between them is plain but for the seven finger holes, four and three; near the foot
+// the four small "devil's holes", a pair each side. No keys, no reed, no metal. `#` outline,
+// `l`, `w` and `d` the wood lit, middle and shaded, `i` bone, `h` a hole.
 const std::vector<const char *> kavalFront = {
     "....##.", //
     ".#llw#.", //
-    ".#lwd#.", //
-    "#iiiii#", //
-    ".#lwd#.", //
-    ".#iwi#.", //
-    ".#wiw#.", //
-    ".#iwi#.", //
-    ".#wiw#.", //
-    ".#iwi#.", //
-    ".#lwd#.", //
+    ".#llw#.", //
     "#iiiii#", //
     ".#lwd#.", //
     "#iiiii#", //
     ".#lwd#.", //
     "#iiiii#", //
     ".#lwd#.", //
-    "#iiiii#", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
     ".#lwd#.", //
     ".#lhd#.", //
     ".#lwd#.", //
@@ -819,22 +814,27 @@ const std::vector<const char *> kavalFront = {
     ".#lwd#.", //
     ".#lhd#.", //
     ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lhd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lhd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lhd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
     "#iiiii#", //
     ".#lwd#.", //
     "#iiiii#", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lhd#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lhd#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lhd#.", //
     ".#lwd#.", //
     ".#hwh#.", //
     ".#lwd#.", //
     ".#hwh#.", //
+    ".#lwd#.", //
     "#iiiii#", //
     ".#####.", //
 };
@@ -842,11 +842,11 @@ const std::vector<const char *> kavalFront = {
 void kavalPixels(QPainter &p)
 {
     static const QHash<char, QColor> colours = {{'#', outline},
-        {'l', QColor(160, 92, 62)},
-        {'w', QColor(122, 62, 42)},
-        {'d', QColor(90, 44, 30)},
+        {'l', QColor(112, 64, 44)},
+        {'w', QColor(70, 36, 24)},
+        {'d', QColor(46, 22, 14)},
         {'i', QColor(240, 230, 204)},
-        {'h', QColor(16, 10, 8)}};
+        {'h', QColor(8, 4, 2)}};
     pixelMapOver(p, QPoint(-3, -2), kavalFront, colours);
 }
 
