@@ -3133,3 +3133,26 @@ TEST(Families, TheKavalsRingsGatherAtItsEndsRoundADarkMiddle)
     }
     EXPECT_LT(grey / (to - from), 60) << "mean grey down the middle";
 }
+
+TEST(Families, TheAtabaqueStandsUprightInItsFrameWithAnIronHoopAboveItsFoot)
+{
+    // Legs splayed out under a tall roped drum draw a goblet's flared foot, and it reads as a
+    // djembe. At 1x the atabaque's outline keeps one edge down its whole lower third, the stand's
+    // upright legs, and a light iron hoop runs across the barrel just above the foot.
+    const QImage image = lone("Atabaque");
+    ASSERT_FALSE(image.isNull());
+    int leftmost = image.width(), rightmost = -1;
+    for (int y = image.height() * 2 / 3; y < image.height() - 2; ++y) {
+        leftmost = std::min(leftmost, rowSpan(image, y).first);
+        rightmost = std::max(rightmost, rowSpan(image, y).first);
+    }
+    EXPECT_LE(rightmost - leftmost, 1) << "the left edge wanders from " << leftmost << " to " << rightmost;
+    int hoop = 0;
+    for (int y = image.height() * 3 / 4; y < image.height() - 4; ++y) { // above the grey floor it stands on
+        int n = 0;
+        for (int x = 0; x < image.width(); ++x)
+            n += qGray(image.pixel(x, y)) >= 140 && std::abs(qRed(image.pixel(x, y)) - qBlue(image.pixel(x, y))) < 16 ? 1 : 0;
+        hoop = std::max(hoop, n);
+    }
+    EXPECT_GE(hoop * 2, image.width()) << "the iron hoop's light metal across one row";
+}

@@ -569,8 +569,10 @@ Drawing cajaVallenata()
 // head than a conga and with no metal on it. What a crew knows it by is drawn boldest: the rope
 // laced in long pale V's from the head's hoop down the staves to a rope ring low on the body, the
 // ring of light wooden wedges driven in under that ring like teeth all round the foot, and the
-// white cloth sash tied round its middle in a bow, its two ends hanging down the front. A metal band or
-// a collar round the barrel would make it a conga.
+// white cloth sash tied round its middle in a bow, its two ends hanging down the front. Legs
+// splayed out from under it drew a goblet's foot and the whole read as a djembe, so the stand's
+// legs come straight down either side of the barrel, and a thin iron hoop binds the staves just
+// above the foot, as a cooper's barrel is bound; no collar or lugs, which would make it a conga.
 Drawing atabaque()
 {
     const double r = 7.5, len = 46, w = 2 * r + 8, ry = r * 0.62;
@@ -578,8 +580,12 @@ Drawing atabaque()
     return drawing(w, ry + len + 3, [=](QPainter &p) {
         const QPointF c(w / 2, ry + 1);
         const double bot = c.y() + len;
-        for (double s : {-1.0, 1.0}) // the stand's legs splay out from under the body to the floor
-            rod(p, {c.x() + s * r * 0.9, c.y() + len * 0.4}, {c.x() + s * (w / 2 - 1), bot + 1}, 1.2, colour::woodDark);
+        for (double s : {-1.0, 1.0}) // the stand's legs, upright either side of the barrel to the floor
+            rod(p, {c.x() + s * (w / 2 - 1), c.y() + len * 0.4}, {c.x() + s * (w / 2 - 1), bot + 1}, 1.2,
+                colour::woodDark);
+        // the stand's rail behind the barrel, joining the legs' tops
+        rod(p, {c.x() - (w / 2 - 1), c.y() + len * 0.4}, {c.x() + (w / 2 - 1), c.y() + len * 0.4}, 1.2,
+            colour::woodDark);
         QPainterPath b; // a tall, slender barrel: a little fuller than the head, the foot narrower
         b.moveTo(c.x() - r, c.y());
         b.cubicTo(c.x() - r * 1.15, c.y() + len * 0.3, c.x() - r * 1.0, c.y() + len * 0.7, c.x() - r * 0.7,
@@ -614,6 +620,9 @@ Drawing atabaque()
         p.drawPath(lacing);
         line(p, {c.x() - r * 1.3, ringY}, {c.x() + r * 1.3, ringY}, colour::outline, 2.2); // the rope ring
         line(p, {c.x() - r * 1.3, ringY}, {c.x() + r * 1.3, ringY}, rope, 1.0);
+        // the iron hoop just above the foot
+        line(p, {c.x() - r * 1.3, bot - 4.5}, {c.x() + r * 1.3, bot - 4.5}, colour::outline, 3.0);
+        line(p, {c.x() - r * 1.3, bot - 4.5}, {c.x() + r * 1.3, bot - 4.5}, colour::metalLight, 1.8);
         p.restore();
         for (int i = 0; i < 5; ++i) { // the wedges under the ring, like teeth all round the lower body
             const double x = c.x() - r * 0.8 + i * r * 0.4;
