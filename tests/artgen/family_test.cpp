@@ -3156,3 +3156,18 @@ TEST(Families, TheAtabaqueStandsUprightInItsFrameWithAnIronHoopAboveItsFoot)
     }
     EXPECT_GE(hoop * 2, image.width()) << "the iron hoop's light metal across one row";
 }
+
+TEST(Families, TheOboesBellIsOnlyALipWiderThanItsLowerJoint)
+{
+    // A long block wider than the tube at the foot is a clarinet's bell to a reader. At 1x only
+    // the oboe's last rows stand wider than its lower joint.
+    const QImage image = lone("Oboe");
+    ASSERT_FALSE(image.isNull());
+    const int h = image.height();
+    const auto width = [&](int y) { return rowSpan(image, y).second - rowSpan(image, y).first; };
+    const int joint = width(h * 80 / 100);
+    int wider = 0;
+    for (int y = h * 80 / 100; y < h; ++y)
+        wider += width(y) > joint ? 1 : 0;
+    EXPECT_LE(wider, 2) << "rows wider than the lower joint's " << joint + 1 << " px";
+}

@@ -575,7 +575,8 @@ void sopranoPixels(QPainter &p)
 // The oboe on screen, pixel by pixel, told from the clarinet by what a crew sees first: no
 // mouthpiece at the top but the thin tan double reed standing straight out of it on its red
 // thread, no wider than the slim top joint; a cone that widens joint by joint from that slim top
-// (the clarinet is one bore from barrel to bell) to a narrow bell; and silver keys crowding both
+// (the clarinet is one bore from barrel to bell) to a bell only a lip wider than the joint above,
+// never a long wide block, which reads as a clarinet's bell; and silver keys crowding both
 // sides of the wood its whole length, where a clarinet shows black between its rings. `#` outline,
 // `r` the reed, `t` its thread, `b` and `g` the wood and its light, `s` the silver, `m` a key.
 const std::vector<const char *> oboeFront = {
@@ -616,9 +617,9 @@ const std::vector<const char *> oboeFront = {
     "..#gbbb#..", //
     "..#gbbb#..", //
     "..#gbbb#..", //
-    ".#gbbbbb#.", //
-    ".#gbbbbb#.", //
-    ".#gbbbbb#.", //
+    "..#gbbb#..", //
+    "..#gbbb#..", //
+    "..#gbbb#..", //
     ".#gbbbbb#.", //
     ".#ssssss#.", //
     "..######..", //
