@@ -3171,3 +3171,16 @@ TEST(Families, TheOboesBellIsOnlyALipWiderThanItsLowerJoint)
         wider += width(y) > joint ? 1 : 0;
     EXPECT_LE(wider, 2) << "rows wider than the lower joint's " << joint + 1 << " px";
 }
+
+TEST(Families, TheTamborimsStickFansIntoThinRodsOverTheHead)
+{
+    // One black stick across a small drum in a hand is a bodhran and its tipper to a reader. The
+    // tamborim's stick is a bundle of thin rods: at 1x some row over the head, inside the rim,
+    // crosses at least three of them apart.
+    const QImage image = lone("Tamborim");
+    ASSERT_FALSE(image.isNull());
+    int most = 0;
+    for (int y = 2; y < image.height() / 3; ++y)
+        most = std::max(most, runsOf(3, image.width() - 3, [&](int x) { return qGray(image.pixel(x, y)) < 60; }));
+    EXPECT_GE(most, 3) << "separate rods across one row";
+}

@@ -950,8 +950,8 @@ const std::map<QString, Routine> table = {
          // A small, shallow drum held up in one hand and struck with a thin stick, seen from
          // above: a full round pale head inside its bright steel rim, the dark tension lugs
          // spaced round the rim like a clock's hours, the player's hand coming up from below and
-         // gripping the rim at the lower left, and the thin black stick crossing the head from
-         // its taped grip at the bottom right. A round head with lugs is what neither a shaker
+         // gripping the rim at the lower left, and the stick's thin black rods fanning across the
+         // head from their taped grip at the bottom right. A round head with lugs is what neither a shaker
          // nor a microphone has; lugs without jingles are what a tambourine never has.
          return drawing(17, 26, [](QPainter &p) {
              const QPointF c(8.5, 8.4);
@@ -974,8 +974,10 @@ const std::map<QString, Routine> table = {
                  disc(p, polar(c, r - 1.2, a), 0.35, crease, 0);
              }
              rod(p, polar(c, r + 0.8, 100), polar(c, r - 3.2, 88), 1.7, hand);
-             // the stick: thin black, its tip on the head's far side, taped at the grip
-             rod(p, {15.6, 25.2}, {5.6, 3.0}, 1.1, QColor(20, 20, 22));
+             // the stick: a bundle of thin black rods taped at the grip, fanning apart toward
+             // their tips on the head's far side; one plain stick is a bodhran's tipper
+             for (const QPointF tip : {QPointF(3.4, 5.0), QPointF(5.8, 2.8), QPointF(8.4, 1.6)})
+                 rod(p, {15.0, 24.0}, tip, 0.8, QColor(20, 20, 22));
              line(p, {15.6, 25.4}, {14.0, 21.8}, colour::outline, 2.4);
              line(p, {15.6, 25.4}, {14.0, 21.8}, QColor(226, 70, 52), 1.2); // the taped grip
          });
