@@ -3184,3 +3184,22 @@ TEST(Families, TheTamborimsStickFansIntoThinRodsOverTheHead)
         most = std::max(most, runsOf(3, image.width() - 3, [&](int x) { return qGray(image.pixel(x, y)) < 60; }));
     EXPECT_GE(most, 3) << "separate rods across one row";
 }
+
+TEST(Families, TheTubasWrapRisesTallBesideItsBellsThroat)
+{
+    // Two small ovals of tubing under a tall bell read as a euphonium. The tuba's wrap winds three
+    // times round and rises up beside the bell's throat: at 1x tubing shows beside the bell high
+    // in the picture, and some row crosses the bell and at least four runs of tubing apart.
+    const QImage image = lone("Tuba");
+    ASSERT_FALSE(image.isNull());
+    const auto brassy = [](QRgb px) { return qRed(px) > 150 && qBlue(px) < 120 && qRed(px) - qBlue(px) > 60; };
+    int first = image.height(), most = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const int runs = runsOf(0, image.width(), [&](int x) { return brassy(image.pixel(x, y)); });
+        if (runs >= 2)
+            first = std::min(first, y);
+        most = std::max(most, runs);
+    }
+    EXPECT_LE(first, image.height() * 36 / 100) << "the first row with tubing beside the bell";
+    EXPECT_GE(most, 5) << "runs of brass across one row";
+}

@@ -1059,13 +1059,15 @@ void euphonium(QPainter &p)
     outlined(p, rect(13, 30.6, 1.9, 3.2), pearl, 0.5);  // its button, out at the side
 }
 
-// A tuba on its side: about 3 ft tall, brass, with two tall ovals of wide tubing, four pistons
-// in a row on the front of the main branch, and its huge bell (about 20 in) standing straight
-// up over the body, wider than everything under it.
+// A tuba on its side: about 3 ft tall, brass, four pistons in a row on the front of the main
+// branch, and its huge bell (about 20 in) standing straight up over the body, wider than
+// everything under it. Two small ovals under a tall bell are a euphonium's build, so the tuba's
+// wide tubing winds three times round in tall ovals rising up behind the bell's throat.
 void tuba(QPainter &p)
 {
-    loop(p, QRectF(-11, 24, 20, 30), 7, 2.6, brass);
-    loop(p, QRectF(-7, 29, 12, 20), 5, 2.0, brass);
+    loop(p, QRectF(-11, 18, 20, 36), 7, 2.6, brass);
+    loop(p, QRectF(-8, 23, 14, 27), 5, 2.2, brass);
+    loop(p, QRectF(-5, 28, 8, 18), 3, 1.8, brass);
     flareTo(p, {-4, 46}, {-3, 4}, 3.2, 15, brass); // the bell branch up the back to the top
     limb(p, {19, 23}, {10, 30}, 1.3, brass);       // lead pipe from the mouthpiece
     outlined(p, rect(18, 20.5, 3, 3.5, 1), silver, 0.5);
