@@ -3150,8 +3150,10 @@ TEST(Families, TheAtabaqueStandsUprightInItsFrameWithAnIronHoopAboveItsFoot)
     int hoop = 0;
     for (int y = image.height() * 3 / 4; y < image.height() - 4; ++y) { // above the grey floor it stands on
         int n = 0;
-        for (int x = 0; x < image.width(); ++x)
-            n += qGray(image.pixel(x, y)) >= 140 && std::abs(qRed(image.pixel(x, y)) - qBlue(image.pixel(x, y))) < 16 ? 1 : 0;
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb px = image.pixel(x, y);
+            n += qGray(px) >= 140 && std::abs(qRed(px) - qBlue(px)) < 16 ? 1 : 0;
+        }
         hoop = std::max(hoop, n);
     }
     EXPECT_GE(hoop * 2, image.width()) << "the iron hoop's light metal across one row";
