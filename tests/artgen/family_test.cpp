@@ -2286,13 +2286,13 @@ TEST(Families, TheGuitarronsNeckStaysDarkWoodUnderItsStrings)
 {
     // Six pale strings of a full pixel each turned the short, broad neck into a pale band, with
     // the body's dark rim round a pale top the look of a guitar lying in its case. At 1x the
-    // strings are hairlines: the neck between the head and the body stays dark.
+    // strings are hairlines: the head and the stub of neck above the body stay dark.
     const QImage image = lone("Guitarron");
     ASSERT_FALSE(image.isNull());
     const int cx = image.width() / 2;
     double sum = 0;
     int n = 0;
-    for (int y = 12; y < 20; ++y)
+    for (int y = 4; y < 9; ++y)
         for (int x = cx - 3; x <= cx + 3; ++x, ++n)
             sum += qGray(image.pixel(x, y));
     EXPECT_LT(sum / n, 90) << "mean grey along the neck";
@@ -3273,4 +3273,121 @@ TEST(Families, TheNagarasSticksRestTheirGripsOnTheFloorBetweenTheDrums)
     const int wood = pixelsWhere(image.copy(0, 17, image.width(), image.height() - 17), 0,
                                  [](QRgb px) { return nearColour(px, QColor(150, 96, 56), 24); });
     EXPECT_GE(wood, 3) << "the sticks' wood low between the drums";
+}
+
+TEST(Families, TheTiplesTopIsFlatWoodBetweenItsCourses)
+{
+    // Pale strings filling a small body from side to side read as the ribs of a lute's round back.
+    // Across the tiple's lower bout at 1x most of the row is the top's wood, the courses thin lines.
+    const QImage image = lone("Tiple");
+    ASSERT_FALSE(image.isNull());
+    const int y = int(image.height() * 0.79);
+    const auto [left, right] = rowSpan(image, y);
+    int pale = 0;
+    for (int x = left; x <= right; ++x)
+        pale += qGray(image.pixel(x, y)) >= 190 ? 1 : 0;
+    EXPECT_LE(pale * 3, right - left + 1) << pale << " pale pixels across " << right - left + 1;
+}
+
+TEST(Families, TheGuitarronsBodyFillsAllButAStubOfNeck)
+{
+    // A guitarrón whose head and neck took a third of its length read as a guitar. At 1x, going
+    // down from the head, the body's half-width span starts within the top fifth of the picture.
+    const QImage image = lone("Guitarron");
+    ASSERT_FALSE(image.isNull());
+    int y = 0;
+    while (y < image.height()) {
+        const auto [left, right] = rowSpan(image, y);
+        if (right - left + 1 >= image.width() / 2)
+            break;
+        ++y;
+    }
+    EXPECT_LE(y, image.height() / 5) << "the body starts at row " << y << " of " << image.height();
+}
+
+TEST(Families, TheKavalsRingsGatherAtItsEndsRoundADarkMiddle)
+{
+    // Light rings spaced down a brown tube read as a bamboo flute's nodes. At 1x the kaval's bone
+    // rings stand only near its two ends, and the long middle between them is near-black wood.
+    const QImage image = lone("Kaval");
+    ASSERT_FALSE(image.isNull());
+    const int middle = image.width() / 2, from = image.height() / 4, to = image.height() * 3 / 4;
+    double grey = 0;
+    for (int y = from; y < to; ++y) {
+        EXPECT_LT(qGray(image.pixel(middle, y)), 200) << "a light ring at row " << y;
+        grey += qGray(image.pixel(middle, y));
+    }
+    EXPECT_LT(grey / (to - from), 60) << "mean grey down the middle";
+}
+
+TEST(Families, TheAtabaqueStandsUprightInItsFrameWithAnIronHoopAboveItsFoot)
+{
+    // Legs splayed out under a tall roped drum draw a goblet's flared foot, and it reads as a
+    // djembe. At 1x the atabaque's outline keeps one edge down its whole lower third, the stand's
+    // upright legs, and a light iron hoop runs across the barrel just above the foot.
+    const QImage image = lone("Atabaque");
+    ASSERT_FALSE(image.isNull());
+    int leftmost = image.width(), rightmost = -1;
+    for (int y = image.height() * 2 / 3; y < image.height() - 2; ++y) {
+        leftmost = std::min(leftmost, rowSpan(image, y).first);
+        rightmost = std::max(rightmost, rowSpan(image, y).first);
+    }
+    EXPECT_LE(rightmost - leftmost, 1) << "the left edge wanders from " << leftmost << " to " << rightmost;
+    int hoop = 0;
+    for (int y = image.height() * 3 / 4; y < image.height() - 4; ++y) { // above the grey floor it stands on
+        int n = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb px = image.pixel(x, y);
+            n += qGray(px) >= 140 && std::abs(qRed(px) - qBlue(px)) < 16 ? 1 : 0;
+        }
+        hoop = std::max(hoop, n);
+    }
+    EXPECT_GE(hoop * 2, image.width()) << "the iron hoop's light metal across one row";
+}
+
+TEST(Families, TheOboesBellIsOnlyALipWiderThanItsLowerJoint)
+{
+    // A long block wider than the tube at the foot is a clarinet's bell to a reader. At 1x only
+    // the oboe's last rows stand wider than its lower joint.
+    const QImage image = lone("Oboe");
+    ASSERT_FALSE(image.isNull());
+    const int h = image.height();
+    const auto width = [&](int y) { return rowSpan(image, y).second - rowSpan(image, y).first; };
+    const int joint = width(h * 80 / 100);
+    int wider = 0;
+    for (int y = h * 80 / 100; y < h; ++y)
+        wider += width(y) > joint ? 1 : 0;
+    EXPECT_LE(wider, 2) << "rows wider than the lower joint's " << joint + 1 << " px";
+}
+
+TEST(Families, TheTamborimsStickFansIntoThinRodsOverTheHead)
+{
+    // One black stick across a small drum in a hand is a bodhran and its tipper to a reader. The
+    // tamborim's stick is a bundle of thin rods: at 1x some row over the head, inside the rim,
+    // crosses at least three of them apart.
+    const QImage image = lone("Tamborim");
+    ASSERT_FALSE(image.isNull());
+    int most = 0;
+    for (int y = 2; y < image.height() / 3; ++y)
+        most = std::max(most, runsOf(3, image.width() - 3, [&](int x) { return qGray(image.pixel(x, y)) < 60; }));
+    EXPECT_GE(most, 3) << "separate rods across one row";
+}
+
+TEST(Families, TheTubasWrapRisesTallBesideItsBellsThroat)
+{
+    // Two small ovals of tubing under a tall bell read as a euphonium. The tuba's wrap winds three
+    // times round and rises up beside the bell's throat: at 1x tubing shows beside the bell high
+    // in the picture, and some row crosses the bell and at least four runs of tubing apart.
+    const QImage image = lone("Tuba");
+    ASSERT_FALSE(image.isNull());
+    const auto brassy = [](QRgb px) { return qRed(px) > 150 && qBlue(px) < 120 && qRed(px) - qBlue(px) > 60; };
+    int first = image.height(), most = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const int runs = runsOf(0, image.width(), [&](int x) { return brassy(image.pixel(x, y)); });
+        if (runs >= 2)
+            first = std::min(first, y);
+        most = std::max(most, runs);
+    }
+    EXPECT_LE(first, image.height() * 36 / 100) << "the first row with tubing beside the bell";
+    EXPECT_GE(most, 5) << "runs of brass across one row";
 }

@@ -569,8 +569,10 @@ Drawing cajaVallenata()
 // head than a conga and with no metal on it. What a crew knows it by is drawn boldest: the rope
 // laced in long pale V's from the head's hoop down the staves to a rope ring low on the body, the
 // ring of light wooden wedges driven in under that ring like teeth all round the foot, and the
-// white cloth sash tied round its middle in a bow, its two ends hanging down the front. A metal band or
-// a collar round the barrel would make it a conga.
+// white cloth sash tied round its middle in a bow, its two ends hanging down the front. Legs
+// splayed out from under it drew a goblet's foot and the whole read as a djembe, so the stand's
+// legs come straight down either side of the barrel, and a thin iron hoop binds the staves just
+// above the foot, as a cooper's barrel is bound; no collar or lugs, which would make it a conga.
 Drawing atabaque()
 {
     const double r = 7.5, len = 46, w = 2 * r + 8, ry = r * 0.62;
@@ -578,8 +580,12 @@ Drawing atabaque()
     return drawing(w, ry + len + 3, [=](QPainter &p) {
         const QPointF c(w / 2, ry + 1);
         const double bot = c.y() + len;
-        for (double s : {-1.0, 1.0}) // the stand's legs splay out from under the body to the floor
-            rod(p, {c.x() + s * r * 0.9, c.y() + len * 0.4}, {c.x() + s * (w / 2 - 1), bot + 1}, 1.2, colour::woodDark);
+        for (double s : {-1.0, 1.0}) // the stand's legs, upright either side of the barrel to the floor
+            rod(p, {c.x() + s * (w / 2 - 1), c.y() + len * 0.4}, {c.x() + s * (w / 2 - 1), bot + 1}, 1.2,
+                colour::woodDark);
+        // the stand's rail behind the barrel, joining the legs' tops
+        rod(p, {c.x() - (w / 2 - 1), c.y() + len * 0.4}, {c.x() + (w / 2 - 1), c.y() + len * 0.4}, 1.2,
+            colour::woodDark);
         QPainterPath b; // a tall, slender barrel: a little fuller than the head, the foot narrower
         b.moveTo(c.x() - r, c.y());
         b.cubicTo(c.x() - r * 1.15, c.y() + len * 0.3, c.x() - r * 1.0, c.y() + len * 0.7, c.x() - r * 0.7,
@@ -614,6 +620,9 @@ Drawing atabaque()
         p.drawPath(lacing);
         line(p, {c.x() - r * 1.3, ringY}, {c.x() + r * 1.3, ringY}, colour::outline, 2.2); // the rope ring
         line(p, {c.x() - r * 1.3, ringY}, {c.x() + r * 1.3, ringY}, rope, 1.0);
+        // the iron hoop just above the foot
+        line(p, {c.x() - r * 1.3, bot - 4.5}, {c.x() + r * 1.3, bot - 4.5}, colour::outline, 3.0);
+        line(p, {c.x() - r * 1.3, bot - 4.5}, {c.x() + r * 1.3, bot - 4.5}, colour::metalLight, 1.8);
         p.restore();
         for (int i = 0; i < 5; ++i) { // the wedges under the ring, like teeth all round the lower body
             const double x = c.x() - r * 0.8 + i * r * 0.4;
@@ -943,8 +952,8 @@ const std::map<QString, Routine> table = {
          // A small, shallow drum held up in one hand and struck with a thin stick, seen from
          // above: a full round pale head inside its bright steel rim, the dark tension lugs
          // spaced round the rim like a clock's hours, the player's hand coming up from below and
-         // gripping the rim at the lower left, and the thin black stick crossing the head from
-         // its taped grip at the bottom right. A round head with lugs is what neither a shaker
+         // gripping the rim at the lower left, and the stick's thin black rods fanning across the
+         // head from their taped grip at the bottom right. A round head with lugs is what neither a shaker
          // nor a microphone has; lugs without jingles are what a tambourine never has.
          return drawing(17, 26, [](QPainter &p) {
              const QPointF c(8.5, 8.4);
@@ -967,8 +976,10 @@ const std::map<QString, Routine> table = {
                  disc(p, polar(c, r - 1.2, a), 0.35, crease, 0);
              }
              rod(p, polar(c, r + 0.8, 100), polar(c, r - 3.2, 88), 1.7, hand);
-             // the stick: thin black, its tip on the head's far side, taped at the grip
-             rod(p, {15.6, 25.2}, {5.6, 3.0}, 1.1, QColor(20, 20, 22));
+             // the stick: a bundle of thin black rods taped at the grip, fanning apart toward
+             // their tips on the head's far side; one plain stick is a bodhran's tipper
+             for (const QPointF tip : {QPointF(3.4, 5.0), QPointF(5.8, 2.8), QPointF(8.4, 1.6)})
+                 rod(p, {15.0, 24.0}, tip, 0.8, QColor(20, 20, 22));
              line(p, {15.6, 25.4}, {14.0, 21.8}, colour::outline, 2.4);
              line(p, {15.6, 25.4}, {14.0, 21.8}, QColor(226, 70, 52), 1.2); // the taped grip
          });

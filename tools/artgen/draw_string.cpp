@@ -1107,12 +1107,11 @@ Drawing charango()
 }
 
 // The tiple: a small guitar, its figure-eight body taking well over half its length under a
-// short neck, with twelve strings in four courses of three, and that grouping is what a crew
-// knows it by. The four courses run as four bright lines down the dark neck from a solid head
-// with six pegs a side (no slots: slots read as a classical guitar), fan out over the upper bout
-// and cross the sound hole and the lower bout as four broad bright bands with wide wood between
-// them, never the six even lines of a twelve-string guitar; the bridge carries the string ends in
-// four clusters of three.
+// short neck, with twelve strings in four courses of three. Pale stripes filling the body read as
+// the ribs of a lute's round back, so the top is what a guitar's is: flat amber wood, plainly
+// waisted, a rosette round the hole and a narrow tie bridge, with the four courses crossing it
+// as four thin silver lines far apart. The solid head with six tuners a side, flat and dark as a
+// guitar's, carries the twelve strings; at print size each course shows its three strings.
 Drawing tiple()
 {
     return upright(18, 56, [](QPainter &p) {
@@ -1124,47 +1123,23 @@ Drawing tiple()
             for (double x : {6.0, 11.0})
                 dot(p, x, y, metalLight);
         outlined(p, rect(4.5, 12.5, 9, 11), board, 1.0);
-        const QPainterPath body = figureEight(cx, 21.5, 55.5, 6.6, 5.2, 8.45);
-        // a cedar top, darker than a guitar's, so the four pale courses stand out from it as bands
-        const QColor top(150, 92, 50);
-        outlined(p, body, top);
-        outlined(p, ellipse({cx, 33.5}, 3.4, 3.4), holeDark, 0.6); // the sound hole
-        outlined(p, rect(1.5, 48, 15, 3, 0.5), woodDeep, 0.6);   // the bridge
-        const QColor bright(250, 250, 248), wound(200, 202, 206), pin(244, 238, 216);
+        const QPainterPath body = figureEight(cx, 21.5, 55.5, 6.8, 4.6, 8.45);
+        outlined(p, body, wood); // a guitar's flat amber top
+        outlined(p, ellipse({cx, 33.5}, 4.2, 4.2), woodDeep, 0.5); // the rosette
+        outlined(p, ellipse({cx, 33.5}, 3.0, 3.0), holeDark, 0.5); // the sound hole
+        outlined(p, rect(4.5, 48, 9, 2, 0.5), woodDeep, 0.6);      // the narrow tie bridge
+        const QColor course(200, 202, 206);
         p.save();
         p.setClipPath(body.united(rect(4.5, 12, 9, 12)));
         for (int i = 0; i < 4; ++i) {
-            const double band = 2 + 4 * i;                       // the course's two pixels over the lower bout
-            const double atNut = i < 2 ? 5 + 2 * i : 6 + 2 * i;  // its pixel on the neck, the middle gap wider
+            const double x = i < 2 ? 5 + 2 * i : 6 + 2 * i; // the middle gap wider, as the tuners are paired
             if (print) {
-                for (int k = 0; k < 3; ++k) {
-                    const double off = (k - 1) * 0.32;
-                    QPainterPath run(QPointF(atNut + 0.5 + off, 12.5));
-                    run.lineTo(atNut + 0.5 + off, 36);
-                    run.lineTo(band + 1 + (k - 1) * 0.6, 41);
-                    run.lineTo(band + 1 + (k - 1) * 0.6, 48.5);
-                    p.setBrush(Qt::NoBrush);
-                    p.setPen(QPen(k == 1 ? wound : bright, 0.3));
-                    p.drawPath(run);
-                }
+                for (int k = 0; k < 3; ++k)
+                    line(p, {x + 0.5 + (k - 1) * 0.3, 12.5}, {x + 0.5 + (k - 1) * 0.3, 48.5},
+                         k == 1 ? course : steelString, 0.25);
             } else {
-                dot(p, atNut, 12.5, bright, 1, 22); // straight down the neck and over the hole
-                // over the lower bout each course opens into its three strings, bright, wound and
-                // bright side by side: twelve strings in four threes, where four bright bands alone
-                // read as the four strings of a cuatro
-                const double left = 2 + 4 * i;
-                for (int y = 35; y < 38; ++y) // spreading out at the waist
-                    dot(p, std::round(atNut + (left + 1 - atNut) * (y - 34) / 4.0), y, bright);
-                dot(p, left, 38, bright, 1, 10);
-                dot(p, left + 1, 38, wound, 1, 10);
-                dot(p, left + 2, 38, bright, 1, 10);
-                dot(p, left, 48.5, pin, 3, 1); // the three string ends on the bridge
-                continue;
+                dot(p, x, 12.5, course, 1, 36);
             }
-            // the string ends on the bridge in a cluster of three: two above, one below
-            dot(p, band, 48.5, pin);
-            dot(p, band + 1, 48.5, pin);
-            dot(p, band + (i < 2 ? 1 : 0), 49.5, pin);
         }
         p.restore();
         outlined(p, body, Qt::transparent);
@@ -1247,11 +1222,13 @@ Drawing ukulele()
     });
 }
 
-// The guitarrón: a very large, deep acoustic bass on a short neck. From above its top is a big
-// guitar's, waisted with a round lower bout; its back is built in a V, so seen a little from the
-// front the deep sides and the V run on below the top to the keel's point at the tail, a dark
-// prow no flat-backed guitar has. A big round hole in a mosaic rosette of red, green and cream, a
-// long bridge across the lower bout, six thick strings and a small head with three pegs a side.
+// The guitarrón: a very large, deep acoustic bass on a short neck. A neck a third of its length
+// makes it a guitar, so the neck is a stub under a small head and the body fills the rest. From
+// above its top is a big guitar's, waisted with a round lower bout; its back is built in a V, so
+// seen a little from the front the deep sides and the V run on below the top to the keel's point
+// at the tail, a dark prow no flat-backed guitar has. A big round hole in a mosaic rosette of
+// red, green and cream, a long bridge across the lower bout, six thick strings and a small head
+// with three pegs a side standing out wide of it.
 Drawing guitarron()
 {
     return upright(40, 66, [](QPainter &p) {
@@ -1271,34 +1248,34 @@ Drawing guitarron()
             }
             return b.simplified();
         };
-        const QPainterPath body = unite({outlineAt(20.5, 65.5, 17.0, 15.2, 19.5),
-                                         rect(cx - 8, 20.5, 16, 4)});
+        const QPainterPath body = unite({outlineAt(12.5, 65.5, 17.0, 15.2, 19.5),
+                                         rect(cx - 8, 12.5, 16, 4)});
         // the top: a big guitar's rounded outline, waisted, its lower bout round; below it, seen a
         // little from the front, the deep sides and the V of the back run on down to the keel's
         // point, which no flat-backed guitar shows
         const QPainterPath top =
-            unite({figureEight(cx, 20.8, 57.5, 16.2, 13.8, 18.4), rect(cx - 7, 20.8, 14, 4)});
+            unite({figureEight(cx, 12.8, 57.5, 16.2, 13.8, 18.4), rect(cx - 7, 12.8, 14, 4)});
         // the small head and its pegs, the short neck
         for (double y : {4.6, 6.8, 9.0})
-            for (double x : {14.0, 23.5})
+            for (double x : {13.0, 24.5})
                 outlined(p, rect(x, y - 0.6, 2.5, 1.6, 0.3), peg, 0.5);
         outlined(p, rect(16.5, 0.5, 7, 10, 2), woodDark);
-        outlined(p, rect(15.5, 9.5, 9, 13), board, 1.0);
+        outlined(p, rect(15.5, 9.5, 9, 6), board, 1.0);
         // the deep sides, then the pale spruce top set in them
         outlined(p, body, QColor(150, 94, 54));
         p.save();
         p.setClipPath(body);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(108, 66, 38)); // the back's far side of the V, in shade
-        p.drawPath(polygonPath({{cx, 66}, {cx + 22, 44}, {cx + 22, 66}}));
+        p.drawPath(polygonPath({{cx, 66}, {cx + 22, 40}, {cx + 22, 66}}));
         p.setPen(QPen(QColor(72, 42, 24), print ? 0.5 : 1.0)); // the keel down the V's middle
-        p.drawLine(QPointF(cx, 56), QPointF(cx, 66));
+        p.drawLine(QPointF(cx, 55), QPointF(cx, 66));
         p.restore();
         rim(p, body);
         outlined(p, top, QColor(224, 178, 112), 0.8);
         // the big rosette, its mosaic ring in red, green and cream, and the hole; the long bridge
         // low on the lower bout
-        const QPointF hole(cx, 35.0);
+        const QPointF hole(cx, 29.0);
         outlined(p, ellipse(hole, 8.0, 8.0), QColor(150, 96, 56), 0.5);
         const QColor mosaic[] = {QColor(196, 44, 40), QColor(236, 222, 180), QColor(36, 128, 70)};
         for (int i = 0; i < 12; ++i) {
@@ -1307,12 +1284,12 @@ Drawing guitarron()
             p.drawArc(QRectF(hole.x() - 6.6, hole.y() - 6.6, 13.2, 13.2), i * 30 * 16, 30 * 16);
         }
         outlined(p, ellipse(hole, 5.2, 5.2), holeDark, 0.5);
-        outlined(p, rect(cx - 10, 47.5, 20, 3, 1), QColor(48, 30, 22), 0.6);
+        outlined(p, rect(cx - 10, 44.5, 20, 3, 1), QColor(48, 30, 22), 0.6);
         // six thick strings from the bridge to the nut; at screen size a hairline each, so the
         // neck stays dark wood and never a pale band like a case's lid
         for (int i = 0; i < 6; ++i) {
             const double t = i - 2.5;
-            line(p, {cx + t * 2.2, 48.5}, {cx + t * 1.2, 10}, QColor(240, 232, 212, print ? 255 : 150),
+            line(p, {cx + t * 2.2, 45.5}, {cx + t * 1.2, 10}, QColor(240, 232, 212, print ? 255 : 150),
                  print ? 0.45 : 0.5);
         }
         outlined(p, rect(cx - 4.5, 9.5, 9, 1.2), QColor(236, 228, 206), 0.4); // the nut

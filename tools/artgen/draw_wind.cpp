@@ -576,7 +576,8 @@ void sopranoPixels(QPainter &p)
 // The oboe on screen, pixel by pixel, told from the clarinet by what a crew sees first: no
 // mouthpiece at the top but the thin tan double reed standing straight out of it on its red
 // thread, no wider than the slim top joint; a cone that widens joint by joint from that slim top
-// (the clarinet is one bore from barrel to bell) to a narrow bell; and silver keys crowding both
+// (the clarinet is one bore from barrel to bell) to a bell only a lip wider than the joint above,
+// never a long wide block, which reads as a clarinet's bell; and silver keys crowding both
 // sides of the wood its whole length, where a clarinet shows black between its rings. `#` outline,
 // `r` the reed, `t` its thread, `b` and `g` the wood and its light, `s` the silver, `m` a key.
 const std::vector<const char *> oboeFront = {
@@ -617,9 +618,9 @@ const std::vector<const char *> oboeFront = {
     "..#gbbb#..", //
     "..#gbbb#..", //
     "..#gbbb#..", //
-    ".#gbbbbb#.", //
-    ".#gbbbbb#.", //
-    ".#gbbbbb#.", //
+    "..#gbbb#..", //
+    "..#gbbb#..", //
+    "..#gbbb#..", //
     ".#gbbbbb#.", //
     ".#ssssss#.", //
     "..######..", //
@@ -780,34 +781,29 @@ void englishHornPixels(QPainter &p)
     pixelMapOver(p, QPoint(-5, -8), englishHornFront, doubleReedColours());
 }
 
-// The kaval on screen, pixel by pixel: a long, slender tube of dark plum wood ringed in light
-// horn and bone, never a pale bamboo flute with its marks round the cane, nor a recorder's plump
-// body with its beak and the window cut below it. Nothing at the top but the open rim, the full
-// width of the tube, its corner clipped by the slant: a pale tip tapering to a point reads as
-// a double reed and the whole as an oboe or a duduk. Nothing dark near it that could pass for a side-blown
-// flute's blow hole; a ring under the mouth over a long chequer of bone
-// inlay, three rings close together below it, a pair at each joint and one at the foot; down the front seven finger holes, four and three, and near the foot the
-// four small "devil's holes", a pair each side. No keys, no reed, no metal. `#` outline, `l`, `w` and `d` the wood
-// lit, middle and shaded, `i` bone, `h` a hole.
+// The kaval on screen, pixel by pixel: a long, slender tube of near-black wood, never a pale
+// bamboo flute with its nodes spaced down the cane, nor a recorder's plump body with its beak and
+// the window cut below it. Nothing at the top but the open rim, the full width of the tube, its
+// corner clipped by the slant: a pale tip tapering to a point reads as a double reed. Nothing dark
+// near it that could pass for a side-blown flute's blow hole. The carved bands of bone rings
+// gather near the two ends, three under the mouth and three round the foot, and the long dark
+// middle between them is plain but for the seven finger holes, four and three; near the foot
+// the four small "devil's holes", a pair each side. No keys, no reed, no metal. `#` outline,
+// `l`, `w` and `d` the wood lit, middle and shaded, `i` bone, `h` a hole.
 const std::vector<const char *> kavalFront = {
     "....##.", //
     ".#llw#.", //
-    ".#lwd#.", //
-    "#iiiii#", //
-    ".#lwd#.", //
-    ".#iwi#.", //
-    ".#wiw#.", //
-    ".#iwi#.", //
-    ".#wiw#.", //
-    ".#iwi#.", //
-    ".#lwd#.", //
+    ".#llw#.", //
     "#iiiii#", //
     ".#lwd#.", //
     "#iiiii#", //
     ".#lwd#.", //
     "#iiiii#", //
     ".#lwd#.", //
-    "#iiiii#", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
     ".#lwd#.", //
     ".#lhd#.", //
     ".#lwd#.", //
@@ -820,22 +816,27 @@ const std::vector<const char *> kavalFront = {
     ".#lwd#.", //
     ".#lhd#.", //
     ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lhd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lhd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lhd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
     "#iiiii#", //
     ".#lwd#.", //
     "#iiiii#", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lhd#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lhd#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lhd#.", //
     ".#lwd#.", //
     ".#hwh#.", //
     ".#lwd#.", //
     ".#hwh#.", //
+    ".#lwd#.", //
     "#iiiii#", //
     ".#####.", //
 };
@@ -843,11 +844,11 @@ const std::vector<const char *> kavalFront = {
 void kavalPixels(QPainter &p)
 {
     static const QHash<char, QColor> colours = {{'#', outline},
-        {'l', QColor(160, 92, 62)},
-        {'w', QColor(122, 62, 42)},
-        {'d', QColor(90, 44, 30)},
+        {'l', QColor(112, 64, 44)},
+        {'w', QColor(70, 36, 24)},
+        {'d', QColor(46, 22, 14)},
         {'i', QColor(240, 230, 204)},
-        {'h', QColor(16, 10, 8)}};
+        {'h', QColor(8, 4, 2)}};
     pixelMapOver(p, QPoint(-3, -2), kavalFront, colours);
 }
 
@@ -1059,13 +1060,15 @@ void euphonium(QPainter &p)
     outlined(p, rect(13, 30.6, 1.9, 3.2), pearl, 0.5);  // its button, out at the side
 }
 
-// A tuba on its side: about 3 ft tall, brass, with two tall ovals of wide tubing, four pistons
-// in a row on the front of the main branch, and its huge bell (about 20 in) standing straight
-// up over the body, wider than everything under it.
+// A tuba on its side: about 3 ft tall, brass, four pistons in a row on the front of the main
+// branch, and its huge bell (about 20 in) standing straight up over the body, wider than
+// everything under it. Two small ovals under a tall bell are a euphonium's build, so the tuba's
+// wide tubing winds three times round in tall ovals rising up behind the bell's throat.
 void tuba(QPainter &p)
 {
-    loop(p, QRectF(-11, 24, 20, 30), 7, 2.6, brass);
-    loop(p, QRectF(-7, 29, 12, 20), 5, 2.0, brass);
+    loop(p, QRectF(-11, 18, 20, 36), 7, 2.6, brass);
+    loop(p, QRectF(-8, 23, 14, 27), 5, 2.2, brass);
+    loop(p, QRectF(-5, 28, 8, 18), 3, 1.8, brass);
     flareTo(p, {-4, 46}, {-3, 4}, 3.2, 15, brass); // the bell branch up the back to the top
     limb(p, {19, 23}, {10, 30}, 1.3, brass);       // lead pipe from the mouthpiece
     outlined(p, rect(18, 20.5, 3, 3.5, 1), silver, 0.5);

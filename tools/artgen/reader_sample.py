@@ -33,6 +33,7 @@ ALWAYS = [
     "DrumMat", "DrumThrone", "Stool", "MusicStand", "Cuatro", "Ukulele", "Charango", "Kaval", "Recorder", "Flute",
     "Piccolo", "Tumbi", "Sitar", "Bouzouki", "GuiraDomInicana", "Maracas",
     "Tiple", "Guitarron", "AcousticGuitar", "Atabaque", "Viola", "Violin", "Oboe", "Clarinet",
+    "Tuba", "Euphonium",
     "Sandbag", "MusicStand_w/2Lamps", "MusicStand_w/Lamp", "GunRack", "GuitarStand", "Waxes", "GuitarOnStand", "DoubleGuitarsOnStand",
 ]
 
