@@ -3175,6 +3175,26 @@ TEST(Families, TheTrianglesLowerLeftCornerStandsOpen)
     EXPECT_LE(run, 4) << "dark run from the corner at row " << endY;
 }
 
+TEST(Families, TheTriangleHangsByALoopAloneWithItsBeaterAcrossIt)
+{
+    // A string and clip over the top corner, the beater upright beside it, read as a stand's pole
+    // over its legs. Only the small loop stands above the bar (the top rows hold a few columns at
+    // most) and the beater's black grip lies across the middle rows, its rod crossing in front.
+    const QImage image = lone("Triangle");
+    ASSERT_FALSE(image.isNull());
+    const int w = image.width(), h = image.height();
+    int left = w, right = -1;
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < w; ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                left = std::min(left, x), right = std::max(right, x);
+    EXPECT_LE(right - left + 1, 6) << "columns taken by the top three rows";
+    EXPECT_EQ(pixelsWhere(image.copy(w / 2, 0, w - w / 2, h / 4), 0, [](QRgb px) { return qGray(px) < 50; }), 0)
+        << "dark pixels at the upper right, over the grip's place";
+    EXPECT_GE(pixelsWhere(image.copy(w / 2, h / 4, w - w / 2, h / 2), 0, [](QRgb px) { return qGray(px) < 50; }), 4)
+        << "the grip's dark pixels at the right of the middle rows";
+}
+
 TEST(Families, TheDrumThronesTopIsSmoothInsideItsPiping)
 {
     // A buttoned top quilted in rings read as a microphone's mesh grille seen from above. The

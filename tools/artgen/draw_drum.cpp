@@ -986,25 +986,26 @@ const std::map<QString, Routine> table = {
      }},
     {"Triangle",
      [](const Item &) {
-         // A thin steel bar bent into a triangle, hung by a string from a clip above its
-         // top corner, the bar's ends stopping well short of each other at the lower left corner;
-         // its beater stands apart in the empty corner at the upper right. A heavy bar under a dark
-         // clip, closed but for a crack, with the beater level beneath it, read as a metronome.
+         // A thin steel bar bent into a triangle that fills the frame, tilted as it swings, its
+         // ends stopping well short of each other at the lower left corner. It hangs by a small
+         // loop at its top corner and nothing else: a string or clip above it read as a stand's
+         // pole over its legs. The beater is a darker rod crossing in front of the bar from its
+         // black grip at the right, its tip inside the triangle as if striking it.
          return drawing(18, 18, [](QPainter &p) {
              QPainterPath t;
-             t.moveTo(5.2, 15.4);
-             t.lineTo(16.6, 15.4);
-             t.lineTo(8.0, 4.2);
-             t.lineTo(2.6, 12.0);
+             t.moveTo(5.2, 15.2);
+             t.lineTo(16.4, 13.0);
+             t.lineTo(6.4, 2.6);
+             t.lineTo(2.6, 12.2);
              p.setPen(QPen(colour::outline, 2.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
              p.setBrush(Qt::NoBrush);
              p.drawPath(t);
              p.setPen(QPen(colour::metalLight, 0.9, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
              p.drawPath(t);
-             line(p, {8.0, 1.6}, {8.0, 3.6}, colour::outline, 0.7);              // the string
-             box(p, QRectF(6.0, 0.3, 4.0, 1.6), QColor(60, 60, 66), 0.4, 0.6); // the clip
-             rod(p, {16.4, 3.0}, {16.4, 10.4}, 0.9, colour::metal);              // the beater
-             box(p, QRectF(15.3, 0.3, 2.2, 3.0), QColor(40, 40, 44), 0.5, 0.5);  // its grip
+             ring(p, {7.6, 1.4}, 1.0, colour::outline, 0.8); // the holder's loop at the top corner
+             p.setClipRect(QRectF(0, 0, 17.4, 18)); // the beater's grip runs out of the frame
+             rod(p, {17.6, 6.0}, {8.2, 10.6}, 1.0, colour::metalDark); // the beater, in front
+             rod(p, {17.8, 5.9}, {14.8, 7.5}, 1.8, QColor(30, 30, 34)); // its grip
          });
      }},
     {"Cowbell",
