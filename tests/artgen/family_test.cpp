@@ -3139,7 +3139,7 @@ TEST(Families, TheClipOnIsAClampAGooseneckAndACapsuleWithNoRimThrough)
 {
     // A brass bell's rim drawn through the clamp, the lead crossing it, read as a pair of crossed
     // drumsticks. The clip-on shows only its own parts: no brass, and the capsule's bright
-    // grille at the right, at the end of the gooseneck rising from the clamp's dark jaw.
+    // grille at the right.
     const QImage image = lone("Clip-On");
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, colour::brass, 30); }), 0) << "brass";
@@ -3147,8 +3147,22 @@ TEST(Families, TheClipOnIsAClampAGooseneckAndACapsuleWithNoRimThrough)
     const QImage right = image.copy(w / 2, 0, w - w / 2, h);
     EXPECT_GE(pixelsWhere(right, 0, [](QRgb px) { return nearColour(px, colour::metalLight, 20); }), 3)
         << "the capsule's grille";
-    const QImage lowerLeft = image.copy(0, h / 2, w / 2, h - h / 2);
-    EXPECT_GE(pixelsWhere(lowerLeft, 0, [](QRgb px) { return qGray(px) < 70; }), w * h / 10) << "the clamp's body";
+}
+
+TEST(Families, TheClipOnsMeshGrilleOutweighsItsSmallClip)
+{
+    // A big dark clamp with its lead curling away read as a plug on its cable. The microphone
+    // fills the picture: its grille's mid greys, mesh and all, cover much of the right half, and
+    // the clip at the lower left is small, its dark a fraction of the grille's.
+    const QImage image = lone("Clip-On");
+    ASSERT_FALSE(image.isNull());
+    const int w = image.width(), h = image.height();
+    const int grille = pixelsWhere(image.copy(w / 2, 0, w - w / 2, h), 0, [](QRgb px) {
+        return px != qRgb(255, 255, 255) && qGray(px) >= 60 && qGray(px) <= 215;
+    });
+    const int clip = pixelsWhere(image.copy(0, h / 2, w / 2, h - h / 2), 0, [](QRgb px) { return qGray(px) < 60; });
+    EXPECT_GE(grille, w * h / 6) << "the grille's grey pixels in the right half";
+    EXPECT_LE(clip * 3, grille) << "the clip's dark pixels " << clip << " against the grille's " << grille;
 }
 
 TEST(Families, TheTrianglesLowerLeftCornerStandsOpen)

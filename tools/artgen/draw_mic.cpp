@@ -551,24 +551,20 @@ const std::map<QString, Routine> table = {
     {"NeumannU87suspended", [](const Item &) { return hungCondenser(); }},
     {"Clip-On",
      [](const Item &) {
-         // A clip-on instrument mic, alone: the spring clamp's open jaw at the left, a short
-         // ribbed gooseneck rising from it to the small capsule, whose grille looks down, and a
-         // plain lead off the clamp's foot. A bell's rim drawn through the jaw, with the lead
-         // crossing it, read as a pair of crossed sticks: nothing long and straight crosses here.
+         // A clip-on instrument mic, alone: the microphone itself fills the picture, a fat
+         // capsule whose big round-ended grille shows its crossed mesh, on a short ribbed
+         // gooseneck down to a small spring clip at the lower left; the lead leaves the clip
+         // straight out of the frame. A big dark clamp with its lead curling away read as a
+         // plug on its cable, and a bell's rim through the jaw as crossed sticks.
          return drawing(20, 16, [](QPainter &p) {
-             p.translate(0.2, 0);
-             p.scale(1.2, 1.0); // drawn on a 16 wide grid, across the picture's 20 wide footprint
-             // the clamp: a dark body whose jaw opens to the left, with its pale rubber pads
-             poly(p,
-                  QPolygonF({{0.8, 8.0}, {7.8, 8.0}, {8.8, 9.0}, {8.8, 13.6}, {7.8, 14.6}, {0.8, 14.6},
-                             {0.8, 12.8}, {4.2, 12.0}, {4.2, 10.6}, {0.8, 9.8}}),
-                  micBlack, 0.8);
-             flat(p, QRectF(1.4, 10.0, 2.6, 0.8), grilleGrey);
-             flat(p, QRectF(1.4, 12.0, 2.6, 0.8), grilleGrey);
-             disc(p, {6.6, 11.3}, 1.2, colour::metal, 0.5); // the spring's pivot
-             // the gooseneck: a short ribbed steel curl up from the clamp to the capsule
-             QPainterPath g(QPointF(7.2, 8.2));
-             g.cubicTo(6.8, 4.0, 8.5, 2.2, 10.8, 3.2);
+             // the clip: a small dark spring clip, its jaw open to the left
+             poly(p, QPolygonF({{0.8, 11.4}, {5.0, 11.4}, {5.6, 12.0}, {5.6, 14.6}, {0.8, 14.6}, {0.8, 13.6},
+                                {2.6, 13.2}, {2.6, 12.6}, {0.8, 12.2}}),
+                  micBlack, 0.6);
+             line(p, {4.2, 14.6}, {4.2, 16.0}, colour::outline, 0.8); // the lead, off the bottom edge
+             // the gooseneck: a short ribbed steel curl up from the clip to the capsule
+             QPainterPath g(QPointF(4.4, 11.6));
+             g.cubicTo(4.0, 7.6, 5.6, 6.0, 8.4, 6.0);
              p.setBrush(Qt::NoBrush);
              p.setPen(ink(2.0));
              p.drawPath(g);
@@ -576,18 +572,22 @@ const std::map<QString, Routine> table = {
              ribs.setDashPattern({1.0, 1.0});
              p.setPen(ribs);
              p.drawPath(g);
-             // the capsule: a short black barrel leaning down to the right, its bright grille at the end
+             // the capsule: a short black body and a big grille with its mesh, leaning down to the right
              p.save();
-             p.translate(12.6, 5.0);
-             p.rotate(40);
-             box(p, QRectF(-3.0, -1.9, 4.0, 3.8), micBlack, 0.8, 0.8);
-             box(p, QRectF(0.8, -2.2, 3.0, 4.4), colour::metalLight, 0.8, 0.6);
+             p.translate(13.2, 6.4);
+             p.rotate(22);
+             box(p, QRectF(-4.4, -2.4, 3.0, 4.8), micBlack, 0.8, 0.8);
+             const QRectF grille(-1.8, -3.8, 8.2, 7.6);
+             box(p, grille, colour::metalLight, 3.0, 0.8);
+             p.setClipRect(grille.adjusted(0.8, 0.8, -0.8, -0.8));
+             for (double d = -12.0; d <= 12.0; d += 2.0) { // the mesh, crossed both ways
+                 line(p, {grille.center().x() + d - 6, grille.top()}, {grille.center().x() + d + 6, grille.bottom()},
+                      QColor(70, 72, 78), 0.6);
+                 line(p, {grille.center().x() + d + 6, grille.top()}, {grille.center().x() + d - 6, grille.bottom()},
+                      QColor(70, 72, 78), 0.6);
+             }
+             p.setClipping(false);
              p.restore();
-             // the lead, a plain thin cable hanging off the clamp's foot
-             QPainterPath cable(QPointF(8.4, 14.0));
-             cable.cubicTo(9.6, 15.6, 12.5, 15.0, 15.6, 15.3);
-             p.setPen(ink(0.8));
-             p.drawPath(cable);
          });
      }},
     {"HeadsetMic",
