@@ -992,8 +992,7 @@ TEST(Families, TheSandbagIsOneSoftSack)
 {
     // Two round pouches either side of a bridge read as bongos: the stand weight is one sack of
     // sand, solid from end to end along every row through it with no floor showing inside, and
-    // soft at its corners, where a square outline reads as a box. Past the sack, in its last
-    // quarter, the cut end flares out of its tied neck and stands apart from it on some rows.
+    // soft at its corners, where a square outline reads as a box.
     const QImage image = frontAt1x(QStringLiteral("Sandbag"));
     ASSERT_FALSE(image.isNull());
     const auto subject = [&](int x, int y) { return image.pixel(x, y) != qRgb(255, 255, 255); };
@@ -3111,11 +3110,13 @@ int columnHeight(const QImage &image, int x)
 
 } // namespace
 
-TEST(Families, TheSandbagIsTanCanvasTiedAtOneEnd)
+TEST(Families, TheSandbagIsTanCanvasSewnFlatAtBothEndsAndStencilled)
 {
-    // Green canvas with a handle across it read as a buttoned cushion. The sack is khaki: most of
-    // it warm tan, red over green over blue; and one end is a neck gathered by its tie, the cut
-    // cloth flaring out again past it.
+    // Green canvas with a handle across it read as a buttoned cushion, and an end gathered by its
+    // tie as a drum's laced head. The sack is khaki: most of it warm tan, red over green over
+    // blue; both ends are sewn straight across, so the sack stands nearly its full height to
+    // within a few columns of either end; and its contents are stencilled in dark letters on
+    // both sides of the handle.
     const QImage image = lone("Sandbag");
     ASSERT_FALSE(image.isNull());
     const int subject = pixelsWhere(image, 0, [](QRgb px) { return px != qRgb(255, 255, 255); });
@@ -3124,15 +3125,11 @@ TEST(Families, TheSandbagIsTanCanvasTiedAtOneEnd)
     });
     EXPECT_GE(tan * 2, subject) << "tan pixels " << tan << " of " << subject;
     const int w = image.width(), h = image.height();
-    bool tied = false;
-    for (int x = w / 2; x < w - 2 && !tied; ++x) {
-        const int neck = columnHeight(image, x);
-        int flare = 0;
-        for (int out = x + 1; out < w; ++out)
-            flare = std::max(flare, columnHeight(image, out));
-        tied = neck * 2 <= h && flare >= neck + 3;
-    }
-    EXPECT_TRUE(tied) << "a gathered neck with the cloth flaring past it";
+    for (const int x : {2, w - 3})
+        EXPECT_GE(columnHeight(image, x) * 4, h * 3) << "the sack's height at column " << x;
+    const auto letter = [](QRgb px) { return nearColour(px, QColor(62, 48, 30), 14); };
+    EXPECT_GE(pixelsWhere(image.copy(0, 0, w / 2 - 1, h), 0, letter), 8) << "stencil left of the handle";
+    EXPECT_GE(pixelsWhere(image.copy(w / 2 + 1, 0, w - w / 2 - 1, h), 0, letter), 8) << "stencil right of the handle";
 }
 
 TEST(Families, TheClipOnIsAClampAGooseneckAndACapsuleWithNoRimThrough)

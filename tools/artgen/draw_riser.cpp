@@ -1,5 +1,6 @@
 // Stage structure seen from above: barriers, drum shields, sandbags, stairs and truss.
 #include "Shapes.h"
+#include "core_font.h"
 
 #include <tuple>
 
@@ -169,8 +170,8 @@ void dot(QPainter &p, double x, double y, const QColor &c, double w = 1, double 
 // a strap read as a box with a jack at each end), and it is one mound, not two round pouches (two
 // round pouches read as bongos, and pouches with corner ears as a double pedal). Green canvas
 // with the handle across it read as a buttoned cushion: the canvas is tan, dark stitches run round
-// it just inside its edge, one end is a neck gathered by a cord with the cut cloth flaring past
-// it, a flat black webbing handle is sewn across it, and stencilled bars mark the near half.
+// it just inside its edge, both ends are sewn flat straight across, a flat black webbing handle
+// is sewn across it, and its contents are stencilled on it either side of the handle.
 QPainterPath sack(double left, double right, double top, double bottom)
 {
     const double mx = (left + right) / 2, my = (top + bottom) / 2;
@@ -189,55 +190,44 @@ Drawing sandbag()
 {
     return drawing(28, 18, [](QPainter &p) {
         // khaki duck canvas, the colour every stage weight is sewn from: tan, never a cushion's green
-        const QColor canvas{196, 170, 118}, slumped{150, 124, 80}, lit{224, 204, 158}, crease{112, 88, 54},
-            stitch{92, 70, 40}, webbing{30, 30, 28}, cord{70, 48, 28}, stencil{100, 80, 52};
-        // the sack ends at the right in a neck gathered by a cord, its cut end flaring out past the tie
-        const QPainterPath bag = sack(1.0, 21.5, 0.8, 17.2);
-        QPainterPath ear(QPointF(21.0, 6.6));
-        ear.lineTo(23.6, 7.6);
-        ear.cubicTo(25.0, 5.0, 26.6, 3.6, 27.4, 4.2);
-        ear.lineTo(26.6, 7.0);
-        ear.lineTo(27.6, 9.0);
-        ear.lineTo(26.6, 11.0);
-        ear.lineTo(27.4, 13.8);
-        ear.cubicTo(26.6, 14.4, 25.0, 13.0, 23.6, 10.4);
-        ear.lineTo(21.0, 11.4);
-        ear.closeSubpath();
-        path(p, ear, slumped, 0.9);
-        line(p, {24.4, 6.0}, {26.0, 8.2}, crease, 0.6); // the gathered folds of the cut end
-        line(p, {24.4, 12.0}, {26.0, 9.8}, crease, 0.6);
-        // the sand mounds up in the middle of the sack and the cloth falls away to its edges
-        QRadialGradient mound(QPointF(11, 8.5), 11.5);
+        const QColor canvas{196, 170, 118}, lit{224, 204, 158}, crease{112, 88, 54},
+            stitch{92, 70, 40}, webbing{30, 30, 28}, stencil{62, 48, 30};
+        // one flat sack the whole length of the picture: both ends are sewn straight across, for
+        // ends gathered by a cord read as a drum's laced heads
+        const QPainterPath bag = sack(1.0, 27.0, 0.8, 17.2);
+        // the sand lies flat, so the cloth is lit nearly evenly to its ends (shading them dark
+        // rounded the sack into a barrel)
+        QRadialGradient mound(QPointF(12, 8.5), 16.0);
         mound.setColorAt(0, lit);
-        mound.setColorAt(0.55, canvas);
-        mound.setColorAt(1, slumped);
+        mound.setColorAt(0.7, canvas);
+        mound.setColorAt(1, canvas.darker(108));
         p.setPen(Qt::NoPen);
         p.setBrush(mound);
         p.drawPath(bag);
         p.save();
         p.setClipPath(bag);
-        // the sewn seam just inside the edge, dark thread on the canvas
-        p.setBrush(Qt::NoBrush);
+        // the flat seams straight across both ends, dark thread on the canvas
         QPen seam(stitch, 0.8, Qt::CustomDashLine, Qt::FlatCap);
-        seam.setDashPattern({1.5, 1.5});
+        seam.setDashPattern({1.2, 1.0});
         p.setPen(seam);
-        p.drawPath(sack(2.8, 19.7, 2.6, 15.4));
-        // the cloth pulled in toward the neck
-        line(p, {21.5, 4.0}, {17.5, 6.5}, crease, 0.8);
-        line(p, {21.5, 14.0}, {17.5, 11.5}, crease, 0.8);
+        for (const double x : {3.0, 25.0})
+            p.drawLine(QPointF(x, 1.0), QPointF(x, 17.0));
+        // slack wrinkles where the cloth lies loose over the sand
+        line(p, {5.0, 2.4}, {8.0, 3.6}, crease, 0.7);
+        line(p, {18.0, 14.6}, {22.0, 15.4}, crease, 0.7);
+        line(p, {20.0, 2.6}, {23.0, 4.2}, crease, 0.7);
+        line(p, {5.4, 15.2}, {8.6, 14.4}, crease, 0.7);
         p.restore();
         path(p, bag, Qt::transparent);
-        // the cord wound round the gathered neck
-        box(p, QRectF(21.2, 5.8, 2.2, 6.4), cord, 0.6, 0.8);
         // the carry handle: flat webbing sewn across the sack from edge to edge
         p.setPen(Qt::NoPen);
         p.setBrush(webbing);
-        p.drawRect(QRectF(12.5, 0.4, 2, 17.2));
+        p.drawRect(QRectF(13.0, 0.4, 2, 17.2));
         for (const double y : {3, 14}) // the box stitches that hold its ends down
-            dot(p, 13.0, y, lit, 1, 1);
-        // a stencilled mark on the near half, as hire stock is marked
-        for (const double y : {6.0, 8.5, 11.0})
-            flat(p, QRectF(4.5, y, 5.5, 1.2), stencil);
+            dot(p, 13.5, y, lit, 1, 1);
+        // its contents stencilled across it, the handle sewn over the middle of the word
+        paintPixelText(p, {8, 7}, QStringLiteral("SA"), stencil);
+        paintPixelText(p, {19, 7}, QStringLiteral("ND"), stencil);
     });
 }
 
