@@ -2452,14 +2452,28 @@ TEST(Families, AHeadsetMicsEarHooksStaySmallerThanItsCapsule)
 
 TEST(Families, AHeadsetMicsEarsCarryNothingButTheBandsEnds)
 {
-    // Even small dark hooks at the ears read as headphones' cups. At the left ear (the boom
-    // leaves from the right) there is only the thin band's end: a few dark pixels, no round.
+    // Even small dark hooks at the ears read as headphones' cups. At the left (the boom leaves
+    // from the right ear) there is nothing dark: a few dark pixels at most, no round.
     const QImage image = lone("HeadsetMic");
     ASSERT_FALSE(image.isNull());
     const int ear = pixelsWhere(image.copy(0, 4, 4, 8), 0, [](QRgb px) { return qGray(px) < 100; });
     EXPECT_LE(ear, 3) << "dark pixels at the left ear";
     EXPECT_GE(pixelsWhere(image, image.height() * 3 / 4, [](QRgb px) { return qGray(px) < 100; }), 6)
         << "the capsule at the boom's end";
+}
+
+TEST(Families, AHeadsetMicHooksOverOneEarWithNoBand)
+{
+    // A band over the head with its ends at both ears read as headphones. The headset hooks over
+    // one ear at the upper right: nothing at all in the upper third's left half, where a band or
+    // the other ear would be.
+    const QImage image = lone("HeadsetMic");
+    ASSERT_FALSE(image.isNull());
+    const int w = image.width(), h = image.height();
+    EXPECT_EQ(pixelsWhere(image.copy(0, 0, w / 2, h / 3), 0, [](QRgb px) { return px != qRgb(255, 255, 255); }), 0)
+        << "pixels at the upper left";
+    EXPECT_GE(pixelsWhere(image.copy(w / 2, 0, w - w / 2, h / 3), 0, [](QRgb px) { return qGray(px) < 100; }), 6)
+        << "the ear hook at the upper right";
 }
 
 TEST(Families, TheGuiraIsATubeWithAnOpenEnd)

@@ -592,27 +592,32 @@ const std::map<QString, Routine> table = {
      }},
     {"HeadsetMic",
      [](const Item &) {
-         // Worn: a thin steel band over the top of a faint head from ear to ear, its ends bare at
-         // the ears, and the thin black boom curving down the cheek from its right end to the
-         // capsule at the mouth, a black foam ball. The boom to the mouth is what an in-ear
-         // monitor's buds and their cord never have; anything round and dark at the ears reads as
-         // headphones' cups, so the ears carry nothing.
+         // An earhook headset mic: one small loop hooked round ONE ear at the upper right, a long
+         // thin black boom curving from it down and across to the capsule at the mouth, a small
+         // foam ball, and a thin lead hanging from the hook. No band over the head and nothing at
+         // the other side: a band, or anything at both ears, reads as headphones.
          return drawing(16, 21, [](QPainter &p) {
-             disc(p, {8, 6.5}, 5.8, QColor(230, 214, 198), 0.5);          // the wearer's head, faint
-             disc(p, {8, 12.2}, 0.9, QColor(210, 186, 164), 0);             // the nose: the face is this way
-             QPainterPath band(QPointF(1.4, 8.0));
-             band.quadTo(8, 2.6, 14.6, 8.0);
+             const QColor hook(150, 152, 160);
+             QPainterPath loop(QPointF(10.6, 7.4)); // the hook, round the back of the ear
+             loop.cubicTo(8.4, 4.4, 10.0, 0.8, 12.6, 0.9);
+             loop.cubicTo(15.2, 1.0, 15.6, 4.6, 13.8, 7.6);
+             loop.cubicTo(13.2, 8.6, 12.4, 9.2, 12.0, 9.6);
              p.setBrush(Qt::NoBrush);
-             p.setPen(ink(1.8));
-             p.drawPath(band);
-             p.setPen(ink(0.8, QColor(170, 172, 180)));
-             p.drawPath(band);
-             QPainterPath boom(QPointF(14.6, 8.0));
-             boom.cubicTo(15.4, 13.5, 14.0, 17.8, 10.0, 18.3);
-             p.setPen(QPen(micBlack, 1.1, Qt::SolidLine, Qt::RoundCap));
+             p.setPen(ink(1.7));
+             p.drawPath(loop);
+             p.setPen(ink(0.8, hook));
+             p.drawPath(loop);
+             disc(p, {11.6, 8.6}, 1.0, micBlack, 0.5); // the hinge the boom turns on
+             QPainterPath boom(QPointF(11.2, 9.2)); // the boom, down the cheek to the mouth
+             boom.cubicTo(9.8, 13.2, 7.0, 16.2, 4.0, 17.2);
+             p.setPen(QPen(micBlack, 1.0, Qt::SolidLine, Qt::RoundCap));
              p.drawPath(boom);
-             disc(p, {7.8, 18.4}, 2.3, micBlack, 0.7); // the capsule's foam at the mouth
-             disc(p, {7.1, 17.7}, 0.6, QColor(96, 96, 104), 0);
+             disc(p, {2.8, 17.6}, 1.8, micBlack, 0.7); // the capsule's foam at the mouth
+             disc(p, {2.3, 17.1}, 0.5, QColor(96, 96, 104), 0);
+             QPainterPath lead(QPointF(12.4, 9.4)); // the thin lead, hanging from the hook
+             lead.cubicTo(13.4, 13.0, 14.6, 16.0, 14.4, 20.0);
+             p.setPen(QPen(QColor(70, 70, 76), 0.6, Qt::SolidLine, Qt::RoundCap));
+             p.drawPath(lead);
          });
      }},
 };
