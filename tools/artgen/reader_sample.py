@@ -33,7 +33,7 @@ ALWAYS = [
     "DrumMat", "DrumThrone", "Stool", "MusicStand", "Cuatro", "Ukulele", "Charango", "Kaval", "Recorder", "Flute",
     "Piccolo", "Tumbi", "Sitar", "Bouzouki", "GuiraDomInicana", "Maracas",
     "Tiple", "Guitarron", "AcousticGuitar", "Atabaque", "Viola", "Violin", "Oboe", "Clarinet",
-    "Tuba", "Euphonium",
+    "Tuba", "Euphonium", "BigBand_w", "BigBand", "Upright", "PianoBench", "Table", "Podium",
     "Sandbag", "MusicStand_w/2Lamps", "MusicStand_w/Lamp", "GunRack", "GuitarStand", "Waxes", "GuitarOnStand", "DoubleGuitarsOnStand",
 ]
 
