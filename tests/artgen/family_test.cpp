@@ -855,15 +855,15 @@ TEST(Families, SmallGuitarsShowAWaistWhereBowlBacksDoNot)
 TEST(Families, TheTumbisOnePegStandsOutOfOneSideOfItsStick)
 {
     // A peg bar across the whole stick reads as a bow over an erhu's neck, and grips out of both
-    // sides as its two pegs: in the rows between the tassels and the bowl, only one side of the
-    // tumbi's stick may have anything standing out past it. The stick's edges are taken halfway
+    // sides as its two pegs: in the rows above the bowl, only one side of the tumbi's stick may
+    // have anything standing out past it. The stick's edges are taken halfway
     // down, clear of the peg, the tassels and the bowl.
     const QImage image = frontAt1x(QStringLiteral("Tumbi"));
     ASSERT_FALSE(image.isNull());
     const auto [stickLeft, stickRight] = rowSpan(image, image.height() / 2);
     ASSERT_LT(stickLeft, stickRight);
     int left = 0, right = 0; // rows with something out past each edge of the stick
-    for (int y = int(image.height() * 0.3); y < int(image.height() * 0.6); ++y) {
+    for (int y = 0; y < int(image.height() * 0.6); ++y) {
         const auto [l, r] = rowSpan(image, y);
         left += l < stickLeft;
         right += r > stickRight;
@@ -2541,8 +2541,8 @@ TEST(Families, TheTumbisSmallBowlHangsOnABareStickWithASlimPeg)
 {
     // A long stick with a round bowl below reads as a sitar as soon as anything on it looks like
     // the sitar's: a bowl as wide as the picture, bands across the stick (frets), or a round grip
-    // beside its top (the second gourd). The tumbi's bowl is small, under two thirds of the
-    // picture's width; all down the stick between the peg and the bowl the pale bamboo shows in
+    // beside its top (the second gourd). The tumbi's bowl is big but narrower than the picture,
+    // the peg standing out past it; all down the stick between the peg and the bowl the pale bamboo shows in
     // every row; and the dark wood beside the stick's top, the peg's grip, is at most three rows
     // tall.
     const QImage image = lone("Tumbi");
@@ -2552,7 +2552,7 @@ TEST(Families, TheTumbisSmallBowlHangsOnABareStickWithASlimPeg)
         const auto [l, r] = rowSpan(image, y);
         bowl = std::max(bowl, r - l + 1);
     }
-    EXPECT_LT(bowl * 3, image.width() * 2) << "the bowl's width";
+    EXPECT_LT(bowl, image.width()) << "the bowl's width";
     const auto bamboo = [](QRgb px) { return nearColour(px, QColor(220, 190, 120), 12); };
     int top = image.height(), bottom = -1; // the stick: rows with bamboo in its middle columns
     for (int y = 0; y < image.height(); ++y)
@@ -2636,6 +2636,24 @@ TEST(Families, TheFlutesKeysSitOnTheTubeWithNoRodBeside)
     }
     EXPECT_GT(widest, tubeRight - tubeLeft + 1) << "cups wider than the tube";
     EXPECT_LE(widest, tubeRight - tubeLeft + 3) << "and nothing further out";
+}
+
+TEST(Families, TheTumbisBigBowlAndStringOutweighItsTuft)
+{
+    // A big red tassel on a stick's end read as a mallet's head. The bowl is the big thing: its
+    // widest row below three quarters of the height spans at least two thirds of the picture,
+    // and the red wool is a small tuft, a fraction of the pale skin round the bridge.
+    const QImage image = lone("Tumbi");
+    ASSERT_FALSE(image.isNull());
+    int bowl = 0;
+    for (int y = image.height() * 3 / 4; y < image.height(); ++y) {
+        const auto [l, r] = rowSpan(image, y);
+        bowl = std::max(bowl, r - l + 1);
+    }
+    EXPECT_GE(bowl * 3, image.width() * 2) << "the bowl's width";
+    const int wool = pixelsWhere(image, 0, [](QRgb px) { return qRed(px) - std::max(qGreen(px), qBlue(px)) > 60; });
+    const int skin = pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(236, 222, 190), 24); });
+    EXPECT_LE(wool * 3, skin) << "red wool " << wool << " against the skin's " << skin;
 }
 
 TEST(Families, TheTumbisWoolStaysABunchAtTheTopOfItsStick)

@@ -1352,13 +1352,12 @@ Drawing electricGuitar()
     });
 }
 
-// The tumbi: one string on a bare bamboo stick that runs through a small round wooden bowl
+// The tumbi: one string on a bare bamboo stick that runs through a big round wooden bowl
 // whose open face is covered with skin. Seen from above the bowl shows as a drum: the pale
 // skin disc set in its dark wooden rim, the bowl's side showing below it. The one dark string
 // runs from its knot at the bowl's foot over the little bridge on the skin and up the middle of
-// the pale stick to the single slim peg through the stick's top; the woollen tassel tied above
-// the peg splays out as one bunch of a single deep red at the very end, never in rows down the
-// sides where it would read as a lute's pegs. The cane shows its rounded side in shade.
+// the pale stick to the single slim peg through the stick's top; a small tuft of deep red wool
+// is tied at the very end. The cane shows its rounded side in shade.
 Drawing tumbi()
 {
     return upright(16, 46, [](QPainter &p) {
@@ -1368,40 +1367,33 @@ Drawing tumbi()
         const double cx = 8;
         // the stick, from the tassels' knot down through the bowl, its foot out past the bowl
         // bare: a bamboo node drawn across the stick reads as a fret
-        outlined(p, rect(5.5, 6.5, 5, 36), bamboo);
+        outlined(p, rect(5.5, 2.6, 5, 36.4), bamboo);
         // the cane's rounded side in shade, so the stick reads as a round wooden rod, not a slat
-        p.fillRect(QRectF(9.0, 7.0, 1.0, 35.0), bambooShade);
-        // the bowl, small against the long stick: its wooden side below, the pale skin in its rim
-        // above
-        const QPainterPath bowl = ellipse({cx, 40.8}, 4.3, 4.6);
+        p.fillRect(QRectF(9.0, 2.5, 1.0, 36.0), bambooShade);
+        // the bowl, big at the stick's foot: its wooden side below, the pale skin in its rim
+        // above, so the plucked instrument's body is what the eye meets first
+        const QPainterPath bowl = ellipse({cx, 39.6}, 6.2, 6.4);
         outlined(p, bowl, bowlShade);
-        outlined(p, ellipse({cx, 40.3}, 3.9, 3.9), bowlWood, 0.0);
-        outlined(p, ellipse({cx, 40.0}, 3.6, 3.5), goatSkin, 0.0);
+        outlined(p, ellipse({cx, 39.0}, 5.7, 5.7), bowlWood, 0.0);
+        outlined(p, ellipse({cx, 38.6}, 5.0, 4.9), goatSkin, 0.0);
         rim(p, bowl);
         // the bridge on the skin, dark across it under the string, with the pale skin showing
         // round it so the bowl reads as a plucked drum-bodied lute
-        outlined(p, rect(5.6, 40.6, 4.8, 1.1), woodDeep, 0.0);
-        // the peg: one slim wooden peg through the stick, out to one side only, its grip a flat
-        // blade no wider than the peg is thick. A round grip hanging beside the stick reads as a
-        // sitar's second gourd.
-        outlined(p, rect(9.5, 12.5, 5, 2, 0.6), woodDark, 0.8);
-        // the one string: a dark line down the middle from the peg to its knot at the bowl's foot
+        outlined(p, rect(5.0, 39.6, 6.0, 1.3), woodDeep, 0.0);
+        // the peg: one slim wooden peg through the stick near its top, out to one side only,
+        // its grip a flat blade no wider than the peg is thick. A round grip hanging beside the
+        // stick reads as a sitar's second gourd.
+        outlined(p, rect(9.5, 5.5, 6, 2, 0.6), woodDark, 0.8);
+        // the one string: a dark line down the middle from the peg over the skin to the bridge
+        // and on to its knot at the bowl's foot
         if (print)
-            line(p, {cx, 13}, {cx, 45.0}, gut, 0.5);
-        else {
-            dot(p, 7, 13, gut, 1, 32);
-        }
-        // the tassel: one bunch of deep red wool tied at the top, splayed out over the end. Wool
-        // of many bright colours read as coloured lamps on a pole.
-        const QColor wool(172, 38, 42), strand(112, 24, 28);
-        const QPointF tufts[] = {{5.6, 3.6}, {10.4, 3.6}, {6.8, 2.3}, {9.2, 2.3}, {8.0, 4.8}, {5.2, 7.0}, {10.8, 7.0}};
-        // no strands hang down the stick's sides: bright bits down a long tube read as a
-        // rainstick's trim
-        for (const QPointF &t : tufts)
-            outlined(p, ellipse(t, 2.0, 1.8), wool, 0.6);
-        for (const double x : {6.0, 8.0, 10.0}) // the strands, gathered to the knot
-            line(p, {x, 1.6}, {8.0, 6.0}, strand, 0.6);
-        outlined(p, ellipse({8.0, 6.6}, 1.6, 1.2), QColor(120, 40, 40), 0.6); // the knot
+            line(p, {cx, 6.5}, {cx, 45.0}, gut, 0.5);
+        else
+            dot(p, 7, 6, gut, 1, 39);
+        // a small tuft of deep red wool tied at the very top; a big tassel on the stick's end
+        // read as a mallet's head
+        const QColor wool(172, 38, 42);
+        outlined(p, ellipse({8.0, 3.0}, 2.0, 1.5), wool, 0.5);
     });
 }
 
