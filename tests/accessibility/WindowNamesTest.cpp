@@ -25,14 +25,14 @@
 #include "dialogs/StageRemoveSheet.h"
 #include "dialogs/StageSaveSheet.h"
 #include "dialogs/StageSizeSheet.h"
-#include "inputlist/InputListWindow.h"
 #include "inputlist/GridListWindow.h"
+#include "inputlist/InputListWindow.h"
 #include "insert/InsertCommands.h"
 #include "insert/LoadInWindow.h"
 #include "menus/MenuBar.h"
+#include "palettes/DrawingPalette.h"
 #include "palettes/StageSizeReadout.h"
 #include "palettes/TextPalette.h"
-#include "palettes/DrawingPalette.h"
 #include "platform/Dialogs.h"
 #include "stage/StageWindow.h"
 
@@ -159,7 +159,8 @@ TEST_P(WindowNames, TabReachesOnlyWhatCanBeSeen) {
         if (!where.intersects(window->rect()))
             unseen << w->objectName();
     }
-    EXPECT_TRUE(unseen.isEmpty()) << GetParam().name << ": " << unseen.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(unseen.isEmpty()) << GetParam().name << ": "
+                                  << unseen.join(QStringLiteral(", ")).toStdString();
 }
 
 // Every control a user can see takes the mouse where it shows: no other widget of the window,
@@ -179,7 +180,8 @@ TEST_P(WindowNames, EveryControlTakesTheMouseWhereItShows) {
         if (hit && hit != w && !w->isAncestorOf(hit))
             covered << QStringLiteral("%1 under %2").arg(w->objectName(), hit->objectName());
     }
-    EXPECT_TRUE(covered.isEmpty()) << GetParam().name << ": " << covered.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(covered.isEmpty()) << GetParam().name << ": "
+                                   << covered.join(QStringLiteral(", ")).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowNames, ::testing::ValuesIn(kWindows),

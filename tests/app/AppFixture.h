@@ -19,14 +19,12 @@
 #include <memory>
 
 class AppFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         app = StageSession::freshApp(0);
         app->setRecentitemslimit(10);
     }
-    void TearDown() override {
-        StageSession::closeAll(app);
-    }
+    void TearDown() override { StageSession::closeAll(app); }
     // A file that exists, in this test's folder.
     QString file(const QString &name) {
         const QString path = dir.filePath(name);

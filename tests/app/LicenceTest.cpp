@@ -63,10 +63,12 @@ TEST_F(LicenceTest, TheLicenceTextReflowsToTheWindow) {
         const QString next = lines[i + 1].trimmed();
         if (line.isEmpty() || next.isEmpty())
             continue;
-        EXPECT_TRUE(line.endsWith(QLatin1Char('.')) || line.endsWith(QLatin1Char(':')) || line == line.toUpper())
+        EXPECT_TRUE(line.endsWith(QLatin1Char('.')) || line.endsWith(QLatin1Char(':')) ||
+                    line == line.toUpper())
             << "broken mid-sentence: " << line.toStdString();
     }
-    EXPECT_TRUE(w.licenceText->toPlainText().contains(QStringLiteral("to draw, print and export stage plots")));
+    EXPECT_TRUE(
+        w.licenceText->toPlainText().contains(QStringLiteral("to draw, print and export stage plots")));
     w.close();
 }
 

@@ -13,7 +13,9 @@ namespace {
 enum Button { Save = 0, Cancel = 1, DontSave = 2 };
 
 // File > Quit as the menu reaches it: the command, then the quit item's own action.
-void quit() { CommandDispatch::choose(MenuBar::instance().byName(QStringLiteral("FileQuit"))); }
+void quit() {
+    CommandDispatch::choose(MenuBar::instance().byName(QStringLiteral("FileQuit")));
+}
 
 // Something Save would write differently: a list entry on the plot.
 void changeThePlot() {
@@ -116,5 +118,5 @@ TEST_F(QuitTest, OpenOverAChangedPlotAsksFirst) {
     dialogs.answers = {Cancel};
     FileCommands::open(*app);
     EXPECT_EQ(dialogs.shown.size(), 1); // the save-changes question
-    EXPECT_TRUE(PlotState::changed());         // cancelled: the changed plot stays
+    EXPECT_TRUE(PlotState::changed());  // cancelled: the changed plot stays
 }

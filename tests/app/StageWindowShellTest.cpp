@@ -1,7 +1,7 @@
+#include "AppFixture.h"
 #include "common/StageSession.h"
 #include "document/PlotState.h"
 #include "palettes/StageSizeReadout.h"
-#include "AppFixture.h"
 
 #include <QCoreApplication>
 #include <QLabel>

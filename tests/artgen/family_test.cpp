@@ -18,15 +18,14 @@ using namespace art;
 
 namespace {
 
-const std::vector<Item> &catalogue()
-{
-    static const TableResult table = readTable(QStringLiteral(BL_TEST_DATA_DIR "/../../resources/catalogue.tsv"));
+const std::vector<Item> &catalogue() {
+    static const TableResult table =
+        readTable(QStringLiteral(BL_TEST_DATA_DIR "/../../resources/catalogue.tsv"));
     return table.items;
 }
 
 // The stage picture of an item in one of its views ("front", "L", "LA", ...).
-const Item *viewOf(const QString &label, const QString &view)
-{
+const Item *viewOf(const QString &label, const QString &view) {
     for (const Item &item : catalogue())
         if (item.label == label && item.view == view &&
             (item.role == QLatin1String("item") || item.role == QLatin1String("interface+item-front")))
@@ -34,8 +33,7 @@ const Item *viewOf(const QString &label, const QString &view)
     return nullptr;
 }
 
-const Item *frontOf(const QString &label)
-{
+const Item *frontOf(const QString &label) {
     return viewOf(label, QStringLiteral("front"));
 }
 
@@ -43,8 +41,7 @@ const Item *frontOf(const QString &label)
 // rectangle: fills drop out, so two pictures that differ only in their colours (or only a
 // little in size) give nearly the same grid.
 constexpr int kGrid = 12;
-std::vector<double> inkGrid(const QImage &image)
-{
+std::vector<double> inkGrid(const QImage &image) {
     std::vector<double> cells(kGrid * kGrid, 0.0), area(kGrid * kGrid, 0.0);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
@@ -57,15 +54,13 @@ std::vector<double> inkGrid(const QImage &image)
     return cells;
 }
 
-bool differInSize(QSize a, QSize b)
-{
+bool differInSize(QSize a, QSize b) {
     auto apart = [](int u, int v) { return std::abs(u - v) >= 0.15 * std::max(u, v); };
     return apart(a.width(), b.width()) || apart(a.height(), b.height());
 }
 
 // The mean difference in ink per cell, 0 (same drawing) to 1.
-double gridDifference(const std::vector<double> &a, const std::vector<double> &b)
-{
+double gridDifference(const std::vector<double> &a, const std::vector<double> &b) {
     double sum = 0;
     for (size_t i = 0; i < a.size(); ++i)
         sum += std::abs(a[i] - b[i]);
@@ -73,8 +68,7 @@ double gridDifference(const std::vector<double> &a, const std::vector<double> &b
 }
 
 // The pixels from row `fromRow` down that pass `wanted`.
-int pixelsWhere(const QImage &image, int fromRow, const std::function<bool(QRgb)> &wanted)
-{
+int pixelsWhere(const QImage &image, int fromRow, const std::function<bool(QRgb)> &wanted) {
     int n = 0;
     for (int y = std::max(0, fromRow); y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -83,22 +77,19 @@ int pixelsWhere(const QImage &image, int fromRow, const std::function<bool(QRgb)
 }
 
 // Whether a pixel is within `slack` of a colour in every channel.
-bool nearColour(QRgb c, QColor want, int slack)
-{
+bool nearColour(QRgb c, QColor want, int slack) {
     return std::abs(qRed(c) - want.red()) <= slack && std::abs(qGreen(c) - want.green()) <= slack &&
            std::abs(qBlue(c) - want.blue()) <= slack;
 }
 
 // The front view of an item drawn at 1x; a null image when the table has no such item.
-QImage frontAt1x(const QString &label)
-{
+QImage frontAt1x(const QString &label) {
     const Item *item = frontOf(label);
     return item ? renderItem(*item, 1.0) : QImage();
 }
 
 // The drawing of a label's front, which carries `name` as its one caption.
-void expectOneCaption(const char *label, const QString &name, Drawing &d)
-{
+void expectOneCaption(const char *label, const QString &name, Drawing &d) {
     const Item *item = frontOf(QString::fromLatin1(label));
     ASSERT_NE(item, nullptr) << label;
     d = drawingFor(*item);
@@ -107,8 +98,7 @@ void expectOneCaption(const char *label, const QString &name, Drawing &d)
 }
 
 // Each label's front carries its name, once, inside the picture.
-void expectNameplates(std::initializer_list<std::pair<const char *, const char *>> named)
-{
+void expectNameplates(std::initializer_list<std::pair<const char *, const char *>> named) {
     for (const auto &[label, name] : named) {
         Drawing d;
         ASSERT_NO_FATAL_FAILURE(expectOneCaption(label, QString::fromLatin1(name), d));
@@ -125,8 +115,7 @@ struct Having {
 // Each label's front at 1x, measured: `least` or more where the label has the feature, none
 // where it has not.
 void expectOnlyThoseHave(std::initializer_list<Having> cases, int least,
-                         const std::function<int(const QImage &)> &measure)
-{
+                         const std::function<int(const QImage &)> &measure) {
     for (const Having &c : cases) {
         const QImage image = frontAt1x(QString::fromLatin1(c.label));
         ASSERT_FALSE(image.isNull()) << c.label;
@@ -144,8 +133,7 @@ constexpr double kShapesApart = 0.03;
 
 } // namespace
 
-TEST(Viewpoint, EveryStageCategoryDeclaresOneAndTheBoxesShowTheirFace)
-{
+TEST(Viewpoint, EveryStageCategoryDeclaresOneAndTheBoxesShowTheirFace) {
     ASSERT_FALSE(catalogue().empty());
     QSet<QString> categories;
     for (const Item &item : catalogue())
@@ -158,19 +146,23 @@ TEST(Viewpoint, EveryStageCategoryDeclaresOneAndTheBoxesShowTheirFace)
         const char *category;
         Viewpoint viewpoint;
     } cases[] = {
-        {"amplifier/cabinet", Viewpoint::AboveFrontFace}, {"PA speaker", Viewpoint::AboveFrontFace},
-        {"monitor", Viewpoint::AboveFrontFace},           {"drum/percussion", Viewpoint::AboveFrontFace},
-        {"person", Viewpoint::Above},                     {"microphone/stand", Viewpoint::Above},
-        {"instrument/music stand", Viewpoint::Above},     {"wind/brass instrument", Viewpoint::Above},
-        {"keyboard/piano", Viewpoint::Above},             {"marker badge", Viewpoint::Flat},
+        {"amplifier/cabinet", Viewpoint::AboveFrontFace},
+        {"PA speaker", Viewpoint::AboveFrontFace},
+        {"monitor", Viewpoint::AboveFrontFace},
+        {"drum/percussion", Viewpoint::AboveFrontFace},
+        {"person", Viewpoint::Above},
+        {"microphone/stand", Viewpoint::Above},
+        {"instrument/music stand", Viewpoint::Above},
+        {"wind/brass instrument", Viewpoint::Above},
+        {"keyboard/piano", Viewpoint::Above},
+        {"marker badge", Viewpoint::Flat},
     };
     for (const auto &c : cases)
         EXPECT_EQ(viewpointOf(QString::fromLatin1(c.category)), c.viewpoint) << c.category;
     EXPECT_FALSE(viewpointOf(QStringLiteral("no such category")).has_value());
 }
 
-TEST(Families, MembersDifferByShapeOrSizeNotOnlyColour)
-{
+TEST(Families, MembersDifferByShapeOrSizeNotOnlyColour) {
     for (const Family &family : families()) {
         std::vector<std::pair<QString, QImage>> pictures;
         for (const QString &label : family.labels) {
@@ -191,8 +183,7 @@ TEST(Families, MembersDifferByShapeOrSizeNotOnlyColour)
     }
 }
 
-TEST(Families, SpeakerCountsShowOnTheFace)
-{
+TEST(Families, SpeakerCountsShowOnTheFace) {
     // More speakers mean more dark cones in the face band: a 4 x 12 never reads as a 2 x 12
     // combo, and an 8 x 10 carries twice the cones of a 4 x 10.
     auto conePixels = [](const QString &label) {
@@ -214,8 +205,7 @@ namespace {
 // each one cone (its dust cap leaves a hole but not a gap). A head's dark body shares the
 // colour; its pieces are solid rectangles, where a cone's oval fills well under all of its
 // bounding box, and they are left out.
-std::vector<QRect> cones(const QString &label)
-{
+std::vector<QRect> cones(const QString &label) {
     const QImage image = renderItem(*frontOf(label), 3.0);
     const int w = image.width(), h = image.height();
     auto isCone = [&](int x, int y) {
@@ -239,8 +229,8 @@ std::vector<QRect> cones(const QString &label)
                 bounds |= QRect(q, QSize(1, 1));
                 for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
                     const QPoint n = q + step;
-                    if (n.x() >= 0 && n.y() >= 0 && n.x() < w && n.y() < h && !seen[size_t(n.y() * w + n.x())] &&
-                        isCone(n.x(), n.y())) {
+                    if (n.x() >= 0 && n.y() >= 0 && n.x() < w && n.y() < h &&
+                        !seen[size_t(n.y() * w + n.x())] && isCone(n.x(), n.y())) {
                         seen[size_t(n.y() * w + n.x())] = 1;
                         todo.push_back(n);
                     }
@@ -254,8 +244,7 @@ std::vector<QRect> cones(const QString &label)
 }
 
 // The longest side of the item's front picture at 1x.
-int longestSide(const char *label)
-{
+int longestSide(const char *label) {
     const Item *item = frontOf(QString::fromLatin1(label));
     if (!item)
         return 0;
@@ -265,8 +254,7 @@ int longestSide(const char *label)
 
 } // namespace
 
-TEST(Families, CombosShowTheirSpeakerCount)
-{
+TEST(Families, CombosShowTheirSpeakerCount) {
     // A crew names a combo by its speakers: the 2 x 12s show two cones, the steel and bass combos
     // one 15-inch cone, wider than any 12-inch cone on a 2 x 12, so the steel amp never reads as
     // a 1 x 12 or as a head over a strip of cloth.
@@ -288,8 +276,7 @@ TEST(Families, CombosShowTheirSpeakerCount)
             EXPECT_GT(cone.width(), widestTwelve * 1.15) << fifteen;
 }
 
-TEST(Families, GuitarFourTwelvesShowFourBigConesPerCabinet)
-{
+TEST(Families, GuitarFourTwelvesShowFourBigConesPerCabinet) {
     // A crew tells a 4 x 12 from a bass 4 x 10 by its bigger speakers: every 12-inch cone must
     // come out wider and taller than any 10-inch one, on a lone cabinet and on a stack alike.
     int widest = 0, tallest = 0;
@@ -313,8 +300,7 @@ TEST(Families, GuitarFourTwelvesShowFourBigConesPerCabinet)
     }
 }
 
-TEST(Families, SpeakerCabinetsNameTheirSpeakersOnEachBadge)
-{
+TEST(Families, SpeakerCabinetsNameTheirSpeakersOnEachBadge) {
     // Speaker size cannot be judged from a picture alone, so every guitar and bass cabinet
     // carries its count and size on its badge: one badge per cabinet, and never the other
     // family's (a bass 4 x 10 read as a 4 x 12 is the mistake this guards against).
@@ -322,7 +308,7 @@ TEST(Families, SpeakerCabinetsNameTheirSpeakersOnEachBadge)
         const char *label;
         const char *badge;
         int cabinets;
-    } cabs[] = {{"Marshall412A", "4x12", 1}, {"Marshall", "4x12", 1},  {"MarshallCabs", "4x12", 2},
+    } cabs[] = {{"Marshall412A", "4x12", 1},   {"Marshall", "4x12", 1}, {"MarshallCabs", "4x12", 2},
                 {"Marshallw/head", "4x12", 2}, {"FourTens", "4x10", 1}, {"EightTens", "8x10", 1},
                 {"Ampeg", "4x10", 2}};
     for (const auto &c : cabs) {
@@ -339,8 +325,7 @@ TEST(Families, SpeakerCabinetsNameTheirSpeakersOnEachBadge)
     }
 }
 
-TEST(Families, NamedKeyboardsCarryTheirNameplates)
-{
+TEST(Families, NamedKeyboardsCarryTheirNameplates) {
     // Keyboards in look-alike boxes are told apart by the name on them, as a crew reads it off
     // the real instrument: one caption each, inside the picture.
     expectNameplates({{"Clavinet", "CLAVINET"},
@@ -352,15 +337,13 @@ TEST(Families, NamedKeyboardsCarryTheirNameplates)
                       {"KorgSV1", "SV-1"}});
 }
 
-TEST(Families, CombosOfOneWooferNameWhatTheyAmplify)
-{
+TEST(Families, CombosOfOneWooferNameWhatTheyAmplify) {
     // A bass combo and a keyboard amp are both one woofer in a box, the keyboard amp with a horn
     // beside it, and readers took one for the other; each carries its name, once, inside the picture.
     expectNameplates({{"BassAmp", "BASS"}, {"KeyAmp", "KEYS"}});
 }
 
-TEST(Families, AStackHeadIsABoxOfItsOwnOnTheCabinet)
-{
+TEST(Families, AStackHeadIsABoxOfItsOwnOnTheCabinet) {
     // A half stack is told from a combo by its separate head: its gold panel stands a few pixels
     // tall at 1x (a panel, not a piping strip), and a dark seam runs nearly the whole width
     // between it and the cabinet's cloth below.
@@ -373,7 +356,8 @@ TEST(Families, AStackHeadIsABoxOfItsOwnOnTheCabinet)
             for (int x = 0; x < image.width(); ++x) {
                 const QColor c = image.pixelColor(x, y);
                 golden += std::abs(c.red() - gold.red()) + std::abs(c.green() - gold.green()) +
-                              std::abs(c.blue() - gold.blue()) < 30;
+                              std::abs(c.blue() - gold.blue()) <
+                          30;
                 dark += qGray(c.rgb()) < 40;
             }
             if (golden > image.width() / 3) {
@@ -389,18 +373,21 @@ TEST(Families, AStackHeadIsABoxOfItsOwnOnTheCabinet)
     }
 }
 
-TEST(Families, LargerInstrumentsOfAKindDrawLarger)
-{
+TEST(Families, LargerInstrumentsOfAKindDrawLarger) {
     // At one scale the larger of two look-alikes must be plainly larger, or nothing tells them
     // apart: a viola is a big violin, a charango a long ukulele, the toms grow toward the floor tom.
     const struct {
         const char *smaller, *larger;
         double ratio;
     } pairs[] = {
-        {"Violin", "Viola", 1.12}, {"Viola", "Cello", 1.4},  {"Ukulele", "Charango", 1.12},
-        {"Tom1", "Tom2", 1.05},    {"Tom2", "FloorTom", 1.1},
+        {"Violin", "Viola", 1.12},
+        {"Viola", "Cello", 1.4},
+        {"Ukulele", "Charango", 1.12},
+        {"Tom1", "Tom2", 1.05},
+        {"Tom2", "FloorTom", 1.1},
         // the piccolo is half a flute; the contra clarinet stands well above the bass clarinet
-        {"Piccolo", "Flute", 1.5}, {"BassClarinet", "ContraClarinet", 1.15},
+        {"Piccolo", "Flute", 1.5},
+        {"BassClarinet", "ContraClarinet", 1.15},
         // a kaval's two and a half feet of plain tube run past a concert flute's whole length
         {"Flute", "Kaval", 1.12},
         // the folded contrabassoon with its bell down stands above the one-tube bassoon
@@ -411,34 +398,41 @@ TEST(Families, LargerInstrumentsOfAKindDrawLarger)
         {"ElecGuitarist", "ElecBassist", 1.15},
         // the tuba stands well above the euphonium, and the euphonium (about 26 in) far above a
         // cornet, so it never reads as a small tenor horn
-        {"Euphonium", "Tuba", 1.4}, {"Cornet", "Euphonium", 1.35},
+        {"Euphonium", "Tuba", 1.4},
+        {"Cornet", "Euphonium", 1.35},
         // a cornet is a trumpet wound compact: about 1.2 ft against the trumpet's 1.6
         {"Cornet", "Trumpet", 1.2},
         // a daf is half as big again as a tambourine
         {"Tambourine", "Daf", 1.4},
         // a darbuka's 9-in head and slim goblet stand well inside a djembe's wide head and bowl
-        {"Dhumbuk", "Djembe", 1.2}, {"Tarabuka", "Djembe", 1.2},
+        {"Dhumbuk", "Djembe", 1.2},
+        {"Tarabuka", "Djembe", 1.2},
         // the stubby electric grand's case is cut well short of the smallest grand's
         {"YamahaCP70", "BabyGrand", 1.1},
         // a 27-in mandolin against a 40-in guitar, alone and in the player's hands; the cuatro
         // is a guitar-sized instrument, nothing like a ukulele's length
-        {"Mandolin", "AcousticGuitar", 1.35}, {"MandolinPlayer", "AcouGuitarist", 1.25}, {"Ukulele", "Cuatro", 1.3},
+        {"Mandolin", "AcousticGuitar", 1.35},
+        {"MandolinPlayer", "AcouGuitarist", 1.25},
+        {"Ukulele", "Cuatro", 1.3},
         // the 3-ft cuatro stands well above the 2.2-ft mandolin and charango, and the 3-ft tiple
         // is a size below the 3.4-ft twelve-string
-        {"Mandolin", "Cuatro", 1.2}, {"Charango", "Cuatro", 1.2}, {"Tiple", "TwelveString", 1.08},
+        {"Mandolin", "Cuatro", 1.2},
+        {"Charango", "Cuatro", 1.2},
+        {"Tiple", "TwelveString", 1.08},
         // an overhead's 3-ft boom with its counterweight out past the tripod reaches well beyond
         // a singer's boom
-        {"VocalDynamic", "Overhead", 1.25}, {"VocalDynamic", "DrumOverhead", 1.35},
+        {"VocalDynamic", "Overhead", 1.25},
+        {"VocalDynamic", "DrumOverhead", 1.35},
     };
     for (const auto &c : pairs) {
         const int small = longestSide(c.smaller), large = longestSide(c.larger);
         ASSERT_GT(small, 0) << c.smaller;
-        EXPECT_GE(large, small * c.ratio) << c.larger << " " << large << " against " << c.smaller << " " << small;
+        EXPECT_GE(large, small * c.ratio)
+            << c.larger << " " << large << " against " << c.smaller << " " << small;
     }
 }
 
-TEST(Families, ASingersBoomOutreachesAnInstrumentsShortBoom)
-{
+TEST(Families, ASingersBoomOutreachesAnInstrumentsShortBoom) {
     // A singer's boom reaches out full length to head height with the ball-grille mic at its
     // end; an instrument mic's boom is short, down at the amp or drum. The reach is what a crew
     // sees first, so it must differ plainly in every swing.
@@ -451,8 +445,7 @@ TEST(Families, ASingersBoomOutreachesAnInstrumentsShortBoom)
     }
 }
 
-TEST(Families, ACentreBoomSwingsWellOffTheUpright)
-{
+TEST(Families, ACentreBoomSwingsWellOffTheUpright) {
     // A boom pointing up the picture over its tripod reads as a pole in a straight stand; swung
     // some 30 degrees, with its counterweight out behind, it spreads the picture across as well
     // as up.
@@ -464,8 +457,7 @@ TEST(Families, ACentreBoomSwingsWellOffTheUpright)
     }
 }
 
-TEST(Families, AnOverheadBoomLeansFarOverItsTripod)
-{
+TEST(Families, AnOverheadBoomLeansFarOverItsTripod) {
     // An overhead's long boom pointing up the picture from a tripod at the bottom is a straight
     // stand drawn from the side. Leaned some 40 degrees over the kit, with its weight arm out
     // past the hub the other way, the picture spreads nearly as wide as it is tall.
@@ -477,8 +469,7 @@ TEST(Families, AnOverheadBoomLeansFarOverItsTripod)
     }
 }
 
-TEST(Families, ARideIsABigFlatCymbalAndACrashASmallTiltedOne)
-{
+TEST(Families, ARideIsABigFlatCymbalAndACrashASmallTiltedOne) {
     // A crew tells a ride from a crash by size and set-up: the 16-in crash tipped toward the
     // player shows as a wide ellipse, the heavy 22-in ride lies nearly flat, a full circle, and
     // is plainly the bigger. Measure the brass alone, not the stands under it.
@@ -512,8 +503,7 @@ TEST(Families, ARideIsABigFlatCymbalAndACrashASmallTiltedOne)
     EXPECT_GE(ride.width(), crash.width() * 1.2) << ride.width() << " against the crash's " << crash.width();
 }
 
-TEST(Families, ATopOnItsPoleStandsClearAboveTheSub)
-{
+TEST(Families, ATopOnItsPoleStandsClearAboveTheSub) {
     // A full-range top on the sub's pole shows above the sub whole, the pole between them: a
     // picture no taller than the lone sub is taken for the sub alone.
     const int sub = longestSide("Subwoofer"), stack = longestSide("SpeakeronStand_w/Sub");
@@ -521,8 +511,7 @@ TEST(Families, ATopOnItsPoleStandsClearAboveTheSub)
     EXPECT_GE(stack, sub * 1.4) << stack << " against the sub's " << sub;
 }
 
-TEST(Families, RackTomsAreDeeperThanTheSnare)
-{
+TEST(Families, RackTomsAreDeeperThanTheSnare) {
     // Seen from above and in front, a drum's shell shows below its head: a rack tom is about as
     // deep as it is wide, a snare shallow, so the tom's picture is taller for its width.
     auto depth = [](const char *label) {
@@ -534,15 +523,15 @@ TEST(Families, RackTomsAreDeeperThanTheSnare)
         EXPECT_GT(depth(tom), snare * 1.3) << tom;
 }
 
-TEST(Families, UprightAndSquatKindsKeepTheirProportions)
-{
-    // A floor box and a small main stand upright, so they never read as a wedge lying down; a nagara's bowls are
-    // wider than deep, and a tumbi's stick neck is long against its small bowl. A bass combo
-    // stands taller for its width than a guitar combo.
+TEST(Families, UprightAndSquatKindsKeepTheirProportions) {
+    // A floor box and a small main stand upright, so they never read as a wedge lying down; a nagara's bowls
+    // are wider than deep, and a tumbi's stick neck is long against its small bowl. A bass combo stands
+    // taller for its width than a guitar combo.
     const struct {
         const char *label;
         double heightOverWidth; // at least this, or at most its inverse when below one
-    } cases[] = {{"FloorBox", 1.3}, {"SmallerMains", 1.4}, {"Nagada", 0.6}, {"Tumbi", 2.3}, {"ContraBassoon", 2.0}, {"FenderAmp", 0.5}};
+    } cases[] = {{"FloorBox", 1.3}, {"SmallerMains", 1.4},  {"Nagada", 0.6},
+                 {"Tumbi", 2.3},    {"ContraBassoon", 2.0}, {"FenderAmp", 0.5}};
     EXPECT_GT(double(renderItem(*frontOf(QStringLiteral("BassAmp")), 1.0).height()) /
                   renderItem(*frontOf(QStringLiteral("BassAmp")), 1.0).width(),
               0.7);
@@ -558,8 +547,7 @@ TEST(Families, UprightAndSquatKindsKeepTheirProportions)
     }
 }
 
-TEST(Families, SideFillNamesItselfOnItsStack)
-{
+TEST(Families, SideFillNamesItselfOnItsStack) {
     // A side fill and a PA top on its sub share a silhouette; the plate on the bottom box tells
     // the crew it is a monitor, and it must sit inside the picture.
     Drawing d;
@@ -571,8 +559,7 @@ TEST(Families, SideFillNamesItselfOnItsStack)
 namespace {
 
 // The first and last columns of row y that are not background ({width, -1} for an empty row).
-std::pair<int, int> rowSpan(const QImage &image, int y)
-{
+std::pair<int, int> rowSpan(const QImage &image, int y) {
     int left = image.width(), right = -1;
     for (int x = 0; x < image.width(); ++x)
         if (image.pixel(x, y) != qRgb(255, 255, 255)) {
@@ -583,8 +570,7 @@ std::pair<int, int> rowSpan(const QImage &image, int y)
 }
 
 // The number of separate runs of `on` over the positions from..to (exclusive).
-int runsOf(int from, int to, const std::function<bool(int)> &on)
-{
+int runsOf(int from, int to, const std::function<bool(int)> &on) {
     int runs = 0;
     bool inRun = false;
     for (int i = from; i < to; ++i) {
@@ -596,15 +582,14 @@ int runsOf(int from, int to, const std::function<bool(int)> &on)
 }
 
 // The number of separate dark runs down column x between rows top and bottom (exclusive).
-int darkRuns(const QImage &image, int x, int top, int bottom)
-{
-    return runsOf(top, std::min(bottom, image.height()), [&](int y) { return qGray(image.pixel(x, y)) < 110; });
+int darkRuns(const QImage &image, int x, int top, int bottom) {
+    return runsOf(top, std::min(bottom, image.height()),
+                  [&](int y) { return qGray(image.pixel(x, y)) < 110; });
 }
 
 } // namespace
 
-TEST(Families, TubaBellCrownsItsBodyWhereTheEuphoniumsIsSmall)
-{
+TEST(Families, TubaBellCrownsItsBodyWhereTheEuphoniumsIsSmall) {
     // Drawn the same way up, a tuba and a euphonium are told apart by outline: the tuba's huge
     // bell stands straight up, nearly as wide as the whole picture across its top rows; the
     // euphonium is compact and round, its smaller bell turned aside, so its top rows stay narrow.
@@ -630,8 +615,7 @@ TEST(Families, TubaBellCrownsItsBodyWhereTheEuphoniumsIsSmall)
     }
 }
 
-TEST(Families, PegCombHeadsShowTheirTunersEachSideAt1x)
-{
+TEST(Families, PegCombHeadsShowTheirTunersEachSideAt1x) {
     // A twelve-string and a tiple are told from a guitar and a ukulele by their long heads with
     // six tuners a side, the charango by its five, the mandolin by its four and the four-string
     // cuatro by the two big tuners each side of its broad plate: at 1x the outermost column beside
@@ -639,7 +623,7 @@ TEST(Families, PegCombHeadsShowTheirTunersEachSideAt1x)
     const struct {
         const char *label;
         int pegs; // a side; 0 for a plain head
-    } cases[] = {{"TwelveString", 6}, {"Tiple", 6},          {"Cuatro", 2},   {"Charango", 5},
+    } cases[] = {{"TwelveString", 6}, {"Tiple", 6},          {"Cuatro", 2}, {"Charango", 5},
                  {"Mandolin", 4},     {"AcousticGuitar", 0}, {"Ukulele", 0}};
     for (const auto &c : cases) {
         const QImage image = frontAt1x(QString::fromLatin1(c.label));
@@ -662,8 +646,7 @@ TEST(Families, PegCombHeadsShowTheirTunersEachSideAt1x)
     }
 }
 
-TEST(Families, DrumShieldsStandAsClearPanesJoinedByHinges)
-{
+TEST(Families, DrumShieldsStandAsClearPanesJoinedByHinges) {
     // A drum shield is told from a rail or a stage edge by its panes: most of the picture is the
     // pale blue-grey of clear acrylic, not a thin bar, and between panels a dark hinge post stands
     // the panes' height, one fewer than the panels.
@@ -680,7 +663,8 @@ TEST(Families, DrumShieldsStandAsClearPanesJoinedByHinges)
                 const QRgb px = image.pixel(x, y);
                 pane += px != qRgb(255, 255, 255) && qGray(px) >= 170 && qBlue(px) >= qRed(px) + 12;
             }
-        EXPECT_GE(pane, image.width() * image.height() * 35 / 100) << c.label << " " << pane << " pane pixels";
+        EXPECT_GE(pane, image.width() * image.height() * 35 / 100)
+            << c.label << " " << pane << " pane pixels";
         const auto post = [&](int x) { // dark most of the way up, its knuckles' light centres aside
             int dark = 0;
             for (int y = 0; y < image.height(); ++y)
@@ -692,8 +676,7 @@ TEST(Families, DrumShieldsStandAsClearPanesJoinedByHinges)
     }
 }
 
-TEST(Families, TheDobroPlayersCoverPlateFillsTheLowerBout)
-{
+TEST(Families, TheDobroPlayersCoverPlateFillsTheLowerBout) {
     // A resonator guitar is named by its big round steel cover plate; a small grey disc in a
     // wooden top is only a guitar's sound hole. At 1x in the player's lap the plate's grey steel
     // is one patch at least thirteen pixels across both ways (the body is twenty wide).
@@ -701,8 +684,8 @@ TEST(Families, TheDobroPlayersCoverPlateFillsTheLowerBout)
     ASSERT_FALSE(image.isNull());
     const auto steel = [&](int x, int y) {
         const QRgb px = image.pixel(x, y);
-        return qGray(px) >= 140 && qGray(px) <= 236 && std::abs(qRed(px) - qGreen(px)) <= 16 && qBlue(px) >= qRed(px) &&
-               qBlue(px) - qRed(px) <= 28;
+        return qGray(px) >= 140 && qGray(px) <= 236 && std::abs(qRed(px) - qGreen(px)) <= 16 &&
+               qBlue(px) >= qRed(px) && qBlue(px) - qRed(px) <= 28;
     };
     std::vector<char> seen(size_t(image.width() * image.height()), 0);
     QRect biggest;
@@ -719,7 +702,8 @@ TEST(Families, TheDobroPlayersCoverPlateFillsTheLowerBout)
                 box = box.united(QRect(q, QSize(1, 1)));
                 for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
                     const QPoint n = q + d;
-                    if (image.rect().contains(n) && !seen[size_t(n.y() * image.width() + n.x())] && steel(n.x(), n.y())) {
+                    if (image.rect().contains(n) && !seen[size_t(n.y() * image.width() + n.x())] &&
+                        steel(n.x(), n.y())) {
                         seen[size_t(n.y() * image.width() + n.x())] = 1;
                         stack.push_back(n);
                     }
@@ -731,8 +715,7 @@ TEST(Families, TheDobroPlayersCoverPlateFillsTheLowerBout)
     EXPECT_GE(std::min(biggest.width(), biggest.height()), 13) << biggest.width() << "x" << biggest.height();
 }
 
-TEST(Families, TheTwelveStringShowsItsRingedHoleThroughItsStrings)
-{
+TEST(Families, TheTwelveStringShowsItsRingedHoleThroughItsStrings) {
     // A full-size guitar is named by its big round sound hole in a pale rosette; heavy pale
     // strings drawn solid across it hide the hole and leave the few bright courses of a cuatro.
     // At 1x some row through the hole shows a dark run at least six pixels long, with the pale
@@ -747,7 +730,8 @@ TEST(Families, TheTwelveStringShowsItsRingedHoleThroughItsStrings)
         return qGray(px) >= 195 && px != qRgb(255, 255, 255);
     };
     int best = 0;
-    for (int y = image.height() / 2; y < image.height() * 4 / 5; ++y) // the body between the neck and the bridge
+    for (int y = image.height() / 2; y < image.height() * 4 / 5;
+         ++y) // the body between the neck and the bridge
         for (int x = 0; x < image.width();) {
             int end = x;
             while (end < image.width() && dark(end, y))
@@ -764,8 +748,7 @@ TEST(Families, TheTwelveStringShowsItsRingedHoleThroughItsStrings)
 namespace {
 
 // The widest row over rows from..to (exclusive) of an item's front picture at 1x.
-int widestRow(const QImage &image, int from, int to)
-{
+int widestRow(const QImage &image, int from, int to) {
     int widest = 0;
     for (int y = std::max(0, from); y < std::min(to, image.height()); ++y) {
         const auto [l, r] = rowSpan(image, y);
@@ -776,8 +759,7 @@ int widestRow(const QImage &image, int from, int to)
 
 } // namespace
 
-TEST(Families, TheLapSteelIsAStraightSidedSlabWithANarrowNeckAndAKeyedHead)
-{
+TEST(Families, TheLapSteelIsAStraightSidedSlabWithANarrowNeckAndAKeyedHead) {
     // A crew tells a lap steel from a mandolin or a small electric lying on its side by its
     // straight, parallel sides: over the body, every column of the 1x picture stands the same
     // height to within a pixel, where a round or teardrop end tapers away to its tip.
@@ -814,21 +796,23 @@ TEST(Families, TheLapSteelIsAStraightSidedSlabWithANarrowNeckAndAKeyedHead)
         neck = std::max(neck, columnHeight(x));
     EXPECT_LE(neck, lowest - 4) << "a " << neck << "-px neck on a " << lowest << "-px body";
     int edge = 0; // the head's top row
-    while (edge < image.height() && rowSpan(image.copy(0, 0, image.width() / 5, image.height()), edge).second < 0)
+    while (edge < image.height() &&
+           rowSpan(image.copy(0, 0, image.width() / 5, image.height()), edge).second < 0)
         ++edge;
-    const int keys = runsOf(0, image.width() / 5, [&](int x) { return image.pixel(x, edge) != qRgb(255, 255, 255); });
+    const int keys =
+        runsOf(0, image.width() / 5, [&](int x) { return image.pixel(x, edge) != qRgb(255, 255, 255); });
     EXPECT_EQ(keys, 3) << "tuner keys along the head's edge";
 }
 
-TEST(Families, SmallGuitarsShowAWaistWhereBowlBacksDoNot)
-{
+TEST(Families, SmallGuitarsShowAWaistWhereBowlBacksDoNot) {
     // A charango is a tiny guitar and a cuatro a waisted, violin-like one; a mandolin and a
     // bouzouki are waistless teardrops. At 1x, going up from the lower bout's widest row to the
     // neck, a waisted body narrows and widens again by a few pixels; a teardrop only narrows.
     const struct {
         const char *label;
         bool waisted;
-    } cases[] = {{"Charango", true}, {"Cuatro", true}, {"Tiple", true}, {"Mandolin", false}, {"Bouzouki", false}};
+    } cases[] = {
+        {"Charango", true}, {"Cuatro", true}, {"Tiple", true}, {"Mandolin", false}, {"Bouzouki", false}};
     for (const auto &c : cases) {
         const QImage image = frontAt1x(QString::fromLatin1(c.label));
         ASSERT_FALSE(image.isNull()) << c.label;
@@ -846,14 +830,14 @@ TEST(Families, SmallGuitarsShowAWaistWhereBowlBacksDoNot)
             depth = std::max(depth, width[y] - narrowest);
         }
         if (c.waisted)
-            EXPECT_GE(depth, 2) << c.label << " waist " << narrowest << " px under a " << width[bout] << "-px bout";
+            EXPECT_GE(depth, 2) << c.label << " waist " << narrowest << " px under a " << width[bout]
+                                << "-px bout";
         else
             EXPECT_EQ(depth, 0) << c.label << " widens again above its waist by " << depth << " px";
     }
 }
 
-TEST(Families, TheTumbisOnePegStandsOutOfOneSideOfItsStick)
-{
+TEST(Families, TheTumbisOnePegStandsOutOfOneSideOfItsStick) {
     // A peg bar across the whole stick reads as a bow over an erhu's neck, and grips out of both
     // sides as its two pegs: in the rows above the bowl, only one side of the tumbi's stick may
     // have anything standing out past it. The stick's edges are taken halfway
@@ -872,8 +856,7 @@ TEST(Families, TheTumbisOnePegStandsOutOfOneSideOfItsStick)
     EXPECT_EQ(std::min(left, right), 0) << left << " rows out on the left, " << right << " on the right";
 }
 
-TEST(Families, TheHarpsichordsTwoManualsShowTheirSharpsInGroupsOfTwoAndThree)
-{
+TEST(Families, TheHarpsichordsTwoManualsShowTheirSharpsInGroupsOfTwoAndThree) {
     // Alone, a harpsichord whose manuals were evenly spaced light marks on a dark row read as a
     // zither's tuning pins. Across the front quarter of the picture, a row through a manual's
     // sharps has narrow dark keys that come in groups of two and three, the groups set apart by
@@ -909,8 +892,7 @@ TEST(Families, TheHarpsichordsTwoManualsShowTheirSharpsInGroupsOfTwoAndThree)
     EXPECT_EQ(runsOf(0, image.height() / 4, sharpsInGroups), 2) << "bands of rows with grouped sharps";
 }
 
-TEST(Families, SmallGuitarsCountTheirCoursesAcrossTheLowerBoutAt1x)
-{
+TEST(Families, SmallGuitarsCountTheirCoursesAcrossTheLowerBoutAt1x) {
     // Alone, a cuatro and a tiple are told from a guitar by their courses: across the lower bout,
     // between the hole and the bridge, the cuatro shows four bright strings, and the tiple four
     // silver bands of three strings each, a dark gap between the bands, each band two bright
@@ -935,8 +917,7 @@ TEST(Families, SmallGuitarsCountTheirCoursesAcrossTheLowerBoutAt1x)
     }
 }
 
-TEST(Families, TheCharangosNeckIsLongForItsSmallBody)
-{
+TEST(Families, TheCharangosNeckIsLongForItsSmallBody) {
     // A charango read as a guitar when its body filled half its length like a guitar's. Going up
     // from the lower bout's widest row, the rows at least 60 % as wide are the body, down to the
     // tail: the charango's must be a plainly smaller share of its length than the guitar's or the
@@ -962,15 +943,14 @@ TEST(Families, TheCharangosNeckIsLongForItsSmallBody)
     ASSERT_GT(charango, 0);
     for (const char *cousin : {"AcousticGuitar", "Ukulele"}) {
         const double other = bodyShare(cousin);
-        EXPECT_LE(charango * 1.1, other) << "charango body " << charango << " of its length against " << cousin << " "
-                                         << other;
+        EXPECT_LE(charango * 1.1, other)
+            << "charango body " << charango << " of its length against " << cousin << " " << other;
     }
     // A ukulele is all body under a stub of neck: on a guitar's long neck it reads as a parlour guitar.
     EXPECT_GE(bodyShare("Ukulele"), 0.52) << "the ukulele's body share of its length";
 }
 
-TEST(Families, EveryRackUnitShowsItsEarsWithTheirScrewHoles)
-{
+TEST(Families, EveryRackUnitShowsItsEarsWithTheirScrewHoles) {
     // A dark box with a word on it reads as a computer; rack ears at both ends are what make it
     // rack gear. Down the middle of each ear runs light metal broken by its dark screw holes.
     for (const char *label : {"Compressor", "GraphicEQ", "NoiseGates"}) {
@@ -988,8 +968,7 @@ TEST(Families, EveryRackUnitShowsItsEarsWithTheirScrewHoles)
     }
 }
 
-TEST(Families, TheSandbagIsOneSoftSack)
-{
+TEST(Families, TheSandbagIsOneSoftSack) {
     // Two round pouches either side of a bridge read as bongos: the stand weight is one sack of
     // sand, solid from end to end along every row through it with no floor showing inside, and
     // soft at its corners, where a square outline reads as a box.
@@ -999,12 +978,12 @@ TEST(Families, TheSandbagIsOneSoftSack)
     const int w = image.width(), h = image.height();
     for (int y = 2; y < h - 2; ++y)
         EXPECT_EQ(runsOf(0, w * 3 / 4, [&](int x) { return subject(x, y); }), 1) << "row " << y;
-    for (const auto &[x, y] : {std::pair{0, 0}, std::pair{w - 1, 0}, std::pair{0, h - 1}, std::pair{w - 1, h - 1}})
+    for (const auto &[x, y] :
+         {std::pair{0, 0}, std::pair{w - 1, 0}, std::pair{0, h - 1}, std::pair{w - 1, h - 1}})
         EXPECT_FALSE(subject(x, y)) << "corner " << x << "," << y;
 }
 
-TEST(Families, TheSandbagsHandleCrossesItsMiddle)
-{
+TEST(Families, TheSandbagsHandleCrossesItsMiddle) {
     // The carry handle is flat black webbing sewn across the sack's middle from one long edge
     // to the other: a dark band down the middle columns for nearly the whole height, where a
     // short loop lying on the bag made a ring, and a loop between pouches a headband.
@@ -1021,8 +1000,7 @@ TEST(Families, TheSandbagsHandleCrossesItsMiddle)
     EXPECT_GE(longest, h * 4 / 5) << "dark pixels down the darkest middle column, of " << h;
 }
 
-TEST(Families, TheCuatrosBroadPlateHeadStandsWiderThanTheSmallHeads)
-{
+TEST(Families, TheCuatrosBroadPlateHeadStandsWiderThanTheSmallHeads) {
     // The cuatro, the charango and the mandolin all carry tuners in a comb; the cuatro's broad
     // carved plate must span plainly wider than the charango's small slotted head and the
     // mandolin's paddle, or the three read as one head.
@@ -1039,8 +1017,7 @@ TEST(Families, TheCuatrosBroadPlateHeadStandsWiderThanTheSmallHeads)
     }
 }
 
-TEST(Families, GuitarsOnStandsKeepTheirRealSize)
-{
+TEST(Families, GuitarsOnStandsKeepTheirRealSize) {
     // A guitar in a stand is the guitar at its real length, not a small picture of one: a crew
     // took a half-size guitar on a stand for a ukulele.
     const int guitar = longestSide("AcousticGuitar");
@@ -1052,8 +1029,7 @@ TEST(Families, GuitarsOnStandsKeepTheirRealSize)
     }
 }
 
-TEST(Families, OverheadCarriesALightPencilMicAtTheTop)
-{
+TEST(Families, OverheadCarriesALightPencilMicAtTheTop) {
     // An overhead is a bare stand to a crew unless its small condenser shows: a silver tube,
     // plainly lighter than the black boom, at the top of the picture. Count the light pixels
     // that lie inside the drawing (no background beside them), not the soft edges of dark lines.
@@ -1068,7 +1044,8 @@ TEST(Families, OverheadCarriesALightPencilMicAtTheTop)
                 if (px == background || qGray(px) < 205)
                     continue;
                 bool inside = true;
-                for (const QPoint n : {QPoint(x - 1, y), QPoint(x + 1, y), QPoint(x, y - 1), QPoint(x, y + 1)})
+                for (const QPoint n :
+                     {QPoint(x - 1, y), QPoint(x + 1, y), QPoint(x, y - 1), QPoint(x, y + 1)})
                     inside = inside && image.pixel(n) != background;
                 light += inside ? 1 : 0;
             }
@@ -1080,8 +1057,7 @@ namespace {
 
 // Background pixels in the given rows that the background round the picture cannot reach:
 // holes closed on every side, such as the middle of a ring of tubing.
-int enclosedHoles(const QImage &image, int fromRow, int toRow)
-{
+int enclosedHoles(const QImage &image, int fromRow, int toRow) {
     const QRgb background = qRgb(255, 255, 255);
     const int w = image.width(), h = image.height();
     std::vector<char> reached(size_t(w * h), 0);
@@ -1112,8 +1088,7 @@ int enclosedHoles(const QImage &image, int fromRow, int toRow)
 
 // Rows of neck above the body, over rows of body: the body's rows are those at least half as
 // wide as the widest, the neck's the narrow ones above the first of them.
-double neckToBody(const QImage &image)
-{
+double neckToBody(const QImage &image) {
     std::vector<int> widths;
     for (int y = 0; y < image.height(); ++y) {
         const auto [left, right] = rowSpan(image, y);
@@ -1131,8 +1106,7 @@ double neckToBody(const QImage &image)
 
 } // namespace
 
-TEST(Families, OnlyTheBaritoneSaxTurnsItsTubeInAClosedRing)
-{
+TEST(Families, OnlyTheBaritoneSaxTurnsItsTubeInAClosedRing) {
     // With no size to go by, the three saxes are told apart by their crooks: the baritone's
     // tube rises above the body and turns right round in a ring, open in its middle at 1x;
     // the alto's short neck and the tenor's hump close no hole above the body.
@@ -1140,8 +1114,7 @@ TEST(Families, OnlyTheBaritoneSaxTurnsItsTubeInAClosedRing)
                         [](const QImage &image) { return enclosedHoles(image, 0, image.height() / 3); });
 }
 
-TEST(Families, TheTenorSaxCrookArchesOverWhereTheAltosNeckRunsStraight)
-{
+TEST(Families, TheTenorSaxCrookArchesOverWhereTheAltosNeckRunsStraight) {
     // Without measuring, a tenor is told from an alto by its crook: above the body the tenor's
     // tube climbs, bows over and comes down again to the mouthpiece, so rows under the hump
     // cross the tube twice with open air between; the alto's short neck crosses each row once.
@@ -1150,7 +1123,8 @@ TEST(Families, TheTenorSaxCrookArchesOverWhereTheAltosNeckRunsStraight)
         const QRgb background = qRgb(255, 255, 255);
         int rows = 0;
         for (int y = 0; y < image.height() / 5; ++y)
-            rows += runsOf(0, image.width(), [&](int x) { return image.pixel(x, y) != background; }) >= 2 ? 1 : 0;
+            rows +=
+                runsOf(0, image.width(), [&](int x) { return image.pixel(x, y) != background; }) >= 2 ? 1 : 0;
         return rows;
     };
     const Item *tenor = frontOf(QStringLiteral("Sax"));
@@ -1164,20 +1138,19 @@ TEST(Families, TheTenorSaxCrookArchesOverWhereTheAltosNeckRunsStraight)
     EXPECT_LE(tenorImage.height(), int(2.8 * 18) + 1);
 }
 
-TEST(Families, TheBassNeckIsLongerForItsBodyThanTheGuitars)
-{
+TEST(Families, TheBassNeckIsLongerForItsBodyThanTheGuitars) {
     // A bass and an electric guitar drawn at one scale are told apart by proportion: the bass's
     // neck runs plainly longer against its body than the guitar's does.
     const Item *bass = frontOf(QStringLiteral("P_bass"));
     const Item *guitar = frontOf(QStringLiteral("ElectricGuitar"));
     ASSERT_NE(bass, nullptr);
     ASSERT_NE(guitar, nullptr);
-    const double bassRatio = neckToBody(renderItem(*bass, 1.0)), guitarRatio = neckToBody(renderItem(*guitar, 1.0));
+    const double bassRatio = neckToBody(renderItem(*bass, 1.0)),
+                 guitarRatio = neckToBody(renderItem(*guitar, 1.0));
     EXPECT_GE(bassRatio, guitarRatio * 1.25) << "bass " << bassRatio << " against guitar " << guitarRatio;
 }
 
-TEST(Families, TheSamplersPadsStandFourByFour)
-{
+TEST(Families, TheSamplersPadsStandFourByFour) {
     // A pad sampler is named by its square of sixteen pads; read as a drum machine it had a short
     // block of twelve. At print size, down one column of the square and along its bottom row the
     // light pads come four at a time, parted by the dark case between them.
@@ -1193,8 +1166,7 @@ TEST(Families, TheSamplersPadsStandFourByFour)
     EXPECT_EQ(across, 4) << "pads along the bottom row";
 }
 
-TEST(Families, LongNeckedLutesDifferInNeckForTheirBody)
-{
+TEST(Families, LongNeckedLutesDifferInNeckForTheirBody) {
     // Mandolin, bouzouki and sitar share a round-bottomed body; their necks tell them apart. The
     // mandolin's neck is short, the bouzouki's about twice its body, and the sitar, with its big
     // gourd and very long neck, stands well above the bouzouki.
@@ -1209,8 +1181,7 @@ TEST(Families, LongNeckedLutesDifferInNeckForTheirBody)
     EXPECT_GE(longestSide("Sitar"), longestSide("Bouzouki") * 1.15);
 }
 
-TEST(Families, LongThinKindsStayLongerForTheirWidthThanTheirShortCousins)
-{
+TEST(Families, LongThinKindsStayLongerForTheirWidthThanTheirShortCousins) {
     // A kaval is a long shepherd's flute, a recorder short and plump; an atabaque stands plainly
     // taller for its width than a conga; a tambora is barely longer than it is across, unlike the
     // long dholak.
@@ -1224,7 +1195,8 @@ TEST(Families, LongThinKindsStayLongerForTheirWidthThanTheirShortCousins)
     const struct {
         const char *slim, *stout;
         double factor;
-    } pairs[] = {{"Kaval", "Recorder", 1.4}, {"Atabaque", "Conga", 1.25}, {"Dholak", "TamboraDomInicana", 1.5}};
+    } pairs[] = {
+        {"Kaval", "Recorder", 1.4}, {"Atabaque", "Conga", 1.25}, {"Dholak", "TamboraDomInicana", 1.5}};
     for (const auto &c : pairs) {
         const double slim = aspect(c.slim), stout = aspect(c.stout);
         ASSERT_GT(stout, 0) << c.stout;
@@ -1233,8 +1205,7 @@ TEST(Families, LongThinKindsStayLongerForTheirWidthThanTheirShortCousins)
     EXPECT_LE(aspect("TamboraDomInicana"), 1.25) << "the tambora is barely longer than it is across";
 }
 
-TEST(Families, TheDafsChainHangsAllRoundInsideItsRimAt1x)
-{
+TEST(Families, TheDafsChainHangsAllRoundInsideItsRimAt1x) {
     // A crew names a daf by the chain of small iron rings inside its frame, the one thing a
     // bodhran never has, and tells it from a tambourine by the chain hanging loose: at 1x dark
     // iron must show all round just inside the rim, draped inward by uneven amounts rather than
@@ -1244,7 +1215,8 @@ TEST(Families, TheDafsChainHangsAllRoundInsideItsRimAt1x)
     const QPointF centre(image.width() / 2.0, image.height() / 2.0 - 0.5);
     const double rim = image.width() / 2.0;
     auto iron = [](QRgb c) {
-        return qAlpha(c) == 255 && std::max({qRed(c), qGreen(c), qBlue(c)}) <= 110 && std::abs(qRed(c) - qBlue(c)) < 20;
+        return qAlpha(c) == 255 && std::max({qRed(c), qGreen(c), qBlue(c)}) <= 110 &&
+               std::abs(qRed(c) - qBlue(c)) < 20;
     };
     auto jingle = [](QRgb c) {
         return qRed(c) >= 235 && qGreen(c) >= 235 && qBlue(c) >= 235 && std::abs(qRed(c) - qBlue(c)) < 12;
@@ -1274,8 +1246,7 @@ TEST(Families, TheDafsChainHangsAllRoundInsideItsRimAt1x)
     EXPECT_GE(most - least, 1.5) << "the chain hangs in a neat even row";
 }
 
-TEST(Families, BigBodiedBassesAreWideForTheirLength)
-{
+TEST(Families, BigBodiedBassesAreWideForTheirLength) {
     // The guitarrón is told from a guitar by its bulk: a body about half as wide again, on a
     // short neck, so the whole is only a little longer than the guitar. Alone, an instrument
     // lies with its neck up the picture: width across, length down.
@@ -1284,18 +1255,20 @@ TEST(Families, BigBodiedBassesAreWideForTheirLength)
         double minWider, maxLonger;
     } cases[] = {{"Guitarron", "AcousticGuitar", 1.45, 1.15}};
     for (const auto &c : cases) {
-        const Item *big = frontOf(QString::fromLatin1(c.big)), *guitar = frontOf(QString::fromLatin1(c.guitar));
+        const Item *big = frontOf(QString::fromLatin1(c.big)),
+                   *guitar = frontOf(QString::fromLatin1(c.guitar));
         ASSERT_NE(big, nullptr) << c.big;
         ASSERT_NE(guitar, nullptr) << c.guitar;
         const QImage b = renderItem(*big, 1.0), g = renderItem(*guitar, 1.0);
-        EXPECT_GE(b.width(), g.width() * c.minWider) << c.big << " " << b.width() << " across against " << g.width();
-        EXPECT_LE(b.height(), g.height() * c.maxLonger) << c.big << " " << b.height() << " long against " << g.height();
+        EXPECT_GE(b.width(), g.width() * c.minWider)
+            << c.big << " " << b.width() << " across against " << g.width();
+        EXPECT_LE(b.height(), g.height() * c.maxLonger)
+            << c.big << " " << b.height() << " long against " << g.height();
         EXPECT_GT(b.height(), g.height()) << c.big << " is still longer than " << c.guitar;
     }
 }
 
-TEST(Families, ABassistsNeckRunsOnClearOfTheFrettingHand)
-{
+TEST(Families, ABassistsNeckRunsOnClearOfTheFrettingHand) {
     // Bassist and guitarist are the same pose with the same kind of instrument; what tells the
     // bass at a glance is its long neck. The fretting hand stays nearer the body on the bass, so
     // a good third of the picture's length runs on past the hand to the head, where the
@@ -1309,7 +1282,8 @@ TEST(Families, ABassistsNeckRunsOnClearOfTheFrettingHand)
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
                 const QRgb px = image.pixel(x, y);
-                if (std::abs(qRed(px) - 228) < 12 && std::abs(qGreen(px) - 186) < 12 && std::abs(qBlue(px) - 152) < 12)
+                if (std::abs(qRed(px) - 228) < 12 && std::abs(qGreen(px) - 186) < 12 &&
+                    std::abs(qBlue(px) - 152) < 12)
                     hand = std::max(hand, x);
             }
         return hand < 0 ? -1.0 : double(image.width() - hand) / image.width();
@@ -1321,8 +1295,7 @@ TEST(Families, ABassistsNeckRunsOnClearOfTheFrettingHand)
     EXPECT_GE(bassist, guitarist * 1.6) << "bassist " << bassist << " against guitarist " << guitarist;
 }
 
-TEST(Families, ElectricPlayersShowNoRoundPaleHeadLikeABanjos)
-{
+TEST(Families, ElectricPlayersShowNoRoundPaleHeadLikeABanjos) {
     // From above, a banjo is told by its round white head. An electric guitar's ivory plate is a
     // thin curve beside its pickups and a bass's plate is tortoise, so at 1x the largest patch of
     // near-white on any electric player must be long and thin, never a round blob; the banjo
@@ -1361,7 +1334,8 @@ TEST(Families, ElectricPlayersShowNoRoundPaleHeadLikeABanjos)
                     box = box.united(QRect(pt, QSize(1, 1)));
                     for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
                         const QPoint n = pt + d;
-                        if (!image.rect().contains(n) || seen[size_t(n.y() * image.width() + n.x())] || !pale(n.x(), n.y()))
+                        if (!image.rect().contains(n) || seen[size_t(n.y() * image.width() + n.x())] ||
+                            !pale(n.x(), n.y()))
                             continue;
                         seen[size_t(n.y() * image.width() + n.x())] = 1;
                         stack.push_back(n);
@@ -1381,8 +1355,7 @@ TEST(Families, ElectricPlayersShowNoRoundPaleHeadLikeABanjos)
     }
 }
 
-TEST(Families, TheGlockenspielsMalletsLieAcrossItsBars)
-{
+TEST(Families, TheGlockenspielsMalletsLieAcrossItsBars) {
     // Rows of bright bars in a case also make a combo organ's keys; the two mallets laid across
     // the bars are what no keyboard shows. At 1x their pale sticks cross the rows of bars, below
     // the lid standing open along the top.
@@ -1394,8 +1367,7 @@ TEST(Families, TheGlockenspielsMalletsLieAcrossItsBars)
     EXPECT_GE(stick, 8) << "pale warm stick pixels over the bars";
 }
 
-TEST(Families, OnlyTheSuspendedCymbalCarriesYarnMallets)
-{
+TEST(Families, OnlyTheSuspendedCymbalCarriesYarnMallets) {
     // The percussion section's cymbal on its straight stand was read as a drum kit's crash; its
     // soft mallets, dark yarn heads lying on the brass at 1x, are what the kit's cymbals never show.
     auto yarn = [](const QImage &image) {
@@ -1404,8 +1376,7 @@ TEST(Families, OnlyTheSuspendedCymbalCarriesYarnMallets)
     expectOnlyThoseHave({{"Cymbal", true}, {"CrashCymbal", false}, {"RideCymbal", false}}, 4, yarn);
 }
 
-TEST(Families, BarStoolSitsOnLightWoodWhereTheThroneIsBlackPadding)
-{
+TEST(Families, BarStoolSitsOnLightWoodWhereTheThroneIsBlackPadding) {
     // From above a bar stool and a drum throne are both a round seat on splayed legs; what tells
     // them apart at a glance is the seat itself: natural light wood on the stool, black padding
     // on the throne. Both seats fill the middle of their pictures.
@@ -1434,8 +1405,7 @@ TEST(Families, BarStoolSitsOnLightWoodWhereTheThroneIsBlackPadding)
     }
 }
 
-TEST(Families, BackrestlessSeatsLookTheSameFromTheFrontAndTheBack)
-{
+TEST(Families, BackrestlessSeatsLookTheSameFromTheFrontAndTheBack) {
     // A bar stool has no backrest: what names it from above is its legs splayed out past a small
     // seat and the foot ring between, all round alike. A backrest on it reads as a chair or a
     // throne, so its outline must be the same mirrored top to bottom, like the plain stool's;
@@ -1461,9 +1431,11 @@ TEST(Families, BackrestlessSeatsLookTheSameFromTheFrontAndTheBack)
             }
         ASSERT_GT(filled, 0) << c.label;
         if (c.symmetric)
-            EXPECT_LE(differ, filled / 20) << c.label << ": " << differ << " of " << filled << " px differ mirrored";
+            EXPECT_LE(differ, filled / 20)
+                << c.label << ": " << differ << " of " << filled << " px differ mirrored";
         else
-            EXPECT_GT(differ, filled / 10) << c.label << ": " << differ << " of " << filled << " px differ mirrored";
+            EXPECT_GT(differ, filled / 10)
+                << c.label << ": " << differ << " of " << filled << " px differ mirrored";
     }
 }
 
@@ -1475,8 +1447,7 @@ struct BodyAndNeck {
     int bodyRows = 0, widest = 0, neckTop = 0, neckBottom = 0, neckCentre = 0;
 };
 
-BodyAndNeck bodyAndNeck(const QImage &image)
-{
+BodyAndNeck bodyAndNeck(const QImage &image) {
     BodyAndNeck b;
     std::vector<std::pair<int, int>> spans;
     for (int y = 0; y < image.height(); ++y) {
@@ -1502,8 +1473,7 @@ BodyAndNeck bodyAndNeck(const QImage &image)
 
 } // namespace
 
-TEST(Families, TheLutesAlmondIsLongerThanTheOudsRoundBowlAndFretted)
-{
+TEST(Families, TheLutesAlmondIsLongerThanTheOudsRoundBowlAndFretted) {
     // Both are bowl-backed with a bent-back pegbox. The lute's body is an almond plainly longer
     // than it is wide, and its neck carries tied frets that still show as pale ticks at 1x; the
     // oud's bowl is nearly round and its neck fretless.
@@ -1517,14 +1487,14 @@ TEST(Families, TheLutesAlmondIsLongerThanTheOudsRoundBowlAndFretted)
     EXPECT_GE(luteAspect, 1.4) << "lute body " << l.bodyRows << " long, " << l.widest << " wide";
     EXPECT_LE(oudAspect, 1.2) << "oud body " << o.bodyRows << " long, " << o.widest << " wide";
     auto paleTicks = [](const QImage &image, const BodyAndNeck &b) {
-        return runsOf(b.neckTop, b.neckBottom + 1, [&](int y) { return qGray(image.pixel(b.neckCentre, y)) > 170; });
+        return runsOf(b.neckTop, b.neckBottom + 1,
+                      [&](int y) { return qGray(image.pixel(b.neckCentre, y)) > 170; });
     };
     EXPECT_GE(paleTicks(luteImage, l), 3) << "the lute's frets";
     EXPECT_EQ(paleTicks(oudImage, o), 0) << "the oud's neck is fretless";
 }
 
-TEST(Families, SmallPixelDrawnWindsStayCrispTurnedAnEighth)
-{
+TEST(Families, SmallPixelDrawnWindsStayCrispTurnedAnEighth) {
     // The piccolo and the cornet are drawn pixel by pixel at screen size, since smoothed edges
     // blur their few pixels into a lump. Turned an eighth they keep that: every pixel of the
     // turned picture is white or one of the front picture's own colours, never a smoothed blend.
@@ -1537,8 +1507,9 @@ TEST(Families, SmallPixelDrawnWindsStayCrispTurnedAnEighth)
     for (const auto &c : cases) {
         const Item *front = frontOf(QString::fromLatin1(c.label));
         ASSERT_NE(front, nullptr) << c.label;
-        const auto turned = std::find_if(catalogue().begin(), catalogue().end(),
-                                         [&](const Item &item) { return item.file == QLatin1String(c.file); });
+        const auto turned = std::find_if(catalogue().begin(), catalogue().end(), [&](const Item &item) {
+            return item.file == QLatin1String(c.file);
+        });
         ASSERT_NE(turned, catalogue().end()) << c.file;
         QSet<QRgb> palette;
         const QImage frontImage = renderItem(*front, 1.0);
@@ -1554,8 +1525,7 @@ TEST(Families, SmallPixelDrawnWindsStayCrispTurnedAnEighth)
     }
 }
 
-TEST(Families, SlimWindsOnScreenShowTheirMetalCrisply)
-{
+TEST(Families, SlimWindsOnScreenShowTheirMetalCrisply) {
     // At screen size a flute or a soprano sax is a few pixels across; smoothed, its edges grey
     // the whole tube, and a grey-black rod is a clarinet's. Drawn pixel by pixel the picture
     // holds a handful of colours, and most of it is its metal: bright silver for the flute,
@@ -1564,7 +1534,9 @@ TEST(Families, SlimWindsOnScreenShowTheirMetalCrisply)
         return std::min({qRed(c), qGreen(c), qBlue(c)}) >= 170 &&
                std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}) <= 24;
     };
-    const auto brassy = [](QRgb c) { return qRed(c) >= 150 && qRed(c) - qBlue(c) >= 70 && qGreen(c) > qBlue(c); };
+    const auto brassy = [](QRgb c) {
+        return qRed(c) >= 150 && qRed(c) - qBlue(c) >= 70 && qGreen(c) > qBlue(c);
+    };
     const struct {
         const char *label;
         std::function<bool(QRgb)> metal;
@@ -1597,8 +1569,7 @@ TEST(Families, SlimWindsOnScreenShowTheirMetalCrisply)
     }
 }
 
-TEST(Families, SlimWindsShowTheirKeysAsRaisedCupsNotHoles)
-{
+TEST(Families, SlimWindsShowTheirKeysAsRaisedCupsNotHoles) {
     // Down a flute a key is a cup standing on the tube: its metal face ringed by the outline
     // close on every side. Dots of colour on the bore with nothing round them read as a
     // whistle's open finger holes. Each ringed face counts once per run of rows, so the keys
@@ -1616,8 +1587,8 @@ TEST(Families, SlimWindsShowTheirKeysAsRaisedCupsNotHoles)
         const QImage image = frontAt1x(QString::fromLatin1(c.label));
         ASSERT_FALSE(image.isNull()) << c.label;
         const auto ink = [&](int x, int y) {
-            return x >= 0 && y >= 0 && x < image.width() && y < image.height() && qAlpha(image.pixel(x, y)) > 0 &&
-                   qGray(image.pixel(x, y)) < 40;
+            return x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
+                   qAlpha(image.pixel(x, y)) > 0 && qGray(image.pixel(x, y)) < 40;
         };
         // outline within two pixels along a row or a column, on the given side
         const auto near = [&](int x, int y, int dx, int dy) {
@@ -1641,8 +1612,7 @@ TEST(Families, SlimWindsShowTheirKeysAsRaisedCupsNotHoles)
 namespace {
 
 // The areas of the separate (4-connected) patches of pixels that pass `on`.
-std::vector<int> patchAreas(const QImage &image, const std::function<bool(QRgb)> &on)
-{
+std::vector<int> patchAreas(const QImage &image, const std::function<bool(QRgb)> &on) {
     const int w = image.width();
     std::vector<char> seen(size_t(w * image.height()), 0);
     std::vector<int> areas;
@@ -1670,15 +1640,13 @@ std::vector<int> patchAreas(const QImage &image, const std::function<bool(QRgb)>
     return areas;
 }
 
-int patchesSized(const std::vector<int> &areas, int least, int most)
-{
+int patchesSized(const std::vector<int> &areas, int least, int most) {
     return int(std::count_if(areas.begin(), areas.end(), [&](int a) { return a >= least && a <= most; }));
 }
 
 } // namespace
 
-TEST(Families, ADrummerSitsAtAWholeKit)
-{
+TEST(Families, ADrummerSitsAtAWholeKit) {
     // One drum and one cymbal beside a player is a percussionist at timbales; a kit has the hi-hat
     // and cymbals either side, apart from each other, and the bass drum's shell across the front.
     for (const char *label : {"Drummer", "DrummerOne"}) {
@@ -1693,8 +1661,7 @@ TEST(Families, ADrummerSitsAtAWholeKit)
     }
 }
 
-TEST(Families, TheElectricGuitarAloneShowsSixTunersDownItsHead)
-{
+TEST(Families, TheElectricGuitarAloneShowsSixTunersDownItsHead) {
     // Alone, a guitar with a plain little head read as a bass. Its six-in-line head carries six
     // tuners in one row down a side: at 1x a column beside the head crosses six dark tuners
     // parted by the ground, where a bass shows four big ones.
@@ -1707,8 +1674,7 @@ TEST(Families, TheElectricGuitarAloneShowsSixTunersDownItsHead)
     EXPECT_EQ(most, 6) << "tuners down the head's side";
 }
 
-TEST(Families, SmallDrumsShowWhatHoldsThemAt1x)
-{
+TEST(Families, SmallDrumsShowWhatHoldsThemAt1x) {
     // At 1x the tamborim is named by what holds it, which has to cover a fair share of the
     // picture: the hand holding it up (skin). Without it, it is just a small drum.
     const struct {
@@ -1724,14 +1690,14 @@ TEST(Families, SmallDrumsShowWhatHoldsThemAt1x)
         const int subject = pixelsWhere(image, 0, [](QRgb px) {
             return qAlpha(px) > 0 && std::min({qRed(px), qGreen(px), qBlue(px)}) < 250;
         });
-        const int feature = pixelsWhere(image, 0, [&](QRgb px) { return qAlpha(px) == 255 && nearColour(px, c.feature, 24); });
+        const int feature = pixelsWhere(
+            image, 0, [&](QRgb px) { return qAlpha(px) == 255 && nearColour(px, c.feature, 24); });
         ASSERT_GT(subject, 0) << c.label;
         EXPECT_GE(double(feature) / subject, c.least) << c.label << ": " << feature << " of " << subject;
     }
 }
 
-TEST(Families, TallHandDrumsShowNarrowerHeadsThanTheyStand)
-{
+TEST(Families, TallHandDrumsShowNarrowerHeadsThanTheyStand) {
     // A tall hand drum is named by standing taller than it is wide; drawn with a head as wide as
     // the picture is high it reads as a squat barrel (a taiko) instead. The head is found by its
     // skin's colour, so the hoop and whatever holds the drum do not count.
@@ -1758,12 +1724,12 @@ TEST(Families, TallHandDrumsShowNarrowerHeadsThanTheyStand)
             }
         ASSERT_GE(right, left) << c.label << ": no head found";
         EXPECT_LE(double(right - left + 1) / image.height(), c.most)
-            << c.label << ": head " << right - left + 1 << " px wide, picture " << image.height() << " px high";
+            << c.label << ": head " << right - left + 1 << " px wide, picture " << image.height()
+            << " px high";
     }
 }
 
-TEST(Families, TheTambourinesJinglesSitInGroupsWithBareFrameBetween)
-{
+TEST(Families, TheTambourinesJinglesSitInGroupsWithBareFrameBetween) {
     // Jingle slots spaced evenly round the rim read as a drum's lugs: the bright discs must
     // gather in groups, with at least three long stretches of bare frame between them.
     const QImage image = frontAt1x(QStringLiteral("Tambourine")).convertToFormat(QImage::Format_ARGB32);
@@ -1799,11 +1765,11 @@ TEST(Families, TheTambourinesJinglesSitInGroupsWithBareFrameBetween)
             ++run;
         }
     }
-    EXPECT_GE(longGaps, 3) << "the jingles run round the rim evenly, like lugs; bare stretches in degrees: " << gaps;
+    EXPECT_GE(longGaps, 3) << "the jingles run round the rim evenly, like lugs; bare stretches in degrees: "
+                           << gaps;
 }
 
-TEST(Families, TheTenorPansDishIsDarkOnOneSideAndLitOnTheOther)
-{
+TEST(Families, TheTenorPansDishIsDarkOnOneSideAndLitOnTheOther) {
     // Light falls into a bowl: its inside is dark under the near wall and bright on the far one.
     // A face shaded alike all over reads as a flat plate with holes (a reel, a fan).
     const QImage image = frontAt1x(QStringLiteral("TenorPan")).convertToFormat(QImage::Format_ARGB32);
@@ -1821,7 +1787,7 @@ TEST(Families, TheTenorPansDishIsDarkOnOneSideAndLitOnTheOther)
             if (r < rim * 0.3 || r > rim - 2.5 || std::abs(qRed(c) - qBlue(c)) > 24 || qGray(c) < 60)
                 continue;
             if (std::abs(d.x() + d.y()) < 3)
-                continue; // the diagonal between the two halves
+                continue;                               // the diagonal between the two halves
             const int half = d.x() + d.y() > 0 ? 1 : 0; // 0 upper left, 1 lower right
             sum[half] += qGray(c);
             ++count[half];
@@ -1832,8 +1798,7 @@ TEST(Families, TheTenorPansDishIsDarkOnOneSideAndLitOnTheOther)
         << "upper left " << sum[0] / count[0] << ", lower right " << sum[1] / count[1];
 }
 
-TEST(Families, TheLecternsDeskOverhangsANarrowerStand)
-{
+TEST(Families, TheLecternsDeskOverhangsANarrowerStand) {
     // Alone, a lectern drawn as a wooden block, as wide at its foot as at its top, read as a box
     // drum. Its desk is wider than the stand under it: every row across the stand, between the
     // desk and the plinth, is narrower than the desk by a few pixels on each side.
@@ -1854,8 +1819,7 @@ TEST(Families, TheLecternsDeskOverhangsANarrowerStand)
     }
 }
 
-TEST(Families, ThePersonalMixersHeadphonesArchTheirBandHighOverTwoCups)
-{
+TEST(Families, ThePersonalMixersHeadphonesArchTheirBandHighOverTwoCups) {
     // Beside a box on a stand, what tells a personal monitor mixer from a drum module or an
     // effects unit is the pair of headphones hanging off it: two ear cups side by side with the
     // headband arching well above them and the ground showing under the arch. A band that
@@ -1886,8 +1850,7 @@ TEST(Families, ThePersonalMixersHeadphonesArchTheirBandHighOverTwoCups)
     EXPECT_EQ(image.pixel(gap, band + 1), ground) << "ground under the arch at column " << gap;
 }
 
-TEST(Families, AClipboardIsAnUprightSheetUnderItsClipNotAWidePaleBlock)
-{
+TEST(Families, AClipboardIsAnUprightSheetUnderItsClipNotAWidePaleBlock) {
     // A clipboard held in front of someone is told from a seat or a box under them by being an
     // upright sheet, narrower than a head, with a dark metal clip across its top edge. Drawn as a
     // wide pale block under the figure it reads as a box drum the person sits on.
@@ -1912,7 +1875,9 @@ TEST(Families, AClipboardIsAnUprightSheetUnderItsClipNotAWidePaleBlock)
     QRect sheet;
     int sheetArea = 0;
     std::vector<char> seen(size_t(image.width() * image.height()), 0);
-    auto mark = [&](QPoint pt) { return std::exchange(seen[size_t(pt.y() * image.width() + pt.x())], 1) == 0; };
+    auto mark = [&](QPoint pt) {
+        return std::exchange(seen[size_t(pt.y() * image.width() + pt.x())], 1) == 0;
+    };
     for (int y0 = 0; y0 < image.height(); ++y0)
         for (int x0 = 0; x0 < image.width(); ++x0) {
             if (!pale({x0, y0}) || !mark({x0, y0}))
@@ -1949,8 +1914,7 @@ TEST(Families, AClipboardIsAnUprightSheetUnderItsClipNotAWidePaleBlock)
         << label << ": " << clip << " clip pixels over a sheet " << sheet.width() << " px wide";
 }
 
-TEST(Families, TheGoboThrowsALightBeamThatWidensToAFlatPool)
-{
+TEST(Families, TheGoboThrowsALightBeamThatWidensToAFlatPool) {
     // Alone, a gobo light whose throw was a round dark disc with a bright star under a small body
     // read as a bell, a bulb or a tambourine. What makes it a light is the beam: below the lens
     // the lit (warm light, not white) pixels widen row by row to a pool that spans the picture, and
@@ -1984,7 +1948,8 @@ TEST(Families, TheGoboThrowsALightBeamThatWidensToAFlatPool)
         ++start;
     for (auto row = widths.begin() + start + 1; row <= widest; ++row)
         EXPECT_GE(*row, *(row - 1) - 1) << "the beam narrows at row " << row - widths.begin();
-    const int poolRows = int(std::count_if(widths.begin(), widths.end(), [&](int n) { return n >= *widest * 6 / 10; }));
+    const int poolRows =
+        int(std::count_if(widths.begin(), widths.end(), [&](int n) { return n >= *widest * 6 / 10; }));
     EXPECT_LT(poolRows * 3, *widest * 2) << "pool rows " << poolRows << " for a pool " << *widest << " wide";
 }
 
@@ -1992,14 +1957,12 @@ TEST(Families, TheGoboThrowsALightBeamThatWidensToAFlatPool)
 
 namespace {
 
-QImage lone(const char *label)
-{
+QImage lone(const char *label) {
     return frontAt1x(QString::fromLatin1(label)).convertToFormat(QImage::Format_RGB32);
 }
 
 // The most separate runs of `on` pixels along any one row from `fromRow` to `toRow` (exclusive).
-int mostRunsInARow(const QImage &image, int fromRow, int toRow, const std::function<bool(QRgb)> &on)
-{
+int mostRunsInARow(const QImage &image, int fromRow, int toRow, const std::function<bool(QRgb)> &on) {
     int most = 0;
     for (int y = std::max(0, fromRow); y < std::min(toRow, image.height()); ++y)
         most = std::max(most, runsOf(0, image.width(), [&](int x) { return on(image.pixel(x, y)); }));
@@ -2008,8 +1971,7 @@ int mostRunsInARow(const QImage &image, int fromRow, int toRow, const std::funct
 
 } // namespace
 
-TEST(Families, TheEmptyGunRacksCradlesStandOpenOverTheFloor)
-{
+TEST(Families, TheEmptyGunRacksCradlesStandOpenOverTheFloor) {
     // Across the front the rack is a row of open cradles, the floor showing inside and between
     // them; a closed dark tray along the front made a drum rack of it.
     const QImage image = lone("GunRack");
@@ -2019,8 +1981,7 @@ TEST(Families, TheEmptyGunRacksCradlesStandOpenOverTheFloor)
     EXPECT_GE(runs, 5) << "separate runs of floor along a row through the cradles";
 }
 
-TEST(Families, TheGunRacksNeckRestIsAPaddedBarNotchedForEachNeck)
-{
+TEST(Families, TheGunRacksNeckRestIsAPaddedBarNotchedForEachNeck) {
     // Two thin rails with small U's on them read as a cable rail. Along the back the rack's neck
     // rest is a broad dark bar, a round notch cut into it for each of the five necks.
     const QImage image = lone("GunRack");
@@ -2035,8 +1996,7 @@ TEST(Families, TheGunRacksNeckRestIsAPaddedBarNotchedForEachNeck)
     EXPECT_EQ(notches, 5) << "notches in the neck rest";
 }
 
-TEST(Families, AGuitarOnItsStandStandsOnBoldDarkLegsInFrontOfItsFoot)
-{
+TEST(Families, AGuitarOnItsStandStandsOnBoldDarkLegsInFrontOfItsFoot) {
     // A bold guitar over a thin grey stand hidden behind it read as a guitar alone. The stand's
     // dark steel legs splay out in front of the body's foot to feet past its sides.
     const QImage image = lone("GuitarOnStand");
@@ -2046,19 +2006,18 @@ TEST(Families, AGuitarOnItsStandStandsOnBoldDarkLegsInFrontOfItsFoot)
         << "the legs' dark steel";
 }
 
-TEST(Families, TheNagarasBowlsAreDarkIronUnderPaleStraps)
-{
+TEST(Families, TheNagarasBowlsAreDarkIronUnderPaleStraps) {
     // Shining copper bowls read as timpani. The nagaras' kettles are dark iron, the pale rawhide
     // straps standing out down them.
     const QImage image = lone("Nagada");
     ASSERT_FALSE(image.isNull());
-    const int copper = pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(190, 116, 70), 24); });
+    const int copper =
+        pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(190, 116, 70), 24); });
     const int iron = pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(78, 70, 66), 16); });
     EXPECT_LE(copper * 10, iron) << "copper " << copper << " against iron " << iron;
 }
 
-TEST(Families, TheSandbagCarriesNoStrapAlongItsLength)
-{
+TEST(Families, TheSandbagCarriesNoStrapAlongItsLength) {
     // A dark strap running the bag's whole width, with its stitched squares at the ends, made a
     // box with a jack at each end (a DI box). The handle crosses the sack's middle the short way:
     // no dark run along a row reaches from one end of the bag to the other.
@@ -2076,8 +2035,7 @@ TEST(Families, TheSandbagCarriesNoStrapAlongItsLength)
     EXPECT_LE(longest, w / 2) << "longest dark run inside the bag, of " << w;
 }
 
-TEST(Families, TheTwoTwelvesControlStripShowsBrightKnobsOnADarkPanel)
-{
+TEST(Families, TheTwoTwelvesControlStripShowsBrightKnobsOnADarkPanel) {
     // The control strip is what tells a combo from a wedge's baffle: a row of bright knobs on a
     // black panel, apart from the silver cloth under it. Black knobs on a silver strip over
     // silver cloth read as one grille.
@@ -2095,22 +2053,22 @@ TEST(Families, TheTwoTwelvesControlStripShowsBrightKnobsOnADarkPanel)
         strip = runsOf(0, image.width(), bright) >= 6 && light * 2 <= dark;
     }
     EXPECT_TRUE(strip) << "no row of bright knobs on a dark panel";
-    EXPECT_TRUE(pixelsWhere(image, 0, [](QRgb px) { return qRed(px) > 150 && qGreen(px) < 90 && qBlue(px) < 90; }) > 0)
+    EXPECT_TRUE(pixelsWhere(image, 0,
+                            [](QRgb px) { return qRed(px) > 150 && qGreen(px) < 90 && qBlue(px) < 90; }) > 0)
         << "the red pilot jewel";
 }
 
-TEST(Families, TheGlockenspielsBarsStandApartAt1x)
-{
+TEST(Families, TheGlockenspielsBarsStandApartAt1x) {
     // Each steel bar on whole pixels with felt between, so the front row stays a comb of bright
     // plates at 1x; bars between pixels blur into one grey band, a marimba's bar field.
     const QImage image = lone("Glockenspiel");
     ASSERT_FALSE(image.isNull());
-    const int runs = mostRunsInARow(image, image.height() / 2, image.height(), [](QRgb px) { return qGray(px) > 225; });
+    const int runs =
+        mostRunsInARow(image, image.height() / 2, image.height(), [](QRgb px) { return qGray(px) > 225; });
     EXPECT_GE(runs, 12) << "bright bars along one row of the front rank";
 }
 
-TEST(Families, CongaPlayersDrumsShowTheirBarrelsInFrontOfTheHeads)
-{
+TEST(Families, CongaPlayersDrumsShowTheirBarrelsInFrontOfTheHeads) {
     // Congas are tall: in front of each head the barrel shows, several pixels of wood. Two heads
     // in thin rims are any pair of drums, bongos most of all.
     for (const char *label : {"Percussionist", "PercussionistOne", "FemPerc"}) {
@@ -2134,15 +2092,15 @@ TEST(Families, CongaPlayersDrumsShowTheirBarrelsInFrontOfTheHeads)
                 if (nearColour(image.pixel(bestX, y), QColor(240, 236, 224), 3))
                     lowestHead = y;
             int barrel = 0;
-            for (int y = lowestHead + 1; y < image.height() && image.pixel(bestX, y) != qRgb(255, 255, 255); ++y)
+            for (int y = lowestHead + 1; y < image.height() && image.pixel(bestX, y) != qRgb(255, 255, 255);
+                 ++y)
                 ++barrel;
             EXPECT_GE(barrel, 4) << label << (left ? " left" : " right") << " drum, column " << bestX;
         }
     }
 }
 
-TEST(Families, CongaPlayersDrumsAreBandedBarrels)
-{
+TEST(Families, CongaPlayersDrumsAreBandedBarrels) {
     // A conga is a barrel of staves held by metal bands: below each head a grey band crosses the
     // wood. Plain wood under two round heads reads as bongos, however deep.
     for (const char *label : {"Percussionist", "PercussionistOne", "FemPerc"}) {
@@ -2178,8 +2136,7 @@ TEST(Families, CongaPlayersDrumsAreBandedBarrels)
     }
 }
 
-TEST(Families, TheHurdyGurdysKeyHeadsStandOutAtTwoLengths)
-{
+TEST(Families, TheHurdyGurdysKeyHeadsStandOutAtTwoLengths) {
     // The key heads out of the keybox's side reach two lengths, the naturals past the sharps
     // between them, like a keyboard's edge; an even ladder of pale bars read as a dulcimer's
     // frets. Along each row right of the keybox, the pale heads' reach differs row to row.
@@ -2199,8 +2156,7 @@ TEST(Families, TheHurdyGurdysKeyHeadsStandOutAtTwoLengths)
     EXPECT_GE(*longest - *shortest, 2) << "the key heads' reach, " << *shortest << " to " << *longest;
 }
 
-TEST(Families, ADrummersTwoRackTomsSitOnTheBassDrum)
-{
+TEST(Families, ADrummersTwoRackTomsSitOnTheBassDrum) {
     // A kit shows a pair of toms over the bass drum as well as the floor tom: three coated heads
     // apart from the snare's. A single tom hidden under the sticks left a percussionist's set-up.
     const QColor coated(222, 208, 178);
@@ -2212,8 +2168,7 @@ TEST(Families, ADrummersTwoRackTomsSitOnTheBassDrum)
     }
 }
 
-TEST(Families, TheGuitarSynthsNameIsPrintedOnItsPanelInEveryView)
-{
+TEST(Families, TheGuitarSynthsNameIsPrintedOnItsPanelInEveryView) {
     // Alone, a floor unit with a display and footswitches is any effects unit; the word on its
     // panel names it. The lettering is printed on the unit, so it turns with it: in a quarter turn
     // it is all there, never cut off at the narrow box's edges as an upright caption would be.
@@ -2231,8 +2186,7 @@ TEST(Families, TheGuitarSynthsNameIsPrintedOnItsPanelInEveryView)
     }
 }
 
-TEST(Families, TheGlockenspielsBarsAreGreySteelWithAGlintAtTheEnd)
-{
+TEST(Families, TheGlockenspielsBarsAreGreySteelWithAGlintAtTheEnd) {
     // Near-white bars read as a toy xylophone's or a keyboard's keys; steel is a mid grey, the
     // light catching only the bar's end. Most bar pixels are grey, the bright glint a few.
     const QImage image = lone("Glockenspiel");
@@ -2243,8 +2197,7 @@ TEST(Families, TheGlockenspielsBarsAreGreySteelWithAGlintAtTheEnd)
     EXPECT_GE(steel, 2 * glint) << steel << " grey steel pixels, " << glint << " bright ones";
 }
 
-TEST(Families, TubularBellsStandInAFrameWithADamperPedal)
-{
+TEST(Families, TubularBellsStandInAFrameWithADamperPedal) {
     // The tubular bells stand in a frame on casters with a damper pedal at its foot. The pedal is
     // a short dark block in the middle of the bottom rows, apart from the frame's long rails.
     for (const char *label : {"TubularBells"}) {
@@ -2269,8 +2222,7 @@ TEST(Families, TubularBellsStandInAFrameWithADamperPedal)
     }
 }
 
-TEST(Families, TheTwelveStringsHeadShowsAStringPostForEveryTuner)
-{
+TEST(Families, TheTwelveStringsHeadShowsAStringPostForEveryTuner) {
     // A twelve-string's head carries twelve posts where the strings wind, in two columns just
     // inside the head's edges: bright single pixels on the dark head at 1x, where a six-string's
     // head shows three a side.
@@ -2281,8 +2233,7 @@ TEST(Families, TheTwelveStringsHeadShowsAStringPostForEveryTuner)
     EXPECT_EQ(patchesSized(areas, 1, 2), 12);
 }
 
-TEST(Families, TheGuitarronsNeckStaysDarkWoodUnderItsStrings)
-{
+TEST(Families, TheGuitarronsNeckStaysDarkWoodUnderItsStrings) {
     // Six pale strings of a full pixel each turned the short, broad neck into a pale band, with
     // the body's dark rim round a pale top the look of a guitar lying in its case. At 1x the
     // strings are hairlines: the head and the stub of neck above the body stay dark.
@@ -2297,8 +2248,7 @@ TEST(Families, TheGuitarronsNeckStaysDarkWoodUnderItsStrings)
     EXPECT_LT(sum / n, 90) << "mean grey along the neck";
 }
 
-TEST(Families, TheCornetsTubingWindsInTwoLoopsBesideItsValves)
-{
+TEST(Families, TheCornetsTubingWindsInTwoLoopsBesideItsValves) {
     // Alone, a short horn with three valves is a trumpet; the cornet is told by its tubing wound
     // twice beside the valves, the shepherd's crook over the tuning slide: two open loops, each a
     // hole of background closed in by the tube, apart from the ground round the horn.
@@ -2323,21 +2273,20 @@ TEST(Families, TheCornetsTubingWindsInTwoLoopsBesideItsValves)
     EXPECT_EQ(patchesSized(holes, 4, 40), 2) << "loops of tubing";
 }
 
-TEST(Families, TheCrashCymbalCarriesItsNameOnItsBow)
-{
+TEST(Families, TheCrashCymbalCarriesItsNameOnItsBow) {
     // A cymbal alone on a boom arm is any cymbal to a reader; the maker's print on its bow names
     // it. The lettering lies on the bronze, in the cymbal's half of the picture above the stand.
     const QImage image = lone("CrashCymbal");
     ASSERT_FALSE(image.isNull());
     const QColor print(74, 50, 18);
     const int ink = pixelsWhere(image, 0, [&](QRgb px) { return nearColour(px, print, 10); });
-    const int low = pixelsWhere(image, image.height() / 2 + 2, [&](QRgb px) { return nearColour(px, print, 10); });
+    const int low =
+        pixelsWhere(image, image.height() / 2 + 2, [&](QRgb px) { return nearColour(px, print, 10); });
     EXPECT_GE(ink, 30) << "lettering pixels";
     EXPECT_EQ(low, 0) << "lettering below the cymbal";
 }
 
-TEST(Families, TheRideCymbalCarriesItsNameOnItsBowBelowTheBell)
-{
+TEST(Families, TheRideCymbalCarriesItsNameOnItsBowBelowTheBell) {
     // Flat on its stand the ride is one bronze disc, a crash to a reader who cannot judge its
     // size; the print on its bow names it, on the bronze below the big bell.
     const QImage image = lone("RideCymbal");
@@ -2347,8 +2296,7 @@ TEST(Families, TheRideCymbalCarriesItsNameOnItsBowBelowTheBell)
     EXPECT_GE(pixelsWhere(image, image.height() / 2 + 3, printed), 20) << "lettering pixels below the bell";
 }
 
-TEST(Families, TheDoubleKeyStandShowsItsUpperTiersCrossBar)
-{
+TEST(Families, TheDoubleKeyStandShowsItsUpperTiersCrossBar) {
     // From above a second tier lined up over the first hides behind it, and the stand reads as a
     // plain X. The upper tier's arms stand in from the lower ones, joined by a bar running
     // straight across the back third, where a single X stand has only its two slanting legs.
@@ -2365,13 +2313,12 @@ TEST(Families, TheDoubleKeyStandShowsItsUpperTiersCrossBar)
                 run = qGray(image.pixel(x, y)) < 200 ? run + 1 : 0;
                 longest = std::max(longest, run);
             }
-        EXPECT_EQ(longest * 5 >= image.width() * 2, c.bar) << c.label << ": longest level run " << longest
-                                                             << " of " << image.width();
+        EXPECT_EQ(longest * 5 >= image.width() * 2, c.bar)
+            << c.label << ": longest level run " << longest << " of " << image.width();
     }
 }
 
-TEST(Families, AnOverheadIsFlaggedOHOnTapeOffItsBoom)
-{
+TEST(Families, AnOverheadIsFlaggedOHOnTapeOffItsBoom) {
     // On its own an overhead is one more boom stand; the crew's tape flag marked "OH" names it.
     // The letters sit on the flag's tape, never on the bare ground beside the boom.
     for (const char *label : {"Overhead", "DrumOverhead"}) {
@@ -2386,8 +2333,7 @@ TEST(Families, AnOverheadIsFlaggedOHOnTapeOffItsBoom)
     }
 }
 
-TEST(Families, AStandLoadedWithGuitarsIsPalerThanTheSteelHoldingThem)
-{
+TEST(Families, AStandLoadedWithGuitarsIsPalerThanTheSteelHoldingThem) {
     // A stand or rack loaded with guitars is filed and fetched as a stand, so the stand must be
     // what the eye takes first: its dark steel bold and in front, the guitars behind it paler than
     // the same guitars lying alone, never in their full amber.
@@ -2395,14 +2341,14 @@ TEST(Families, AStandLoadedWithGuitarsIsPalerThanTheSteelHoldingThem)
         const QImage image = lone(label);
         ASSERT_FALSE(image.isNull()) << label;
         const int fullWood = pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, colour::wood, 14); });
-        const int steel = pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(48, 48, 52), 16); });
+        const int steel =
+            pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(48, 48, 52), 16); });
         EXPECT_EQ(fullWood, 0) << label << ": the guitar in its full colour";
         EXPECT_GE(steel * 40, image.width() * image.height()) << label << ": the stand's steel";
     }
 }
 
-TEST(Families, TheCDPlayerIsPlayedByItsJogWheel)
-{
+TEST(Families, TheCDPlayerIsPlayedByItsJogWheel) {
     // A dark box with a slot and a screen is any CD deck; a DJ's player is told by the big jog
     // wheel it is played by: a silver platter in its black ring, filling the left of the deck.
     const QImage image = lone("CDplayer");
@@ -2414,31 +2360,30 @@ TEST(Families, TheCDPlayerIsPlayedByItsJogWheel)
         << "its rubber ring";
 }
 
-TEST(Families, AnEmptyBoomStandsWeightIsSteelNotARoundBlackHead)
-{
+TEST(Families, AnEmptyBoomStandsWeightIsSteelNotARoundBlackHead) {
     // A round black weight on the boom's end reads as the mic itself, and the stand as one
     // holding a mic; the empty stand's weight is a block of grey steel slid onto the boom.
     const Item *item = frontOf(QStringLiteral("Stand-No_Mic"));
     ASSERT_NE(item, nullptr);
-    const QImage image = renderItem(*item, 4.0).convertToFormat(QImage::Format_RGB32); // shapes clear of the edges' blur
+    const QImage image =
+        renderItem(*item, 4.0).convertToFormat(QImage::Format_RGB32); // shapes clear of the edges' blur
     EXPECT_GE(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(128, 130, 138), 6); }), 80)
         << "the steel weight";
 }
 
-TEST(Families, TheTamborimsSteelShellCarriesItsTuningLugs)
-{
+TEST(Families, TheTamborimsSteelShellCarriesItsTuningLugs) {
     // A small frame drum held up with a stick across it is a bodhran to a reader. The tamborim's
     // head is tuned by lugs round a steel shell: separate dark blocks round the rim, where a
     // bodhran's frame is one plain dark ring.
     const Item *item = frontOf(QStringLiteral("Tamborim"));
     ASSERT_NE(item, nullptr);
-    const QImage image = renderItem(*item, 3.0).convertToFormat(QImage::Format_RGB32); // print scale: lugs apart
+    const QImage image =
+        renderItem(*item, 3.0).convertToFormat(QImage::Format_RGB32); // print scale: lugs apart
     const auto lugs = patchAreas(image, [](QRgb px) { return nearColour(px, QColor(34, 34, 38), 8); });
     EXPECT_GE(patchesSized(lugs, 8, 80), 3) << "lugs round the rim";
 }
 
-TEST(Families, AHeadsetMicsEarHooksStaySmallerThanItsCapsule)
-{
+TEST(Families, AHeadsetMicsEarHooksStaySmallerThanItsCapsule) {
     // Round black cups at the ears read as headphones; a headset mic's hooks are small, and the
     // one big black round is the foam on the capsule at the mouth.
     const Item *item = frontOf(QStringLiteral("HeadsetMic"));
@@ -2450,8 +2395,7 @@ TEST(Families, AHeadsetMicsEarHooksStaySmallerThanItsCapsule)
     EXPECT_GT(capsule, top / 2) << "black at the ears " << top << ", at the capsule " << capsule;
 }
 
-TEST(Families, AHeadsetMicsEarsCarryNothingButTheBandsEnds)
-{
+TEST(Families, AHeadsetMicsEarsCarryNothingButTheBandsEnds) {
     // Even small dark hooks at the ears read as headphones' cups. At the left (the boom leaves
     // from the right ear) there is nothing dark: a few dark pixels at most, no round.
     const QImage image = lone("HeadsetMic");
@@ -2462,34 +2406,34 @@ TEST(Families, AHeadsetMicsEarsCarryNothingButTheBandsEnds)
         << "the capsule at the boom's end";
 }
 
-TEST(Families, AHeadsetMicHooksOverOneEarWithNoBand)
-{
+TEST(Families, AHeadsetMicHooksOverOneEarWithNoBand) {
     // A band over the head with its ends at both ears read as headphones. The headset hooks over
     // one ear at the upper right: nothing at all in the upper third's left half, where a band or
     // the other ear would be.
     const QImage image = lone("HeadsetMic");
     ASSERT_FALSE(image.isNull());
     const int w = image.width(), h = image.height();
-    EXPECT_EQ(pixelsWhere(image.copy(0, 0, w / 2, h / 3), 0, [](QRgb px) { return px != qRgb(255, 255, 255); }), 0)
+    EXPECT_EQ(
+        pixelsWhere(image.copy(0, 0, w / 2, h / 3), 0, [](QRgb px) { return px != qRgb(255, 255, 255); }), 0)
         << "pixels at the upper left";
-    EXPECT_GE(pixelsWhere(image.copy(w / 2, 0, w - w / 2, h / 3), 0, [](QRgb px) { return qGray(px) < 100; }), 6)
+    EXPECT_GE(pixelsWhere(image.copy(w / 2, 0, w - w / 2, h / 3), 0, [](QRgb px) { return qGray(px) < 100; }),
+              6)
         << "the ear hook at the upper right";
 }
 
-TEST(Families, TheGuiraIsATubeWithAnOpenEnd)
-{
+TEST(Families, TheGuiraIsATubeWithAnOpenEnd) {
     // A grey box with rows of dots reads as a glockenspiel in its case; the güira is a tube, its
     // open end an oval of the dark inside at the side.
     const Item *item = frontOf(QStringLiteral("GuiraDomInicana"));
     ASSERT_NE(item, nullptr);
     const QImage image = renderItem(*item, 3.0).convertToFormat(QImage::Format_RGB32); // print scale
-    const QImage right = image.copy(image.width() * 3 / 4, 0, image.width() - image.width() * 3 / 4, image.height() / 2);
+    const QImage right =
+        image.copy(image.width() * 3 / 4, 0, image.width() - image.width() * 3 / 4, image.height() / 2);
     EXPECT_GE(pixelsWhere(right, 0, [](QRgb px) { return nearColour(px, QColor(58, 60, 66), 10); }), 60)
         << "the dark inside of the open end";
 }
 
-TEST(Families, TubularBellsHangTheirHammerOnTheFrame)
-{
+TEST(Families, TubularBellsHangTheirHammerOnTheFrame) {
     // From the front a row of long tubes in a frame could be a vibraphone's bars; the rawhide
     // hammer hung on the frame is the tubular bells' own.
     const Item *item = frontOf(QStringLiteral("TubularBells"));
@@ -2499,8 +2443,7 @@ TEST(Families, TubularBellsHangTheirHammerOnTheFrame)
         << "the hammer's rawhide faces";
 }
 
-TEST(Families, TheGlockenspielLiesInAVelvetLinedCaseWithBrassHeadedMallets)
-{
+TEST(Families, TheGlockenspielLiesInAVelvetLinedCaseWithBrassHeadedMallets) {
     // Steel bars in two rows are a vibraphone's too; what a vibraphone never shows is the open
     // case round them, lined in wine-red velvet, and the small brass heads of the mallets, where
     // a vibraphone's mallets wear dark yarn. Both show at 1x.
@@ -2511,12 +2454,12 @@ TEST(Families, TheGlockenspielLiesInAVelvetLinedCaseWithBrassHeadedMallets)
     });
     EXPECT_GE(velvet, image.width() * image.height() / 5) << "wine-red lining pixels";
     // a pale wooden stick is warm too, but never this saturated
-    const int brass = pixelsWhere(image, 0, [](QRgb px) { return qRed(px) > 150 && qRed(px) - qBlue(px) >= 100; });
+    const int brass =
+        pixelsWhere(image, 0, [](QRgb px) { return qRed(px) > 150 && qRed(px) - qBlue(px) >= 100; });
     EXPECT_GE(brass, 2) << "brass mallet-head pixels";
 }
 
-TEST(Families, TheDafsRingsShowTheSkinThroughTheirMiddles)
-{
+TEST(Families, TheDafsRingsShowTheSkinThroughTheirMiddles) {
     // Rings packed edge to edge run together at 1x into one grey band, a djembe's rope or a
     // drum's rim; drawn open and apart, each ring shows a speck of pale skin through its middle,
     // a dozen and more small pale islands round the inside of the hoop.
@@ -2524,7 +2467,9 @@ TEST(Families, TheDafsRingsShowTheSkinThroughTheirMiddles)
     ASSERT_FALSE(image.isNull());
     const QPointF centre(image.width() / 2.0, image.height() / 2.0 - 0.5);
     const double rim = image.width() / 2.0;
-    auto inside = [&](QPoint q) { return std::hypot(q.x() + 0.5 - centre.x(), q.y() + 0.5 - centre.y()) < rim - 3; };
+    auto inside = [&](QPoint q) {
+        return std::hypot(q.x() + 0.5 - centre.x(), q.y() + 0.5 - centre.y()) < rim - 3;
+    };
     QImage marked = image;
     const QRgb pale = qRgb(255, 0, 255);
     for (int y = 0; y < image.height(); ++y)
@@ -2537,8 +2482,7 @@ TEST(Families, TheDafsRingsShowTheSkinThroughTheirMiddles)
 
 // --- Regional strings a reader names alone ---------------------------------------------------------
 
-TEST(Families, TheTumbisSmallBowlHangsOnABareStickWithASlimPeg)
-{
+TEST(Families, TheTumbisSmallBowlHangsOnABareStickWithASlimPeg) {
     // A long stick with a round bowl below reads as a sitar as soon as anything on it looks like
     // the sitar's: a bowl as wide as the picture, bands across the stick (frets), or a round grip
     // beside its top (the second gourd). The tumbi's bowl is big but narrower than the picture,
@@ -2583,16 +2527,14 @@ TEST(Families, TheTumbisSmallBowlHangsOnABareStickWithASlimPeg)
 
 namespace {
 
-QImage printScale(const char *label)
-{
+QImage printScale(const char *label) {
     const Item *item = frontOf(QString::fromLatin1(label));
     return item ? renderItem(*item, 3.0).convertToFormat(QImage::Format_RGB32) : QImage();
 }
 
 } // namespace
 
-TEST(Families, TheSuspendedCymbalsBellIsADomeAtItsMiddle)
-{
+TEST(Families, TheSuspendedCymbalsBellIsADomeAtItsMiddle) {
     // A flat bronze face with a small knob at its middle and rings all over it is a gong's; a
     // cymbal's bell is a dome a third of the bow's width, rising from a darker foot.
     const QImage image = printScale("Cymbal");
@@ -2602,8 +2544,7 @@ TEST(Families, TheSuspendedCymbalsBellIsADomeAtItsMiddle)
     EXPECT_GE(foot, 200) << "the bell's foot";
 }
 
-TEST(Families, TheDrumThroneIsARoundSeatOnSplayedLegs)
-{
+TEST(Families, TheDrumThroneIsARoundSeatOnSplayedLegs) {
     // A shield-shaped seat broad at the back read as a music stand's desk; the throne's seat is
     // round, as wide across its middle as it is deep down it, and narrow at its top and foot, with
     // its legs' feet standing apart at the corners.
@@ -2620,8 +2561,7 @@ TEST(Families, TheDrumThroneIsARoundSeatOnSplayedLegs)
     EXPECT_LT(darkAcross(3) * 2, w) << "a round top, not a broad back";
 }
 
-TEST(Families, TheFlutesKeysSitOnTheTubeWithNoRodBeside)
-{
+TEST(Families, TheFlutesKeysSitOnTheTubeWithNoRodBeside) {
     // Square cups in a column joined to a rod down one side read as a power strip's sockets. The
     // flute's keys are round cups on the tube itself, and nothing runs beside it.
     const QImage image = lone("Flute");
@@ -2638,8 +2578,7 @@ TEST(Families, TheFlutesKeysSitOnTheTubeWithNoRodBeside)
     EXPECT_LE(widest, tubeRight - tubeLeft + 3) << "and nothing further out";
 }
 
-TEST(Families, TheTumbisBigBowlAndStringOutweighItsTuft)
-{
+TEST(Families, TheTumbisBigBowlAndStringOutweighItsTuft) {
     // A big red tassel on a stick's end read as a mallet's head. The bowl is the big thing: its
     // widest row below three quarters of the height spans at least two thirds of the picture,
     // and the red wool is a small tuft, a fraction of the pale skin round the bridge.
@@ -2651,27 +2590,27 @@ TEST(Families, TheTumbisBigBowlAndStringOutweighItsTuft)
         bowl = std::max(bowl, r - l + 1);
     }
     EXPECT_GE(bowl * 3, image.width() * 2) << "the bowl's width";
-    const int wool = pixelsWhere(image, 0, [](QRgb px) { return qRed(px) - std::max(qGreen(px), qBlue(px)) > 60; });
+    const int wool =
+        pixelsWhere(image, 0, [](QRgb px) { return qRed(px) - std::max(qGreen(px), qBlue(px)) > 60; });
     const int skin = pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(236, 222, 190), 24); });
     EXPECT_LE(wool * 3, skin) << "red wool " << wool << " against the skin's " << skin;
 }
 
-TEST(Families, TheTumbisWoolStaysABunchAtTheTopOfItsStick)
-{
+TEST(Families, TheTumbisWoolStaysABunchAtTheTopOfItsStick) {
     // Bright wool hanging down either side of a long stick read as a rainstick's trim. The wool
     // stays a bunch at the very top.
     const QImage image = lone("Tumbi");
     ASSERT_FALSE(image.isNull());
     const auto wool = [](QRgb px) {
-        return std::max({qRed(px), qGreen(px), qBlue(px)}) - std::min({qRed(px), qGreen(px), qBlue(px)}) > 110;
+        return std::max({qRed(px), qGreen(px), qBlue(px)}) - std::min({qRed(px), qGreen(px), qBlue(px)}) >
+               110;
     };
     EXPECT_EQ(pixelsWhere(image, 10, wool), 0) << "wool below the stick's top";
 }
 
 // ---- The lap steel's bar and markers: a steel guitar, not a guitar neck with a capo.
 
-TEST(Families, TheLapSteelsBarLiesMidBoardOverCreamPositionMarkers)
-{
+TEST(Families, TheLapSteelsBarLiesMidBoardOverCreamPositionMarkers) {
     // A bright bar across the strings just past the nut is a capo on a guitar neck. The lap
     // steel's bar lies out over the slab, in the middle of the picture, and the board under it
     // carries painted position markers, cream lines across the dark plate, not a fret's dull
@@ -2690,8 +2629,10 @@ TEST(Families, TheLapSteelsBarLiesMidBoardOverCreamPositionMarkers)
         }
     }
     EXPECT_GE(barPixels, 6) << "the bar's shine down its length";
-    EXPECT_GE(barColumn * 10, image.width() * 4) << "the bar at column " << barColumn << " of " << image.width();
-    EXPECT_LE(barColumn * 10, image.width() * 6) << "the bar at column " << barColumn << " of " << image.width();
+    EXPECT_GE(barColumn * 10, image.width() * 4)
+        << "the bar at column " << barColumn << " of " << image.width();
+    EXPECT_LE(barColumn * 10, image.width() * 6)
+        << "the bar at column " << barColumn << " of " << image.width();
     const int lines = runsOf(0, image.width(), [&](int x) {
         for (int y = 0; y < image.height(); ++y)
             if (nearColour(image.pixel(x, y), QColor(236, 228, 200), 10))
@@ -2703,8 +2644,7 @@ TEST(Families, TheLapSteelsBarLiesMidBoardOverCreamPositionMarkers)
 
 // ---- An instrument mic on its boom: a short, broad, dark dynamic, not more boom.
 
-TEST(Families, AnInstrumentBoomsMicIsABroadDarkCylinderAtItsEnd)
-{
+TEST(Families, AnInstrumentBoomsMicIsABroadDarkCylinderAtItsEnd) {
     // A mic no broader than the boom's tube, in the same greys, reads as the boom's own end and
     // the stand as empty, or as a slim pencil condenser. The dynamic aimed down at its source is
     // a short dark cylinder plainly broader than the boom: across the rows where only it shows,
@@ -2722,8 +2662,7 @@ TEST(Families, AnInstrumentBoomsMicIsABroadDarkCylinderAtItsEnd)
 
 // ---- A side fill named whole, a kaval in dark wood.
 
-TEST(Families, TheSideFillsWholeNameShowsAt1xInEveryView)
-{
+TEST(Families, TheSideFillsWholeNameShowsAt1xInEveryView) {
     // "FILL" alone reads as a front fill of the PA or a drum fill; the stack must spell out the
     // whole "SIDE FILL", every letter of it, in the front, back and quarter-turned views alike.
     QImage alone(64, 9, QImage::Format_RGB32);
@@ -2734,13 +2673,13 @@ TEST(Families, TheSideFillsWholeNameShowsAt1xInEveryView)
         const Item *item = viewOf(QStringLiteral("SideFill"), QString::fromLatin1(view));
         ASSERT_NE(item, nullptr) << view;
         const QImage image = renderItem(*item, 1.0).convertToFormat(QImage::Format_RGB32);
-        EXPECT_EQ(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(210, 212, 216), 2); }), letters)
+        EXPECT_EQ(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(210, 212, 216), 2); }),
+                  letters)
             << view;
     }
 }
 
-TEST(Families, TheKavalIsDarkWoodRingedInLightBone)
-{
+TEST(Families, TheKavalIsDarkWoodRingedInLightBone) {
     // Pale wood with marks round it reads as a bamboo flute. Down the kaval's middle at 1x the
     // wood is dark, and light rings standing proud of the tube break it into sections: one under
     // the mouth, a pair at each of the two joints and one at the foot.
@@ -2759,14 +2698,12 @@ TEST(Families, TheKavalIsDarkWoodRingedInLightBone)
     int wood = image.width();
     for (int y = 4; y < image.height() - 4; ++y)
         wood = std::min(wood, span(y));
-    const int rings = runsOf(0, image.height(), [&](int y) {
-        return span(y) > wood && qGray(image.pixel(middle, y)) > 200;
-    });
+    const int rings = runsOf(0, image.height(),
+                             [&](int y) { return span(y) > wood && qGray(image.pixel(middle, y)) > 200; });
     EXPECT_GE(rings, 6) << "light rings standing proud of the tube";
 }
 
-TEST(Families, TheKavalsOpenTopShowsNothingLikeABlowHole)
-{
+TEST(Families, TheKavalsOpenTopShowsNothingLikeABlowHole) {
     // A dark spot inside the tube near its top reads as a side-blown flute's blow hole, and the
     // kaval is taken for an Irish or baroque flute. Between the top's outline and the ring under
     // the mouth, only wood and the bare bevel show inside the tube's outline at 1x.
@@ -2787,8 +2724,7 @@ TEST(Families, TheKavalsOpenTopShowsNothingLikeABlowHole)
 
 // ---- Hand drummers' tall congas; the soprano saxophone's keywork.
 
-TEST(Families, APercussionistsCongasStandApartAndNarrow)
-{
+TEST(Families, APercussionistsCongasStandApartAndNarrow) {
     // Two short squat barrels touching under the hands read as bongos. The congas stand apart,
     // white floor between them down the whole lower third of the picture, and each barrel is
     // narrow for the picture, as a tall drum seen from above and in front is.
@@ -2811,8 +2747,7 @@ TEST(Families, APercussionistsCongasStandApartAndNarrow)
     }
 }
 
-TEST(Families, TheSopranoSaxophonesPadCupsStandOutOfItsSide)
-{
+TEST(Families, TheSopranoSaxophonesPadCupsStandOutOfItsSide) {
     // A straight brass tube with a flare and marks down its middle reads as a shawm. The soprano
     // saxophone's big pad cups stand out of one side of the tube in a column: at 1x, bright cup
     // faces clear of the tube, four and more apart from each other above the bell.
@@ -2829,8 +2764,7 @@ TEST(Families, TheSopranoSaxophonesPadCupsStandOutOfItsSide)
     EXPECT_GE(cups, 4) << "pad cups clear of the tube";
 }
 
-TEST(Families, TheSopranoSaxophonePlayersHornCarriesBrightPadCups)
-{
+TEST(Families, TheSopranoSaxophonePlayersHornCarriesBrightPadCups) {
     // Dark dots down a player's horn read as a clarinet's or an oboe's tone holes. The soprano's
     // pad cups are lacquered brass with bright domed faces: at print size, three and more such
     // faces apart along the horn below the hands.
@@ -2840,8 +2774,7 @@ TEST(Families, TheSopranoSaxophonePlayersHornCarriesBrightPadCups)
     EXPECT_GE(patchesSized(areas, 4, 60), 3) << "bright cup faces";
 }
 
-TEST(Families, AStandsLampLightsItsMusicAndHasNoShadeLikeACymbalOverTheDesk)
-{
+TEST(Families, AStandsLampLightsItsMusicAndHasNoShadeLikeACymbalOverTheDesk) {
     // Two dark shades over a wide desk on a Y read as a hi-hat's cymbals. The lamp is told by what
     // it does: a warm pool of light on pages printed with notes; and nothing dark as broad as a
     // shade sits over the desk.
@@ -2857,9 +2790,8 @@ TEST(Families, AStandsLampLightsItsMusicAndHasNoShadeLikeACymbalOverTheDesk)
             }
         EXPECT_LE(widest, 4) << label << ": a dark shade over the desk";
         // a small pool: broad yellow pools on the pages read as lamps themselves
-        const int warm = pixelsWhere(image, 0, [](QRgb px) {
-            return qRed(px) >= 230 && qGreen(px) >= 190 && qBlue(px) <= 170;
-        });
+        const int warm = pixelsWhere(
+            image, 0, [](QRgb px) { return qRed(px) >= 230 && qGreen(px) >= 190 && qBlue(px) <= 170; });
         EXPECT_GE(warm, 8) << label << ": the lamp's warm pool on the music";
         int notes = 0; // dark note heads on the pages, clear of the desk's rim and the fold
         for (int y = desk + 2; y < image.height() * 2 / 3; ++y)
@@ -2869,8 +2801,7 @@ TEST(Families, AStandsLampLightsItsMusicAndHasNoShadeLikeACymbalOverTheDesk)
     }
 }
 
-TEST(Families, TubularBellsHangTheirSharpsInAShadedBackRow)
-{
+TEST(Families, TubularBellsHangTheirSharpsInAShadedBackRow) {
     // A row of even tubes under a rail reads as a vibraphone's bars; the bells hang as the frame
     // hangs them, the sharps in shadow behind the naturals, in groups of two and three.
     const QImage image = lone("TubularBells");
@@ -2881,8 +2812,7 @@ TEST(Families, TubularBellsHangTheirSharpsInAShadedBackRow)
     EXPECT_LE(sharps, 8);
 }
 
-TEST(Families, ChimesAreARowOfBroadTubesInAFrame)
-{
+TEST(Families, ChimesAreARowOfBroadTubesInAFrame) {
     // A curtain of many thin rods under one bar read as bar chimes. Orchestral chimes hang a few
     // broad tubes, each several pixels of brass wide, with the frame's uprights at both ends.
     const QImage image = lone("Chimes");
@@ -2903,8 +2833,7 @@ TEST(Families, ChimesAreARowOfBroadTubesInAFrame)
         EXPECT_LT(qGray(image.pixel(x, y)), 160) << "an upright at " << x;
 }
 
-TEST(Families, EveryBassComboNamesItselfBass)
-{
+TEST(Families, EveryBassComboNamesItselfBass) {
     // A blonde 2 x 12 is a guitar combo to a reader unless it says what it amplifies, as the
     // other bass amps do: "BASS", once, on a black plate inside the picture.
     for (const char *label : {"BassAmp", "BlondeBassman"}) {
@@ -2923,8 +2852,7 @@ TEST(Families, EveryBassComboNamesItselfBass)
     }
 }
 
-TEST(Families, TheOboeWidensDownItsLengthWithNoFlaredBell)
-{
+TEST(Families, TheOboeWidensDownItsLengthWithNoFlaredBell) {
     // A thin black pipe is a clarinet to a reader. The oboe is one cone, widening joint by joint
     // from a slim top, where the clarinet's bore stays one width to its flared bell; and the
     // oboe's foot does not flare.
@@ -2945,19 +2873,21 @@ TEST(Families, TheOboeWidensDownItsLengthWithNoFlaredBell)
 
 // ---- Everyday items and folk instruments that were read as their nearest cousin.
 
-TEST(Families, NoElectricGuitaristPlaysAnAmberGuitar)
-{
+TEST(Families, NoElectricGuitaristPlaysAnAmberGuitar) {
     // Under the arms an amber body reads as an acoustic guitarist, whatever its pickups: every
     // electric player's guitar has a finish no acoustic has, and the acoustic players' amber shows.
-    expectOnlyThoseHave({{"ElecGuitarist", false}, {"ElecGuitarist1", false}, {"FemGuitarist", false},
-                         {"AcouGuitarist", true}, {"AcouSeated", true}},
+    expectOnlyThoseHave({{"ElecGuitarist", false},
+                         {"ElecGuitarist1", false},
+                         {"FemGuitarist", false},
+                         {"AcouGuitarist", true},
+                         {"AcouSeated", true}},
                         40, [](const QImage &image) {
-                            return pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, colour::wood, 16); });
+                            return pixelsWhere(image, 0,
+                                               [](QRgb px) { return nearColour(px, colour::wood, 16); });
                         });
 }
 
-TEST(Families, TheWiredHandheldLiesOnItsSideWithItsLeadRunToAPlug)
-{
+TEST(Families, TheWiredHandheldLiesOnItsSideWithItsLeadRunToAPlug) {
     // Upright over a round coil of lead, the handheld reads as a mic on a round-based stand. It
     // lies slanted, its ball off to one side of the picture, and its lead ends in the silver
     // barrel of a plug at the far end.
@@ -2973,13 +2903,13 @@ TEST(Families, TheWiredHandheldLiesOnItsSideWithItsLeadRunToAPlug)
             }
     ASSERT_GT(ball, 0);
     EXPECT_LE(sumX / ball, image.width() / 2.0 - 1.5) << "the ball's middle";
-    EXPECT_GE(pixelsWhere(image, image.height() * 4 / 5, [](QRgb px) { return nearColour(px, QColor(214, 216, 220), 14); }),
+    EXPECT_GE(pixelsWhere(image, image.height() * 4 / 5,
+                          [](QRgb px) { return nearColour(px, QColor(214, 216, 220), 14); }),
               3)
         << "the plug's silver barrel at the lead's end";
 }
 
-TEST(Families, TheDrumMatIsAFringedPatternedRug)
-{
+TEST(Families, TheDrumMatIsAFringedPatternedRug) {
     // A dark grey deck in its edge read as a carpeted riser. The rug has no edge of boards: its
     // two ends are fringes of loose pale threads, and its field is a warm red round a patterned
     // medallion.
@@ -2989,14 +2919,14 @@ TEST(Families, TheDrumMatIsAFringedPatternedRug)
     const auto pale = [](QRgb px) { return qGray(px) > 180 && px != qRgb(255, 255, 255); };
     for (const int y : {2, h - 3}) {
         const QImage row = image.copy(0, y, w, 1);
-        EXPECT_GE(runsOf(0, w, [&](int x) { return pale(row.pixel(x, 0)); }), 20) << "fringe threads along row " << y;
+        EXPECT_GE(runsOf(0, w, [&](int x) { return pale(row.pixel(x, 0)); }), 20)
+            << "fringe threads along row " << y;
     }
     EXPECT_GE(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(150, 44, 42), 12); }), 1500)
         << "the red field";
 }
 
-TEST(Families, TheTamborAlegreAndTheCajaAreDrumsWithNoPlayerBesideThem)
-{
+TEST(Families, TheTamborAlegreAndTheCajaAreDrumsWithNoPlayerBesideThem) {
     // A small drum between a player's thighs read as a chair, an accordion or a person seen from
     // above. Each drum stands alone, its head across the top nearly as wide as the picture.
     for (const char *label : {"TamborAlegre", "CajaVallenata"}) {
@@ -3019,8 +2949,7 @@ TEST(Families, TheTamborAlegreAndTheCajaAreDrumsWithNoPlayerBesideThem)
     }
 }
 
-TEST(Families, TheKavalsTopIsCutOffOnASlant)
-{
+TEST(Families, TheKavalsTopIsCutOffOnASlant) {
     // A tube squared off at the top, ringed and holed, reads as a recorder. The kaval's open
     // end is cut on a slant: its top rows are narrower than the tube and all to one side of it.
     const QImage image = lone("Kaval");
@@ -3032,8 +2961,7 @@ TEST(Families, TheKavalsTopIsCutOffOnASlant)
     EXPECT_GT(left, middle) << "the top row's left end against the tube's middle";
 }
 
-TEST(Families, TheCharangoShowsItsArmadilloShellAndNoStrings)
-{
+TEST(Families, TheCharangoShowsItsArmadilloShellAndNoStrings) {
     // Face up, a charango is one more small guitar. It lies face down: down the middle of its
     // body the shell's bands alternate dark and pale, and no bright string crosses it.
     const QImage image = lone("Charango");
@@ -3049,8 +2977,7 @@ TEST(Families, TheCharangoShowsItsArmadilloShellAndNoStrings)
     EXPECT_EQ(strings, 0) << "bright strings over the body";
 }
 
-TEST(Families, RedrawnLookAlikesCarryWhatSetsThemApart)
-{
+TEST(Families, RedrawnLookAlikesCarryWhatSetsThemApart) {
     // Each of these read as its cousin until what only it has was drawn plainly enough to count:
     // the guitarrón's mosaic rosette in red and green, the atabaque's white sash tied round its
     // middle (a conga has metal bands), and the two-lamp stand's lamps small over its desk (two
@@ -3090,8 +3017,7 @@ TEST(Families, RedrawnLookAlikesCarryWhatSetsThemApart)
     EXPECT_LE(lamps, 32) << "pixels of lamp over the desk";
 }
 
-TEST(Families, TheViolaIsPlainlyBiggerBodiedThanTheViolin)
-{
+TEST(Families, TheViolaIsPlainlyBiggerBodiedThanTheViolin) {
     // Drawn as a violin a little longer, the viola read as a violin. Its body, the rows at least
     // three quarters as wide as its widest, takes a plainly longer run of the picture.
     const auto bodyRows = [](const char *label) {
@@ -3112,8 +3038,7 @@ TEST(Families, TheViolaIsPlainlyBiggerBodiedThanTheViolin)
         << "viola " << bodyRows("Viola") << " rows, violin " << bodyRows("Violin");
 }
 
-TEST(Families, TheOboesReedIsNoWiderThanItsSlimTop)
-{
+TEST(Families, TheOboesReedIsNoWiderThanItsSlimTop) {
     // A tan cup as wide as a clarinet's mouthpiece at the top read as a clarinet. The oboe's
     // thin reed is no wider than the top joint under it.
     const QImage image = lone("Oboe");
@@ -3129,8 +3054,7 @@ TEST(Families, TheOboesReedIsNoWiderThanItsSlimTop)
 namespace {
 
 // The rows a picture's subject covers down column x: its first to last non-white pixel.
-int columnHeight(const QImage &image, int x)
-{
+int columnHeight(const QImage &image, int x) {
     int top = -1, bottom = -1;
     for (int y = 0; y < image.height(); ++y)
         if (image.pixel(x, y) != qRgb(255, 255, 255)) {
@@ -3142,8 +3066,7 @@ int columnHeight(const QImage &image, int x)
 
 } // namespace
 
-TEST(Families, TheSandbagIsTanCanvasSewnFlatAtBothEndsAndStencilled)
-{
+TEST(Families, TheSandbagIsTanCanvasSewnFlatAtBothEndsAndStencilled) {
     // Green canvas with a handle across it read as a buttoned cushion, and an end gathered by its
     // tie as a drum's laced head. The sack is khaki: most of it warm tan, red over green over
     // blue; both ends are sewn straight across, so the sack stands nearly its full height to
@@ -3153,7 +3076,8 @@ TEST(Families, TheSandbagIsTanCanvasSewnFlatAtBothEndsAndStencilled)
     ASSERT_FALSE(image.isNull());
     const int subject = pixelsWhere(image, 0, [](QRgb px) { return px != qRgb(255, 255, 255); });
     const int tan = pixelsWhere(image, 0, [](QRgb px) {
-        return qRed(px) > qGreen(px) && qGreen(px) > qBlue(px) && qRed(px) - qBlue(px) >= 50 && qGray(px) >= 110;
+        return qRed(px) > qGreen(px) && qGreen(px) > qBlue(px) && qRed(px) - qBlue(px) >= 50 &&
+               qGray(px) >= 110;
     });
     EXPECT_GE(tan * 2, subject) << "tan pixels " << tan << " of " << subject;
     const int w = image.width(), h = image.height();
@@ -3161,11 +3085,11 @@ TEST(Families, TheSandbagIsTanCanvasSewnFlatAtBothEndsAndStencilled)
         EXPECT_GE(columnHeight(image, x) * 4, h * 3) << "the sack's height at column " << x;
     const auto letter = [](QRgb px) { return nearColour(px, QColor(62, 48, 30), 14); };
     EXPECT_GE(pixelsWhere(image.copy(0, 0, w / 2 - 1, h), 0, letter), 8) << "stencil left of the handle";
-    EXPECT_GE(pixelsWhere(image.copy(w / 2 + 1, 0, w - w / 2 - 1, h), 0, letter), 8) << "stencil right of the handle";
+    EXPECT_GE(pixelsWhere(image.copy(w / 2 + 1, 0, w - w / 2 - 1, h), 0, letter), 8)
+        << "stencil right of the handle";
 }
 
-TEST(Families, TheClipOnIsAClampAGooseneckAndACapsuleWithNoRimThrough)
-{
+TEST(Families, TheClipOnIsAClampAGooseneckAndACapsuleWithNoRimThrough) {
     // A brass bell's rim drawn through the clamp, the lead crossing it, read as a pair of crossed
     // drumsticks. The clip-on shows only its own parts: no brass, and the capsule's bright
     // grille at the right.
@@ -3178,8 +3102,7 @@ TEST(Families, TheClipOnIsAClampAGooseneckAndACapsuleWithNoRimThrough)
         << "the capsule's grille";
 }
 
-TEST(Families, TheClipOnsMeshGrilleOutweighsItsSmallClip)
-{
+TEST(Families, TheClipOnsMeshGrilleOutweighsItsSmallClip) {
     // A big dark clamp with its lead curling away read as a plug on its cable. The microphone
     // fills the picture: its grille's mid greys, mesh and all, cover much of the right half, and
     // the clip at the lower left is small, its dark a fraction of the grille's.
@@ -3189,13 +3112,13 @@ TEST(Families, TheClipOnsMeshGrilleOutweighsItsSmallClip)
     const int grille = pixelsWhere(image.copy(w / 2, 0, w - w / 2, h), 0, [](QRgb px) {
         return px != qRgb(255, 255, 255) && qGray(px) >= 60 && qGray(px) <= 215;
     });
-    const int clip = pixelsWhere(image.copy(0, h / 2, w / 2, h - h / 2), 0, [](QRgb px) { return qGray(px) < 60; });
+    const int clip =
+        pixelsWhere(image.copy(0, h / 2, w / 2, h - h / 2), 0, [](QRgb px) { return qGray(px) < 60; });
     EXPECT_GE(grille, w * h / 6) << "the grille's grey pixels in the right half";
     EXPECT_LE(clip * 3, grille) << "the clip's dark pixels " << clip << " against the grille's " << grille;
 }
 
-TEST(Families, TheTrianglesLowerLeftCornerStandsOpen)
-{
+TEST(Families, TheTrianglesLowerLeftCornerStandsOpen) {
     // A closed triangle over a level beater read as a metronome on its base. The bar's ends stop
     // well short of each other at the lower left corner: where the side reaches furthest left,
     // its end stands alone, a short run of dark, where a closed corner runs on into the base.
@@ -3218,8 +3141,7 @@ TEST(Families, TheTrianglesLowerLeftCornerStandsOpen)
     EXPECT_LE(run, 4) << "dark run from the corner at row " << endY;
 }
 
-TEST(Families, TheTriangleHangsByALoopAloneWithItsBeaterAcrossIt)
-{
+TEST(Families, TheTriangleHangsByALoopAloneWithItsBeaterAcrossIt) {
     // A string and clip over the top corner, the beater upright beside it, read as a stand's pole
     // over its legs. Only the small loop stands above the bar (the top rows hold a few columns at
     // most) and the beater's black grip lies across the middle rows, its rod crossing in front.
@@ -3232,14 +3154,15 @@ TEST(Families, TheTriangleHangsByALoopAloneWithItsBeaterAcrossIt)
             if (image.pixel(x, y) != qRgb(255, 255, 255))
                 left = std::min(left, x), right = std::max(right, x);
     EXPECT_LE(right - left + 1, 6) << "columns taken by the top three rows";
-    EXPECT_EQ(pixelsWhere(image.copy(w / 2, 0, w - w / 2, h / 4), 0, [](QRgb px) { return qGray(px) < 50; }), 0)
+    EXPECT_EQ(pixelsWhere(image.copy(w / 2, 0, w - w / 2, h / 4), 0, [](QRgb px) { return qGray(px) < 50; }),
+              0)
         << "dark pixels at the upper right, over the grip's place";
-    EXPECT_GE(pixelsWhere(image.copy(w / 2, h / 4, w - w / 2, h / 2), 0, [](QRgb px) { return qGray(px) < 50; }), 4)
+    EXPECT_GE(
+        pixelsWhere(image.copy(w / 2, h / 4, w - w / 2, h / 2), 0, [](QRgb px) { return qGray(px) < 50; }), 4)
         << "the grip's dark pixels at the right of the middle rows";
 }
 
-TEST(Families, TheDrumThronesTopIsSmoothInsideItsPiping)
-{
+TEST(Families, TheDrumThronesTopIsSmoothInsideItsPiping) {
     // A buttoned top quilted in rings read as a microphone's mesh grille seen from above. The
     // throne's top is smooth vinyl, its gloss on the far side: nothing pale on the near half of
     // the top (no button, no ring of quilting); and a pale piping rings its edge.
@@ -3258,8 +3181,7 @@ TEST(Families, TheDrumThronesTopIsSmoothInsideItsPiping)
     EXPECT_GE(piping, 16) << "pale pixels round the top's edge";
 }
 
-TEST(Families, TheFlutesKeysStandOutOnOneSideOfItsTubeOnly)
-{
+TEST(Families, TheFlutesKeysStandOutOnOneSideOfItsTubeOnly) {
     // Round cups standing out on both sides of the tube, one under another, read as sleigh bells
     // on a jingle stick. The flute's keys are small flat cups on one side: below the head joint
     // only the rings at its joints stand out past both of the tube's sides.
@@ -3274,20 +3196,19 @@ TEST(Families, TheFlutesKeysStandOutOnOneSideOfItsTubeOnly)
     EXPECT_LE(bothSides, 2) << "rows standing out past both sides of the tube";
 }
 
-TEST(Families, TheTumbisTasselIsOneRedAndItsSkinShowsRoundTheBridge)
-{
+TEST(Families, TheTumbisTasselIsOneRedAndItsSkinShowsRoundTheBridge) {
     // Wool of many bright colours at the top of a pole read as coloured lamps on a stand. The
-    // tassel is one deep red: every bright colour in the picture, past the bamboo's, is red. And the bowl reads as
-    // an instrument's when its pale skin shows round the bridge under the string.
+    // tassel is one deep red: every bright colour in the picture, past the bamboo's, is red. And the bowl
+    // reads as an instrument's when its pale skin shows round the bridge under the string.
     const QImage image = lone("Tumbi");
     ASSERT_FALSE(image.isNull());
     const auto bright = [](QRgb px) {
-        return std::max({qRed(px), qGreen(px), qBlue(px)}) - std::min({qRed(px), qGreen(px), qBlue(px)}) > 110;
+        return std::max({qRed(px), qGreen(px), qBlue(px)}) - std::min({qRed(px), qGreen(px), qBlue(px)}) >
+               110;
     };
     const int colourful = pixelsWhere(image, 0, bright);
-    const int red = pixelsWhere(image, 0, [&](QRgb px) {
-        return bright(px) && qRed(px) - std::max(qGreen(px), qBlue(px)) > 60;
-    });
+    const int red = pixelsWhere(
+        image, 0, [&](QRgb px) { return bright(px) && qRed(px) - std::max(qGreen(px), qBlue(px)) > 60; });
     EXPECT_GT(red, 0) << "the tassel's wool";
     EXPECT_EQ(red, colourful) << "bright pixels other than the tassel's red";
     const int skin = pixelsWhere(image, image.height() * 3 / 4,
@@ -3295,22 +3216,20 @@ TEST(Families, TheTumbisTasselIsOneRedAndItsSkinShowsRoundTheBridge)
     EXPECT_GE(skin, 8) << "the skin's pale pixels in the bowl";
 }
 
-TEST(Families, TheTwoLampStandsMusicOutweighsItsLight)
-{
+TEST(Families, TheTwoLampStandsMusicOutweighsItsLight) {
     // Two broad yellow pools on a wide desk on one stem read as a lighting stand with two lamps
     // on a T-bar. The sheet music fills the picture: its pale paper outweighs the lamps' warm
     // light three times over.
     const QImage image = lone("MusicStand_w/2Lamps");
     ASSERT_FALSE(image.isNull());
-    const int warm = pixelsWhere(image, 0, [](QRgb px) {
-        return qRed(px) >= 230 && qGreen(px) >= 190 && qBlue(px) <= 170;
-    });
-    const int paper = pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(244, 240, 228), 10); });
+    const int warm = pixelsWhere(
+        image, 0, [](QRgb px) { return qRed(px) >= 230 && qGreen(px) >= 190 && qBlue(px) <= 170; });
+    const int paper =
+        pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(244, 240, 228), 10); });
     EXPECT_GE(paper, warm * 3) << "paper " << paper << " against warm light " << warm;
 }
 
-TEST(Families, TheCajaVallenataIsASquatBroadCone)
-{
+TEST(Families, TheCajaVallenataIsASquatBroadCone) {
     // A narrow head over a tall cone tapering to a small foot read as a djembe seen from the
     // front. The caja is squat: seen from above its head fills the top of the picture, and its
     // short body stays broad down to its foot, more than half the head's width a row above
@@ -3326,8 +3245,7 @@ TEST(Families, TheCajaVallenataIsASquatBroadCone)
     EXPECT_GT((footRight - footLeft + 1) * 2, head) << "the body's width near its foot";
 }
 
-TEST(Families, TheNagarasSticksRestTheirGripsOnTheFloorBetweenTheDrums)
-{
+TEST(Families, TheNagarasSticksRestTheirGripsOnTheFloorBetweenTheDrums) {
     // Sticks lying inside the rims blended into the bowls, and the pair of kettles read as bongos
     // or a tabla. The nagaras' sticks reach down off the heads to their grips on the floor
     // between the drums, low in the picture where only the sticks' wood shows.
@@ -3338,8 +3256,7 @@ TEST(Families, TheNagarasSticksRestTheirGripsOnTheFloorBetweenTheDrums)
     EXPECT_GE(wood, 3) << "the sticks' wood low between the drums";
 }
 
-TEST(Families, TheTiplesTopIsFlatWoodBetweenItsCourses)
-{
+TEST(Families, TheTiplesTopIsFlatWoodBetweenItsCourses) {
     // Pale strings filling a small body from side to side read as the ribs of a lute's round back.
     // Across the tiple's lower bout at 1x most of the row is the top's wood, the courses thin lines.
     const QImage image = lone("Tiple");
@@ -3352,8 +3269,7 @@ TEST(Families, TheTiplesTopIsFlatWoodBetweenItsCourses)
     EXPECT_LE(pale * 3, right - left + 1) << pale << " pale pixels across " << right - left + 1;
 }
 
-TEST(Families, TheGuitarronsBodyFillsAllButAStubOfNeck)
-{
+TEST(Families, TheGuitarronsBodyFillsAllButAStubOfNeck) {
     // A guitarrón whose head and neck took a third of its length read as a guitar. At 1x, going
     // down from the head, the body's half-width span starts within the top fifth of the picture.
     const QImage image = lone("Guitarron");
@@ -3368,8 +3284,7 @@ TEST(Families, TheGuitarronsBodyFillsAllButAStubOfNeck)
     EXPECT_LE(y, image.height() / 5) << "the body starts at row " << y << " of " << image.height();
 }
 
-TEST(Families, TheKavalsRingsGatherAtItsEndsRoundADarkMiddle)
-{
+TEST(Families, TheKavalsRingsGatherAtItsEndsRoundADarkMiddle) {
     // Light rings spaced down a brown tube read as a bamboo flute's nodes. At 1x the kaval's bone
     // rings stand only near its two ends, and the long middle between them is near-black wood.
     const QImage image = lone("Kaval");
@@ -3383,8 +3298,7 @@ TEST(Families, TheKavalsRingsGatherAtItsEndsRoundADarkMiddle)
     EXPECT_LT(grey / (to - from), 60) << "mean grey down the middle";
 }
 
-TEST(Families, TheAtabaqueStandsUprightInItsFrameWithAnIronHoopAboveItsFoot)
-{
+TEST(Families, TheAtabaqueStandsUprightInItsFrameWithAnIronHoopAboveItsFoot) {
     // Legs splayed out under a tall roped drum draw a goblet's flared foot, and it reads as a
     // djembe. At 1x the atabaque's outline keeps one edge down its whole lower third, the stand's
     // upright legs, and a light iron hoop runs across the barrel just above the foot.
@@ -3408,8 +3322,7 @@ TEST(Families, TheAtabaqueStandsUprightInItsFrameWithAnIronHoopAboveItsFoot)
     EXPECT_GE(hoop * 2, image.width()) << "the iron hoop's light metal across one row";
 }
 
-TEST(Families, TheOboesBellIsOnlyALipWiderThanItsLowerJoint)
-{
+TEST(Families, TheOboesBellIsOnlyALipWiderThanItsLowerJoint) {
     // A long block wider than the tube at the foot is a clarinet's bell to a reader. At 1x only
     // the oboe's last rows stand wider than its lower joint.
     const QImage image = lone("Oboe");
@@ -3423,8 +3336,7 @@ TEST(Families, TheOboesBellIsOnlyALipWiderThanItsLowerJoint)
     EXPECT_LE(wider, 2) << "rows wider than the lower joint's " << joint + 1 << " px";
 }
 
-TEST(Families, TheTamborimsStickFansIntoThinRodsOverTheHead)
-{
+TEST(Families, TheTamborimsStickFansIntoThinRodsOverTheHead) {
     // One black stick across a small drum in a hand is a bodhran and its tipper to a reader. The
     // tamborim's stick is a bundle of thin rods: at 1x some row over the head, inside the rim,
     // crosses at least three of them apart.
@@ -3432,18 +3344,20 @@ TEST(Families, TheTamborimsStickFansIntoThinRodsOverTheHead)
     ASSERT_FALSE(image.isNull());
     int most = 0;
     for (int y = 2; y < image.height() / 3; ++y)
-        most = std::max(most, runsOf(3, image.width() - 3, [&](int x) { return qGray(image.pixel(x, y)) < 60; }));
+        most = std::max(most,
+                        runsOf(3, image.width() - 3, [&](int x) { return qGray(image.pixel(x, y)) < 60; }));
     EXPECT_GE(most, 3) << "separate rods across one row";
 }
 
-TEST(Families, TheTubasWrapRisesTallBesideItsBellsThroat)
-{
+TEST(Families, TheTubasWrapRisesTallBesideItsBellsThroat) {
     // Two small ovals of tubing under a tall bell read as a euphonium. The tuba's wrap winds three
     // times round and rises up beside the bell's throat: at 1x tubing shows beside the bell high
     // in the picture, and some row crosses the bell and at least four runs of tubing apart.
     const QImage image = lone("Tuba");
     ASSERT_FALSE(image.isNull());
-    const auto brassy = [](QRgb px) { return qRed(px) > 150 && qBlue(px) < 120 && qRed(px) - qBlue(px) > 60; };
+    const auto brassy = [](QRgb px) {
+        return qRed(px) > 150 && qBlue(px) < 120 && qRed(px) - qBlue(px) > 60;
+    };
     int first = image.height(), most = 0;
     for (int y = 0; y < image.height(); ++y) {
         const int runs = runsOf(0, image.width(), [&](int x) { return brassy(image.pixel(x, y)); });

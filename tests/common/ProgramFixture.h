@@ -3,8 +3,8 @@
 // click does, files named through the dialog seam, the event loop run after each step (the
 // deletes of closed windows included), and the windows closed and the application let go at
 // the end. Windows are closed as the user closes them, never deleted by hand.
-#include "common/StageSession.h"
 #include "app/App.h"
+#include "common/StageSession.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar.h"
 #include "platform/Dialogs.h"
