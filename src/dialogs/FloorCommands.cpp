@@ -84,7 +84,7 @@ void takeFloorOff() {
 void useGotFloor() {
     StageView &view = StageView::instance();
     if (!view.plot.floorKeepsItemSizes && !G.scale_to_stage) {
-        PrefsWindow &prefs = PrefsWindow::instance();
+        PrefsWindow &prefs = PrefsWindow::instance(view.plot);
         prefs.setScaleToStage(true);
         prefs.hide();
     }

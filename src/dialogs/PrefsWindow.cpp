@@ -52,8 +52,8 @@ void PrefsColorRect::paintEvent(QPaintEvent *) {
     g.drawRect(0, 0, width() - 1, height() - 1);
 }
 
-PrefsWindow &PrefsWindow::instance() {
-    PrefsWindow &w = DialogParts::single(g_window, [] { return new PrefsWindow(); });
+PrefsWindow &PrefsWindow::instance(Plot &shown) {
+    PrefsWindow &w = DialogParts::single(g_window, [&shown] { return new PrefsWindow(shown); });
     if (!w.isVisible())
         w.show();
     return w;
@@ -63,7 +63,8 @@ PrefsWindow *PrefsWindow::existing() {
     return g_window.data();
 }
 
-PrefsWindow::PrefsWindow() : QDialog(DialogParts::stageParent(), Qt::Dialog | Qt::WindowCloseButtonHint) {
+PrefsWindow::PrefsWindow(Plot &shown)
+    : QDialog(DialogParts::stageParent(), Qt::Dialog | Qt::WindowCloseButtonHint), plot_(shown) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("PrefsWindow"));
     setWindowTitle(QStringLiteral("Preferences"));
@@ -206,23 +207,21 @@ void PrefsWindow::Event_Activate() {
     (G.metric ? buttonMetric : buttonUS)->setChecked(true);
     if (G.scale_to_stage)
         tickSts(true);
-    QRadioButton *layout = Plot::current().listOff          ? ButtonList
-                           : Plot::current().listEightLines ? button48
-                           : Plot::current().listSubcolumns ? buttonsub
-                                                            : button60;
+    QRadioButton *layout = plot_.listOff          ? ButtonList
+                           : plot_.listEightLines ? button48
+                           : plot_.listSubcolumns ? buttonsub
+                                                  : button60;
     layout->setChecked(true);
     const QRgb c = G.select_color.rgb() | 0xFF000000u;
     (c == kBlue.rgb() ? buttonblue : c == kRed.rgb() ? buttonRed : buttonblack)->setChecked(true);
-    if (Plot::current().sizeLabelShown) {
+    if (plot_.sizeLabelShown) {
         CheckBoxShow->setChecked(true);
         const StageView *w = StageView::existing();
         if (w && w->plot.showAs) {
             CheckBoxAs->setChecked(true);
             const bool floor = w->plot.hasFloor && floorSizeKnown();
-            showAsWidthField->setText(floor ? Plot::current().floorSizeWidth
-                                            : QString::number(Plot::current().shownWidth));
-            showAsDepthField->setText(floor ? Plot::current().floorSizeDepth
-                                            : QString::number(Plot::current().shownDepth));
+            showAsWidthField->setText(floor ? plot_.floorSizeWidth : QString::number(plot_.shownWidth));
+            showAsDepthField->setText(floor ? plot_.floorSizeDepth : QString::number(plot_.shownDepth));
         } else {
             showAsWidthField->clear();
             showAsDepthField->clear();
@@ -272,7 +271,7 @@ void PrefsWindow::buttonMetric_Action() {
 // The marks after the two size fields: the chosen units, but a floor's own size, which the
 // fields then show, in the unit it was given in.
 void PrefsWindow::showSizeUnits() {
-    const bool metric = floorSizeKnown() ? Plot::current().floorSizeMetric : buttonMetric->isChecked();
+    const bool metric = floorSizeKnown() ? plot_.floorSizeMetric : buttonMetric->isChecked();
     showAsWidthUnit->setText(metric ? QStringLiteral("m. X") : QStringLiteral("' X"));
     showAsDepthUnit->setText(metric ? QStringLiteral("m.") : QStringLiteral("'"));
     const QString inUnits = metric ? QStringLiteral(", in metres") : QStringLiteral(", in feet");
@@ -280,10 +279,9 @@ void PrefsWindow::showSizeUnits() {
     showAsDepthField->setAccessibleName(QStringLiteral("Stage depth shown") + inUnits);
 }
 
-bool PrefsWindow::floorSizeKnown() {
+bool PrefsWindow::floorSizeKnown() const {
     const StageView *w = StageView::existing();
-    return w && !w->plot.floor.isNull() && !Plot::current().floorSizeWidth.isEmpty() &&
-           !Plot::current().floorSizeDepth.isEmpty();
+    return w && !w->plot.floor.isNull() && !plot_.floorSizeWidth.isEmpty() && !plot_.floorSizeDepth.isEmpty();
 }
 
 void PrefsWindow::buttonblack_Action() {
@@ -301,8 +299,8 @@ void PrefsWindow::CheckBoxAs_Action() {
         showAsWidthUnit->setEnabled(true);
         showAsDepthUnit->setEnabled(true);
         if (floorSizeKnown()) {
-            showAsWidthField->setText(Plot::current().floorSizeWidth);
-            showAsDepthField->setText(Plot::current().floorSizeDepth);
+            showAsWidthField->setText(plot_.floorSizeWidth);
+            showAsDepthField->setText(plot_.floorSizeDepth);
             showSizeUnits();
         }
         showAsWidthField->setEnabled(true);
@@ -321,8 +319,8 @@ void PrefsWindow::CheckBoxShow_Action() {
     if (CheckBoxShow->isChecked()) {
         if (floorSizeKnown()) {
             CheckBoxAs->setChecked(true);
-            showAsWidthField->setText(Plot::current().floorSizeWidth);
-            showAsDepthField->setText(Plot::current().floorSizeDepth);
+            showAsWidthField->setText(plot_.floorSizeWidth);
+            showAsDepthField->setText(plot_.floorSizeDepth);
             showSizeUnits();
         }
         CheckBoxAs->setEnabled(true);

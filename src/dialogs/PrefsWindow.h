@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 
+class Plot;
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -32,7 +34,8 @@ class PrefsColorRect : public QWidget {
 class PrefsWindow : public QDialog {
     Q_OBJECT
   public:
-    static PrefsWindow &instance();
+    // The window for the plot it shows, which its choices of list style and stage size change.
+    static PrefsWindow &instance(Plot &shown);
     static PrefsWindow *existing();
 
     // The Open Recent limit the window shows and sets: the program keeps the list, and hands the
@@ -94,11 +97,12 @@ class PrefsWindow : public QDialog {
     void TextField2_Open();
 
   protected:
-    PrefsWindow();
+    explicit PrefsWindow(Plot &shown);
     void changeEvent(QEvent *e) override;
     void showEvent(QShowEvent *e) override;
 
   private:
+    Plot &plot_;
     void makeControls();
     // Labels, enabling and preview that follow the loaded values (loading from code runs no
     // handler, so that showing the window never marks the plot as changed).
@@ -106,7 +110,7 @@ class PrefsWindow : public QDialog {
     void showSizeUnits();
     // A floor is in use and its size is known (a plot read from a file knows it only when it was
     // saved showing it): "Show as" then starts from that size, in the unit it was given in.
-    static bool floorSizeKnown();
+    bool floorSizeKnown() const;
     // The user ticked or unticked "Scale New Instruments to Stage" since the last Save. The tick
     // is in force at once and a Cancel does not take it back, so the window shows it when opened
     // again and that window's Save stores it; a scaling that a plot's floor switched on for

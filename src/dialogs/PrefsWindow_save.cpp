@@ -62,30 +62,30 @@ void PrefsWindow::acceptButton_Action() {
                           : button48->isChecked()  ? Layout{false, true, false}
                           : buttonsub->isChecked() ? Layout{false, false, true}
                                                    : Layout{false, false, false};
-    Plot::current().listOff = layout.listOff;
-    Plot::current().listEightLines = layout.eightLines;
-    Plot::current().listSubcolumns = layout.useSubcolumns;
+    plot_.listOff = layout.listOff;
+    plot_.listEightLines = layout.eightLines;
+    plot_.listSubcolumns = layout.useSubcolumns;
     if (StageView *stage = StageView::existing())
         stage->layOutForBand();
     // 5. The stage-size label.
     StageView *w = StageView::existing();
-    Plot::current().sizeLabelShown = CheckBoxShow->isChecked();
-    if (w && !Plot::current().sizeLabelShown)
+    plot_.sizeLabelShown = CheckBoxShow->isChecked();
+    if (w && !plot_.sizeLabelShown)
         w->hideSizeLabel();
     if (showAs) {
         const bool floor = floorSizeKnown();
         // The plot keeps whole numbers of its size shown, and the label shows just those.
-        Plot::current().shownWidth = *width;
-        Plot::current().shownDepth = *depth;
+        plot_.shownWidth = *width;
+        plot_.shownDepth = *depth;
         const QString widthText = QString::number(*width), depthText = QString::number(*depth);
         // A floor's size stays in the unit it was given in, and the fields showed that unit;
         // the user's own size takes the unit in force.
-        const bool metric = floor ? Plot::current().floorSizeMetric : G.metric;
+        const bool metric = floor ? plot_.floorSizeMetric : G.metric;
         // The floor in use takes the size the user gives it.
         if (w && w->plot.hasFloor) {
-            Plot::current().floorSizeWidth = widthText;
-            Plot::current().floorSizeDepth = depthText;
-            Plot::current().floorSizeMetric = metric;
+            plot_.floorSizeWidth = widthText;
+            plot_.floorSizeDepth = depthText;
+            plot_.floorSizeMetric = metric;
         }
         if (w) {
             w->plot.showAs = true;
@@ -97,9 +97,9 @@ void PrefsWindow::acceptButton_Action() {
         w->do_measure();
     }
     // 6. The free-text input list goes onto the stage again.
-    if (w && !Plot::current().listOff && !Plot::current().listSubcolumns) {
+    if (w && !plot_.listOff && !plot_.listSubcolumns) {
         InputListHooks::hooks().writeList();
-    } else if (w && Plot::current().listOff && Plot::current().sizeLabelShown) {
+    } else if (w && plot_.listOff && plot_.sizeLabelShown) {
         w->placeSizeLabelAtBottom();
     }
     // 7. The Open Recent limit: the list is cut to it now, and it holds at the next start.
@@ -109,8 +109,8 @@ void PrefsWindow::acceptButton_Action() {
     // with the choices so that Save can be tried again.
     // Scaling that a plot's floor switched on for that plot alone is no preference of the user's.
     const bool sts = stsChosen_ ? G.scale_to_stage : G.scale_to_stage_stored;
-    if (PrefsWrites::writeSettings(G.metric, sts, Plot::current().listEightLines,
-                                   Plot::current().listSubcolumns, Plot::current().listOff, G.select_color)) {
+    if (PrefsWrites::writeSettings(G.metric, sts, plot_.listEightLines, plot_.listSubcolumns, plot_.listOff,
+                                   G.select_color)) {
         G.scale_to_stage_stored = sts;
         stsChosen_ = false;
         if (w && w->plot.gridShown)

@@ -80,7 +80,7 @@ void StageImportSheet::acceptButton_Action() {
     // The items are scaled to this plot's floor; the stored preference stays as the user set it
     // in Preferences (the plot's close puts the setting back to it).
     if (!floorPlot().floorKeepsItemSizes && !G.scale_to_stage)
-        PrefsWindow::instance().setScaleToStage(true);
+        PrefsWindow::instance(floorPlot()).setScaleToStage(true);
     if (PrefsWindow *p = PrefsWindow::existing())
         p->hide();
     StageAlignSheet &chooser = StageAlignSheet::instance();

@@ -100,8 +100,8 @@ bool FileCommands::helpDocumentation() {
     return true;
 }
 
-bool FileCommands::morePreferences() {
-    PrefsWindow &w = PrefsWindow::instance();
+bool FileCommands::morePreferences(App &app) {
+    PrefsWindow &w = PrefsWindow::instance(app.plot);
     w.show();
     w.raise();
     w.activateWindow();
@@ -126,6 +126,6 @@ void FileCommands::bind(App &app) {
     CommandDispatch::bindApp(QStringLiteral("FileReverttoSaved"), [&app] { return revertToSaved(app); });
     CommandDispatch::bindApp(QStringLiteral("OpenRecentClear"),
                              [&app] { return app.OpenRecentClear_Action(); });
-    CommandDispatch::bindApp(QStringLiteral("MorePreferences"), [] { return morePreferences(); });
+    CommandDispatch::bindApp(QStringLiteral("MorePreferences"), [&app] { return morePreferences(app); });
     CommandDispatch::bindApp(QStringLiteral("AppleAbout"), [] { return about(); });
 }

@@ -16,6 +16,6 @@ bool quit();
 // File > Quit's own action: the stage window closes (asking to save) and the loop ends.
 void quitProgram();
 bool helpDocumentation();
-bool morePreferences();
+bool morePreferences(App &app);
 bool about();
 } // namespace FileCommands

@@ -79,7 +79,7 @@ const WindowCase kWindows[] = {
     {"ImportDeleteDialog", accessor<ImportDeleteDialog>()},
     {"ImportDialog", accessor<ImportDialog>()},
     {"ImportRenameDialog", accessor<ImportRenameDialog>()},
-    {"PrefsWindow", accessor<PrefsWindow>()},
+    {"PrefsWindow", [] { return static_cast<QWidget *>(&PrefsWindow::instance(Plot::current())); }},
     {"RiserDialog", accessor<RiserDialog>()},
     {"RotateDialog", accessor<RotateDialog>()},
     {"Splash", accessor<Splash>()},

@@ -50,7 +50,7 @@ TEST_F(PrefsWindowTest, ActivationLoadsTheSettings) {
 TEST_F(PrefsWindowTest, SaveAppliesTheSettingsAndWritesFourStreams) {
     StageWindow &w = stage();
     ASSERT_TRUE(PrefsStore::write("inputs", QByteArray("\x01\x01\x01\x01\x01\x01", 6)));
-    PrefsWindow &p = PrefsWindow::instance();
+    PrefsWindow &p = PrefsWindow::instance(Plot::current());
     PlotState::markSaved();
     p.buttonMetric->click();
     EXPECT_EQ(p.showAsWidthUnit->text(), "m. X");
@@ -119,7 +119,7 @@ TEST_F(PrefsWindowTest, ADamagedStoreIsLeftAloneUntilTheUserSavesASetting) {
 
     // The user's Save sets it aside and writes a sound store.
     stage();
-    PrefsWindow &p = PrefsWindow::instance();
+    PrefsWindow &p = PrefsWindow::instance(Plot::current());
     p.buttonblue->click();
     p.acceptButton->click();
     EXPECT_NE(onDisk(), damaged);
@@ -142,7 +142,7 @@ TEST_F(PrefsWindowTest, ADamagedStoreIsLeftAloneUntilTheUserSavesASetting) {
 TEST_F(PrefsWindowTest, ControlsAnswerTheirStateNotOnlyAClick) {
     stage();
     Plot::current().sizeLabelShown = false;
-    PrefsWindow &p = PrefsWindow::instance();
+    PrefsWindow &p = PrefsWindow::instance(Plot::current());
     p.Event_Activate();
     PlotState::markSaved();
 

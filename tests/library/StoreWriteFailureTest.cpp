@@ -148,7 +148,7 @@ TEST_F(StoreWriteFailureTest, AnImportWritesNoSettingToAStoreThatCannotBeWritten
     stage();
     G.scale_to_stage = false;
     Plot::current().floorKeepsItemSizes = false;
-    PrefsWindow::instance().show();
+    PrefsWindow::instance(Plot::current()).show();
     FolderIsAFile blocked;
     ScriptedDialogs dialogs;
     trigger("StageImport");
