@@ -35,6 +35,7 @@ ALWAYS = [
     "Tiple", "Guitarron", "AcousticGuitar", "Atabaque", "Viola", "Violin", "Oboe", "Clarinet",
     "Tuba", "Euphonium", "BigBand_w", "BigBand", "Upright", "PianoBench", "Table", "Podium",
     "Sandbag", "MusicStand_w/2Lamps", "MusicStand_w/Lamp", "GunRack", "GuitarStand", "Waxes", "GuitarOnStand", "DoubleGuitarsOnStand",
+    "Wedge", "LowProfile", "FloorBox", "SmallerMains", "SideFill", "Personal_Sys",
 ]
 
 
