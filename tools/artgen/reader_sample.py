@@ -36,6 +36,7 @@ ALWAYS = [
     "Tuba", "Euphonium", "BigBand_w", "BigBand", "Upright", "PianoBench", "Table", "Podium",
     "Sandbag", "MusicStand_w/2Lamps", "MusicStand_w/Lamp", "GunRack", "GuitarStand", "Waxes", "GuitarOnStand", "DoubleGuitarsOnStand",
     "Wedge", "LowProfile", "FloorBox", "SmallerMains", "SideFill", "Personal_Sys",
+    "Steel", "LapSteel", "Mixer", "iPad", "Laptop", "Vox", "EnglishHorn", "StringBass", "Cello", "Surdo",
 ]
 
 
