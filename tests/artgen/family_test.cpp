@@ -3336,17 +3336,33 @@ TEST(Families, TheOboesBellIsOnlyALipWiderThanItsLowerJoint) {
     EXPECT_LE(wider, 2) << "rows wider than the lower joint's " << joint + 1 << " px";
 }
 
-TEST(Families, TheTamborimsStickFansIntoThinRodsOverTheHead) {
-    // One black stick across a small drum in a hand is a bodhran and its tipper to a reader. The
-    // tamborim's stick is a bundle of thin rods: at 1x some row over the head, inside the rim,
-    // crosses at least three of them apart.
+TEST(Families, TheTamborimsHeadIsAnOvalOverItsShellStruckByOneThinStick) {
+    // A round pale disc over an arm read as a microphone's grille on its handle, and a fan of
+    // rods across it as brushes. At 1x the tamborim's head is an oval seen a little from the
+    // side, two and a half times wider than high, and every row over it crosses one dark stick
+    // and no more.
     const QImage image = lone("Tamborim");
     ASSERT_FALSE(image.isNull());
+    const auto pale = [](QRgb px) { return nearColour(px, colour::drumHead, 12); };
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height() / 2; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (pale(image.pixel(x, y))) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(bottom, top) << "no head found";
+    EXPECT_GE((right - left + 1) * 10, (bottom - top + 1) * 25)
+        << "head " << right - left + 1 << " wide, " << bottom - top + 1 << " high";
     int most = 0;
-    for (int y = 2; y < image.height() / 3; ++y)
-        most = std::max(most,
-                        runsOf(3, image.width() - 3, [&](int x) { return qGray(image.pixel(x, y)) < 60; }));
-    EXPECT_GE(most, 3) << "separate rods across one row";
+    for (int y = top; y <= bottom; ++y) {
+        int from = image.width(), to = -1; // the head's own pixels along this row
+        for (int x = 0; x < image.width(); ++x)
+            if (pale(image.pixel(x, y)))
+                from = std::min(from, x), to = std::max(to, x);
+        most = std::max(most, runsOf(from, to + 1, [&](int x) { return qGray(image.pixel(x, y)) < 90; }));
+    }
+    EXPECT_EQ(most, 1) << "dark runs over the head in one row";
 }
 
 TEST(Families, TheTubasWrapRisesTallBesideItsBellsThroat) {

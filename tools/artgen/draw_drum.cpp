@@ -949,39 +949,43 @@ const std::map<QString, Routine> table = {
      }},
     {"Tamborim",
      [](const Item &) {
-         // A small, shallow drum held up in one hand and struck with a thin stick, seen from
-         // above: a full round pale head inside its bright steel rim, the dark tension lugs
-         // spaced round the rim like a clock's hours, the player's hand coming up from below and
-         // gripping the rim at the lower left, and the stick's thin black rods fanning across the
-         // head from their taped grip at the bottom right. A round head with lugs is what neither a shaker
-         // nor a microphone has; lugs without jingles are what a tambourine never has.
+         // A small, shallow drum held up in one hand and struck with a thin stick. The drum is
+         // the biggest thing in the picture and plainly a drum: its pale head an oval seen a
+         // little from the side inside a bright steel rim, and under the rim the steel shell's
+         // depth with its dark tension lugs, which neither a shaker nor a microphone has. The
+         // hand is small, its fingers hooked round the shell's lower left and the forearm leaving
+         // down the left edge: an arm straight up under a round head made a microphone's handle.
+         // The stick is one thin plain stick lying from the lower right up onto the head; a fan
+         // of rods read as brushes.
          return drawing(17, 26, [](QPainter &p) {
-             const QPointF c(8.5, 8.4);
-             const double r = 8.0;
+             const QPointF c(8.5, 5.2);
+             const double r = 8.0, ry = 4.4, depth = 5.0;
              const QColor steel(206, 210, 218), lug(34, 34, 38), hand = colour::skin, crease(176, 128, 96);
              p.setClipRect(QRectF(0, 0, 17, 26)); // the arm and the stick cut off at the edges
-             rod(p, {3.4, 26.0}, {4.4, 16.6}, 4.2, hand); // the forearm, coming up from below
-             disc(p, c, r, steel, 0.9);
-             disc(p, c, r - 1.7, colour::drumHead, 0.6);
-             for (int i = 0; i < 8; ++i) { // the lugs round the rim
-                 p.save();
-                 p.translate(polar(c, r - 0.85, 22.5 + 45.0 * i));
-                 p.rotate(22.5 + 45.0 * i);
-                 box(p, QRectF(-0.8, -1.1, 1.6, 2.2), lug, 0, 0.3);
-                 p.restore();
+             rod(p, {-0.8, 21.6}, {3.6, 12.4}, 5.0, hand); // the forearm, from the lower left
+             const QPainterPath shell = cylinderSide(c, r - 0.1, c.y() + depth, ry);
+             path(p, shell, steel, 0.9);
+             p.save();
+             p.setClipPath(shell);
+             flat(p, QRectF(c.x() + r * 0.45, c.y(), r, depth + ry + 1), steel.darker(122)); // shade, right
+             p.restore();
+             for (int i = 0; i < 5; ++i) { // the lugs round the shell's front
+                 const double u = -0.8 + 0.4 * i, x = c.x() + u * r;
+                 const double y = c.y() + ry * std::sqrt(1 - u * u) + depth * 0.5 - 0.2;
+                 box(p, QRectF(x - 0.8, y - 1.3, 1.6, 2.6), lug, 0, 0.3);
              }
-             // the fingers curled over the rim at the lower left, the thumb on the head
-             for (double a : {118.0, 136.0, 154.0}) {
-                 rod(p, polar(c, r + 1.2, a), polar(c, r - 1.6, a), 1.9, hand);
-                 disc(p, polar(c, r - 1.2, a), 0.35, crease, 0);
-             }
-             rod(p, polar(c, r + 0.8, 100), polar(c, r - 3.2, 88), 1.7, hand);
-             // the stick: a bundle of thin black rods taped at the grip, fanning apart toward
-             // their tips on the head's far side; one plain stick is a bodhran's tipper
-             for (const QPointF tip : {QPointF(3.4, 5.0), QPointF(5.8, 2.8), QPointF(8.4, 1.6)})
-                 rod(p, {15.0, 24.0}, tip, 0.8, QColor(20, 20, 22));
-             line(p, {15.6, 25.4}, {14.0, 21.8}, colour::outline, 2.4);
-             line(p, {15.6, 25.4}, {14.0, 21.8}, QColor(226, 70, 52), 1.2); // the taped grip
+             ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), steel, 0.9); // the rim
+             ellipse(p, QRectF(c.x() - r + 1.3, c.y() - ry + 1.0, 2 * r - 2.6, 2 * ry - 2.0),
+                     colour::drumHead, 0.6);
+             // the fingers hooked round the shell's lower left, the thumb up on the rim
+             for (double dx : {0.0, 1.9, 3.8})
+                 rod(p, {3.2 + dx * 0.6, 13.4 - dx * 0.1}, {1.4 + dx, 10.4 + dx * 0.25}, 1.8, hand);
+             for (double dx : {0.0, 1.9, 3.8})
+                 disc(p, {1.6 + dx, 10.9 + dx * 0.25}, 0.35, crease, 0);
+             rod(p, {2.6, 12.0}, {0.9, 6.6}, 1.7, hand);
+             // the stick: one thin plain stick from the lower right, its tip on the head
+             rod(p, {16.8, 25.8}, {9.8, 6.4}, 1.2, QColor(44, 30, 22));
+             rod(p, {16.9, 26.2}, {15.2, 21.6}, 1.9, QColor(44, 30, 22)); // the grip, a little thicker
          });
      }},
     {"Triangle",
