@@ -3365,6 +3365,28 @@ TEST(Families, TheTamborimsHeadIsAnOvalOverItsShellStruckByOneThinStick) {
     EXPECT_EQ(most, 1) << "dark runs over the head in one row";
 }
 
+TEST(Families, TheNagarasKettlesStandOnFlatFeetWithNoStrapsDownThem) {
+    // Pale straps laced down a dark bowl are a tabla's braces. The nagaras' bowls are bare iron,
+    // each standing on a flat foot ring: near the bottom a broad band of dark iron runs under
+    // each bowl, where a round-bottomed bowl comes down to a narrow point.
+    const QImage image = lone("Nagada");
+    ASSERT_FALSE(image.isNull());
+    EXPECT_LE(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(236, 214, 164), 8); }), 2)
+        << "strap pixels";
+    const int h = image.height(), w = image.width();
+    for (const auto &[from, to, least] : {std::tuple{0, w / 2 - 2, 10}, std::tuple{w * 2 / 3, w, 7}}) {
+        int widest = 0;
+        for (int y = h - 4; y < h; ++y) {
+            int run = 0;
+            for (int x = from; x < to; ++x) {
+                run = qGray(image.pixel(x, y)) < 90 ? run + 1 : 0;
+                widest = std::max(widest, run);
+            }
+        }
+        EXPECT_GE(widest, least) << "the foot under the drum from x " << from;
+    }
+}
+
 TEST(Families, TheTubasWrapRisesTallBesideItsBellsThroat) {
     // Two small ovals of tubing under a tall bell read as a euphonium. The tuba's wrap winds three
     // times round and rises up beside the bell's throat: at 1x tubing shows beside the bell high

@@ -647,15 +647,18 @@ Drawing atabaque()
     });
 }
 
-// A nagara seen from above and in front: a wide round kettle of dark hammered iron, its plain
-// hide head tied down by a thick rope round the rim, and the pale rawhide straps that tighten it
-// running from the rim down over the bowl, gathering toward its foot. A black spot on the head,
-// or a wooden shell, would make it a tabla; a shining copper bowl read as a timpano.
+// A nagara seen from above and in front: a round kettle of dark hammered iron standing on its
+// own short foot ring, a light rim round its plain hide head, the hammer's dents catching the
+// light on the bowl. A black spot on the head, or pale straps laced down the shell, made a
+// tabla; a shining copper bowl read as a timpano.
 void nagara(QPainter &p, QPointF c, double r)
 {
-    const QColor iron{78, 70, 66}, metalLight{132, 124, 118}, metalDark{44, 40, 38}, cord{70, 44, 28},
-        strap{236, 214, 164};
-    const double ry = r * 0.5, depth = r * 1.15; // the bowl's bottom lies `depth` below the rim
+    const QColor iron{78, 70, 66}, metalLight{132, 124, 118}, metalDark{44, 40, 38}, dent{112, 104, 98};
+    const double ry = r * 0.5, depth = r * 0.92; // the bowl's bottom lies `depth` below the rim
+    // the foot ring it stands on, under the bowl's round bottom
+    const double footW = r * 0.62, footY = c.y() + depth - 1.0;
+    box(p, QRectF(c.x() - footW, footY, 2 * footW, std::max(2.4, r * 0.26)), metalDark, 0.6, 0.8);
+    line(p, {c.x() - footW + 0.6, footY + 0.9}, {c.x() + footW - 0.6, footY + 0.9}, metalLight, 0.7);
     QPainterPath bowl;
     bowl.moveTo(c.x() - r, c.y());
     bowl.cubicTo(c.x() - r, c.y() + depth * 0.75, c.x() - r * 0.55, c.y() + depth, c.x(), c.y() + depth);
@@ -667,36 +670,22 @@ void nagara(QPainter &p, QPointF c, double r)
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(metalDark, std::max(1.2, r * 0.22)));
     p.drawEllipse(QRectF(c.x() - r * 0.5, c.y() - depth * 0.9, r * 2.2, depth * 1.9)); // shade, right
-    flat(p, QRectF(c.x() - r * 0.72, c.y() + 1, std::max(1.0, r * 0.12), depth * 0.6), metalLight); // the shine
-    // the rawhide straps that tighten it, a few pale bands from the rim down to a ring under it:
-    // a net over the whole bowl reads as a basket
-    const int straps = r > 10 ? 5 : 4;
-    const QPointF foot(c.x(), c.y() + depth - 0.6);
-    for (int i = 0; i < straps; ++i) {
-        const double u = -0.8 + 1.6 * i / (straps - 1);
-        const QPointF top(c.x() + u * r, c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)) - 0.4);
-        line(p, top, foot + QPointF(u * r * 0.3, 0), strap, 1.0);
-    }
+    flat(p, QRectF(c.x() - r * 0.72, c.y() + 1, std::max(1.0, r * 0.14), depth * 0.6),
+         metalLight);                          // the shine
+    for (int i = 0; i < (r > 10 ? 5 : 3); ++i) // the hammer's dents, small and scattered
+        disc(p, {c.x() - r * 0.3 + i * r * 0.22, c.y() + ry + depth * (i % 2 ? 0.12 : 0.3)}, 0.5, dent, 0);
     p.restore();
-    // the rope round the rim, twisted, then the plain hide head inside it
-    ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), rope, 1.0);
-    p.setPen(QPen(cord, 0.6));
-    for (int i = 0; i < 16; ++i) { // the rope's twist
-        const double a = qDegreesToRadians(i * 22.5);
-        const QPointF at(c.x() + (r - 0.7) * std::cos(a), c.y() + (ry - 0.5) * std::sin(a));
-        p.drawLine(at - QPointF(0.5, 0.4), at + QPointF(0.5, 0.4));
-    }
-    ellipse(p, QRectF(c.x() - r + 1.6, c.y() - ry + 1.1, 2 * r - 3.2, 2 * ry - 2.2), hide, 0.6);
+    // the light metal lip round the rim, then the plain hide head inside it
+    ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), metalLight, 1.0);
+    ellipse(p, QRectF(c.x() - r + 1.3, c.y() - ry + 1.0, 2 * r - 2.6, 2 * ry - 2.0), hide, 0.6);
 }
 
-// A nagara's stick (dagga): a thin, straight wooden stick whose beating end bends round in a
-// hook, as no drumstick or mallet does; lying across a head it shows dark on the pale hide.
-void naqqaraStick(QPainter &p, QPointF grip, QPointF bend, QPointF tip)
-{
+// A nagara's stick (dagga): thin wood bent in one long curve from the grip to its beating end,
+// as no drumstick or mallet is; drawn pale-cored in a dark edge so it shows on hide and iron.
+void naqqaraStick(QPainter &p, QPointF grip, QPointF bow, QPointF tip) {
     QPainterPath s;
     s.moveTo(grip);
-    s.lineTo(bend);
-    s.quadTo(bend + (bend - grip) * (3.2 / QLineF(grip, bend).length()), tip);
+    s.quadTo(bow, tip);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(colour::outline, 2.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(s);
@@ -827,14 +816,14 @@ const std::map<QString, Routine> table = {
      [](const Item &) {
          // the pair apart on the floor, the bass far larger on the left, and the two curved
          // sticks the player beats them with, their grips together on the floor between the
-         // drums and their hooked ends up on the heads: sticks lying inside the rims blended
-         // into the bowls and the pair read as bongos or a tabla
+         // drums, each bending in one long arc over to its drum's head: sticks lying inside the
+         // rims blended into the bowls and the pair read as bongos or a tabla
          return drawing(46, 24, [](QPainter &p) {
              p.setClipRect(QRectF(-2, 0, 50, 21)); // the bass's foot at the picture's edge
              nagara(p, {12.8, 6.6}, 12.2);
              nagara(p, {38.2, 9.8}, 8);
-             naqqaraStick(p, {25.2, 19.6}, {13.6, 5.0}, {10.4, 8.4});
-             naqqaraStick(p, {27.0, 19.6}, {37.0, 9.0}, {40.4, 11.0});
+             naqqaraStick(p, {24.6, 19.8}, {24.0, 3.0}, {10.0, 5.4});
+             naqqaraStick(p, {27.4, 19.8}, {29.0, 5.0}, {39.6, 8.8});
          });
      }},
     {"Cajon",
