@@ -3387,6 +3387,21 @@ TEST(Families, TheNagarasKettlesStandOnFlatFeetWithNoStrapsDownThem) {
     }
 }
 
+TEST(Families, RopeTunedFolkDrumsShowTheirLacingAndWedges) {
+    // Read alone, each of these was a djembe. The caja vallenata is squat and straight-sided, its
+    // rope in a bold zig-zag from hoop to hoop: its body stays nearly as wide as its head down to
+    // the foot, and a row across the body crosses the rope at least six times.
+    const QImage caja = lone("CajaVallenata");
+    ASSERT_FALSE(caja.isNull());
+    const auto [headLeft, headRight] = rowSpan(caja, caja.height() / 4);
+    const auto [footLeft, footRight] = rowSpan(caja, caja.height() - 3);
+    EXPECT_GE((footRight - footLeft + 1) * 100, (headRight - headLeft + 1) * 85) << "the caja's foot";
+    EXPECT_GE(mostRunsInARow(caja, caja.height() / 2, caja.height() - 3,
+                             [](QRgb px) { return nearColour(px, QColor(226, 214, 180), 30); }),
+              6)
+        << "the zig-zag's crossings";
+}
+
 TEST(Families, TheTubasWrapRisesTallBesideItsBellsThroat) {
     // Two small ovals of tubing under a tall bell read as a euphonium. The tuba's wrap winds three
     // times round and rises up beside the bell's throat: at 1x tubing shows beside the bell high

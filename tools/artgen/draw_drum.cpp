@@ -515,51 +515,56 @@ Drawing tamborAlegre()
 
 // The caja vallenata seen from above and a little in front, alone and filling its footprint: a
 // player's thighs either side of it read as a person seen from above. A small squat drum, its
-// one big pale head in a dark hoop filling most of the picture, under it only a short band of
-// its body, a broad cone of plain wood, the rope laced round it in bold pale V's from the hoop to
-// a rope ring low on the cone, with light wedges under the ring. A tall cone under a narrow head
-// read as a djembe's goblet; a tall barrel would be a conga or the tambor alegre.
+// one big pale head in a dark hoop filling the top of the picture, under it a short, straight-
+// sided body of plain wood ending in a second dark hoop, and between the two hoops the rope
+// laced in a close, bold zig-zag all round the body. A cone or a bowl under the head read as a
+// djembe's goblet; a tall barrel would be a conga, and wedges are the tambor alegre's.
 Drawing cajaVallenata()
 {
     const double w = 17, h = 18;
     return drawing(w, h, [=](QPainter &p) {
-        const double r = 7.9, ry = 4.4, foot = 4.8, bot = 17.2, ringY = 13.6;
+        const double r = 7.9, ry = 3.6, foot = 7.3, bot = 15.6;
+        p.setClipRect(QRectF(0, 0, w, h)); // the foot's hoop cut at the picture's edge
         const QPointF c(w / 2, ry + 0.2);
-        QPainterPath b; // the cone, narrowing straight down to its small foot
-        b.moveTo(c.x() - r, c.y());
-        b.lineTo(c.x() - foot, bot - 0.8);
-        b.quadTo(c.x(), bot + 0.6, c.x() + foot, bot - 0.8);
-        b.lineTo(c.x() + r, c.y());
-        b.closeSubpath();
+        const QPainterPath b = [&] { // the body, its sides straight and nearly upright
+            QPainterPath body;
+            body.moveTo(c.x() - r, c.y());
+            body.lineTo(c.x() - foot, bot);
+            body.arcTo(QRectF(c.x() - foot, bot - 2.0, 2 * foot, 4.0), 180, 180);
+            body.lineTo(c.x() + r, c.y());
+            body.closeSubpath();
+            return body;
+        }();
         const QColor shell(128, 74, 40); // plain wood, under the pale rope
         path(p, b, shell);
-        // where the cone's side is at height `y`
-        const auto half = [&](double y) { return r + (foot - r) * (y - c.y()) / (bot - 0.8 - c.y()); };
+        // where the body's side is at height `y`
+        const auto half = [&](double y) { return r + (foot - r) * (y - c.y()) / (bot - c.y()); };
         p.save();
         p.setClipPath(b);
-        flat(p, QRectF(c.x() + 3.4, c.y(), r, h), shell.darker(130)); // the shade down its far side
+        flat(p, QRectF(c.x() + 4.4, c.y(), r, h), shell.darker(130)); // the shade down its far side
+        // the zig-zag, from just under the head's hoop down to the foot's hoop and back up
+        const double top = c.y() + ry - 0.2, low = bot + 0.6;
         QPainterPath lacing;
-        for (int i = 0; i <= 6; ++i) {
-            const double u = -1.0 + i / 3.0;
-            const QPointF at = i % 2 ? QPointF(c.x() + u * half(ringY), ringY)
-                                     : QPointF(c.x() + u * r * 0.96, c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)) - 0.3);
+        for (int i = 0; i <= 8; ++i) {
+            const double u = -1.0 + i / 4.0, y0 = top - ry * (1 - std::sqrt(std::max(0.0, 1 - u * u)));
+            const QPointF at =
+                i % 2 ? QPointF(c.x() + u * half(low) * 0.98, low - 0.6 * (1 - std::sqrt(1 - u * u)))
+                      : QPointF(c.x() + u * r * 0.98, y0);
             if (i == 0)
                 lacing.moveTo(at);
             else
                 lacing.lineTo(at);
         }
         p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(colour::outline, 2.4, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.drawPath(lacing);
         p.setPen(QPen(rope, 1.3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         p.drawPath(lacing);
         p.restore();
-        line(p, {c.x() - half(ringY) - 0.4, ringY}, {c.x() + half(ringY) + 0.4, ringY}, colour::outline,
-             1.8); // the ring
-        line(p, {c.x() - half(ringY), ringY}, {c.x() + half(ringY), ringY}, rope, 0.7);
-        for (double u : {-0.55, 0.55}) { // the wedges under it, light in their dark edges
-            const double x = c.x() + u * half(ringY);
-            poly(p, QPolygonF({{x - 1.1, ringY + 0.6}, {x + 1.1, ringY + 0.6}, {x + 0.4, ringY + 3.4}, {x - 0.4, ringY + 3.4}}),
-                 QColor(244, 220, 166), 0.5);
-        }
+        // the foot's hoop, a dark band round the bottom
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(colour::woodDark, 1.8, Qt::SolidLine, Qt::FlatCap));
+        p.drawArc(QRectF(c.x() - foot, bot - 1.6, 2 * foot, 3.2), 180 * 16, 180 * 16);
         ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), colour::woodDark);
         ellipse(p, QRectF(c.x() - r + 1.2, c.y() - ry + 0.9, 2 * r - 2.4, 2 * ry - 1.8), hide, 0.5);
     });
