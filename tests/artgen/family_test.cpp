@@ -3390,7 +3390,9 @@ TEST(Families, TheNagarasKettlesStandOnFlatFeetWithNoStrapsDownThem) {
 TEST(Families, RopeTunedFolkDrumsShowTheirLacingAndWedges) {
     // Read alone, each of these was a djembe. The caja vallenata is squat and straight-sided, its
     // rope in a bold zig-zag from hoop to hoop: its body stays nearly as wide as its head down to
-    // the foot, and a row across the body crosses the rope at least six times.
+    // the foot, and a row across the body crosses the rope at least six times. The tambor alegre
+    // is tuned by a ring of light wooden wedges: some row low on the body crosses at least six of
+    // them apart.
     const QImage caja = lone("CajaVallenata");
     ASSERT_FALSE(caja.isNull());
     const auto [headLeft, headRight] = rowSpan(caja, caja.height() / 4);
@@ -3400,6 +3402,27 @@ TEST(Families, RopeTunedFolkDrumsShowTheirLacingAndWedges) {
                              [](QRgb px) { return nearColour(px, QColor(226, 214, 180), 30); }),
               6)
         << "the zig-zag's crossings";
+
+    // at 2x, the scale a reader looks at, where a wedge is more than its outline
+    const auto at2x = [](const char *label) {
+        const Item *item = frontOf(QString::fromLatin1(label));
+        return item ? renderItem(*item, 2.0).convertToFormat(QImage::Format_RGB32) : QImage();
+    };
+    const auto runsAcross = [](const QImage &image, int fromRow, int toRow, double from, double to,
+                               const std::function<bool(QRgb)> &on) {
+        int most = 0;
+        for (int y = fromRow; y < std::min(toRow, image.height()); ++y)
+            most = std::max(most, runsOf(int(image.width() * from), int(image.width() * to),
+                                         [&](int x) { return on(image.pixel(x, y)); }));
+        return most;
+    };
+    const auto lightWood = [](QRgb px) { return qGray(px) >= 160 && qRed(px) - qBlue(px) >= 60; };
+    for (const char *label : {"TamborAlegre"}) {
+        const QImage image = at2x(label);
+        ASSERT_FALSE(image.isNull()) << label;
+        EXPECT_GE(runsAcross(image, image.height() / 2, image.height(), 0, 1, lightWood), 6)
+            << label << ": wedges apart in one row";
+    }
 }
 
 TEST(Families, TheTubasWrapRisesTallBesideItsBellsThroat) {

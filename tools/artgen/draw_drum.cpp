@@ -450,62 +450,68 @@ Drawing handDrumAlone(double r, double len, QColor shell, Hand kind)
 // The tambor alegre standing, seen from above and a little in front, as big as its footprint
 // lets it be and with nothing beside it: a player's knees or arms round a small drum made it a
 // chair or an accordion. Its broad goat-skin head sits in a dark wooden hoop across the whole
-// top; under it the tall wooden body tapers to its foot, the pale cords run down it in bold V's
-// to a second hoop low on the body, and under that hoop the light wedges that tune it stand in a
-// ring like teeth.
+// top; under it the wooden body swells a little like a barrel and comes in again at its foot
+// (never a goblet's narrow waist), and what a crew tunes it by is drawn boldest: the pale cords
+// running from the head's hoop down to a ring of big light wooden wedges driven in all round the
+// lower body, each cord's V ending on a wedge.
 Drawing tamborAlegre()
 {
-    const double r = 11.4, ry = 4.4, len = 15.0;
+    const double r = 11.0, ry = 4.4, len = 15.4;
     const QColor wedge{244, 220, 166}, body = colour::wood;
     return drawing(24, 21, [=](QPainter &p) {
+        p.setClipRect(QRectF(0, 0, 24, 21)); // the barrel's fullest sides and its foot at the edges
         const QPointF c(12, ry + 0.3);
-        const double bot = c.y() + len, hoopY = c.y() + len * 0.62;
-        const double foot = r - 2.6; // tapering toward the floor
-        // where the body's side is at height `y`
-        const auto half = [&](double y) { return r + (foot - r) * (y - c.y()) / (bot - 1.0 - c.y()); };
+        const double bot = c.y() + len, ringY = c.y() + len * 0.66;
+        // where the body's side is at height `y`: fullest a third of the way down
+        const auto half = [&](double y) {
+            const double t = (y - c.y()) / len;
+            return r + 0.9 * std::sin(M_PI * std::min(1.0, t * 1.5)) - (t > 0.66 ? (t - 0.66) * 6.0 : 0.0);
+        };
         QPainterPath b;
         b.moveTo(c.x() - r, c.y());
-        b.lineTo(c.x() - foot, bot - 1.0);
-        b.quadTo(c.x(), bot + 1.4, c.x() + foot, bot - 1.0);
-        b.lineTo(c.x() + r, c.y());
+        for (double y = c.y(); y <= bot - 1.0; y += 0.5)
+            b.lineTo(c.x() - half(y), y);
+        b.quadTo(c.x(), bot + 1.0, c.x() + half(bot - 1.0), bot - 1.0);
+        for (double y = bot - 1.0; y >= c.y(); y -= 0.5)
+            b.lineTo(c.x() + half(y), y);
         b.closeSubpath();
         path(p, b, body);
         p.save();
         p.setClipPath(b);
-        flat(p, QRectF(c.x() + r * 0.5, c.y(), r, len + 2), body.darker(130)); // the shade down its side
+        flat(p, QRectF(c.x() + r * 0.5, c.y(), r + 2, len + 2), body.darker(130)); // the shade down its side
         flat(p, QRectF(c.x() - r * 0.7, c.y(), 1.4, len + 2), body.lighter(115));
-        // the cords laced in V's from the head's hoop down to the lower hoop and back up
+        // the cords in V's from the head's hoop down to the wedges and back up
+        const int n = 7;
+        const auto wedgeAt = [&](int i) {
+            const double u = -0.84 + i * 1.68 / (n - 1);
+            return QPointF(c.x() + u * half(ringY), ringY + ry * 0.45 * std::sqrt(1 - u * u));
+        };
         QPainterPath lacing;
-        for (int i = 0; i <= 8; ++i) {
-            const double u = -1.0 + i / 4.0;
-            const QPointF at = i % 2 ? QPointF(c.x() + u * half(hoopY), hoopY + ry * 0.5 * std::sqrt(std::max(0.0, 1 - u * u)))
-                                     : QPointF(c.x() + u * r * 0.96, c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)));
+        for (int i = 0; i < n; ++i) {
+            const double u = -0.84 + (i - 0.5) * 1.68 / (n - 1);
             if (i == 0)
-                lacing.moveTo(at);
-            else
-                lacing.lineTo(at);
+                lacing.moveTo(c.x() + u * r, c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)));
+            lacing.lineTo(wedgeAt(i));
+            const double v = std::min(1.0, u + 1.68 / (n - 1));
+            lacing.lineTo(c.x() + v * r, c.y() + ry * std::sqrt(std::max(0.0, 1 - v * v)));
         }
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(colour::outline, 2.2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.setPen(QPen(colour::outline, 2.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         p.drawPath(lacing);
-        p.setPen(QPen(rope, 1.1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.setPen(QPen(rope, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         p.drawPath(lacing);
         p.restore();
-        // the lower hoop, a ring of dark wood proud of the body, curving round its front
-        const double hh = half(hoopY);
-        const QRectF hoop(c.x() - hh - 0.3, hoopY - ry * 0.5, 2 * hh + 0.6, ry);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(colour::outline, 2.4, Qt::SolidLine, Qt::FlatCap));
-        p.drawArc(hoop, 180 * 16, 180 * 16);
-        p.setPen(QPen(colour::woodDeep, 1.2, Qt::SolidLine, Qt::FlatCap));
-        p.drawArc(hoop, 180 * 16, 180 * 16);
-        // the wedges, light, driven down under the hoop round the front
-        const int n = 5;
+        // the wedges, big and light with dark edges, standing round the lower body like teeth
         for (int i = 0; i < n; ++i) {
-            const double u = -0.8 + i * 1.6 / (n - 1), x = c.x() + u * hh;
-            const double y = hoopY + ry * 0.5 * std::sqrt(1 - u * u) + 0.6;
-            const double w = 1.4 * std::sqrt(1 - u * u) + 0.3; // narrower as they turn away
-            poly(p, QPolygonF({{x - w, y}, {x + w, y}, {x + w * 0.4, y + 3.6}, {x - w * 0.4, y + 3.6}}), wedge, 0.6);
+            const QPointF at = wedgeAt(i);
+            const double u = (at.x() - c.x()) / half(ringY);
+            const double hw = 1.3 * std::sqrt(1 - u * u) + 0.4; // narrower as they turn away
+            poly(p,
+                 QPolygonF({{at.x() - hw, at.y() - 1.2},
+                            {at.x() + hw, at.y() - 1.2},
+                            {at.x() + hw * 0.5, at.y() + 4.6},
+                            {at.x() - hw * 0.5, at.y() + 4.6}}),
+                 wedge, 0.5);
         }
         // the head in its wooden hoop
         ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), colour::woodDark);
