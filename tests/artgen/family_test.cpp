@@ -3391,8 +3391,9 @@ TEST(Families, RopeTunedFolkDrumsShowTheirLacingAndWedges) {
     // Read alone, each of these was a djembe. The caja vallenata is squat and straight-sided, its
     // rope in a bold zig-zag from hoop to hoop: its body stays nearly as wide as its head down to
     // the foot, and a row across the body crosses the rope at least six times. The tambor alegre
-    // is tuned by a ring of light wooden wedges: some row low on the body crosses at least six of
-    // them apart.
+    // and the atabaque are tuned by a ring of light wooden wedges: some row low on the body
+    // crosses at least six of them apart. The atabaque's staves show as bands of dark wood
+    // between the ropes all the way down.
     const QImage caja = lone("CajaVallenata");
     ASSERT_FALSE(caja.isNull());
     const auto [headLeft, headRight] = rowSpan(caja, caja.height() / 4);
@@ -3417,12 +3418,18 @@ TEST(Families, RopeTunedFolkDrumsShowTheirLacingAndWedges) {
         return most;
     };
     const auto lightWood = [](QRgb px) { return qGray(px) >= 160 && qRed(px) - qBlue(px) >= 60; };
-    for (const char *label : {"TamborAlegre"}) {
+    for (const char *label : {"TamborAlegre", "Atabaque"}) {
         const QImage image = at2x(label);
         ASSERT_FALSE(image.isNull()) << label;
         EXPECT_GE(runsAcross(image, image.height() / 2, image.height(), 0, 1, lightWood), 6)
             << label << ": wedges apart in one row";
     }
+    const QImage atabaque = at2x("Atabaque");
+    const int h = atabaque.height(); // under the sash's hanging ends, over the rope ring
+    EXPECT_GE(runsAcross(atabaque, h * 55 / 100, h * 64 / 100, 0.2, 0.8,
+                         [](QRgb px) { return qGray(px) < 100 && qRed(px) - qBlue(px) >= 30; }),
+              4)
+        << "dark staves across the body";
 }
 
 TEST(Families, TheTubasWrapRisesTallBesideItsBellsThroat) {

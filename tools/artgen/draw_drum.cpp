@@ -577,13 +577,14 @@ Drawing cajaVallenata()
 }
 
 // An atabaque: a tall, slender drum of staves standing in its wooden stand, far taller for its
-// head than a conga and with no metal on it. What a crew knows it by is drawn boldest: the rope
-// laced in long pale V's from the head's hoop down the staves to a rope ring low on the body, the
-// ring of light wooden wedges driven in under that ring like teeth all round the foot, and the
-// white cloth sash tied round its middle in a bow, its two ends hanging down the front. Legs
-// splayed out from under it drew a goblet's foot and the whole read as a djembe, so the stand's
-// legs come straight down either side of the barrel, and a thin iron hoop binds the staves just
-// above the foot, as a cooper's barrel is bound; no collar or lugs, which would make it a conga.
+// head than a conga and with no metal on it. What a crew knows it by is drawn boldest: the
+// staves as broad bands of light and darker wood down the whole body, the ropes running straight
+// down them from the head's hoop to a rope ring low on the body (a rope zig-zagging down read as
+// a djembe's), the ring of big light wooden wedges driven in under that ring like teeth all round
+// the foot, one under each rope, and the white cloth sash tied round its middle in a bow, its two ends
+// hanging down the front. Legs splayed out from under it drew a goblet's foot and the whole read as a djembe,
+// so the stand's legs come straight down either side of the barrel, and a thin iron hoop binds the staves
+// just above the foot, as a cooper's barrel is bound; no collar or lugs, which would make it a conga.
 Drawing atabaque()
 {
     const double r = 7.5, len = 46, w = 2 * r + 8, ry = r * 0.62;
@@ -608,36 +609,40 @@ Drawing atabaque()
         const double ringY = c.y() + len * 0.66, sashY = c.y() + len * 0.3;
         p.save();
         p.setClipPath(b);
-        flat(p, QRectF(c.x() + r * 0.5, c.y(), r, len + 2), colour::woodMid.darker(125));
-        for (double x = c.x() - r * 0.6; x < c.x() + r; x += r * 0.4) // the staves
-            line(p, {x, c.y() + 1}, {x * 0.9 + c.x() * 0.1, bot}, colour::woodDark, 0.5);
-        // the rope laced in three long V's round the front, from the hoop down to the ring and
-        // back up, pale on the wood
-        QPainterPath lacing;
-        for (int i = 0; i <= 6; ++i) {
-            const double u = -1.0 + i / 3.0;
-            const QPointF at =
-                i % 2 ? QPointF(c.x() + u * r * 1.05, ringY)
-                      : QPointF(c.x() + u * r * 0.96, c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)) - 0.3);
-            if (i == 0)
-                lacing.moveTo(at);
-            else
-                lacing.lineTo(at);
+        // the staves, broad bands of light and darker wood down the whole body, bending in a
+        // little toward the foot
+        const QColor staveLight = colour::woodMid, staveDark = colour::woodDark;
+        for (int i = 0; i < 7; ++i) {
+            const double x0 = c.x() - r * 1.2 + i * r * 2.4 / 7, x1 = x0 + r * 2.4 / 7;
+            const auto in = [&](double x) { return x * 0.85 + c.x() * 0.15; };
+            poly(p, QPolygonF({{x0, c.y()}, {x1, c.y()}, {in(x1), bot + 1}, {in(x0), bot + 1}}),
+                 i % 2 ? staveDark : staveLight, 0);
+            line(p, {x0, c.y()}, {in(x0), bot + 1}, colour::woodDeep, 0.6);
         }
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(colour::outline, 2.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-        p.drawPath(lacing);
-        p.setPen(QPen(rope, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-        p.drawPath(lacing);
+        // the ropes straight down the staves from the head's hoop, each to its wedge, thin and
+        // pale so the staves show between them
+        const int n = 6;
+        const auto xAt = [&](int i) { return c.x() - r * 1.0 + i * r * 2.0 / (n - 1); };
+        for (int i = 0; i < n; ++i) {
+            const double u = (xAt(i) - c.x()) / r;
+            const QPointF from(xAt(i), c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)) - 0.3),
+                to(xAt(i), ringY + 1);
+            line(p, from, to, rope, 0.9);
+        }
         line(p, {c.x() - r * 1.3, ringY}, {c.x() + r * 1.3, ringY}, colour::outline, 2.2); // the rope ring
         line(p, {c.x() - r * 1.3, ringY}, {c.x() + r * 1.3, ringY}, rope, 1.0);
         // the iron hoop just above the foot
         line(p, {c.x() - r * 1.3, bot - 4.5}, {c.x() + r * 1.3, bot - 4.5}, colour::outline, 3.0);
         line(p, {c.x() - r * 1.3, bot - 4.5}, {c.x() + r * 1.3, bot - 4.5}, colour::metalLight, 1.8);
         p.restore();
-        for (int i = 0; i < 5; ++i) { // the wedges under the ring, like teeth all round the lower body
-            const double x = c.x() - r * 0.8 + i * r * 0.4;
-            poly(p, QPolygonF({{x - 1.4, ringY + 0.7}, {x + 1.4, ringY + 0.7}, {x, ringY + 6}}), wedge, 0.5);
+        for (int i = 0; i < n; ++i) { // the wedges under the ring, big light teeth all round the lower body
+            const double x = xAt(i), hw = i == 0 || i == n - 1 ? 1.1 : 1.35;
+            poly(p,
+                 QPolygonF({{x - hw, ringY + 0.6},
+                            {x + hw, ringY + 0.6},
+                            {x + hw * 0.4, ringY + 7},
+                            {x - hw * 0.4, ringY + 7}}),
+                 wedge, 0.45);
         }
         // the cloth sash tied round the middle, its bow in front and the two ends hanging down
         const double half = r * 1.14;
