@@ -2006,9 +2006,8 @@ TEST(Families, AGuitarOnItsStandStandsOnBoldDarkLegsInFrontOfItsFoot) {
         << "the legs' dark steel";
 }
 
-TEST(Families, TheNagarasBowlsAreDarkIronUnderPaleStraps) {
-    // Shining copper bowls read as timpani. The nagaras' kettles are dark iron, the pale rawhide
-    // straps standing out down them.
+TEST(Families, TheNagarasBowlsAreDarkIronNotCopper) {
+    // Shining copper bowls read as timpani. The nagaras' kettles are dark iron.
     const QImage image = lone("Nagada");
     ASSERT_FALSE(image.isNull());
     const int copper =
