@@ -2006,9 +2006,8 @@ TEST(Families, AGuitarOnItsStandStandsOnBoldDarkLegsInFrontOfItsFoot) {
         << "the legs' dark steel";
 }
 
-TEST(Families, TheNagarasBowlsAreDarkIronUnderPaleStraps) {
-    // Shining copper bowls read as timpani. The nagaras' kettles are dark iron, the pale rawhide
-    // straps standing out down them.
+TEST(Families, TheNagarasBowlsAreDarkIronNotCopper) {
+    // Shining copper bowls read as timpani. The nagaras' kettles are dark iron.
     const QImage image = lone("Nagada");
     ASSERT_FALSE(image.isNull());
     const int copper =
@@ -3336,17 +3335,100 @@ TEST(Families, TheOboesBellIsOnlyALipWiderThanItsLowerJoint) {
     EXPECT_LE(wider, 2) << "rows wider than the lower joint's " << joint + 1 << " px";
 }
 
-TEST(Families, TheTamborimsStickFansIntoThinRodsOverTheHead) {
-    // One black stick across a small drum in a hand is a bodhran and its tipper to a reader. The
-    // tamborim's stick is a bundle of thin rods: at 1x some row over the head, inside the rim,
-    // crosses at least three of them apart.
+TEST(Families, TheTamborimsHeadIsAnOvalOverItsShellStruckByOneThinStick) {
+    // A round pale disc over an arm read as a microphone's grille on its handle, and a fan of
+    // rods across it as brushes. At 1x the tamborim's head is an oval seen a little from the
+    // side, two and a half times wider than high, and every row over it crosses one dark stick
+    // and no more.
     const QImage image = lone("Tamborim");
     ASSERT_FALSE(image.isNull());
+    const auto pale = [](QRgb px) { return nearColour(px, colour::drumHead, 12); };
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height() / 2; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (pale(image.pixel(x, y))) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(bottom, top) << "no head found";
+    EXPECT_GE((right - left + 1) * 10, (bottom - top + 1) * 25)
+        << "head " << right - left + 1 << " wide, " << bottom - top + 1 << " high";
     int most = 0;
-    for (int y = 2; y < image.height() / 3; ++y)
-        most = std::max(most,
-                        runsOf(3, image.width() - 3, [&](int x) { return qGray(image.pixel(x, y)) < 60; }));
-    EXPECT_GE(most, 3) << "separate rods across one row";
+    for (int y = top; y <= bottom; ++y) {
+        int from = image.width(), to = -1; // the head's own pixels along this row
+        for (int x = 0; x < image.width(); ++x)
+            if (pale(image.pixel(x, y)))
+                from = std::min(from, x), to = std::max(to, x);
+        most = std::max(most, runsOf(from, to + 1, [&](int x) { return qGray(image.pixel(x, y)) < 90; }));
+    }
+    EXPECT_EQ(most, 1) << "dark runs over the head in one row";
+}
+
+TEST(Families, TheNagarasKettlesStandOnFlatFeetWithNoStrapsDownThem) {
+    // Pale straps laced down a dark bowl are a tabla's braces. The nagaras' bowls are bare iron,
+    // each standing on a flat foot ring: near the bottom a broad band of dark iron runs under
+    // each bowl, where a round-bottomed bowl comes down to a narrow point.
+    const QImage image = lone("Nagada");
+    ASSERT_FALSE(image.isNull());
+    EXPECT_LE(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(236, 214, 164), 8); }), 2)
+        << "strap pixels";
+    const int h = image.height(), w = image.width();
+    for (const auto &[from, to, least] : {std::tuple{0, w / 2 - 2, 10}, std::tuple{w * 2 / 3, w, 7}}) {
+        int widest = 0;
+        for (int y = h - 4; y < h; ++y) {
+            int run = 0;
+            for (int x = from; x < to; ++x) {
+                run = qGray(image.pixel(x, y)) < 90 ? run + 1 : 0;
+                widest = std::max(widest, run);
+            }
+        }
+        EXPECT_GE(widest, least) << "the foot under the drum from x " << from;
+    }
+}
+
+TEST(Families, RopeTunedFolkDrumsShowTheirLacingAndWedges) {
+    // Read alone, each of these was a djembe. The caja vallenata is squat and straight-sided, its
+    // rope in a bold zig-zag from hoop to hoop: its body stays nearly as wide as its head down to
+    // the foot, and a row across the body crosses the rope at least six times. The tambor alegre
+    // and the atabaque are tuned by a ring of light wooden wedges: some row low on the body
+    // crosses at least six of them apart. The atabaque's staves show as bands of dark wood
+    // between the ropes all the way down.
+    const QImage caja = lone("CajaVallenata");
+    ASSERT_FALSE(caja.isNull());
+    const auto [headLeft, headRight] = rowSpan(caja, caja.height() / 4);
+    const auto [footLeft, footRight] = rowSpan(caja, caja.height() - 3);
+    EXPECT_GE((footRight - footLeft + 1) * 100, (headRight - headLeft + 1) * 85) << "the caja's foot";
+    EXPECT_GE(mostRunsInARow(caja, caja.height() / 2, caja.height() - 3,
+                             [](QRgb px) { return nearColour(px, QColor(226, 214, 180), 30); }),
+              6)
+        << "the zig-zag's crossings";
+
+    // at 2x, the scale a reader looks at, where a wedge is more than its outline
+    const auto at2x = [](const char *label) {
+        const Item *item = frontOf(QString::fromLatin1(label));
+        return item ? renderItem(*item, 2.0).convertToFormat(QImage::Format_RGB32) : QImage();
+    };
+    const auto runsAcross = [](const QImage &image, int fromRow, int toRow, double from, double to,
+                               const std::function<bool(QRgb)> &on) {
+        int most = 0;
+        for (int y = fromRow; y < std::min(toRow, image.height()); ++y)
+            most = std::max(most, runsOf(int(image.width() * from), int(image.width() * to),
+                                         [&](int x) { return on(image.pixel(x, y)); }));
+        return most;
+    };
+    const auto lightWood = [](QRgb px) { return qGray(px) >= 160 && qRed(px) - qBlue(px) >= 60; };
+    for (const char *label : {"TamborAlegre", "Atabaque"}) {
+        const QImage image = at2x(label);
+        ASSERT_FALSE(image.isNull()) << label;
+        EXPECT_GE(runsAcross(image, image.height() / 2, image.height(), 0, 1, lightWood), 6)
+            << label << ": wedges apart in one row";
+    }
+    const QImage atabaque = at2x("Atabaque");
+    const int h = atabaque.height(); // under the sash's hanging ends, over the rope ring
+    EXPECT_GE(runsAcross(atabaque, h * 55 / 100, h * 64 / 100, 0.2, 0.8,
+                         [](QRgb px) { return qGray(px) < 100 && qRed(px) - qBlue(px) >= 30; }),
+              4)
+        << "dark staves across the body";
 }
 
 TEST(Families, TheTubasWrapRisesTallBesideItsBellsThroat) {

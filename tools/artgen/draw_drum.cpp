@@ -450,62 +450,68 @@ Drawing handDrumAlone(double r, double len, QColor shell, Hand kind)
 // The tambor alegre standing, seen from above and a little in front, as big as its footprint
 // lets it be and with nothing beside it: a player's knees or arms round a small drum made it a
 // chair or an accordion. Its broad goat-skin head sits in a dark wooden hoop across the whole
-// top; under it the tall wooden body tapers to its foot, the pale cords run down it in bold V's
-// to a second hoop low on the body, and under that hoop the light wedges that tune it stand in a
-// ring like teeth.
+// top; under it the wooden body swells a little like a barrel and comes in again at its foot
+// (never a goblet's narrow waist), and what a crew tunes it by is drawn boldest: the pale cords
+// running from the head's hoop down to a ring of big light wooden wedges driven in all round the
+// lower body, each cord's V ending on a wedge.
 Drawing tamborAlegre()
 {
-    const double r = 11.4, ry = 4.4, len = 15.0;
+    const double r = 11.0, ry = 4.4, len = 15.4;
     const QColor wedge{244, 220, 166}, body = colour::wood;
     return drawing(24, 21, [=](QPainter &p) {
+        p.setClipRect(QRectF(0, 0, 24, 21)); // the barrel's fullest sides and its foot at the edges
         const QPointF c(12, ry + 0.3);
-        const double bot = c.y() + len, hoopY = c.y() + len * 0.62;
-        const double foot = r - 2.6; // tapering toward the floor
-        // where the body's side is at height `y`
-        const auto half = [&](double y) { return r + (foot - r) * (y - c.y()) / (bot - 1.0 - c.y()); };
+        const double bot = c.y() + len, ringY = c.y() + len * 0.66;
+        // where the body's side is at height `y`: fullest a third of the way down
+        const auto half = [&](double y) {
+            const double t = (y - c.y()) / len;
+            return r + 0.9 * std::sin(M_PI * std::min(1.0, t * 1.5)) - (t > 0.66 ? (t - 0.66) * 6.0 : 0.0);
+        };
         QPainterPath b;
         b.moveTo(c.x() - r, c.y());
-        b.lineTo(c.x() - foot, bot - 1.0);
-        b.quadTo(c.x(), bot + 1.4, c.x() + foot, bot - 1.0);
-        b.lineTo(c.x() + r, c.y());
+        for (double y = c.y(); y <= bot - 1.0; y += 0.5)
+            b.lineTo(c.x() - half(y), y);
+        b.quadTo(c.x(), bot + 1.0, c.x() + half(bot - 1.0), bot - 1.0);
+        for (double y = bot - 1.0; y >= c.y(); y -= 0.5)
+            b.lineTo(c.x() + half(y), y);
         b.closeSubpath();
         path(p, b, body);
         p.save();
         p.setClipPath(b);
-        flat(p, QRectF(c.x() + r * 0.5, c.y(), r, len + 2), body.darker(130)); // the shade down its side
+        flat(p, QRectF(c.x() + r * 0.5, c.y(), r + 2, len + 2), body.darker(130)); // the shade down its side
         flat(p, QRectF(c.x() - r * 0.7, c.y(), 1.4, len + 2), body.lighter(115));
-        // the cords laced in V's from the head's hoop down to the lower hoop and back up
+        // the cords in V's from the head's hoop down to the wedges and back up
+        const int n = 7;
+        const auto wedgeAt = [&](int i) {
+            const double u = -0.84 + i * 1.68 / (n - 1);
+            return QPointF(c.x() + u * half(ringY), ringY + ry * 0.45 * std::sqrt(1 - u * u));
+        };
         QPainterPath lacing;
-        for (int i = 0; i <= 8; ++i) {
-            const double u = -1.0 + i / 4.0;
-            const QPointF at = i % 2 ? QPointF(c.x() + u * half(hoopY), hoopY + ry * 0.5 * std::sqrt(std::max(0.0, 1 - u * u)))
-                                     : QPointF(c.x() + u * r * 0.96, c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)));
+        for (int i = 0; i < n; ++i) {
+            const double u = -0.84 + (i - 0.5) * 1.68 / (n - 1);
             if (i == 0)
-                lacing.moveTo(at);
-            else
-                lacing.lineTo(at);
+                lacing.moveTo(c.x() + u * r, c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)));
+            lacing.lineTo(wedgeAt(i));
+            const double v = std::min(1.0, u + 1.68 / (n - 1));
+            lacing.lineTo(c.x() + v * r, c.y() + ry * std::sqrt(std::max(0.0, 1 - v * v)));
         }
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(colour::outline, 2.2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.setPen(QPen(colour::outline, 2.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         p.drawPath(lacing);
-        p.setPen(QPen(rope, 1.1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.setPen(QPen(rope, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         p.drawPath(lacing);
         p.restore();
-        // the lower hoop, a ring of dark wood proud of the body, curving round its front
-        const double hh = half(hoopY);
-        const QRectF hoop(c.x() - hh - 0.3, hoopY - ry * 0.5, 2 * hh + 0.6, ry);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(colour::outline, 2.4, Qt::SolidLine, Qt::FlatCap));
-        p.drawArc(hoop, 180 * 16, 180 * 16);
-        p.setPen(QPen(colour::woodDeep, 1.2, Qt::SolidLine, Qt::FlatCap));
-        p.drawArc(hoop, 180 * 16, 180 * 16);
-        // the wedges, light, driven down under the hoop round the front
-        const int n = 5;
+        // the wedges, big and light with dark edges, standing round the lower body like teeth
         for (int i = 0; i < n; ++i) {
-            const double u = -0.8 + i * 1.6 / (n - 1), x = c.x() + u * hh;
-            const double y = hoopY + ry * 0.5 * std::sqrt(1 - u * u) + 0.6;
-            const double w = 1.4 * std::sqrt(1 - u * u) + 0.3; // narrower as they turn away
-            poly(p, QPolygonF({{x - w, y}, {x + w, y}, {x + w * 0.4, y + 3.6}, {x - w * 0.4, y + 3.6}}), wedge, 0.6);
+            const QPointF at = wedgeAt(i);
+            const double u = (at.x() - c.x()) / half(ringY);
+            const double hw = 1.3 * std::sqrt(1 - u * u) + 0.4; // narrower as they turn away
+            poly(p,
+                 QPolygonF({{at.x() - hw, at.y() - 1.2},
+                            {at.x() + hw, at.y() - 1.2},
+                            {at.x() + hw * 0.5, at.y() + 4.6},
+                            {at.x() - hw * 0.5, at.y() + 4.6}}),
+                 wedge, 0.5);
         }
         // the head in its wooden hoop
         ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), colour::woodDark);
@@ -515,64 +521,70 @@ Drawing tamborAlegre()
 
 // The caja vallenata seen from above and a little in front, alone and filling its footprint: a
 // player's thighs either side of it read as a person seen from above. A small squat drum, its
-// one big pale head in a dark hoop filling most of the picture, under it only a short band of
-// its body, a broad cone of plain wood, the rope laced round it in bold pale V's from the hoop to
-// a rope ring low on the cone, with light wedges under the ring. A tall cone under a narrow head
-// read as a djembe's goblet; a tall barrel would be a conga or the tambor alegre.
+// one big pale head in a dark hoop filling the top of the picture, under it a short, straight-
+// sided body of plain wood ending in a second dark hoop, and between the two hoops the rope
+// laced in a close, bold zig-zag all round the body. A cone or a bowl under the head read as a
+// djembe's goblet; a tall barrel would be a conga, and wedges are the tambor alegre's.
 Drawing cajaVallenata()
 {
     const double w = 17, h = 18;
     return drawing(w, h, [=](QPainter &p) {
-        const double r = 7.9, ry = 4.4, foot = 4.8, bot = 17.2, ringY = 13.6;
+        const double r = 7.9, ry = 3.6, foot = 7.3, bot = 15.6;
+        p.setClipRect(QRectF(0, 0, w, h)); // the foot's hoop cut at the picture's edge
         const QPointF c(w / 2, ry + 0.2);
-        QPainterPath b; // the cone, narrowing straight down to its small foot
-        b.moveTo(c.x() - r, c.y());
-        b.lineTo(c.x() - foot, bot - 0.8);
-        b.quadTo(c.x(), bot + 0.6, c.x() + foot, bot - 0.8);
-        b.lineTo(c.x() + r, c.y());
-        b.closeSubpath();
+        const QPainterPath b = [&] { // the body, its sides straight and nearly upright
+            QPainterPath body;
+            body.moveTo(c.x() - r, c.y());
+            body.lineTo(c.x() - foot, bot);
+            body.arcTo(QRectF(c.x() - foot, bot - 2.0, 2 * foot, 4.0), 180, 180);
+            body.lineTo(c.x() + r, c.y());
+            body.closeSubpath();
+            return body;
+        }();
         const QColor shell(128, 74, 40); // plain wood, under the pale rope
         path(p, b, shell);
-        // where the cone's side is at height `y`
-        const auto half = [&](double y) { return r + (foot - r) * (y - c.y()) / (bot - 0.8 - c.y()); };
+        // where the body's side is at height `y`
+        const auto half = [&](double y) { return r + (foot - r) * (y - c.y()) / (bot - c.y()); };
         p.save();
         p.setClipPath(b);
-        flat(p, QRectF(c.x() + 3.4, c.y(), r, h), shell.darker(130)); // the shade down its far side
+        flat(p, QRectF(c.x() + 4.4, c.y(), r, h), shell.darker(130)); // the shade down its far side
+        // the zig-zag, from just under the head's hoop down to the foot's hoop and back up
+        const double top = c.y() + ry - 0.2, low = bot + 0.6;
         QPainterPath lacing;
-        for (int i = 0; i <= 6; ++i) {
-            const double u = -1.0 + i / 3.0;
-            const QPointF at = i % 2 ? QPointF(c.x() + u * half(ringY), ringY)
-                                     : QPointF(c.x() + u * r * 0.96, c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)) - 0.3);
+        for (int i = 0; i <= 8; ++i) {
+            const double u = -1.0 + i / 4.0, y0 = top - ry * (1 - std::sqrt(std::max(0.0, 1 - u * u)));
+            const QPointF at =
+                i % 2 ? QPointF(c.x() + u * half(low) * 0.98, low - 0.6 * (1 - std::sqrt(1 - u * u)))
+                      : QPointF(c.x() + u * r * 0.98, y0);
             if (i == 0)
                 lacing.moveTo(at);
             else
                 lacing.lineTo(at);
         }
         p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(colour::outline, 2.4, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.drawPath(lacing);
         p.setPen(QPen(rope, 1.3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         p.drawPath(lacing);
         p.restore();
-        line(p, {c.x() - half(ringY) - 0.4, ringY}, {c.x() + half(ringY) + 0.4, ringY}, colour::outline,
-             1.8); // the ring
-        line(p, {c.x() - half(ringY), ringY}, {c.x() + half(ringY), ringY}, rope, 0.7);
-        for (double u : {-0.55, 0.55}) { // the wedges under it, light in their dark edges
-            const double x = c.x() + u * half(ringY);
-            poly(p, QPolygonF({{x - 1.1, ringY + 0.6}, {x + 1.1, ringY + 0.6}, {x + 0.4, ringY + 3.4}, {x - 0.4, ringY + 3.4}}),
-                 QColor(244, 220, 166), 0.5);
-        }
+        // the foot's hoop, a dark band round the bottom
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(colour::woodDark, 1.8, Qt::SolidLine, Qt::FlatCap));
+        p.drawArc(QRectF(c.x() - foot, bot - 1.6, 2 * foot, 3.2), 180 * 16, 180 * 16);
         ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), colour::woodDark);
         ellipse(p, QRectF(c.x() - r + 1.2, c.y() - ry + 0.9, 2 * r - 2.4, 2 * ry - 1.8), hide, 0.5);
     });
 }
 
 // An atabaque: a tall, slender drum of staves standing in its wooden stand, far taller for its
-// head than a conga and with no metal on it. What a crew knows it by is drawn boldest: the rope
-// laced in long pale V's from the head's hoop down the staves to a rope ring low on the body, the
-// ring of light wooden wedges driven in under that ring like teeth all round the foot, and the
-// white cloth sash tied round its middle in a bow, its two ends hanging down the front. Legs
-// splayed out from under it drew a goblet's foot and the whole read as a djembe, so the stand's
-// legs come straight down either side of the barrel, and a thin iron hoop binds the staves just
-// above the foot, as a cooper's barrel is bound; no collar or lugs, which would make it a conga.
+// head than a conga and with no metal on it. What a crew knows it by is drawn boldest: the
+// staves as broad bands of light and darker wood down the whole body, the ropes running straight
+// down them from the head's hoop to a rope ring low on the body (a rope zig-zagging down read as
+// a djembe's), the ring of big light wooden wedges driven in under that ring like teeth all round
+// the foot, one under each rope, and the white cloth sash tied round its middle in a bow, its two ends
+// hanging down the front. Legs splayed out from under it drew a goblet's foot and the whole read as a djembe,
+// so the stand's legs come straight down either side of the barrel, and a thin iron hoop binds the staves
+// just above the foot, as a cooper's barrel is bound; no collar or lugs, which would make it a conga.
 Drawing atabaque()
 {
     const double r = 7.5, len = 46, w = 2 * r + 8, ry = r * 0.62;
@@ -597,36 +609,40 @@ Drawing atabaque()
         const double ringY = c.y() + len * 0.66, sashY = c.y() + len * 0.3;
         p.save();
         p.setClipPath(b);
-        flat(p, QRectF(c.x() + r * 0.5, c.y(), r, len + 2), colour::woodMid.darker(125));
-        for (double x = c.x() - r * 0.6; x < c.x() + r; x += r * 0.4) // the staves
-            line(p, {x, c.y() + 1}, {x * 0.9 + c.x() * 0.1, bot}, colour::woodDark, 0.5);
-        // the rope laced in three long V's round the front, from the hoop down to the ring and
-        // back up, pale on the wood
-        QPainterPath lacing;
-        for (int i = 0; i <= 6; ++i) {
-            const double u = -1.0 + i / 3.0;
-            const QPointF at =
-                i % 2 ? QPointF(c.x() + u * r * 1.05, ringY)
-                      : QPointF(c.x() + u * r * 0.96, c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)) - 0.3);
-            if (i == 0)
-                lacing.moveTo(at);
-            else
-                lacing.lineTo(at);
+        // the staves, broad bands of light and darker wood down the whole body, bending in a
+        // little toward the foot
+        const QColor staveLight = colour::woodMid, staveDark = colour::woodDark;
+        for (int i = 0; i < 7; ++i) {
+            const double x0 = c.x() - r * 1.2 + i * r * 2.4 / 7, x1 = x0 + r * 2.4 / 7;
+            const auto in = [&](double x) { return x * 0.85 + c.x() * 0.15; };
+            poly(p, QPolygonF({{x0, c.y()}, {x1, c.y()}, {in(x1), bot + 1}, {in(x0), bot + 1}}),
+                 i % 2 ? staveDark : staveLight, 0);
+            line(p, {x0, c.y()}, {in(x0), bot + 1}, colour::woodDeep, 0.6);
         }
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(colour::outline, 2.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-        p.drawPath(lacing);
-        p.setPen(QPen(rope, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-        p.drawPath(lacing);
+        // the ropes straight down the staves from the head's hoop, each to its wedge, thin and
+        // pale so the staves show between them
+        const int n = 6;
+        const auto xAt = [&](int i) { return c.x() - r * 1.0 + i * r * 2.0 / (n - 1); };
+        for (int i = 0; i < n; ++i) {
+            const double u = (xAt(i) - c.x()) / r;
+            const QPointF from(xAt(i), c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)) - 0.3),
+                to(xAt(i), ringY + 1);
+            line(p, from, to, rope, 0.9);
+        }
         line(p, {c.x() - r * 1.3, ringY}, {c.x() + r * 1.3, ringY}, colour::outline, 2.2); // the rope ring
         line(p, {c.x() - r * 1.3, ringY}, {c.x() + r * 1.3, ringY}, rope, 1.0);
         // the iron hoop just above the foot
         line(p, {c.x() - r * 1.3, bot - 4.5}, {c.x() + r * 1.3, bot - 4.5}, colour::outline, 3.0);
         line(p, {c.x() - r * 1.3, bot - 4.5}, {c.x() + r * 1.3, bot - 4.5}, colour::metalLight, 1.8);
         p.restore();
-        for (int i = 0; i < 5; ++i) { // the wedges under the ring, like teeth all round the lower body
-            const double x = c.x() - r * 0.8 + i * r * 0.4;
-            poly(p, QPolygonF({{x - 1.4, ringY + 0.7}, {x + 1.4, ringY + 0.7}, {x, ringY + 6}}), wedge, 0.5);
+        for (int i = 0; i < n; ++i) { // the wedges under the ring, big light teeth all round the lower body
+            const double x = xAt(i), hw = i == 0 || i == n - 1 ? 1.1 : 1.35;
+            poly(p,
+                 QPolygonF({{x - hw, ringY + 0.6},
+                            {x + hw, ringY + 0.6},
+                            {x + hw * 0.4, ringY + 7},
+                            {x - hw * 0.4, ringY + 7}}),
+                 wedge, 0.45);
         }
         // the cloth sash tied round the middle, its bow in front and the two ends hanging down
         const double half = r * 1.14;
@@ -647,15 +663,18 @@ Drawing atabaque()
     });
 }
 
-// A nagara seen from above and in front: a wide round kettle of dark hammered iron, its plain
-// hide head tied down by a thick rope round the rim, and the pale rawhide straps that tighten it
-// running from the rim down over the bowl, gathering toward its foot. A black spot on the head,
-// or a wooden shell, would make it a tabla; a shining copper bowl read as a timpano.
+// A nagara seen from above and in front: a round kettle of dark hammered iron standing on its
+// own short foot ring, a light rim round its plain hide head, the hammer's dents catching the
+// light on the bowl. A black spot on the head, or pale straps laced down the shell, made a
+// tabla; a shining copper bowl read as a timpano.
 void nagara(QPainter &p, QPointF c, double r)
 {
-    const QColor iron{78, 70, 66}, metalLight{132, 124, 118}, metalDark{44, 40, 38}, cord{70, 44, 28},
-        strap{236, 214, 164};
-    const double ry = r * 0.5, depth = r * 1.15; // the bowl's bottom lies `depth` below the rim
+    const QColor iron{78, 70, 66}, metalLight{132, 124, 118}, metalDark{44, 40, 38}, dent{112, 104, 98};
+    const double ry = r * 0.5, depth = r * 0.92; // the bowl's bottom lies `depth` below the rim
+    // the foot ring it stands on, under the bowl's round bottom
+    const double footW = r * 0.62, footY = c.y() + depth - 1.0;
+    box(p, QRectF(c.x() - footW, footY, 2 * footW, std::max(2.4, r * 0.26)), metalDark, 0.6, 0.8);
+    line(p, {c.x() - footW + 0.6, footY + 0.9}, {c.x() + footW - 0.6, footY + 0.9}, metalLight, 0.7);
     QPainterPath bowl;
     bowl.moveTo(c.x() - r, c.y());
     bowl.cubicTo(c.x() - r, c.y() + depth * 0.75, c.x() - r * 0.55, c.y() + depth, c.x(), c.y() + depth);
@@ -667,36 +686,22 @@ void nagara(QPainter &p, QPointF c, double r)
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(metalDark, std::max(1.2, r * 0.22)));
     p.drawEllipse(QRectF(c.x() - r * 0.5, c.y() - depth * 0.9, r * 2.2, depth * 1.9)); // shade, right
-    flat(p, QRectF(c.x() - r * 0.72, c.y() + 1, std::max(1.0, r * 0.12), depth * 0.6), metalLight); // the shine
-    // the rawhide straps that tighten it, a few pale bands from the rim down to a ring under it:
-    // a net over the whole bowl reads as a basket
-    const int straps = r > 10 ? 5 : 4;
-    const QPointF foot(c.x(), c.y() + depth - 0.6);
-    for (int i = 0; i < straps; ++i) {
-        const double u = -0.8 + 1.6 * i / (straps - 1);
-        const QPointF top(c.x() + u * r, c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)) - 0.4);
-        line(p, top, foot + QPointF(u * r * 0.3, 0), strap, 1.0);
-    }
+    flat(p, QRectF(c.x() - r * 0.72, c.y() + 1, std::max(1.0, r * 0.14), depth * 0.6),
+         metalLight);                          // the shine
+    for (int i = 0; i < (r > 10 ? 5 : 3); ++i) // the hammer's dents, small and scattered
+        disc(p, {c.x() - r * 0.3 + i * r * 0.22, c.y() + ry + depth * (i % 2 ? 0.12 : 0.3)}, 0.5, dent, 0);
     p.restore();
-    // the rope round the rim, twisted, then the plain hide head inside it
-    ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), rope, 1.0);
-    p.setPen(QPen(cord, 0.6));
-    for (int i = 0; i < 16; ++i) { // the rope's twist
-        const double a = qDegreesToRadians(i * 22.5);
-        const QPointF at(c.x() + (r - 0.7) * std::cos(a), c.y() + (ry - 0.5) * std::sin(a));
-        p.drawLine(at - QPointF(0.5, 0.4), at + QPointF(0.5, 0.4));
-    }
-    ellipse(p, QRectF(c.x() - r + 1.6, c.y() - ry + 1.1, 2 * r - 3.2, 2 * ry - 2.2), hide, 0.6);
+    // the light metal lip round the rim, then the plain hide head inside it
+    ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), metalLight, 1.0);
+    ellipse(p, QRectF(c.x() - r + 1.3, c.y() - ry + 1.0, 2 * r - 2.6, 2 * ry - 2.0), hide, 0.6);
 }
 
-// A nagara's stick (dagga): a thin, straight wooden stick whose beating end bends round in a
-// hook, as no drumstick or mallet does; lying across a head it shows dark on the pale hide.
-void naqqaraStick(QPainter &p, QPointF grip, QPointF bend, QPointF tip)
-{
+// A nagara's stick (dagga): thin wood bent in one long curve from the grip to its beating end,
+// as no drumstick or mallet is; drawn pale-cored in a dark edge so it shows on hide and iron.
+void naqqaraStick(QPainter &p, QPointF grip, QPointF bow, QPointF tip) {
     QPainterPath s;
     s.moveTo(grip);
-    s.lineTo(bend);
-    s.quadTo(bend + (bend - grip) * (3.2 / QLineF(grip, bend).length()), tip);
+    s.quadTo(bow, tip);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(colour::outline, 2.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(s);
@@ -827,14 +832,14 @@ const std::map<QString, Routine> table = {
      [](const Item &) {
          // the pair apart on the floor, the bass far larger on the left, and the two curved
          // sticks the player beats them with, their grips together on the floor between the
-         // drums and their hooked ends up on the heads: sticks lying inside the rims blended
-         // into the bowls and the pair read as bongos or a tabla
+         // drums, each bending in one long arc over to its drum's head: sticks lying inside the
+         // rims blended into the bowls and the pair read as bongos or a tabla
          return drawing(46, 24, [](QPainter &p) {
              p.setClipRect(QRectF(-2, 0, 50, 21)); // the bass's foot at the picture's edge
              nagara(p, {12.8, 6.6}, 12.2);
              nagara(p, {38.2, 9.8}, 8);
-             naqqaraStick(p, {25.2, 19.6}, {13.6, 5.0}, {10.4, 8.4});
-             naqqaraStick(p, {27.0, 19.6}, {37.0, 9.0}, {40.4, 11.0});
+             naqqaraStick(p, {24.6, 19.8}, {24.0, 3.0}, {10.0, 5.4});
+             naqqaraStick(p, {27.4, 19.8}, {29.0, 5.0}, {39.6, 8.8});
          });
      }},
     {"Cajon",
@@ -949,39 +954,43 @@ const std::map<QString, Routine> table = {
      }},
     {"Tamborim",
      [](const Item &) {
-         // A small, shallow drum held up in one hand and struck with a thin stick, seen from
-         // above: a full round pale head inside its bright steel rim, the dark tension lugs
-         // spaced round the rim like a clock's hours, the player's hand coming up from below and
-         // gripping the rim at the lower left, and the stick's thin black rods fanning across the
-         // head from their taped grip at the bottom right. A round head with lugs is what neither a shaker
-         // nor a microphone has; lugs without jingles are what a tambourine never has.
+         // A small, shallow drum held up in one hand and struck with a thin stick. The drum is
+         // the biggest thing in the picture and plainly a drum: its pale head an oval seen a
+         // little from the side inside a bright steel rim, and under the rim the steel shell's
+         // depth with its dark tension lugs, which neither a shaker nor a microphone has. The
+         // hand is small, its fingers hooked round the shell's lower left and the forearm leaving
+         // down the left edge: an arm straight up under a round head made a microphone's handle.
+         // The stick is one thin plain stick lying from the lower right up onto the head; a fan
+         // of rods read as brushes.
          return drawing(17, 26, [](QPainter &p) {
-             const QPointF c(8.5, 8.4);
-             const double r = 8.0;
+             const QPointF c(8.5, 5.2);
+             const double r = 8.0, ry = 4.4, depth = 5.0;
              const QColor steel(206, 210, 218), lug(34, 34, 38), hand = colour::skin, crease(176, 128, 96);
              p.setClipRect(QRectF(0, 0, 17, 26)); // the arm and the stick cut off at the edges
-             rod(p, {3.4, 26.0}, {4.4, 16.6}, 4.2, hand); // the forearm, coming up from below
-             disc(p, c, r, steel, 0.9);
-             disc(p, c, r - 1.7, colour::drumHead, 0.6);
-             for (int i = 0; i < 8; ++i) { // the lugs round the rim
-                 p.save();
-                 p.translate(polar(c, r - 0.85, 22.5 + 45.0 * i));
-                 p.rotate(22.5 + 45.0 * i);
-                 box(p, QRectF(-0.8, -1.1, 1.6, 2.2), lug, 0, 0.3);
-                 p.restore();
+             rod(p, {-0.8, 21.6}, {3.6, 12.4}, 5.0, hand); // the forearm, from the lower left
+             const QPainterPath shell = cylinderSide(c, r - 0.1, c.y() + depth, ry);
+             path(p, shell, steel, 0.9);
+             p.save();
+             p.setClipPath(shell);
+             flat(p, QRectF(c.x() + r * 0.45, c.y(), r, depth + ry + 1), steel.darker(122)); // shade, right
+             p.restore();
+             for (int i = 0; i < 5; ++i) { // the lugs round the shell's front
+                 const double u = -0.8 + 0.4 * i, x = c.x() + u * r;
+                 const double y = c.y() + ry * std::sqrt(1 - u * u) + depth * 0.5 - 0.2;
+                 box(p, QRectF(x - 0.8, y - 1.3, 1.6, 2.6), lug, 0, 0.3);
              }
-             // the fingers curled over the rim at the lower left, the thumb on the head
-             for (double a : {118.0, 136.0, 154.0}) {
-                 rod(p, polar(c, r + 1.2, a), polar(c, r - 1.6, a), 1.9, hand);
-                 disc(p, polar(c, r - 1.2, a), 0.35, crease, 0);
-             }
-             rod(p, polar(c, r + 0.8, 100), polar(c, r - 3.2, 88), 1.7, hand);
-             // the stick: a bundle of thin black rods taped at the grip, fanning apart toward
-             // their tips on the head's far side; one plain stick is a bodhran's tipper
-             for (const QPointF tip : {QPointF(3.4, 5.0), QPointF(5.8, 2.8), QPointF(8.4, 1.6)})
-                 rod(p, {15.0, 24.0}, tip, 0.8, QColor(20, 20, 22));
-             line(p, {15.6, 25.4}, {14.0, 21.8}, colour::outline, 2.4);
-             line(p, {15.6, 25.4}, {14.0, 21.8}, QColor(226, 70, 52), 1.2); // the taped grip
+             ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), steel, 0.9); // the rim
+             ellipse(p, QRectF(c.x() - r + 1.3, c.y() - ry + 1.0, 2 * r - 2.6, 2 * ry - 2.0),
+                     colour::drumHead, 0.6);
+             // the fingers hooked round the shell's lower left, the thumb up on the rim
+             for (double dx : {0.0, 1.9, 3.8})
+                 rod(p, {3.2 + dx * 0.6, 13.4 - dx * 0.1}, {1.4 + dx, 10.4 + dx * 0.25}, 1.8, hand);
+             for (double dx : {0.0, 1.9, 3.8})
+                 disc(p, {1.6 + dx, 10.9 + dx * 0.25}, 0.35, crease, 0);
+             rod(p, {2.6, 12.0}, {0.9, 6.6}, 1.7, hand);
+             // the stick: one thin plain stick from the lower right, its tip on the head
+             rod(p, {16.8, 25.8}, {9.8, 6.4}, 1.2, QColor(44, 30, 22));
+             rod(p, {16.9, 26.2}, {15.2, 21.6}, 1.9, QColor(44, 30, 22)); // the grip, a little thicker
          });
      }},
     {"Triangle",
