@@ -1000,20 +1000,32 @@ TEST(Families, TheSandbagsHandleCrossesItsMiddle) {
     EXPECT_GE(longest, h * 4 / 5) << "dark pixels down the darkest middle column, of " << h;
 }
 
-TEST(Families, TheCuatrosBroadPlateHeadStandsWiderThanTheSmallHeads) {
-    // The cuatro, the charango and the mandolin all carry tuners in a comb; the cuatro's broad
-    // carved plate must span plainly wider than the charango's small slotted head and the
-    // mandolin's paddle, or the three read as one head.
-    const int headRows = 16; // the neck points up the picture, its head in the top rows
-    const auto headSpan = [&](const char *label) {
-        const Item *item = frontOf(QString::fromLatin1(label));
-        return item ? widestRow(renderItem(*item, 1.0), 0, headRows) : 0;
-    };
-    const int cuatro = headSpan("Cuatro");
-    for (const char *small : {"Charango", "Mandolin"}) {
-        const int other = headSpan(small);
-        ASSERT_GT(other, 0) << small;
-        EXPECT_GE(cuatro, other * 1.4) << "cuatro head " << cuatro << " px against " << small << " " << other;
+TEST(Families, TheCuatroAndTipleAreSmallGuitarsNotLongNeckedLutes) {
+    // A cuatro and a tiple under a wide neck as long as their bodies read as a mandolin or a
+    // bouzouki. Each is a small guitar: going up from the lower bout's widest row, the body runs
+    // on past its waist (wider than the neck) for well over half the picture's length, and the
+    // neck above it is narrow, at most a third of the lower bout.
+    for (const char *label : {"Cuatro", "Tiple"}) {
+        const QImage image = frontAt1x(QString::fromLatin1(label));
+        ASSERT_FALSE(image.isNull()) << label;
+        const auto width = [&](int y) {
+            const auto [l, r] = rowSpan(image, y);
+            return r - l + 1;
+        };
+        int bout = image.height() / 2; // the neck points up: the lower bout is the widest lowest row
+        for (int y = bout; y < image.height(); ++y)
+            bout = width(y) >= width(bout) ? y : bout;
+        int neck = width(bout);
+        for (int y = image.height() / 4; y < image.height() / 2; ++y)
+            neck = std::min(neck, width(y));
+        int top = bout;
+        while (top > 0 && width(top - 1) > neck + 1)
+            --top;
+        EXPECT_GE(double(image.height() - top) / image.height(), 0.55)
+            << label << " body from row " << top << " of " << image.height();
+        const int lowerBout = widestRow(image, image.height() / 2, image.height());
+        EXPECT_LE(neck * 3, lowerBout)
+            << label << " neck " << neck << " px over a " << lowerBout << "-px bout";
     }
 }
 

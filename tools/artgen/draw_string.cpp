@@ -1106,91 +1106,95 @@ Drawing charango()
     });
 }
 
-// The tiple: a small guitar, its figure-eight body taking well over half its length under a
-// short neck, with twelve strings in four courses of three. Pale stripes filling the body read as
-// the ribs of a lute's round back, so the top is what a guitar's is: flat amber wood, plainly
-// waisted, a rosette round the hole and a narrow tie bridge, with the four courses crossing it
-// as four thin silver lines far apart. The solid head with six tuners a side, flat and dark as a
-// guitar's, carries the twelve strings; at print size each course shows its three strings.
+// The small guitar shared by the tiple and the cuatro, drawn from the neck's join at y0 to the
+// tail: a guitar's figure eight taking well over half the picture's length, its lower bout near
+// the picture's width, a deep waist, the upper bout plainly smaller; a round hole in its rosette
+// just above the waist and a bridge bar across the lower bout. A mandolin's or a bouzouki's
+// teardrop has no waist and sits under a neck as long as its body.
+QPainterPath smallGuitarTop(QPainter &p, double cx, double y0, const QColor &top, const QColor &rosette) {
+    const QPainterPath body = figureEight(cx, y0, 55.5, 5.9, 3.7, 8.45);
+    outlined(p, body, top);
+    outlined(p, ellipse({cx, 31.5}, 3.6, 3.6), rosette, 0.5);
+    outlined(p, ellipse({cx, 31.5}, 2.5, 2.5), holeDark, 0.5);
+    outlined(p, rect(3.5, 46, 11, 2, 0.5), woodDeep, 0.6);
+    return body;
+}
+
+// A guitar's narrow neck up from the body to its head, a plain dark board with its nut: four
+// bright strings across a wide board read as a bouzouki's long neck.
+void smallGuitarNeck(QPainter &p, double from, double to) {
+    outlined(p, rect(6.5, from, 5, to - from), board, 1.0);
+    p.fillRect(QRectF(7, from, 4, 1), QColor(236, 228, 206)); // the nut
+}
+
+// The tiple: the small guitar with twelve strings in four courses of three. Its body is the
+// cuatro's in darker cedar; what sets it apart is the long solid head with six tuners a side
+// carrying the twelve strings, and the four courses crossing the top as four thin silver lines,
+// paired either side of a wider middle gap; at print size each course shows its three strings.
 Drawing tiple()
 {
     return upright(18, 56, [](QPainter &p) {
         const double cx = 9;
         const bool print = atPrintScale(p);
-        pegsAt(p, 4, 14, {1, 3, 5, 7, 9, 11}, 2);
-        outlined(p, rect(4.5, 0.5, 9, 12.5, 1), woodDark);
+        pegsAt(p, 6, 12, {1, 3, 5, 7, 9, 11}, 2);
+        outlined(p, rect(6, 0.5, 6, 12.5, 1), woodDeep);
         for (double y : {1.0, 3.0, 5.0, 7.0, 9.0, 11.0}) // the tuners' posts through the solid head
-            for (double x : {6.0, 11.0})
+            for (double x : {7.0, 10.0})
                 dot(p, x, y, metalLight);
-        outlined(p, rect(4.5, 12.5, 9, 11), board, 1.0);
-        const QPainterPath body = figureEight(cx, 21.5, 55.5, 6.8, 4.6, 8.45);
-        outlined(p, body, wood); // a guitar's flat amber top
-        outlined(p, ellipse({cx, 33.5}, 4.2, 4.2), woodDeep, 0.5); // the rosette
-        outlined(p, ellipse({cx, 33.5}, 3.0, 3.0), holeDark, 0.5); // the sound hole
-        outlined(p, rect(4.5, 48, 9, 2, 0.5), woodDeep, 0.6);      // the narrow tie bridge
+        smallGuitarNeck(p, 12.5, 22);
+        const QPainterPath body = smallGuitarTop(p, cx, 20.5, QColor(176, 102, 56), woodDeep);
         const QColor course(200, 202, 206);
-        p.save();
-        p.setClipPath(body.united(rect(4.5, 12, 9, 12)));
         for (int i = 0; i < 4; ++i) {
-            const double x = i < 2 ? 5 + 2 * i : 6 + 2 * i; // the middle gap wider, as the tuners are paired
+            const double x = i < 2 ? 3 + 3 * i : 5 + 3 * i; // the middle gap wider, as the tuners are paired
             if (print) {
                 for (int k = 0; k < 3; ++k)
-                    line(p, {x + 0.5 + (k - 1) * 0.3, 12.5}, {x + 0.5 + (k - 1) * 0.3, 48.5},
+                    line(p, {x + 0.5 + (k - 1) * 0.3, 34.5}, {x + 0.5 + (k - 1) * 0.3, 46.5},
                          k == 1 ? course : steelString, 0.25);
             } else {
-                dot(p, x, 12.5, course, 1, 36);
+                dot(p, x, 34.5, course, 1, 12);
             }
         }
-        p.restore();
+        if (print) // the courses gather onto the neck over the upper bout; at 1x they would cloud the hole
+            for (int i = 0; i < 4; ++i)
+                line(p, {7.5 + i, 13.5}, {(i < 2 ? 3.5 + 3 * i : 5.5 + 3 * i), 34.5}, course, 0.4);
         outlined(p, body, Qt::transparent);
     });
 }
 
-// The Venezuelan cuatro: a small classical guitar with just four single nylon strings, three
-// feet long. A ukulele is all body under a stub of neck; the cuatro shows a guitar's build
-// scaled down: a long fretted neck under a narrow guitar's head with two long-shafted pegs a side, a
-// narrow-waisted body under half its length, a rosette round the hole, a tie-block bridge, and
-// the four strings running bright and far apart the whole way from the bridge up to the nut.
+// The Venezuelan cuatro: the small guitar in amber wood with just four single nylon strings. A
+// guitar's short neck under a flat head with two tuners a side, and the four strings running
+// bright and far apart over the top from the bridge, gathering onto the neck.
 Drawing cuatro()
 {
     return upright(18, 56, [](QPainter &p) {
         const double cx = 9;
-        // the pegs: two a side on long shafts out of a narrow head, their grips well clear of it
-        for (double y : {3.0, 7.0}) {
-            dot(p, 1, y, peg, 4);
-            dot(p, 13, y, peg, 4);
-            for (double x : {0.0, 17.0})
-                dot(p, x, y, woodDeep);
-        }
-        QPainterPath plate(QPointF(5.5, 10));
-        plate.lineTo(4.5, 2.5);
-        plate.quadTo(4.5, 0.5, 6.5, 0.5);
-        plate.quadTo(cx, 2.0, 11.5, 0.5);
-        plate.quadTo(13.5, 0.5, 13.5, 2.5);
-        plate.lineTo(12.5, 10);
-        plate.closeSubpath();
-        outlined(p, plate, QColor(112, 66, 36)); // dark, as a guitar's head, never a pale paddle
-        for (double y : {3.0, 7.0}) // the tuners' posts through the plate
-            for (double x : {6.0, 11.0})
-                dot(p, x, y, woodDeep);
-        outlined(p, rect(5, 9.5, 8, 22), board, 1.0);
-        // the frets across the long board, closing up toward the body
-        for (double y : {12.0, 14.0, 16.0, 18.0, 20.0, 22.0, 24.0, 26.0, 28.0})
-            dot(p, 6, y, QColor(150, 138, 118), 6, atPrintScale(p) ? 0.35 : 1);
-        // the body: a narrow waist between the bouts, as a guitar's, under half the length
-        const QPainterPath body = figureEight(cx, 29.5, 55.5, 6.6, 4.4, 8.4);
-        outlined(p, body, wood); // a guitar's amber top, not a ukulele's pale one
-        outlined(p, ellipse({cx, 37.0}, 3.9, 3.9), woodMid, 0.5); // the rosette
-        outlined(p, ellipse({cx, 37.0}, 2.7, 2.7), holeDark, 0.5); // the sound hole
-        outlined(p, rect(3.5, 48, 11, 2, 0.5), woodDeep, 0.6);      // the bridge
-        // four strings from the bridge to the nut, two dark pixels between each
+        const bool print = atPrintScale(p);
+        pegsAt(p, 6, 12, {3, 6}, 2);
+        QPainterPath head(QPointF(7, 9.5)); // a guitar's flat head, flaring a little to its top
+        head.lineTo(6, 1.5);
+        head.quadTo(6, 0.5, 7, 0.5);
+        head.lineTo(11, 0.5);
+        head.quadTo(12, 0.5, 12, 1.5);
+        head.lineTo(11, 9.5);
+        head.closeSubpath();
+        outlined(p, head, QColor(112, 66, 36));
+        for (double y : {3.0, 6.0}) // the tuners' posts through the head
+            for (double x : {7.0, 10.0})
+                dot(p, x, y, metalLight);
+        smallGuitarNeck(p, 9, 22);
+        const QPainterPath body = smallGuitarTop(p, cx, 20.5, wood, woodMid);
+        // four strings, two dark pixels between each over the lower bout; at print size they
+        // gather onto the neck, at 1x they would cloud the hole
         for (int i = 0; i < 4; ++i) {
-            const double x = 4.5 + 3 * i;
-            if (atPrintScale(p))
-                line(p, {x + 0.5, 48.5}, {x + 0.5, 10}, steelString, 0.45);
-            else
-                dot(p, std::floor(x), 10, steelString, 1, 38.5);
+            const double x = 4.5 + 3 * i, nut = 7.5 + i;
+            if (print) {
+                line(p, {x, 46.5}, {x, 34.5}, steelString, 0.45);
+                line(p, {x, 34.5}, {nut, 10}, steelString, 0.45);
+            } else {
+                dot(p, std::floor(x), 34.5, steelString, 1, 12);
+            }
         }
+        outlined(p, body, Qt::transparent);
     });
 }
 
