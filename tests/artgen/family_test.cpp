@@ -3296,6 +3296,25 @@ TEST(Families, TheGuitarronsBodyFillsAllButAStubOfNeck) {
     EXPECT_LE(y, image.height() / 5) << "the body starts at row " << y << " of " << image.height();
 }
 
+TEST(Families, TheGuitarronShowsABasssSixThickStringsAndBigTuners) {
+    // A chubby body on a stub of neck read as a ukulele. The guitarrón carries a bass's marks: six
+    // thick strings down its broad neck, each a separate pale line across the upper bout at 1x,
+    // and big ivory tuner keys standing out either side of its head.
+    const QImage image = lone("Guitarron");
+    ASSERT_FALSE(image.isNull());
+    const int y = image.height() * 27 / 100; // over the upper bout, above the rosette
+    const auto pale = [&](int x) {
+        return qGray(image.pixel(x, y)) >= 205 && image.pixel(x, y) != qRgb(255, 255, 255);
+    };
+    EXPECT_EQ(runsOf(0, image.width(), pale), 6) << "strings across row " << y;
+    const int cx = image.width() / 2;
+    int keys = 0;
+    for (int row = 0; row < image.height() / 6; ++row)
+        for (int x = 0; x < image.width(); ++x)
+            keys += std::abs(x - cx) > 5 && nearColour(image.pixel(x, row), QColor(232, 220, 192), 12);
+    EXPECT_GE(keys, 8) << "ivory key pixels beside the head";
+}
+
 TEST(Families, TheKavalsRingsGatherAtItsEndsRoundADarkMiddle) {
     // Light rings spaced down a brown tube read as a bamboo flute's nodes. At 1x the kaval's bone
     // rings stand only near its two ends, and the long middle between them is near-black wood.

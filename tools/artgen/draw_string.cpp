@@ -1258,13 +1258,16 @@ Drawing guitarron()
         // little from the front, the deep sides and the V of the back run on down to the keel's
         // point, which no flat-backed guitar shows
         const QPainterPath top =
-            unite({figureEight(cx, 12.8, 57.5, 16.2, 13.8, 18.4), rect(cx - 7, 12.8, 14, 4)});
-        // the small head and its pegs, the short neck
-        for (double y : {4.6, 6.8, 9.0})
-            for (double x : {13.0, 24.5})
-                outlined(p, rect(x, y - 0.6, 2.5, 1.6, 0.3), peg, 0.5);
-        outlined(p, rect(16.5, 0.5, 7, 10, 2), woodDark);
-        outlined(p, rect(15.5, 9.5, 9, 6), board, 1.0);
+            unite({figureEight(cx, 13.3, 57.0, 15.0, 12.8, 17.2), rect(cx - 7, 13.3, 14, 4)});
+        // the small head and its big bass tuners, three ivory keys a side, the short neck
+        const QColor ivory(232, 220, 192);
+        for (double y : {4.5, 6.75, 9.0})
+            for (double x : {14.0, 26.0}) {
+                outlined(p, ellipse({x, y}, 1.6, 1.1), ivory, 0.5);
+                dot(p, x - 1, std::floor(y), ivory, 2); // its face crisp at 1x
+            }
+        outlined(p, rect(16.5, 0.5, 7, 10.5, 2), woodDark);
+        outlined(p, rect(cx - 6.5, 10.5, 13, 5), board, 1.0); // a bass's broad neck
         // the deep sides, then the pale spruce top set in them
         outlined(p, body, QColor(150, 94, 54));
         p.save();
@@ -1276,7 +1279,7 @@ Drawing guitarron()
         p.drawLine(QPointF(cx, 55), QPointF(cx, 66));
         p.restore();
         rim(p, body);
-        outlined(p, top, QColor(224, 178, 112), 0.8);
+        outlined(p, top, QColor(212, 156, 86), 0.8); // honey spruce, deeper than a ukulele's pale top
         // the big rosette, its mosaic ring in red, green and cream, and the hole; the long bridge
         // low on the lower bout
         const QPointF hole(cx, 29.0);
@@ -1289,14 +1292,19 @@ Drawing guitarron()
         }
         outlined(p, ellipse(hole, 5.2, 5.2), holeDark, 0.5);
         outlined(p, rect(cx - 10, 44.5, 20, 3, 1), QColor(48, 30, 22), 0.6);
-        // six thick strings from the bridge to the nut; at screen size a hairline each, so the
-        // neck stays dark wood and never a pale band like a case's lid
+        // six thick strings straight down the broad neck and over the top to the bridge, the three
+        // bass strings wound in pale bronze. At screen size they stop at the nut, so the head stays
+        // dark wood and never a pale band like a case's lid.
+        const QColor nylon(242, 236, 220), bronze(226, 206, 164);
         for (int i = 0; i < 6; ++i) {
-            const double t = i - 2.5;
-            line(p, {cx + t * 2.2, 45.5}, {cx + t * 1.2, 10}, QColor(240, 232, 212, print ? 255 : 150),
-                 print ? 0.45 : 0.5);
+            const double x = cx - 6 + 2 * i + (i < 3 ? 0 : 1); // a wider gap mid-neck, so each shows
+            const QColor string = i < 3 ? bronze : nylon;
+            if (print)
+                line(p, {x + 0.5, 11.7}, {x + 0.5, 45.5}, string, 0.7);
+            else
+                dot(p, x, 11.7, string, 1, 33.8);
         }
-        outlined(p, rect(cx - 4.5, 9.5, 9, 1.2), QColor(236, 228, 206), 0.4); // the nut
+        outlined(p, rect(cx - 6.5, 10.5, 13, 1.2), QColor(236, 228, 206), 0.4); // the nut
     });
 }
 
