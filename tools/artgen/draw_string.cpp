@@ -1136,10 +1136,10 @@ Drawing tiple()
     return upright(18, 56, [](QPainter &p) {
         const double cx = 9;
         const bool print = atPrintScale(p);
-        pegsAt(p, 6, 12, {1, 3, 5, 7, 9, 11}, 2);
-        outlined(p, rect(6, 0.5, 6, 12.5, 1), woodDeep);
+        pegsAt(p, 5, 13, {1, 3, 5, 7, 9, 11}, 2);
+        outlined(p, rect(5, 0.5, 8, 12.5, 1), woodDeep);
         for (double y : {1.0, 3.0, 5.0, 7.0, 9.0, 11.0}) // the tuners' posts through the solid head
-            for (double x : {7.0, 10.0})
+            for (double x : {6.0, 11.0})
                 dot(p, x, y, metalLight);
         smallGuitarNeck(p, 12.5, 22);
         const QPainterPath body = smallGuitarTop(p, cx, 20.5, QColor(176, 102, 56), woodDeep);
@@ -1169,17 +1169,17 @@ Drawing cuatro()
     return upright(18, 56, [](QPainter &p) {
         const double cx = 9;
         const bool print = atPrintScale(p);
-        pegsAt(p, 6, 12, {3, 6}, 2);
-        QPainterPath head(QPointF(7, 9.5)); // a guitar's flat head, flaring a little to its top
-        head.lineTo(6, 1.5);
-        head.quadTo(6, 0.5, 7, 0.5);
-        head.lineTo(11, 0.5);
-        head.quadTo(12, 0.5, 12, 1.5);
+        pegsAt(p, 5, 13, {1, 4}, 4);
+        QPainterPath head(QPointF(7, 9.5)); // a guitar's flat head, flaring to its top
+        head.lineTo(5, 1.5);
+        head.quadTo(5, 0.5, 6, 0.5);
+        head.lineTo(12, 0.5);
+        head.quadTo(13, 0.5, 13, 1.5);
         head.lineTo(11, 9.5);
         head.closeSubpath();
         outlined(p, head, QColor(112, 66, 36));
-        for (double y : {3.0, 6.0}) // the tuners' posts through the head
-            for (double x : {7.0, 10.0})
+        for (double y : {1.0, 4.0}) // the tuners' posts through the head
+            for (double x : {6.0, 11.0})
                 dot(p, x, y, metalLight);
         smallGuitarNeck(p, 9, 22);
         const QPainterPath body = smallGuitarTop(p, cx, 20.5, wood, woodMid);
