@@ -2608,6 +2608,25 @@ TEST(Families, TheTumbisBigBowlAndStringOutweighItsTuft) {
     EXPECT_LE(wool * 3, skin) << "red wool " << wool << " against the skin's " << skin;
 }
 
+TEST(Families, TheTumbisBowlIsSmallOnItsLongStick) {
+    // A round skinned bowl filling the picture's width under a stick read as a banjo's pot on its
+    // neck. The tumbi's bowl is small: its widest row spans under three quarters of the picture,
+    // and the bare bamboo above it runs at least two and a half times the bowl's width.
+    const QImage image = lone("Tumbi");
+    ASSERT_FALSE(image.isNull());
+    int bowl = 0;
+    for (int y = image.height() * 3 / 4; y < image.height(); ++y) {
+        const auto [l, r] = rowSpan(image, y);
+        bowl = std::max(bowl, r - l + 1);
+    }
+    EXPECT_LT(bowl * 4, image.width() * 3) << "the bowl's width " << bowl;
+    int stick = 0; // rows with the pale bamboo across the picture's middle
+    for (int y = 0; y < image.height(); ++y)
+        stick += runsOf(0, image.width(),
+                        [&](int x) { return nearColour(image.pixel(x, y), QColor(220, 190, 120), 12); }) > 0;
+    EXPECT_GE(stick * 2, bowl * 5) << stick << " rows of stick over a " << bowl << "-px bowl";
+}
+
 TEST(Families, TheTumbisWoolStaysABunchAtTheTopOfItsStick) {
     // Bright wool hanging down either side of a long stick read as a rainstick's trim. The wool
     // stays a bunch at the very top.

@@ -1364,11 +1364,12 @@ Drawing electricGuitar()
     });
 }
 
-// The tumbi: one string on a bare bamboo stick that runs through a big round wooden bowl
-// whose open face is covered with skin. Seen from above the bowl shows as a drum: the pale
-// skin disc set in its dark wooden rim, the bowl's side showing below it. The one dark string
-// runs from its knot at the bowl's foot over the little bridge on the skin and up the middle of
-// the pale stick to the single slim peg through the stick's top; a small tuft of deep red wool
+// The tumbi: one string on a long bare bamboo stick that runs down through a small wooden bowl
+// at its foot, the bowl's open face covered with skin. A round skin as wide as the picture on a
+// neck reads as a banjo, so the bowl is small against the stick, wood all round a small skin,
+// and the stick's foot shows below it where it comes through. The one dark string runs from its
+// knot at the foot over the little bridge on the skin and up the middle of the pale stick to the
+// single long wooden peg through the stick's top, out to one side; a small tuft of deep red wool
 // is tied at the very end. The cane shows its rounded side in shade.
 Drawing tumbi()
 {
@@ -1376,36 +1377,32 @@ Drawing tumbi()
         const bool print = atPrintScale(p);
         const QColor bamboo(220, 190, 120), bambooShade(176, 138, 78), gut(44, 30, 22);
         const QColor bowlWood(140, 86, 48), bowlShade(96, 58, 34), goatSkin(236, 222, 190);
-        const double cx = 8;
-        // the stick, from the tassels' knot down through the bowl, its foot out past the bowl
-        // bare: a bamboo node drawn across the stick reads as a fret
-        outlined(p, rect(5.5, 2.6, 5, 36.4), bamboo);
-        // the cane's rounded side in shade, so the stick reads as a round wooden rod, not a slat
-        p.fillRect(QRectF(9.0, 2.5, 1.0, 36.0), bambooShade);
-        // the bowl, big at the stick's foot: its wooden side below, the pale skin in its rim
-        // above, so the plucked instrument's body is what the eye meets first
-        const QPainterPath bowl = ellipse({cx, 39.6}, 6.2, 6.4);
+        const double cx = 6.5;
+        // the stick from the tuft's knot down through the bowl to its foot, bare: a bamboo node
+        // drawn across it reads as a fret
+        outlined(p, rect(4.5, 40, 4, 6.4, 1.8), bambooShade); // its rounded foot in the bowl's shadow
+        outlined(p, rect(3.5, 2.6, 6, 38), bamboo);
+        p.fillRect(QRectF(4.0, 2.5, 1.0, 38.0), bambooShade); // its rounded side in shade
+        // the small bowl near the foot: its wooden side in shade below, the rim round a small skin
+        const QPainterPath bowl = ellipse({cx, 38.5}, 5.0, 5.0);
         outlined(p, bowl, bowlShade);
-        outlined(p, ellipse({cx, 39.0}, 5.7, 5.7), bowlWood, 0.0);
-        outlined(p, ellipse({cx, 38.6}, 5.0, 4.9), goatSkin, 0.0);
+        p.setPen(Qt::NoPen); // the rim and the skin inside it, with no outline to darken them
+        p.setBrush(bowlWood);
+        p.drawPath(ellipse({cx, 38.0}, 4.2, 4.2));
+        p.setBrush(goatSkin);
+        p.drawPath(ellipse({cx, 37.7}, 3.0, 3.0));
         rim(p, bowl);
-        // the bridge on the skin, dark across it under the string, with the pale skin showing
-        // round it so the bowl reads as a plucked drum-bodied lute
-        outlined(p, rect(5.0, 39.6, 6.0, 1.3), woodDeep, 0.0);
-        // the peg: one slim wooden peg through the stick near its top, out to one side only,
-        // its grip a flat blade no wider than the peg is thick. A round grip hanging beside the
-        // stick reads as a sitar's second gourd.
+        dot(p, cx - 2.5, 38, woodDeep, 5); // the bridge on the skin
+        // the peg: one long wooden peg through the stick near its top, out to one side only,
+        // its grip a flat blade no wider than the peg is thick
         outlined(p, rect(9.5, 5.5, 6, 2, 0.6), woodDark, 0.8);
-        // the one string: a dark line down the middle from the peg over the skin to the bridge
-        // and on to its knot at the bowl's foot
+        // the one string down the middle from the peg over the skin and bridge to the foot
         if (print)
-            line(p, {cx, 6.5}, {cx, 45.0}, gut, 0.5);
+            line(p, {cx, 6.5}, {cx, 45.5}, gut, 0.5);
         else
-            dot(p, 7, 6, gut, 1, 39);
-        // a small tuft of deep red wool tied at the very top; a big tassel on the stick's end
-        // read as a mallet's head
-        const QColor wool(172, 38, 42);
-        outlined(p, ellipse({8.0, 3.0}, 2.0, 1.5), wool, 0.5);
+            dot(p, 6, 6, gut, 1, 40);
+        // a small tuft of deep red wool tied at the very top; a big tassel read as a mallet's head
+        outlined(p, ellipse({cx, 3.0}, 1.4, 1.2), QColor(172, 38, 42), 0.5);
     });
 }
 
