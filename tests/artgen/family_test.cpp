@@ -618,7 +618,7 @@ TEST(Families, TubaBellCrownsItsBodyWhereTheEuphoniumsIsSmall) {
 TEST(Families, PegCombHeadsShowTheirTunersEachSideAt1x) {
     // A twelve-string and a tiple are told from a guitar and a ukulele by their long heads with
     // six tuners a side, the charango by its five, the mandolin by its four and the four-string
-    // cuatro by the two big tuners each side of its broad plate: at 1x the outermost column beside
+    // cuatro by the two tuners each side of its flat head: at 1x the outermost column beside
     // the head must show the posts as separate dots, where a plain head shows one solid edge.
     const struct {
         const char *label;
