@@ -618,7 +618,7 @@ TEST(Families, TubaBellCrownsItsBodyWhereTheEuphoniumsIsSmall) {
 TEST(Families, PegCombHeadsShowTheirTunersEachSideAt1x) {
     // A twelve-string and a tiple are told from a guitar and a ukulele by their long heads with
     // six tuners a side, the charango by its five, the mandolin by its four and the four-string
-    // cuatro by the two big tuners each side of its broad plate: at 1x the outermost column beside
+    // cuatro by the two tuners each side of its flat head: at 1x the outermost column beside
     // the head must show the posts as separate dots, where a plain head shows one solid edge.
     const struct {
         const char *label;
@@ -1000,20 +1000,32 @@ TEST(Families, TheSandbagsHandleCrossesItsMiddle) {
     EXPECT_GE(longest, h * 4 / 5) << "dark pixels down the darkest middle column, of " << h;
 }
 
-TEST(Families, TheCuatrosBroadPlateHeadStandsWiderThanTheSmallHeads) {
-    // The cuatro, the charango and the mandolin all carry tuners in a comb; the cuatro's broad
-    // carved plate must span plainly wider than the charango's small slotted head and the
-    // mandolin's paddle, or the three read as one head.
-    const int headRows = 16; // the neck points up the picture, its head in the top rows
-    const auto headSpan = [&](const char *label) {
-        const Item *item = frontOf(QString::fromLatin1(label));
-        return item ? widestRow(renderItem(*item, 1.0), 0, headRows) : 0;
-    };
-    const int cuatro = headSpan("Cuatro");
-    for (const char *small : {"Charango", "Mandolin"}) {
-        const int other = headSpan(small);
-        ASSERT_GT(other, 0) << small;
-        EXPECT_GE(cuatro, other * 1.4) << "cuatro head " << cuatro << " px against " << small << " " << other;
+TEST(Families, TheCuatroAndTipleAreSmallGuitarsNotLongNeckedLutes) {
+    // A cuatro and a tiple under a wide neck as long as their bodies read as a mandolin or a
+    // bouzouki. Each is a small guitar: going up from the lower bout's widest row, the body runs
+    // on past its waist (wider than the neck) for well over half the picture's length, and the
+    // neck above it is narrow, at most a third of the lower bout.
+    for (const char *label : {"Cuatro", "Tiple"}) {
+        const QImage image = frontAt1x(QString::fromLatin1(label));
+        ASSERT_FALSE(image.isNull()) << label;
+        const auto width = [&](int y) {
+            const auto [l, r] = rowSpan(image, y);
+            return r - l + 1;
+        };
+        int bout = image.height() / 2; // the neck points up: the lower bout is the widest lowest row
+        for (int y = bout; y < image.height(); ++y)
+            bout = width(y) >= width(bout) ? y : bout;
+        int neck = width(bout);
+        for (int y = image.height() / 4; y < image.height() / 2; ++y)
+            neck = std::min(neck, width(y));
+        int top = bout;
+        while (top > 0 && width(top - 1) > neck + 1)
+            --top;
+        EXPECT_GE(double(image.height() - top) / image.height(), 0.55)
+            << label << " body from row " << top << " of " << image.height();
+        const int lowerBout = widestRow(image, image.height() / 2, image.height());
+        EXPECT_LE(neck * 3, lowerBout)
+            << label << " neck " << neck << " px over a " << lowerBout << "-px bout";
     }
 }
 
@@ -2595,6 +2607,25 @@ TEST(Families, TheTumbisBigBowlAndStringOutweighItsTuft) {
     EXPECT_LE(wool * 3, skin) << "red wool " << wool << " against the skin's " << skin;
 }
 
+TEST(Families, TheTumbisBowlIsSmallOnItsLongStick) {
+    // A round skinned bowl filling the picture's width under a stick read as a banjo's pot on its
+    // neck. The tumbi's bowl is small: its widest row spans under three quarters of the picture,
+    // and the bare bamboo above it runs at least two and a half times the bowl's width.
+    const QImage image = lone("Tumbi");
+    ASSERT_FALSE(image.isNull());
+    int bowl = 0;
+    for (int y = image.height() * 3 / 4; y < image.height(); ++y) {
+        const auto [l, r] = rowSpan(image, y);
+        bowl = std::max(bowl, r - l + 1);
+    }
+    EXPECT_LT(bowl * 4, image.width() * 3) << "the bowl's width " << bowl;
+    int stick = 0; // rows with the pale bamboo across the picture's middle
+    for (int y = 0; y < image.height(); ++y)
+        stick += runsOf(0, image.width(),
+                        [&](int x) { return nearColour(image.pixel(x, y), QColor(220, 190, 120), 12); }) > 0;
+    EXPECT_GE(stick * 2, bowl * 5) << stick << " rows of stick over a " << bowl << "-px bowl";
+}
+
 TEST(Families, TheTumbisWoolStaysABunchAtTheTopOfItsStick) {
     // Bright wool hanging down either side of a long stick read as a rainstick's trim. The wool
     // stays a bunch at the very top.
@@ -3281,6 +3312,25 @@ TEST(Families, TheGuitarronsBodyFillsAllButAStubOfNeck) {
         ++y;
     }
     EXPECT_LE(y, image.height() / 5) << "the body starts at row " << y << " of " << image.height();
+}
+
+TEST(Families, TheGuitarronShowsABasssSixThickStringsAndBigTuners) {
+    // A chubby body on a stub of neck read as a ukulele. The guitarrón carries a bass's marks: six
+    // thick strings down its broad neck, each a separate pale line across the upper bout at 1x,
+    // and big ivory tuner keys standing out either side of its head.
+    const QImage image = lone("Guitarron");
+    ASSERT_FALSE(image.isNull());
+    const int y = image.height() * 27 / 100; // over the upper bout, above the rosette
+    const auto pale = [&](int x) {
+        return qGray(image.pixel(x, y)) >= 205 && image.pixel(x, y) != qRgb(255, 255, 255);
+    };
+    EXPECT_EQ(runsOf(0, image.width(), pale), 6) << "strings across row " << y;
+    const int cx = image.width() / 2;
+    int keys = 0;
+    for (int row = 0; row < image.height() / 6; ++row)
+        for (int x = 0; x < image.width(); ++x)
+            keys += std::abs(x - cx) > 5 && nearColour(image.pixel(x, row), QColor(232, 220, 192), 12);
+    EXPECT_GE(keys, 8) << "ivory key pixels beside the head";
 }
 
 TEST(Families, TheKavalsRingsGatherAtItsEndsRoundADarkMiddle) {

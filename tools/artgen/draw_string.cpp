@@ -1106,91 +1106,95 @@ Drawing charango()
     });
 }
 
-// The tiple: a small guitar, its figure-eight body taking well over half its length under a
-// short neck, with twelve strings in four courses of three. Pale stripes filling the body read as
-// the ribs of a lute's round back, so the top is what a guitar's is: flat amber wood, plainly
-// waisted, a rosette round the hole and a narrow tie bridge, with the four courses crossing it
-// as four thin silver lines far apart. The solid head with six tuners a side, flat and dark as a
-// guitar's, carries the twelve strings; at print size each course shows its three strings.
+// The small guitar shared by the tiple and the cuatro, drawn from the neck's join at y0 to the
+// tail: a guitar's figure eight taking well over half the picture's length, its lower bout near
+// the picture's width, a deep waist, the upper bout plainly smaller; a round hole in its rosette
+// just above the waist and a bridge bar across the lower bout. A mandolin's or a bouzouki's
+// teardrop has no waist and sits under a neck as long as its body.
+QPainterPath smallGuitarTop(QPainter &p, double cx, double y0, const QColor &top, const QColor &rosette) {
+    const QPainterPath body = figureEight(cx, y0, 55.5, 5.9, 3.7, 8.45);
+    outlined(p, body, top);
+    outlined(p, ellipse({cx, 31.5}, 3.6, 3.6), rosette, 0.5);
+    outlined(p, ellipse({cx, 31.5}, 2.5, 2.5), holeDark, 0.5);
+    outlined(p, rect(3.5, 46, 11, 2, 0.5), woodDeep, 0.6);
+    return body;
+}
+
+// A guitar's narrow neck up from the body to its head, a plain dark board with its nut: four
+// bright strings across a wide board read as a bouzouki's long neck.
+void smallGuitarNeck(QPainter &p, double from, double to) {
+    outlined(p, rect(6.5, from, 5, to - from), board, 1.0);
+    p.fillRect(QRectF(7, from, 4, 1), QColor(236, 228, 206)); // the nut
+}
+
+// The tiple: the small guitar with twelve strings in four courses of three. Its body is the
+// cuatro's in darker cedar; what sets it apart is the long solid head with six tuners a side
+// carrying the twelve strings, and the four courses crossing the top as four thin silver lines,
+// paired either side of a wider middle gap; at print size each course shows its three strings.
 Drawing tiple()
 {
     return upright(18, 56, [](QPainter &p) {
         const double cx = 9;
         const bool print = atPrintScale(p);
-        pegsAt(p, 4, 14, {1, 3, 5, 7, 9, 11}, 2);
-        outlined(p, rect(4.5, 0.5, 9, 12.5, 1), woodDark);
+        pegsAt(p, 5, 13, {1, 3, 5, 7, 9, 11}, 2);
+        outlined(p, rect(5, 0.5, 8, 12.5, 1), woodDeep);
         for (double y : {1.0, 3.0, 5.0, 7.0, 9.0, 11.0}) // the tuners' posts through the solid head
             for (double x : {6.0, 11.0})
                 dot(p, x, y, metalLight);
-        outlined(p, rect(4.5, 12.5, 9, 11), board, 1.0);
-        const QPainterPath body = figureEight(cx, 21.5, 55.5, 6.8, 4.6, 8.45);
-        outlined(p, body, wood); // a guitar's flat amber top
-        outlined(p, ellipse({cx, 33.5}, 4.2, 4.2), woodDeep, 0.5); // the rosette
-        outlined(p, ellipse({cx, 33.5}, 3.0, 3.0), holeDark, 0.5); // the sound hole
-        outlined(p, rect(4.5, 48, 9, 2, 0.5), woodDeep, 0.6);      // the narrow tie bridge
+        smallGuitarNeck(p, 12.5, 22);
+        const QPainterPath body = smallGuitarTop(p, cx, 20.5, QColor(176, 102, 56), woodDeep);
         const QColor course(200, 202, 206);
-        p.save();
-        p.setClipPath(body.united(rect(4.5, 12, 9, 12)));
         for (int i = 0; i < 4; ++i) {
-            const double x = i < 2 ? 5 + 2 * i : 6 + 2 * i; // the middle gap wider, as the tuners are paired
+            const double x = i < 2 ? 3 + 3 * i : 5 + 3 * i; // the middle gap wider, as the tuners are paired
             if (print) {
                 for (int k = 0; k < 3; ++k)
-                    line(p, {x + 0.5 + (k - 1) * 0.3, 12.5}, {x + 0.5 + (k - 1) * 0.3, 48.5},
+                    line(p, {x + 0.5 + (k - 1) * 0.3, 34.5}, {x + 0.5 + (k - 1) * 0.3, 46.5},
                          k == 1 ? course : steelString, 0.25);
             } else {
-                dot(p, x, 12.5, course, 1, 36);
+                dot(p, x, 34.5, course, 1, 12);
             }
         }
-        p.restore();
+        if (print) // the courses gather onto the neck over the upper bout; at 1x they would cloud the hole
+            for (int i = 0; i < 4; ++i)
+                line(p, {7.5 + i, 13.5}, {(i < 2 ? 3.5 + 3 * i : 5.5 + 3 * i), 34.5}, course, 0.4);
         outlined(p, body, Qt::transparent);
     });
 }
 
-// The Venezuelan cuatro: a small classical guitar with just four single nylon strings, three
-// feet long. A ukulele is all body under a stub of neck; the cuatro shows a guitar's build
-// scaled down: a long fretted neck under a narrow guitar's head with two long-shafted pegs a side, a
-// narrow-waisted body under half its length, a rosette round the hole, a tie-block bridge, and
-// the four strings running bright and far apart the whole way from the bridge up to the nut.
+// The Venezuelan cuatro: the small guitar in amber wood with just four single nylon strings. A
+// guitar's short neck under a flat head with two tuners a side, and the four strings running
+// bright and far apart over the top from the bridge, gathering onto the neck.
 Drawing cuatro()
 {
     return upright(18, 56, [](QPainter &p) {
         const double cx = 9;
-        // the pegs: two a side on long shafts out of a narrow head, their grips well clear of it
-        for (double y : {3.0, 7.0}) {
-            dot(p, 1, y, peg, 4);
-            dot(p, 13, y, peg, 4);
-            for (double x : {0.0, 17.0})
-                dot(p, x, y, woodDeep);
-        }
-        QPainterPath plate(QPointF(5.5, 10));
-        plate.lineTo(4.5, 2.5);
-        plate.quadTo(4.5, 0.5, 6.5, 0.5);
-        plate.quadTo(cx, 2.0, 11.5, 0.5);
-        plate.quadTo(13.5, 0.5, 13.5, 2.5);
-        plate.lineTo(12.5, 10);
-        plate.closeSubpath();
-        outlined(p, plate, QColor(112, 66, 36)); // dark, as a guitar's head, never a pale paddle
-        for (double y : {3.0, 7.0}) // the tuners' posts through the plate
+        const bool print = atPrintScale(p);
+        pegsAt(p, 5, 13, {1, 4}, 4);
+        QPainterPath head(QPointF(7, 9.5)); // a guitar's flat head, flaring to its top
+        head.lineTo(5, 1.5);
+        head.quadTo(5, 0.5, 6, 0.5);
+        head.lineTo(12, 0.5);
+        head.quadTo(13, 0.5, 13, 1.5);
+        head.lineTo(11, 9.5);
+        head.closeSubpath();
+        outlined(p, head, QColor(112, 66, 36));
+        for (double y : {1.0, 4.0}) // the tuners' posts through the head
             for (double x : {6.0, 11.0})
-                dot(p, x, y, woodDeep);
-        outlined(p, rect(5, 9.5, 8, 22), board, 1.0);
-        // the frets across the long board, closing up toward the body
-        for (double y : {12.0, 14.0, 16.0, 18.0, 20.0, 22.0, 24.0, 26.0, 28.0})
-            dot(p, 6, y, QColor(150, 138, 118), 6, atPrintScale(p) ? 0.35 : 1);
-        // the body: a narrow waist between the bouts, as a guitar's, under half the length
-        const QPainterPath body = figureEight(cx, 29.5, 55.5, 6.6, 4.4, 8.4);
-        outlined(p, body, wood); // a guitar's amber top, not a ukulele's pale one
-        outlined(p, ellipse({cx, 37.0}, 3.9, 3.9), woodMid, 0.5); // the rosette
-        outlined(p, ellipse({cx, 37.0}, 2.7, 2.7), holeDark, 0.5); // the sound hole
-        outlined(p, rect(3.5, 48, 11, 2, 0.5), woodDeep, 0.6);      // the bridge
-        // four strings from the bridge to the nut, two dark pixels between each
+                dot(p, x, y, metalLight);
+        smallGuitarNeck(p, 9, 22);
+        const QPainterPath body = smallGuitarTop(p, cx, 20.5, wood, woodMid);
+        // four strings, two dark pixels between each over the lower bout; at print size they
+        // gather onto the neck, at 1x they would cloud the hole
         for (int i = 0; i < 4; ++i) {
-            const double x = 4.5 + 3 * i;
-            if (atPrintScale(p))
-                line(p, {x + 0.5, 48.5}, {x + 0.5, 10}, steelString, 0.45);
-            else
-                dot(p, std::floor(x), 10, steelString, 1, 38.5);
+            const double x = 4.5 + 3 * i, nut = 7.5 + i;
+            if (print) {
+                line(p, {x, 46.5}, {x, 34.5}, steelString, 0.45);
+                line(p, {x, 34.5}, {nut, 10}, steelString, 0.45);
+            } else {
+                dot(p, std::floor(x), 34.5, steelString, 1, 12);
+            }
         }
+        outlined(p, body, Qt::transparent);
     });
 }
 
@@ -1254,13 +1258,16 @@ Drawing guitarron()
         // little from the front, the deep sides and the V of the back run on down to the keel's
         // point, which no flat-backed guitar shows
         const QPainterPath top =
-            unite({figureEight(cx, 12.8, 57.5, 16.2, 13.8, 18.4), rect(cx - 7, 12.8, 14, 4)});
-        // the small head and its pegs, the short neck
-        for (double y : {4.6, 6.8, 9.0})
-            for (double x : {13.0, 24.5})
-                outlined(p, rect(x, y - 0.6, 2.5, 1.6, 0.3), peg, 0.5);
-        outlined(p, rect(16.5, 0.5, 7, 10, 2), woodDark);
-        outlined(p, rect(15.5, 9.5, 9, 6), board, 1.0);
+            unite({figureEight(cx, 13.3, 57.0, 15.0, 12.8, 17.2), rect(cx - 7, 13.3, 14, 4)});
+        // the small head and its big bass tuners, three ivory keys a side, the short neck
+        const QColor ivory(232, 220, 192);
+        for (double y : {4.5, 6.75, 9.0})
+            for (double x : {14.0, 26.0}) {
+                outlined(p, ellipse({x, y}, 1.6, 1.1), ivory, 0.5);
+                dot(p, x - 1, std::floor(y), ivory, 2); // its face crisp at 1x
+            }
+        outlined(p, rect(16.5, 0.5, 7, 10.5, 2), woodDark);
+        outlined(p, rect(cx - 6.5, 10.5, 13, 5), board, 1.0); // a bass's broad neck
         // the deep sides, then the pale spruce top set in them
         outlined(p, body, QColor(150, 94, 54));
         p.save();
@@ -1272,7 +1279,7 @@ Drawing guitarron()
         p.drawLine(QPointF(cx, 55), QPointF(cx, 66));
         p.restore();
         rim(p, body);
-        outlined(p, top, QColor(224, 178, 112), 0.8);
+        outlined(p, top, QColor(212, 156, 86), 0.8); // honey spruce, deeper than a ukulele's pale top
         // the big rosette, its mosaic ring in red, green and cream, and the hole; the long bridge
         // low on the lower bout
         const QPointF hole(cx, 29.0);
@@ -1285,14 +1292,19 @@ Drawing guitarron()
         }
         outlined(p, ellipse(hole, 5.2, 5.2), holeDark, 0.5);
         outlined(p, rect(cx - 10, 44.5, 20, 3, 1), QColor(48, 30, 22), 0.6);
-        // six thick strings from the bridge to the nut; at screen size a hairline each, so the
-        // neck stays dark wood and never a pale band like a case's lid
+        // six thick strings straight down the broad neck and over the top to the bridge, the three
+        // bass strings wound in pale bronze. At screen size they stop at the nut, so the head stays
+        // dark wood and never a pale band like a case's lid.
+        const QColor nylon(242, 236, 220), bronze(226, 206, 164);
         for (int i = 0; i < 6; ++i) {
-            const double t = i - 2.5;
-            line(p, {cx + t * 2.2, 45.5}, {cx + t * 1.2, 10}, QColor(240, 232, 212, print ? 255 : 150),
-                 print ? 0.45 : 0.5);
+            const double x = cx - 6 + 2 * i + (i < 3 ? 0 : 1); // a wider gap mid-neck, so each shows
+            const QColor string = i < 3 ? bronze : nylon;
+            if (print)
+                line(p, {x + 0.5, 11.7}, {x + 0.5, 45.5}, string, 0.7);
+            else
+                dot(p, x, 11.7, string, 1, 33.8);
         }
-        outlined(p, rect(cx - 4.5, 9.5, 9, 1.2), QColor(236, 228, 206), 0.4); // the nut
+        outlined(p, rect(cx - 6.5, 10.5, 13, 1.2), QColor(236, 228, 206), 0.4); // the nut
     });
 }
 
@@ -1352,11 +1364,12 @@ Drawing electricGuitar()
     });
 }
 
-// The tumbi: one string on a bare bamboo stick that runs through a big round wooden bowl
-// whose open face is covered with skin. Seen from above the bowl shows as a drum: the pale
-// skin disc set in its dark wooden rim, the bowl's side showing below it. The one dark string
-// runs from its knot at the bowl's foot over the little bridge on the skin and up the middle of
-// the pale stick to the single slim peg through the stick's top; a small tuft of deep red wool
+// The tumbi: one string on a long bare bamboo stick that runs down through a small wooden bowl
+// at its foot, the bowl's open face covered with skin. A round skin as wide as the picture on a
+// neck reads as a banjo, so the bowl is small against the stick, wood all round a small skin,
+// and the stick's foot shows below it where it comes through. The one dark string runs from its
+// knot at the foot over the little bridge on the skin and up the middle of the pale stick to the
+// single long wooden peg through the stick's top, out to one side; a small tuft of deep red wool
 // is tied at the very end. The cane shows its rounded side in shade.
 Drawing tumbi()
 {
@@ -1364,36 +1377,32 @@ Drawing tumbi()
         const bool print = atPrintScale(p);
         const QColor bamboo(220, 190, 120), bambooShade(176, 138, 78), gut(44, 30, 22);
         const QColor bowlWood(140, 86, 48), bowlShade(96, 58, 34), goatSkin(236, 222, 190);
-        const double cx = 8;
-        // the stick, from the tassels' knot down through the bowl, its foot out past the bowl
-        // bare: a bamboo node drawn across the stick reads as a fret
-        outlined(p, rect(5.5, 2.6, 5, 36.4), bamboo);
-        // the cane's rounded side in shade, so the stick reads as a round wooden rod, not a slat
-        p.fillRect(QRectF(9.0, 2.5, 1.0, 36.0), bambooShade);
-        // the bowl, big at the stick's foot: its wooden side below, the pale skin in its rim
-        // above, so the plucked instrument's body is what the eye meets first
-        const QPainterPath bowl = ellipse({cx, 39.6}, 6.2, 6.4);
+        const double cx = 6.5;
+        // the stick from the tuft's knot down through the bowl to its foot, bare: a bamboo node
+        // drawn across it reads as a fret
+        outlined(p, rect(4.5, 40, 4, 6.4, 1.8), bambooShade); // its rounded foot in the bowl's shadow
+        outlined(p, rect(3.5, 2.6, 6, 38), bamboo);
+        p.fillRect(QRectF(4.0, 2.5, 1.0, 38.0), bambooShade); // its rounded side in shade
+        // the small bowl near the foot: its wooden side in shade below, the rim round a small skin
+        const QPainterPath bowl = ellipse({cx, 38.5}, 5.0, 5.0);
         outlined(p, bowl, bowlShade);
-        outlined(p, ellipse({cx, 39.0}, 5.7, 5.7), bowlWood, 0.0);
-        outlined(p, ellipse({cx, 38.6}, 5.0, 4.9), goatSkin, 0.0);
+        p.setPen(Qt::NoPen); // the rim and the skin inside it, with no outline to darken them
+        p.setBrush(bowlWood);
+        p.drawPath(ellipse({cx, 38.0}, 4.2, 4.2));
+        p.setBrush(goatSkin);
+        p.drawPath(ellipse({cx, 37.7}, 3.0, 3.0));
         rim(p, bowl);
-        // the bridge on the skin, dark across it under the string, with the pale skin showing
-        // round it so the bowl reads as a plucked drum-bodied lute
-        outlined(p, rect(5.0, 39.6, 6.0, 1.3), woodDeep, 0.0);
-        // the peg: one slim wooden peg through the stick near its top, out to one side only,
-        // its grip a flat blade no wider than the peg is thick. A round grip hanging beside the
-        // stick reads as a sitar's second gourd.
+        dot(p, cx - 2.5, 38, woodDeep, 5); // the bridge on the skin
+        // the peg: one long wooden peg through the stick near its top, out to one side only,
+        // its grip a flat blade no wider than the peg is thick
         outlined(p, rect(9.5, 5.5, 6, 2, 0.6), woodDark, 0.8);
-        // the one string: a dark line down the middle from the peg over the skin to the bridge
-        // and on to its knot at the bowl's foot
+        // the one string down the middle from the peg over the skin and bridge to the foot
         if (print)
-            line(p, {cx, 6.5}, {cx, 45.0}, gut, 0.5);
+            line(p, {cx, 6.5}, {cx, 45.5}, gut, 0.5);
         else
-            dot(p, 7, 6, gut, 1, 39);
-        // a small tuft of deep red wool tied at the very top; a big tassel on the stick's end
-        // read as a mallet's head
-        const QColor wool(172, 38, 42);
-        outlined(p, ellipse({8.0, 3.0}, 2.0, 1.5), wool, 0.5);
+            dot(p, 6, 6, gut, 1, 40);
+        // a small tuft of deep red wool tied at the very top; a big tassel read as a mallet's head
+        outlined(p, ellipse({cx, 3.0}, 1.4, 1.2), QColor(172, 38, 42), 0.5);
     });
 }
 
