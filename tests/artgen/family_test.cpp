@@ -3141,25 +3141,25 @@ TEST(Families, TheTrianglesLowerLeftCornerStandsOpen) {
     EXPECT_LE(run, 4) << "dark run from the corner at row " << endY;
 }
 
-TEST(Families, TheTriangleHangsByALoopAloneWithItsBeaterAcrossIt) {
-    // A string and clip over the top corner, the beater upright beside it, read as a stand's pole
-    // over its legs. Only the small loop stands above the bar (the top rows hold a few columns at
-    // most) and the beater's black grip lies across the middle rows, its rod crossing in front.
+TEST(Families, TheTriangleStandsOnALitLevelBaseWithNothingInsideIt) {
+    // Tilted, hung by a loop, a dull bar with a beater crossing it read as a short boom stand.
+    // The triangle stands point up on its base: a polished bar, bright down its middle, runs
+    // level along one of the bottom rows, and its hollow middle stays empty, with no beater.
     const QImage image = lone("Triangle");
     ASSERT_FALSE(image.isNull());
     const int w = image.width(), h = image.height();
-    int left = w, right = -1;
-    for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < w; ++x)
-            if (image.pixel(x, y) != qRgb(255, 255, 255))
-                left = std::min(left, x), right = std::max(right, x);
-    EXPECT_LE(right - left + 1, 6) << "columns taken by the top three rows";
-    EXPECT_EQ(pixelsWhere(image.copy(w / 2, 0, w - w / 2, h / 4), 0, [](QRgb px) { return qGray(px) < 50; }),
+    const auto lit = [](QRgb px) { return px != qRgb(255, 255, 255) && qGray(px) >= 200; };
+    int levelBar = 0;
+    for (int y = h - 5; y < h; ++y)
+        levelBar = std::max(levelBar, pixelsWhere(image.copy(0, y, w, 1), 0, lit));
+    EXPECT_GE(levelBar, w / 2) << "lit pixels along the base's row";
+    EXPECT_GE(pixelsWhere(image, 0, [](QRgb px) { return px != qRgb(255, 255, 255) && qGray(px) >= 235; }),
+              16)
+        << "the polish's bright pixels";
+    EXPECT_EQ(pixelsWhere(image.copy(w / 2 - 1, h / 2 - 1, 2, 4), 0,
+                          [](QRgb px) { return px != qRgb(255, 255, 255); }),
               0)
-        << "dark pixels at the upper right, over the grip's place";
-    EXPECT_GE(
-        pixelsWhere(image.copy(w / 2, h / 4, w - w / 2, h / 2), 0, [](QRgb px) { return qGray(px) < 50; }), 4)
-        << "the grip's dark pixels at the right of the middle rows";
+        << "pixels in the triangle's hollow middle";
 }
 
 TEST(Families, TheDrumThronesTopIsSmoothInsideItsPiping) {
