@@ -1570,10 +1570,10 @@ TEST(Families, SlimWindsOnScreenShowTheirMetalCrisply) {
 }
 
 TEST(Families, SlimWindsShowTheirKeysAsRaisedCupsNotHoles) {
-    // Down a flute a key is a cup standing on the tube: its metal face ringed by the outline
-    // close on every side. Dots of colour on the bore with nothing round them read as a
-    // whistle's open finger holes. Each ringed face counts once per run of rows, so the keys
-    // down the body are counted, not their pixels.
+    // Down a flute a key is a cup standing on the tube: its lit metal face over the dark of its
+    // rim, between the tube's outlines. Dots of colour on the bore with no face over them read
+    // as a whistle's open finger holes. Each cup counts once per run of rows, so the keys down
+    // the body are counted, not their pixels.
     const auto silver = [](QRgb c) {
         return std::min({qRed(c), qGreen(c), qBlue(c)}) >= 170 &&
                std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}) <= 24;
@@ -1590,17 +1590,17 @@ TEST(Families, SlimWindsShowTheirKeysAsRaisedCupsNotHoles) {
             return x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
                    qAlpha(image.pixel(x, y)) > 0 && qGray(image.pixel(x, y)) < 40;
         };
-        // outline within two pixels along a row or a column, on the given side
-        const auto near = [&](int x, int y, int dx, int dy) {
-            for (int step = 1; step <= 2; ++step)
-                if (ink(x + dx * step, y + dy * step))
+        // the tube's outline within three pixels along the row, on the given side
+        const auto near = [&](int x, int y, int dx) {
+            for (int step = 1; step <= 3; ++step)
+                if (ink(x + dx * step, y))
                     return true;
             return false;
         };
         const auto ringed = [&](int y) {
             for (int x = 0; x < image.width(); ++x)
-                if (qAlpha(image.pixel(x, y)) > 0 && c.face(image.pixel(x, y)) && near(x, y, -1, 0) &&
-                    near(x, y, 1, 0) && near(x, y, 0, -1) && near(x, y, 0, 1))
+                if (qAlpha(image.pixel(x, y)) > 0 && c.face(image.pixel(x, y)) && near(x, y, -1) &&
+                    near(x, y, 1) && ink(x, y + 1))
                     return true;
             return false;
         };
@@ -2569,13 +2569,35 @@ TEST(Families, TheFlutesKeysSitOnTheTubeWithNoRodBeside) {
     EXPECT_EQ(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, colour::metalDark, 4); }), 0)
         << "the rod's grey beside the tube";
     const auto [tubeLeft, tubeRight] = rowSpan(image, 10);
-    int widest = 0; // below the lip plate, the cups stand a little out of the tube's sides
+    int widest = 0; // below the lip plate the cups lie inside the tube's outline
     for (int y = 12; y < image.height(); ++y) {
         const auto [left, right] = rowSpan(image, y);
         widest = std::max(widest, right - left + 1);
     }
-    EXPECT_GT(widest, tubeRight - tubeLeft + 1) << "cups wider than the tube";
-    EXPECT_LE(widest, tubeRight - tubeLeft + 3) << "and nothing further out";
+    EXPECT_LE(widest, tubeRight - tubeLeft + 1) << "nothing stands out of the tube";
+}
+
+TEST(Families, TheFlutesLieAlongTheDiagonalOneWidthToTheFoot) {
+    // Upright, a silver tube with blocks standing out of it and a wider foot read as a stand's
+    // pole on its base, or a plug. The flute and the piccolo lie across the picture, the head
+    // at one side and the foot at the other, the foot's rows no wider than the tube's middle.
+    for (const char *label : {"Flute"}) {
+        const QImage image = lone(label);
+        ASSERT_FALSE(image.isNull()) << label;
+        const int h = image.height();
+        const auto centre = [&](int from, int to) {
+            double sum = 0;
+            for (int y = from; y < to; ++y)
+                sum += (rowSpan(image, y).first + rowSpan(image, y).second) / 2.0;
+            return sum / (to - from);
+        };
+        EXPECT_GE(std::abs(centre(h * 4 / 5, h) - centre(0, h / 5)), image.width() / 3.0)
+            << label << ": the foot's place across from the head's";
+        const auto [tubeLeft, tubeRight] = rowSpan(image, h / 2);
+        for (int y = h * 3 / 4; y < h; ++y)
+            EXPECT_LE(rowSpan(image, y).second - rowSpan(image, y).first, tubeRight - tubeLeft)
+                << label << ": row " << y << " against the tube's middle";
+    }
 }
 
 TEST(Families, TheTumbisBigBowlAndStringOutweighItsTuft) {

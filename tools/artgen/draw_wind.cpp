@@ -442,69 +442,68 @@ std::function<void(QPainter &)> pixelsOnScreen(void (*pixels)(QPainter &),
 }
 
 // On screen, facing the audience, the flute too is drawn pixel by pixel, bright silver from
-// end to end so it never darkens into a clarinet. It is blown from the side, so nothing at the
-// top may look like a whistle's beak: the head end is closed by its crown, and a little below it
-// the lip plate stands out well past both sides of the tube with its dark blow hole; a ring
-// parts the head joint from the body. The tube is a slim rod of silver whose left side runs
-// unbroken from the head joint to the foot; the keys are small flat cups on its right half,
-// standing out one pixel on that side only, close together in two groups of three, a hand's
-// fingers each. Round cups standing out on both sides of the tube read as bells on a jingle
-// stick, and a column of square cups joined by a rod along one side as a power strip's
-// sockets, so there is no rod. `#` outline, `s`, `m` and `l` the silver's lit, middle and
-// shaded sides, `h` the blow hole, `o` and `w` a key cup's face.
+// end to end so it never darkens into a clarinet. It lies across the picture's diagonal, head
+// up and to the left, so it is never an upright pole, and it keeps one width from end to end:
+// nothing widens at either end into a stand's base or a plug. The head end is closed by its
+// crown; a little below it the lip plate juts out to one side with the dark blow hole on the
+// tube, and a ring parts the head joint from the body. Down the body a long row of key cups,
+// each a lit face over its dark rim, in two hands of four, sit inside the tube's outline.
+// `#` outline, `s`, `m` and `l` the silver's lit, middle and shaded sides, `c` the crown and the
+// joint's ring, `p` the lip plate, `h` the blow hole, `o` and `k` a key cup's face and rim.
 const std::vector<const char *> fluteFront = {
-    "......###.......", //
-    ".....#mml#......", //
-    ".....#####......", //
-    ".....#sml#......", //
-    "...#########....", //
-    "..#sssssssmml#..", //
-    "..#ssss#hh#ml#..", //
-    "..#sssssssmml#..", //
-    "...#########....", //
-    ".....#sml#......", //
-    ".....#sml#......", //
-    ".....#sml#......", //
-    "....#mmmmm#.....", //
-    ".....#sml#......", //
-    ".....#s####.....", //
-    ".....#s#ow#.....", //
-    ".....#s####.....", //
-    ".....#s#ow#.....", //
-    ".....#s####.....", //
-    ".....#s#ow#.....", //
-    ".....#s####.....", //
-    ".....#sml#......", //
-    ".....#sml#......", //
-    ".....#sml#......", //
-    ".....#s####.....", //
-    ".....#s#ow#.....", //
-    ".....#s####.....", //
-    ".....#s#ow#.....", //
-    ".....#s####.....", //
-    ".....#s#ow#.....", //
-    ".....#s####.....", //
-    ".....#sml#......", //
-    ".....#sml#......", //
-    ".....#sml#......", //
-    ".....#sml#......", //
-    ".....#sml#......", //
-    ".....#sml#......", //
-    "....#mmmmm#.....", //
-    ".....#sml#......", //
-    ".....#####......", //
+    ".####...........", //
+    "#cccc#..........", //
+    ".#smml#.........", //
+    ".#smml##........", //
+    ".#shhlpp#.......", //
+    ".#shhlpp#.......", //
+    "..#smml##.......", //
+    "..#smml#........", //
+    "..#smml#........", //
+    "..#smml#........", //
+    "...#cccc#.......", //
+    "...#smml#.......", //
+    "...#smml#.......", //
+    "...#sool#.......", //
+    "....#skkl#......", //
+    "....#smml#......", //
+    "....#sool#......", //
+    "....#skkl#......", //
+    ".....#smml#.....", //
+    ".....#sool#.....", //
+    ".....#skkl#.....", //
+    ".....#smml#.....", //
+    "......#sool#....", //
+    "......#skkl#....", //
+    "......#smml#....", //
+    "......#smml#....", //
+    ".......#sool#...", //
+    ".......#skkl#...", //
+    ".......#smml#...", //
+    ".......#sool#...", //
+    "........#skkl#..", //
+    "........#smml#..", //
+    "........#sool#..", //
+    "........#skkl#..", //
+    ".........#smml#.", //
+    ".........#sool#.", //
+    ".........#skkl#.", //
+    ".........#smml#.", //
+    "..........#smml#", //
+    "...........####.", //
 };
 
-void flutePixels(QPainter &p)
-{
+void flutePixels(QPainter &p) {
     static const QHash<char, QColor> colours = {{'#', outline},
-        {'s', QColor(236, 238, 243)},
-        {'m', QColor(218, 221, 228)},
-        {'l', QColor(186, 190, 198)},
-        {'h', blackwood},
-        {'o', QColor(244, 245, 248)},
-        {'w', QColor(250, 250, 252)}};
-    pixelMapOver(p, QPoint(-8, -1), fluteFront, colours);
+                                                {'s', QColor(236, 238, 243)},
+                                                {'m', QColor(218, 221, 228)},
+                                                {'l', QColor(186, 190, 198)},
+                                                {'c', QColor(160, 164, 172)},
+                                                {'p', QColor(228, 230, 236)},
+                                                {'h', blackwood},
+                                                {'o', QColor(250, 250, 252)},
+                                                {'k', QColor(34, 34, 40)}};
+    pixelMapOver(p, QPoint(-7, -1), fluteFront, colours);
 }
 
 // The soprano saxophone on screen, pixel by pixel, all lacquered brass: the black mouthpiece
