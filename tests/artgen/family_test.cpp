@@ -2581,7 +2581,7 @@ TEST(Families, TheFlutesLieAlongTheDiagonalOneWidthToTheFoot) {
     // Upright, a silver tube with blocks standing out of it and a wider foot read as a stand's
     // pole on its base, or a plug. The flute and the piccolo lie across the picture, the head
     // at one side and the foot at the other, the foot's rows no wider than the tube's middle.
-    for (const char *label : {"Flute"}) {
+    for (const char *label : {"Flute", "Piccolo"}) {
         const QImage image = lone(label);
         ASSERT_FALSE(image.isNull()) << label;
         const int h = image.height();

@@ -851,12 +851,51 @@ void kavalPixels(QPainter &p)
     pixelMapOver(p, QPoint(-3, -2), kavalFront, colours);
 }
 
-// Turned an eighth, the piccolo is its own front map turned, so every view shows the same slim
-// tube with the plate out to its side.
-void piccoloPixels(QPainter &p)
-{
+// Facing the audience, the piccolo is the flute made short, drawn the same way: across the
+// picture's diagonal, one silver width from the crown to the foot, the lip plate out to one side
+// with its blow hole on the tube, a ring under the head joint, and fewer key cups, each a lit
+// face over its dark rim, inside the tube. `p` the lip plate, `o` a key cup's face and `k` its
+// rim, the rest as in the turned views' map, whose colours it keeps.
+const std::vector<const char *> piccoloAcross = {
+    ".####.........", //
+    "#cccc#........", //
+    ".#smml#.......", //
+    ".#smml##......", //
+    ".#shhlpp#.....", //
+    "..#shhlpp#....", //
+    "..#smml##.....", //
+    "...#smml#.....", //
+    "...#cccc#.....", //
+    "...#smml#.....", //
+    "....#sool#....", //
+    "....#skkl#....", //
+    "....#smml#....", //
+    ".....#sool#...", //
+    ".....#skkl#...", //
+    ".....#smml#...", //
+    "......#sool#..", //
+    "......#skkl#..", //
+    ".......#smml#.", //
+    ".......#sool#.", //
+    ".......#skkl#.", //
+    "........#smml#", //
+    ".........####.", //
+};
+
+// Turned an eighth, the piccolo is its upright map turned, so it lies across those views too.
+void piccoloPixels(QPainter &p) {
     static const PixelMapViews views(piccoloFront, QSizeF(11, 23));
-    views.paint(p, piccoloColours());
+    if (eighthTurn(p)) {
+        views.paint(p, piccoloColours());
+        return;
+    }
+    static const QHash<char, QColor> colours = [] {
+        QHash<char, QColor> c = piccoloColours();
+        c.insert('p', QColor(228, 230, 236));
+        c.insert('o', QColor(250, 250, 252));
+        return c;
+    }();
+    pixelMap(p, piccoloAcross, colours);
 }
 
 // A soprano recorder, about 13 in: plump pale maple, widest at the head. The head is the beak a
