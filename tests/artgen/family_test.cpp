@@ -2701,28 +2701,43 @@ TEST(Families, TheSideFillsWholeNameShowsAt1xInEveryView) {
     }
 }
 
-TEST(Families, TheKavalIsDarkWoodRingedInLightBone) {
-    // Pale wood with marks round it reads as a bamboo flute. Down the kaval's middle at 1x the
-    // wood is dark, and light rings standing proud of the tube break it into sections: one under
-    // the mouth, a pair at each of the two joints and one at the foot.
+TEST(Families, TheKavalIsPlainMidWoodWithItsFingerHolesDownTheFront) {
+    // A near-black tube ringed in bone at both ends, dotted down its length, read as a rain
+    // stick. Down the kaval's middle at 1x the wood is a warm mid brown, no lighter than its
+    // bevel and never near black, and seven finger holes show as dark dots two rows high; no
+    // ring stands out of the tube's sides anywhere below its top.
     const QImage image = lone("Kaval");
     ASSERT_FALSE(image.isNull());
-    const int middle = image.width() / 2;
-    int tube = 0, dark = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        const int grey = qGray(image.pixel(middle, y));
-        tube += grey < 250 ? 1 : 0;
-        dark += grey < 110 ? 1 : 0;
+    const int middle = image.width() / 2, h = image.height();
+    double woodGrey = 0, woodWarmth = 0;
+    int wood = 0;
+    for (int y = h / 4; y < h * 3 / 4; ++y) {
+        const QRgb px = image.pixel(middle, y);
+        if (qGray(px) < 60)
+            continue; // a hole
+        EXPECT_LE(qGray(px), 200) << "a light ring at row " << y;
+        woodGrey += qGray(px);
+        woodWarmth += qRed(px) - qBlue(px);
+        ++wood;
     }
-    EXPECT_GE(dark * 10, tube * 6) << dark << " dark of " << tube << " down the tube";
-    // a ring is a light row wider than the wood beside it
-    const auto span = [&](int y) { return rowSpan(image, y).second - rowSpan(image, y).first; };
-    int wood = image.width();
-    for (int y = 4; y < image.height() - 4; ++y)
-        wood = std::min(wood, span(y));
-    const int rings = runsOf(0, image.height(),
-                             [&](int y) { return span(y) > wood && qGray(image.pixel(middle, y)) > 200; });
-    EXPECT_GE(rings, 6) << "light rings standing proud of the tube";
+    ASSERT_GT(wood, 0);
+    EXPECT_GE(woodGrey / wood, 100) << "mean grey of the wood down the middle";
+    EXPECT_LE(woodGrey / wood, 200) << "mean grey of the wood down the middle";
+    EXPECT_GE(woodWarmth / wood, 60) << "red over blue in the wood";
+    int holes = 0, run = 0;
+    for (int y = h / 3; y <= h; ++y) {
+        if (y < h && qGray(image.pixel(middle, y)) < 60) {
+            ++run;
+            continue;
+        }
+        holes += run >= 2 ? 1 : 0;
+        run = 0;
+    }
+    EXPECT_EQ(holes, 7) << "finger holes two rows high down the lower two thirds";
+    const auto [tubeLeft, tubeRight] = rowSpan(image, h / 2);
+    for (int y = 4; y < h; ++y)
+        EXPECT_LE(rowSpan(image, y).second - rowSpan(image, y).first, tubeRight - tubeLeft)
+            << "row " << y << " stands out of the tube";
 }
 
 TEST(Families, TheKavalsOpenTopShowsNothingLikeABlowHole) {
@@ -3304,20 +3319,6 @@ TEST(Families, TheGuitarronsBodyFillsAllButAStubOfNeck) {
         ++y;
     }
     EXPECT_LE(y, image.height() / 5) << "the body starts at row " << y << " of " << image.height();
-}
-
-TEST(Families, TheKavalsRingsGatherAtItsEndsRoundADarkMiddle) {
-    // Light rings spaced down a brown tube read as a bamboo flute's nodes. At 1x the kaval's bone
-    // rings stand only near its two ends, and the long middle between them is near-black wood.
-    const QImage image = lone("Kaval");
-    ASSERT_FALSE(image.isNull());
-    const int middle = image.width() / 2, from = image.height() / 4, to = image.height() * 3 / 4;
-    double grey = 0;
-    for (int y = from; y < to; ++y) {
-        EXPECT_LT(qGray(image.pixel(middle, y)), 200) << "a light ring at row " << y;
-        grey += qGray(image.pixel(middle, y));
-    }
-    EXPECT_LT(grey / (to - from), 60) << "mean grey down the middle";
 }
 
 TEST(Families, TheAtabaqueStandsUprightInItsFrameWithAnIronHoopAboveItsFoot) {
