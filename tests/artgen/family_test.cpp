@@ -1582,10 +1582,10 @@ TEST(Families, SlimWindsOnScreenShowTheirMetalCrisply) {
 }
 
 TEST(Families, SlimWindsShowTheirKeysAsRaisedCupsNotHoles) {
-    // Down a flute a key is a cup standing on the tube: its metal face ringed by the outline
-    // close on every side. Dots of colour on the bore with nothing round them read as a
-    // whistle's open finger holes. Each ringed face counts once per run of rows, so the keys
-    // down the body are counted, not their pixels.
+    // Down a flute a key is a cup standing on the tube: its lit metal face over the dark of its
+    // rim, between the tube's outlines. Dots of colour on the bore with no face over them read
+    // as a whistle's open finger holes. Each cup counts once per run of rows, so the keys down
+    // the body are counted, not their pixels.
     const auto silver = [](QRgb c) {
         return std::min({qRed(c), qGreen(c), qBlue(c)}) >= 170 &&
                std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}) <= 24;
@@ -1602,17 +1602,17 @@ TEST(Families, SlimWindsShowTheirKeysAsRaisedCupsNotHoles) {
             return x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
                    qAlpha(image.pixel(x, y)) > 0 && qGray(image.pixel(x, y)) < 40;
         };
-        // outline within two pixels along a row or a column, on the given side
-        const auto near = [&](int x, int y, int dx, int dy) {
-            for (int step = 1; step <= 2; ++step)
-                if (ink(x + dx * step, y + dy * step))
+        // the tube's outline within three pixels along the row, on the given side
+        const auto near = [&](int x, int y, int dx) {
+            for (int step = 1; step <= 3; ++step)
+                if (ink(x + dx * step, y))
                     return true;
             return false;
         };
         const auto ringed = [&](int y) {
             for (int x = 0; x < image.width(); ++x)
-                if (qAlpha(image.pixel(x, y)) > 0 && c.face(image.pixel(x, y)) && near(x, y, -1, 0) &&
-                    near(x, y, 1, 0) && near(x, y, 0, -1) && near(x, y, 0, 1))
+                if (qAlpha(image.pixel(x, y)) > 0 && c.face(image.pixel(x, y)) && near(x, y, -1) &&
+                    near(x, y, 1) && ink(x, y + 1))
                     return true;
             return false;
         };
@@ -2580,13 +2580,35 @@ TEST(Families, TheFlutesKeysSitOnTheTubeWithNoRodBeside) {
     EXPECT_EQ(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, colour::metalDark, 4); }), 0)
         << "the rod's grey beside the tube";
     const auto [tubeLeft, tubeRight] = rowSpan(image, 10);
-    int widest = 0; // below the lip plate, the cups stand a little out of the tube's sides
+    int widest = 0; // below the lip plate the cups lie inside the tube's outline
     for (int y = 12; y < image.height(); ++y) {
         const auto [left, right] = rowSpan(image, y);
         widest = std::max(widest, right - left + 1);
     }
-    EXPECT_GT(widest, tubeRight - tubeLeft + 1) << "cups wider than the tube";
-    EXPECT_LE(widest, tubeRight - tubeLeft + 3) << "and nothing further out";
+    EXPECT_LE(widest, tubeRight - tubeLeft + 1) << "nothing stands out of the tube";
+}
+
+TEST(Families, TheFlutesLieAlongTheDiagonalOneWidthToTheFoot) {
+    // Upright, a silver tube with blocks standing out of it and a wider foot read as a stand's
+    // pole on its base, or a plug. The flute and the piccolo lie across the picture, the head
+    // at one side and the foot at the other, the foot's rows no wider than the tube's middle.
+    for (const char *label : {"Flute", "Piccolo"}) {
+        const QImage image = lone(label);
+        ASSERT_FALSE(image.isNull()) << label;
+        const int h = image.height();
+        const auto centre = [&](int from, int to) {
+            double sum = 0;
+            for (int y = from; y < to; ++y)
+                sum += (rowSpan(image, y).first + rowSpan(image, y).second) / 2.0;
+            return sum / (to - from);
+        };
+        EXPECT_GE(std::abs(centre(h * 4 / 5, h) - centre(0, h / 5)), image.width() / 3.0)
+            << label << ": the foot's place across from the head's";
+        const auto [tubeLeft, tubeRight] = rowSpan(image, h / 2);
+        for (int y = h * 3 / 4; y < h; ++y)
+            EXPECT_LE(rowSpan(image, y).second - rowSpan(image, y).first, tubeRight - tubeLeft)
+                << label << ": row " << y << " against the tube's middle";
+    }
 }
 
 TEST(Families, TheTumbisBigBowlAndStringOutweighItsTuft) {
@@ -2709,28 +2731,43 @@ TEST(Families, TheSideFillsWholeNameShowsAt1xInEveryView) {
     }
 }
 
-TEST(Families, TheKavalIsDarkWoodRingedInLightBone) {
-    // Pale wood with marks round it reads as a bamboo flute. Down the kaval's middle at 1x the
-    // wood is dark, and light rings standing proud of the tube break it into sections: one under
-    // the mouth, a pair at each of the two joints and one at the foot.
+TEST(Families, TheKavalIsPlainMidWoodWithItsFingerHolesDownTheFront) {
+    // A near-black tube ringed in bone at both ends, dotted down its length, read as a rain
+    // stick. Down the kaval's middle at 1x the wood is a warm mid brown, no lighter than its
+    // bevel and never near black, and seven finger holes show as dark dots two rows high; no
+    // ring stands out of the tube's sides anywhere below its top.
     const QImage image = lone("Kaval");
     ASSERT_FALSE(image.isNull());
-    const int middle = image.width() / 2;
-    int tube = 0, dark = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        const int grey = qGray(image.pixel(middle, y));
-        tube += grey < 250 ? 1 : 0;
-        dark += grey < 110 ? 1 : 0;
+    const int middle = image.width() / 2, h = image.height();
+    double woodGrey = 0, woodWarmth = 0;
+    int wood = 0;
+    for (int y = h / 4; y < h * 3 / 4; ++y) {
+        const QRgb px = image.pixel(middle, y);
+        if (qGray(px) < 60)
+            continue; // a hole
+        EXPECT_LE(qGray(px), 200) << "a light ring at row " << y;
+        woodGrey += qGray(px);
+        woodWarmth += qRed(px) - qBlue(px);
+        ++wood;
     }
-    EXPECT_GE(dark * 10, tube * 6) << dark << " dark of " << tube << " down the tube";
-    // a ring is a light row wider than the wood beside it
-    const auto span = [&](int y) { return rowSpan(image, y).second - rowSpan(image, y).first; };
-    int wood = image.width();
-    for (int y = 4; y < image.height() - 4; ++y)
-        wood = std::min(wood, span(y));
-    const int rings = runsOf(0, image.height(),
-                             [&](int y) { return span(y) > wood && qGray(image.pixel(middle, y)) > 200; });
-    EXPECT_GE(rings, 6) << "light rings standing proud of the tube";
+    ASSERT_GT(wood, 0);
+    EXPECT_GE(woodGrey / wood, 100) << "mean grey of the wood down the middle";
+    EXPECT_LE(woodGrey / wood, 200) << "mean grey of the wood down the middle";
+    EXPECT_GE(woodWarmth / wood, 60) << "red over blue in the wood";
+    int holes = 0, run = 0;
+    for (int y = h / 3; y <= h; ++y) {
+        if (y < h && qGray(image.pixel(middle, y)) < 60) {
+            ++run;
+            continue;
+        }
+        holes += run >= 2 ? 1 : 0;
+        run = 0;
+    }
+    EXPECT_EQ(holes, 7) << "finger holes two rows high down the lower two thirds";
+    const auto [tubeLeft, tubeRight] = rowSpan(image, h / 2);
+    for (int y = 4; y < h; ++y)
+        EXPECT_LE(rowSpan(image, y).second - rowSpan(image, y).first, tubeRight - tubeLeft)
+            << "row " << y << " stands out of the tube";
 }
 
 TEST(Families, TheKavalsOpenTopShowsNothingLikeABlowHole) {
@@ -3171,25 +3208,25 @@ TEST(Families, TheTrianglesLowerLeftCornerStandsOpen) {
     EXPECT_LE(run, 4) << "dark run from the corner at row " << endY;
 }
 
-TEST(Families, TheTriangleHangsByALoopAloneWithItsBeaterAcrossIt) {
-    // A string and clip over the top corner, the beater upright beside it, read as a stand's pole
-    // over its legs. Only the small loop stands above the bar (the top rows hold a few columns at
-    // most) and the beater's black grip lies across the middle rows, its rod crossing in front.
+TEST(Families, TheTriangleStandsOnALitLevelBaseWithNothingInsideIt) {
+    // Tilted, hung by a loop, a dull bar with a beater crossing it read as a short boom stand.
+    // The triangle stands point up on its base: a polished bar, bright down its middle, runs
+    // level along one of the bottom rows, and its hollow middle stays empty, with no beater.
     const QImage image = lone("Triangle");
     ASSERT_FALSE(image.isNull());
     const int w = image.width(), h = image.height();
-    int left = w, right = -1;
-    for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < w; ++x)
-            if (image.pixel(x, y) != qRgb(255, 255, 255))
-                left = std::min(left, x), right = std::max(right, x);
-    EXPECT_LE(right - left + 1, 6) << "columns taken by the top three rows";
-    EXPECT_EQ(pixelsWhere(image.copy(w / 2, 0, w - w / 2, h / 4), 0, [](QRgb px) { return qGray(px) < 50; }),
+    const auto lit = [](QRgb px) { return px != qRgb(255, 255, 255) && qGray(px) >= 200; };
+    int levelBar = 0;
+    for (int y = h - 5; y < h; ++y)
+        levelBar = std::max(levelBar, pixelsWhere(image.copy(0, y, w, 1), 0, lit));
+    EXPECT_GE(levelBar, w / 2) << "lit pixels along the base's row";
+    EXPECT_GE(pixelsWhere(image, 0, [](QRgb px) { return px != qRgb(255, 255, 255) && qGray(px) >= 235; }),
+              16)
+        << "the polish's bright pixels";
+    EXPECT_EQ(pixelsWhere(image.copy(w / 2 - 1, h / 2 - 1, 2, 4), 0,
+                          [](QRgb px) { return px != qRgb(255, 255, 255); }),
               0)
-        << "dark pixels at the upper right, over the grip's place";
-    EXPECT_GE(
-        pixelsWhere(image.copy(w / 2, h / 4, w - w / 2, h / 2), 0, [](QRgb px) { return qGray(px) < 50; }), 4)
-        << "the grip's dark pixels at the right of the middle rows";
+        << "pixels in the triangle's hollow middle";
 }
 
 TEST(Families, TheDrumThronesTopIsSmoothInsideItsPiping) {
@@ -3331,20 +3368,6 @@ TEST(Families, TheGuitarronShowsABasssSixThickStringsAndBigTuners) {
         for (int x = 0; x < image.width(); ++x)
             keys += std::abs(x - cx) > 5 && nearColour(image.pixel(x, row), QColor(232, 220, 192), 12);
     EXPECT_GE(keys, 8) << "ivory key pixels beside the head";
-}
-
-TEST(Families, TheKavalsRingsGatherAtItsEndsRoundADarkMiddle) {
-    // Light rings spaced down a brown tube read as a bamboo flute's nodes. At 1x the kaval's bone
-    // rings stand only near its two ends, and the long middle between them is near-black wood.
-    const QImage image = lone("Kaval");
-    ASSERT_FALSE(image.isNull());
-    const int middle = image.width() / 2, from = image.height() / 4, to = image.height() * 3 / 4;
-    double grey = 0;
-    for (int y = from; y < to; ++y) {
-        EXPECT_LT(qGray(image.pixel(middle, y)), 200) << "a light ring at row " << y;
-        grey += qGray(image.pixel(middle, y));
-    }
-    EXPECT_LT(grey / (to - from), 60) << "mean grey down the middle";
 }
 
 TEST(Families, TheAtabaqueStandsUprightInItsFrameWithAnIronHoopAboveItsFoot) {

@@ -995,26 +995,23 @@ const std::map<QString, Routine> table = {
      }},
     {"Triangle",
      [](const Item &) {
-         // A thin steel bar bent into a triangle that fills the frame, tilted as it swings, its
-         // ends stopping well short of each other at the lower left corner. It hangs by a small
-         // loop at its top corner and nothing else: a string or clip above it read as a stand's
-         // pole over its legs. The beater is a darker rod crossing in front of the bar from its
-         // black grip at the right, its tip inside the triangle as if striking it.
+         // A triangle of thick polished steel standing on its base, point at the top, its ends
+         // stopping well short of each other at the lower left corner. Lit bright down the middle
+         // of each bar and edged dark, it is one bent bar, not a stand's legs: nothing leaves it,
+         // no string, clip, pole or beater, which all read as a stand's pole or boom.
          return drawing(18, 18, [](QPainter &p) {
              QPainterPath t;
-             t.moveTo(5.2, 15.2);
-             t.lineTo(16.4, 13.0);
-             t.lineTo(6.4, 2.6);
-             t.lineTo(2.6, 12.2);
-             p.setPen(QPen(colour::outline, 2.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+             t.moveTo(7.0, 15.6);
+             t.lineTo(16.2, 15.6);
+             t.lineTo(9.0, 2.4);
+             t.lineTo(2.4, 12.9);
              p.setBrush(Qt::NoBrush);
+             p.setPen(QPen(colour::outline, 3.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
              p.drawPath(t);
-             p.setPen(QPen(colour::metalLight, 0.9, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+             p.setPen(QPen(QColor(212, 216, 224), 1.9, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
              p.drawPath(t);
-             ring(p, {7.6, 1.4}, 1.0, colour::outline, 0.8); // the holder's loop at the top corner
-             p.setClipRect(QRectF(0, 0, 17.4, 18)); // the beater's grip runs out of the frame
-             rod(p, {17.6, 6.0}, {8.2, 10.6}, 1.0, colour::metalDark); // the beater, in front
-             rod(p, {17.8, 5.9}, {14.8, 7.5}, 1.8, QColor(30, 30, 34)); // its grip
+             p.setPen(QPen(QColor(252, 252, 253), 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+             p.drawPath(t); // the polish along each bar
          });
      }},
     {"Cowbell",

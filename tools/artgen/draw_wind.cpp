@@ -442,69 +442,68 @@ std::function<void(QPainter &)> pixelsOnScreen(void (*pixels)(QPainter &),
 }
 
 // On screen, facing the audience, the flute too is drawn pixel by pixel, bright silver from
-// end to end so it never darkens into a clarinet. It is blown from the side, so nothing at the
-// top may look like a whistle's beak: the head end is closed by its crown, and a little below it
-// the lip plate stands out well past both sides of the tube with its dark blow hole; a ring
-// parts the head joint from the body. The tube is a slim rod of silver whose left side runs
-// unbroken from the head joint to the foot; the keys are small flat cups on its right half,
-// standing out one pixel on that side only, close together in two groups of three, a hand's
-// fingers each. Round cups standing out on both sides of the tube read as bells on a jingle
-// stick, and a column of square cups joined by a rod along one side as a power strip's
-// sockets, so there is no rod. `#` outline, `s`, `m` and `l` the silver's lit, middle and
-// shaded sides, `h` the blow hole, `o` and `w` a key cup's face.
+// end to end so it never darkens into a clarinet. It lies across the picture's diagonal, head
+// up and to the left, so it is never an upright pole, and it keeps one width from end to end:
+// nothing widens at either end into a stand's base or a plug. The head end is closed by its
+// crown; a little below it the lip plate juts out to one side with the dark blow hole on the
+// tube, and a ring parts the head joint from the body. Down the body a long row of key cups,
+// each a lit face over its dark rim, in two hands of four, sit inside the tube's outline.
+// `#` outline, `s`, `m` and `l` the silver's lit, middle and shaded sides, `c` the crown and the
+// joint's ring, `p` the lip plate, `h` the blow hole, `o` and `k` a key cup's face and rim.
 const std::vector<const char *> fluteFront = {
-    "......###.......", //
-    ".....#mml#......", //
-    ".....#####......", //
-    ".....#sml#......", //
-    "...#########....", //
-    "..#sssssssmml#..", //
-    "..#ssss#hh#ml#..", //
-    "..#sssssssmml#..", //
-    "...#########....", //
-    ".....#sml#......", //
-    ".....#sml#......", //
-    ".....#sml#......", //
-    "....#mmmmm#.....", //
-    ".....#sml#......", //
-    ".....#s####.....", //
-    ".....#s#ow#.....", //
-    ".....#s####.....", //
-    ".....#s#ow#.....", //
-    ".....#s####.....", //
-    ".....#s#ow#.....", //
-    ".....#s####.....", //
-    ".....#sml#......", //
-    ".....#sml#......", //
-    ".....#sml#......", //
-    ".....#s####.....", //
-    ".....#s#ow#.....", //
-    ".....#s####.....", //
-    ".....#s#ow#.....", //
-    ".....#s####.....", //
-    ".....#s#ow#.....", //
-    ".....#s####.....", //
-    ".....#sml#......", //
-    ".....#sml#......", //
-    ".....#sml#......", //
-    ".....#sml#......", //
-    ".....#sml#......", //
-    ".....#sml#......", //
-    "....#mmmmm#.....", //
-    ".....#sml#......", //
-    ".....#####......", //
+    ".####...........", //
+    "#cccc#..........", //
+    ".#smml#.........", //
+    ".#smml##........", //
+    ".#shhlpp#.......", //
+    ".#shhlpp#.......", //
+    "..#smml##.......", //
+    "..#smml#........", //
+    "..#smml#........", //
+    "..#smml#........", //
+    "...#cccc#.......", //
+    "...#smml#.......", //
+    "...#smml#.......", //
+    "...#sool#.......", //
+    "....#skkl#......", //
+    "....#smml#......", //
+    "....#sool#......", //
+    "....#skkl#......", //
+    ".....#smml#.....", //
+    ".....#sool#.....", //
+    ".....#skkl#.....", //
+    ".....#smml#.....", //
+    "......#sool#....", //
+    "......#skkl#....", //
+    "......#smml#....", //
+    "......#smml#....", //
+    ".......#sool#...", //
+    ".......#skkl#...", //
+    ".......#smml#...", //
+    ".......#sool#...", //
+    "........#skkl#..", //
+    "........#smml#..", //
+    "........#sool#..", //
+    "........#skkl#..", //
+    ".........#smml#.", //
+    ".........#sool#.", //
+    ".........#skkl#.", //
+    ".........#smml#.", //
+    "..........#smml#", //
+    "...........####.", //
 };
 
-void flutePixels(QPainter &p)
-{
+void flutePixels(QPainter &p) {
     static const QHash<char, QColor> colours = {{'#', outline},
-        {'s', QColor(236, 238, 243)},
-        {'m', QColor(218, 221, 228)},
-        {'l', QColor(186, 190, 198)},
-        {'h', blackwood},
-        {'o', QColor(244, 245, 248)},
-        {'w', QColor(250, 250, 252)}};
-    pixelMapOver(p, QPoint(-8, -1), fluteFront, colours);
+                                                {'s', QColor(236, 238, 243)},
+                                                {'m', QColor(218, 221, 228)},
+                                                {'l', QColor(186, 190, 198)},
+                                                {'c', QColor(160, 164, 172)},
+                                                {'p', QColor(228, 230, 236)},
+                                                {'h', blackwood},
+                                                {'o', QColor(250, 250, 252)},
+                                                {'k', QColor(34, 34, 40)}};
+    pixelMapOver(p, QPoint(-7, -1), fluteFront, colours);
 }
 
 // The soprano saxophone on screen, pixel by pixel, all lacquered brass: the black mouthpiece
@@ -781,83 +780,123 @@ void englishHornPixels(QPainter &p)
     pixelMapOver(p, QPoint(-5, -8), englishHornFront, doubleReedColours());
 }
 
-// The kaval on screen, pixel by pixel: a long, slender tube of near-black wood, never a pale
-// bamboo flute with its nodes spaced down the cane, nor a recorder's plump body with its beak and
-// the window cut below it. Nothing at the top but the open rim, the full width of the tube, its
-// corner clipped by the slant: a pale tip tapering to a point reads as a double reed. Nothing dark
-// near it that could pass for a side-blown flute's blow hole. The carved bands of bone rings
-// gather near the two ends, three under the mouth and three round the foot, and the long dark
-// middle between them is plain but for the seven finger holes, four and three; near the foot
-// the four small "devil's holes", a pair each side. No keys, no reed, no metal. `#` outline,
-// `l`, `w` and `d` the wood lit, middle and shaded, `i` bone, `h` a hole.
+// The kaval on screen, pixel by pixel: a long, slender tube of plain reddish-brown wood, longer
+// and thinner than a recorder and the same width from end to end. Its top is the open rim cut
+// off on a slant, the bare wood of the bevel showing pale under the cut, with no beak and no
+// window, and nothing dark near it that could pass for a side-blown flute's blow hole. A few
+// thin carved bands ring it: one under the bevel, a pair at the joint and one over the foot.
+// Down the front of the lower half runs the row of seven finger holes, four and three, each a
+// dark round hole plainly bigger than a speck; the wood round them is bare of any other mark,
+// since dots and rings all down a dark tube read as a rain stick's pins. `#` outline, `l`, `w`
+// and `d` the wood lit, middle and shaded, `b` the bevel's bare wood, `g` a carved band, `h` a
+// hole.
 const std::vector<const char *> kavalFront = {
-    "....##.", //
-    ".#llw#.", //
-    ".#llw#.", //
-    "#iiiii#", //
-    ".#lwd#.", //
-    "#iiiii#", //
-    ".#lwd#.", //
-    "#iiiii#", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lhd#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lhd#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lhd#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lhd#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lhd#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lhd#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lhd#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    "#iiiii#", //
-    ".#lwd#.", //
-    "#iiiii#", //
-    ".#lwd#.", //
-    ".#hwh#.", //
-    ".#lwd#.", //
-    ".#hwh#.", //
-    ".#lwd#.", //
-    "#iiiii#", //
-    ".#####.", //
+    "....##", //
+    "...#b#", //
+    ".#bbb#", //
+    "#bbwd#", //
+    "#lwwd#", //
+    "#lwwd#", //
+    "#gggg#", //
+    "#lwwd#", //
+    "#lwwd#", //
+    "#lwwd#", //
+    "#lwwd#", //
+    "#lwwd#", //
+    "#lwwd#", //
+    "#lwwd#", //
+    "#lwwd#", //
+    "#gggg#", //
+    "#lwwd#", //
+    "#gggg#", //
+    "#lwwd#", //
+    "#lwwd#", //
+    "#lwwd#", //
+    "#lhhd#", //
+    "#lhhd#", //
+    "#lwwd#", //
+    "#lhhd#", //
+    "#lhhd#", //
+    "#lwwd#", //
+    "#lhhd#", //
+    "#lhhd#", //
+    "#lwwd#", //
+    "#lhhd#", //
+    "#lhhd#", //
+    "#lwwd#", //
+    "#lwwd#", //
+    "#lhhd#", //
+    "#lhhd#", //
+    "#lwwd#", //
+    "#lhhd#", //
+    "#lhhd#", //
+    "#lwwd#", //
+    "#lhhd#", //
+    "#lhhd#", //
+    "#lwwd#", //
+    "#lwwd#", //
+    "#gggg#", //
+    "#lwwd#", //
+    "#lwwd#", //
+    ".####.", //
 };
 
-void kavalPixels(QPainter &p)
-{
+void kavalPixels(QPainter &p) {
     static const QHash<char, QColor> colours = {{'#', outline},
-        {'l', QColor(112, 64, 44)},
-        {'w', QColor(70, 36, 24)},
-        {'d', QColor(46, 22, 14)},
-        {'i', QColor(240, 230, 204)},
-        {'h', QColor(8, 4, 2)}};
+                                                {'l', QColor(206, 142, 88)},
+                                                {'w', QColor(184, 120, 70)},
+                                                {'d', QColor(146, 92, 52)},
+                                                {'b', QColor(236, 200, 150)},
+                                                {'g', QColor(96, 56, 30)},
+                                                {'h', QColor(30, 18, 10)}};
     pixelMapOver(p, QPoint(-3, -2), kavalFront, colours);
 }
 
-// Turned an eighth, the piccolo is its own front map turned, so every view shows the same slim
-// tube with the plate out to its side.
-void piccoloPixels(QPainter &p)
-{
+// Facing the audience, the piccolo is the flute made short, drawn the same way: across the
+// picture's diagonal, one silver width from the crown to the foot, the lip plate out to one side
+// with its blow hole on the tube, a ring under the head joint, and fewer key cups, each a lit
+// face over its dark rim, inside the tube. `p` the lip plate, `o` a key cup's face and `k` its
+// rim, the rest as in the turned views' map, whose colours it keeps.
+const std::vector<const char *> piccoloAcross = {
+    ".####.........", //
+    "#cccc#........", //
+    ".#smml#.......", //
+    ".#smml##......", //
+    ".#shhlpp#.....", //
+    "..#shhlpp#....", //
+    "..#smml##.....", //
+    "...#smml#.....", //
+    "...#cccc#.....", //
+    "...#smml#.....", //
+    "....#sool#....", //
+    "....#skkl#....", //
+    "....#smml#....", //
+    ".....#sool#...", //
+    ".....#skkl#...", //
+    ".....#smml#...", //
+    "......#sool#..", //
+    "......#skkl#..", //
+    ".......#smml#.", //
+    ".......#sool#.", //
+    ".......#skkl#.", //
+    "........#smml#", //
+    ".........####.", //
+};
+
+// Turned an eighth, the piccolo is its upright map turned, so it lies across those views too.
+void piccoloPixels(QPainter &p) {
     static const PixelMapViews views(piccoloFront, QSizeF(11, 23));
-    views.paint(p, piccoloColours());
+    if (eighthTurn(p)) {
+        views.paint(p, piccoloColours());
+        return;
+    }
+    static const QHash<char, QColor> colours = [] {
+        QHash<char, QColor> c = piccoloColours();
+        c.insert('p', QColor(228, 230, 236));
+        c.insert('o', QColor(250, 250, 252));
+        return c;
+    }();
+    pixelMap(p, piccoloAcross, colours);
 }
 
 // A soprano recorder, about 13 in: plump pale maple, widest at the head. The head is the beak a
@@ -1138,27 +1177,27 @@ void pipes(QPainter &p, const QColor &bag, int drones)
     outlined(p, ellipse({12.4, 7.4}, 1.1, 1.1), mount, 0.5);
 }
 
-// A kaval, the shepherd's end-blown flute: about 2.5 ft of dark plum wood, longer than a
-// concert flute and half as thick as a recorder, the same slim tube from end to end. Pale wood
-// with marks round it reads as bamboo, so the wood is dark and what rings it is light horn and
-// bone: a ring under the mouth over a chequer of bone inlay, a pair at each of the two joints
-// between its three sections and one at the foot. Nothing is at the top but the tube cut off on
-// a slant and sharpened, its bevel a sliver of bare wood with nothing dark near it: no lip plate
-// and no blow hole in the side, no beak, no window, no keys, no reed, no metal. Down the front
-// seven finger holes, four and three, each in a pale rim so it shows on the dark wood, and near
-// the foot the four small "devil's holes" in a square.
-void kaval(QPainter &p)
-{
-    const QColor plum(112, 56, 38), grain(150, 86, 60), bare(214, 170, 124), bone(240, 230, 204), hole(18, 10, 8);
-    constexpr double len = 45, half = 1.6, ring = 2.0, slant = 1.4; // a little broad, so the holes show on screen
+// A kaval, the shepherd's end-blown flute: about 2.5 ft of plain reddish-brown wood, longer
+// than a concert flute and half as thick as a recorder, the same slim tube from end to end, as
+// on screen. Nothing is at the top but the tube cut off on a slant and sharpened, its bevel a
+// sliver of bare wood with nothing dark near it: no lip plate and no blow hole in the side, no
+// beak, no window, no keys, no reed, no metal. A few thin carved bands ring it, one under the
+// mouth, a pair at each of the two joints and one at the foot, and down the front of the lower
+// half the seven finger holes, four and three, each plainly a dark hole; no other mark on the
+// wood, since dots and rings all along a tube read as a rain stick.
+void kaval(QPainter &p) {
+    const QColor wood(184, 120, 70), lit(206, 142, 88), bare(236, 200, 150), band(96, 56, 30),
+        hole(30, 18, 10);
+    // a little broad, so the holes show on screen
+    constexpr double len = 45, half = 1.6, ring = 2.0, slant = 1.4;
     QPainterPath tube; // the top cut on a slant: high on the right, low on the left
     tube.moveTo(-half, slant);
     tube.lineTo(half, -slant);
     tube.lineTo(half, len);
     tube.lineTo(-half, len);
     tube.closeSubpath();
-    outlined(p, tube, plum);
-    p.fillRect(QRectF(-1.2, 4.0, 0.6, len - 6.0), grain); // the light catching the round of the tube
+    outlined(p, tube, wood);
+    p.fillRect(QRectF(-1.2, 4.0, 0.6, len - 6.0), lit); // the light catching the round of the tube
     QPainterPath cut; // the sharpened rim: a wedge of bare wood under the slanted edge
     cut.moveTo(-half, slant);
     cut.lineTo(half, -slant);
@@ -1166,21 +1205,11 @@ void kaval(QPainter &p)
     cut.lineTo(-half, slant + 1.2);
     cut.closeSubpath();
     outlined(p, cut, bare, 0.4);
-    // horn and bone: under the mouth, a pair at each joint, one at the foot
-    for (double y : {3.2, 14.0, 15.8, 28.6, 30.4, len - 1.6})
-        outlined(p, rect(-ring, y, 2 * ring, 1.2), bone, 0.5);
-    for (int cell = 0; cell < 9; cell += 2) // the bone inlay carved in a chequer under the mouth
-        p.fillRect(QRectF(-1.5 + (cell % 3), 5.6 + (cell / 3), 1.0, 1.0), bone);
+    for (double y : {3.2, 14.0, 15.8, 28.6, 30.4, len - 1.6}) // the carved bands
+        outlined(p, rect(-ring, y, 2 * ring, 1.2), band, 0.5);
     outlined(p, ellipse({0, len + 0.1}, 0.55, 0.3), colour::outline, 0); // the open foot
-    // seven finger holes down the front, four on the middle section and three on the foot's,
-    // each cut through to the pale wood under the stain
-    for (int i = 0; i < 7; ++i) {
-        const QPointF at(0.2, 19.0 + i * 2.0 + (i > 3 ? 4.4 : 0));
-        outlined(p, ellipse(at, 0.95, 0.95), bare, 0);
-        outlined(p, ellipse(at, 0.6, 0.6), hole, 0);
-    }
-    for (int i = 0; i < 4; ++i) // the devil's holes: small, in a square near the foot
-        outlined(p, ellipse({i % 2 ? 0.8 : -0.6, 39.0 + (i / 2) * 1.6}, 0.35, 0.35), hole, 0);
+    for (int i = 0; i < 7; ++i) // the finger holes, four on the middle section, three on the foot's
+        outlined(p, ellipse({0.2, 19.0 + i * 2.6 + (i > 3 ? 3.0 : 0)}, 0.8, 0.8), hole, 0);
 }
 
 // A gajda: the bag is a whole goat's skin turned hair out, and from above it keeps the animal's
