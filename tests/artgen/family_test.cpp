@@ -1981,19 +1981,27 @@ TEST(Families, TheEmptyGunRacksCradlesStandOpenOverTheFloor) {
     EXPECT_GE(runs, 5) << "separate runs of floor along a row through the cradles";
 }
 
-TEST(Families, TheGunRacksNeckRestIsAPaddedBarNotchedForEachNeck) {
-    // Two thin rails with small U's on them read as a cable rail. Along the back the rack's neck
-    // rest is a broad dark bar, a round notch cut into it for each of the five necks.
+TEST(Families, TheGunRackIsAnOpenFrameWithRedPaddedForksStandingUpOffItsTopBar) {
+    // A dark padded bar notched along the back, over dark cups, read as a floor ramp's cable
+    // channels. The rack stands: along its top an upright fork for each neck, both prongs sleeved
+    // in red foam with the floor between them, and under the top bar the frame is open across
+    // its width down to the low cradle bar.
     const QImage image = lone("GunRack");
     ASSERT_FALSE(image.isNull());
-    const int w = image.width();
-    int dark = 0;
-    for (int y = 1; y <= 6; ++y)
+    const int w = image.width(), h = image.height();
+    const auto red = [](QRgb px) { return qRed(px) - std::max(qGreen(px), qBlue(px)) > 80; };
+    const int row = 3; // through the forks' padded prongs
+    EXPECT_EQ(runsOf(4, w - 4, [&](int x) { return red(image.pixel(x, row)); }), 10) << "red-padded prongs";
+    EXPECT_GE(runsOf(4, w - 4, [&](int x) { return image.pixel(x, row) == qRgb(255, 255, 255); }), 9)
+        << "floor showing between the prongs";
+    int open = 0; // the most floor along one row of the frame's middle third
+    for (int y = h / 3; y < h * 2 / 3; ++y) {
+        int white = 0;
         for (int x = 4; x < w - 4; ++x)
-            dark += qGray(image.pixel(x, y)) < 110 ? 1 : 0;
-    EXPECT_GE(dark * 2, 6 * (w - 8)) << "the padded bar's dark across the back";
-    const int notches = runsOf(4, w - 4, [&](int x) { return image.pixel(x, 2) == qRgb(255, 255, 255); });
-    EXPECT_EQ(notches, 5) << "notches in the neck rest";
+            white += image.pixel(x, y) == qRgb(255, 255, 255) ? 1 : 0;
+        open = std::max(open, white);
+    }
+    EXPECT_GE(open * 4, 3 * (w - 8)) << "floor across the open frame";
 }
 
 TEST(Families, AGuitarOnItsStandStandsOnBoldDarkLegsInFrontOfItsFoot) {

@@ -66,47 +66,41 @@ void emptyStand(QPainter &p, double cx, double h)
     p.drawPath(yoke);
 }
 
-// An empty gun-style guitar rack as crews set it behind the backline, seen from above and a
-// little in front: a row of slots, one per guitar. Along the back runs the padded neck rest, a
-// dark foam bar with a U-shaped notch cut in it for each neck; along the front the padded
-// bottom rail with a padded U-shaped cradle for each body, rubber-tipped where they meet, the
-// floor showing in each; the chrome end frames stand on rubber feet.
-// Two thin rails with small U's on them read as a cable rail.
+// An empty gun-style guitar rack as crews set it behind the backline, seen from the front: an
+// open frame of light tubes that stands. Two end uprights on short feet carry the top bar, and
+// on it an upright fork for each neck, its two prongs sleeved in red foam with the floor showing
+// between them and between the forks; well below, apart from the top bar, the low cradle bar
+// with a rubber-lined cup for each body. A dark slab notched along the back, over dark cups,
+// read as a floor ramp's cable channels.
 Drawing guitarRack(int n, double pitch)
 {
-    const double w = n * pitch + 4, h = 22;
+    const double w = n * pitch + 4, h = 22, barY = 8.5, cradleY = 17.5;
     return drawing(w, h, [=](QPainter &p) {
-        const QColor chrome = colour::metalLight, foam{58, 58, 64}, foamLight{96, 96, 104};
-        for (const double x : {0.0, w - 3}) { // the end frames, on their rubber feet
-            box(p, QRectF(x, 0, 3, h), chrome, 0, 0.8);
-            flat(p, QRectF(x + 0.4, h - 3, 2.2, 2.6), rubber);
+        const QColor chrome = colour::metalLight, foam{222, 52, 44};
+        for (const double s : {1.0, -1.0}) { // the end uprights on their feet
+            const double x = s > 0 ? 2 : w - 2;
+            rod(p, {x, h - 1.5}, {x, 1}, 1.6, chrome);
+            box(p, QRectF(x - 2, 0, 4, 2), rubber, 0, 0.8);     // its cap
+            box(p, QRectF(x - 2, h - 2, 4, 2), rubber, 0, 0.8); // and its foot
         }
-        // the neck rest: a foam bar with a deep round notch for each neck, open toward the front
-        QPainterPath rest;
-        rest.moveTo(3, 1);
+        rod(p, {2, barY}, {w - 2, barY}, 1.6, chrome);       // the top bar
+        rod(p, {2, cradleY}, {w - 2, cradleY}, 1.6, chrome); // the low cradle bar
         for (int i = 0; i < n; ++i) {
             const double cx = 2 + pitch / 2 + i * pitch;
-            rest.lineTo(cx - 3.2, 1);
-            rest.cubicTo(cx - 3.2, 6.8, cx + 3.2, 6.8, cx + 3.2, 1);
-        }
-        rest.lineTo(w - 3, 1);
-        rest.lineTo(w - 3, 7.5);
-        rest.lineTo(3, 7.5);
-        rest.closeSubpath();
-        path(p, rest, foam, 0.8);
-        // the bottom rail, and on it a padded cradle for each body, a deep U between the dividers
-        // with the floor showing inside it
-        box(p, QRectF(3, 18.5, w - 6, 3), foam, 0.8, 0.8);
-        for (int i = 0; i < n; ++i) {
-            const double cx = 2 + pitch / 2 + i * pitch, half = pitch / 2 - 2.2;
-            QPainterPath u;
-            u.moveTo(cx - half, 9.5);
-            u.cubicTo(cx - half, 19.5, cx + half, 19.5, cx + half, 9.5);
-            outlinedPath(p, u, 2.8, foam, 1.2);
-        }
-        for (int i = 0; i <= n; ++i) { // the rubber tips between the slots
-            const double x = std::clamp(2 + i * pitch, 4.5, w - 4.5);
-            box(p, QRectF(x - 1.8, 8, 3.6, 3), rubber, 1, 0.5);
+            QPainterPath fork; // two prongs rising off the top bar, round under the neck
+            fork.moveTo(cx - 3.5, 2.5);
+            fork.lineTo(cx - 3.5, barY - 2.5);
+            fork.cubicTo(cx - 3.5, barY + 0.5, cx + 3.5, barY + 0.5, cx + 3.5, barY - 2.5);
+            fork.lineTo(cx + 3.5, 2.5);
+            outlinedPath(p, fork, 2.4, chrome, 1.2);
+            for (const double s : {-1.0, 1.0}) // the foam sleeves on the prongs' tips
+                box(p, QRectF(cx + s * 3.5 - 1.5, 0.5, 3, 4.5), foam, 0.8, 0.7);
+            QPainterPath cup; // the cradle's cup, open to the floor above it
+            cup.moveTo(cx - 4.5, cradleY - 5);
+            cup.cubicTo(cx - 4.5, cradleY + 2, cx + 4.5, cradleY + 2, cx + 4.5, cradleY - 5);
+            outlinedPath(p, cup, 2.6, chrome, 1.2);
+            for (const double s : {-1.0, 1.0}) // rubber-tipped
+                box(p, QRectF(cx + s * 4.5 - 1.2, cradleY - 6.5, 2.4, 2.4), rubber, 0.6, 0.5);
         }
     });
 }
