@@ -3022,7 +3022,7 @@ TEST(Families, RedrawnLookAlikesCarryWhatSetsThemApart) {
     for (int y = 0; y < desk; ++y)
         for (int x = 0; x < stand.width(); ++x)
             lamps += stand.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
-    EXPECT_LE(lamps, 32) << "pixels of lamp over the desk";
+    EXPECT_LE(lamps, 64) << "pixels of the two lamps over the desk";
 }
 
 TEST(Families, TheViolaIsPlainlyBiggerBodiedThanTheViolin) {
@@ -3235,6 +3235,39 @@ TEST(Families, TheTwoLampStandsMusicOutweighsItsLight) {
     const int paper =
         pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(244, 240, 228), 10); });
     EXPECT_GE(paper, warm * 3) << "paper " << paper << " against warm light " << warm;
+}
+
+TEST(Families, TheTwoLampStandIsTheOneLampStandsSiblingWithALampAtEachTopCorner) {
+    // A tall desk of pages crowded with rows of notes, its lamps shrunk to dots on its top edge,
+    // read as an LED panel on a stand. It is drawn as the one-lamp stand, which reads right: the
+    // desk at the same rows, and over it a lamp on a short neck at each top corner, each no
+    // bigger than the one lamp, with nothing across the middle.
+    const QImage one = lone("MusicStand_w/Lamp"), two = lone("MusicStand_w/2Lamps");
+    ASSERT_FALSE(one.isNull());
+    ASSERT_FALSE(two.isNull());
+    const auto over = [](const QImage &image, int top, int from, int to) { // pixels over the desk
+        int n = 0;
+        for (int y = 0; y < top; ++y)
+            for (int x = from; x < to; ++x)
+                n += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+        return n;
+    };
+    const auto deskTop = [&](const QImage &image) { // the first row nearly all desk
+        int y = 0;
+        while (y < image.height() && over(image, y + 1, 0, image.width()) - over(image, y, 0, image.width()) <
+                                         image.width() * 9 / 10)
+            ++y;
+        return y;
+    };
+    const int top = deskTop(two), w = two.width();
+    EXPECT_EQ(top, deskTop(one)) << "the desk's top row";
+    const int lamp = over(one, deskTop(one), 0, one.width());
+    for (const auto &[from, to] : {std::pair(0, w / 3), std::pair(w - w / 3, w)}) {
+        const int n = over(two, top, from, to);
+        EXPECT_GE(n, 12) << "a lamp on its neck over the corner from column " << from;
+        EXPECT_LE(n, lamp) << "the lamp over the corner from column " << from;
+    }
+    EXPECT_EQ(over(two, top, w / 3, w - w / 3), 0) << "a bar of light across the middle";
 }
 
 TEST(Families, TheCajaVallenataIsASquatBroadCone) {
