@@ -2687,6 +2687,28 @@ TEST(Families, TheSideFillsWholeNameShowsAt1xInEveryView) {
     }
 }
 
+TEST(Families, TheWedgeLiesBackWithAPaleCheekWideningToItsTallBack) {
+    // Drawn face-on, as an upright box with a woofer and a horn, the wedge read as a PA speaker.
+    // Seen a little from its side its shape names it: down one side the pale cheek, a triangle
+    // from nothing at the low lip to the full height of the back.
+    const QImage image = lone("Wedge");
+    ASSERT_FALSE(image.isNull());
+    const int w = image.width(), h = image.height();
+    const auto cheekAcross = [&](int y) {
+        int n = 0;
+        for (int x = 0; x < w / 2; ++x)
+            n += nearColour(image.pixel(x, y), QColor(168, 168, 174), 14) ? 1 : 0;
+        return n;
+    };
+    int nearLip = 0, nearBack = 0; // the widest it gets in the top quarter, and in the bottom half
+    for (int y = 0; y < h / 4; ++y)
+        nearLip = std::max(nearLip, cheekAcross(y));
+    for (int y = h / 2; y < h; ++y)
+        nearBack = std::max(nearBack, cheekAcross(y));
+    EXPECT_LE(nearLip, 4) << "the cheek's width by the lip";
+    EXPECT_GE(nearBack * 4, w) << "the cheek's width by the back";
+}
+
 TEST(Families, TheKavalIsDarkWoodRingedInLightBone) {
     // Pale wood with marks round it reads as a bamboo flute. Down the kaval's middle at 1x the
     // wood is dark, and light rings standing proud of the tube break it into sections: one under
