@@ -1993,19 +1993,27 @@ TEST(Families, TheEmptyGunRacksCradlesStandOpenOverTheFloor) {
     EXPECT_GE(runs, 5) << "separate runs of floor along a row through the cradles";
 }
 
-TEST(Families, TheGunRacksNeckRestIsAPaddedBarNotchedForEachNeck) {
-    // Two thin rails with small U's on them read as a cable rail. Along the back the rack's neck
-    // rest is a broad dark bar, a round notch cut into it for each of the five necks.
+TEST(Families, TheGunRackIsAnOpenFrameWithRedPaddedForksStandingUpOffItsTopBar) {
+    // A dark padded bar notched along the back, over dark cups, read as a floor ramp's cable
+    // channels. The rack stands: along its top an upright fork for each neck, both prongs sleeved
+    // in red foam with the floor between them, and under the top bar the frame is open across
+    // its width down to the low cradle bar.
     const QImage image = lone("GunRack");
     ASSERT_FALSE(image.isNull());
-    const int w = image.width();
-    int dark = 0;
-    for (int y = 1; y <= 6; ++y)
+    const int w = image.width(), h = image.height();
+    const auto red = [](QRgb px) { return qRed(px) - std::max(qGreen(px), qBlue(px)) > 80; };
+    const int row = 3; // through the forks' padded prongs
+    EXPECT_EQ(runsOf(4, w - 4, [&](int x) { return red(image.pixel(x, row)); }), 10) << "red-padded prongs";
+    EXPECT_GE(runsOf(4, w - 4, [&](int x) { return image.pixel(x, row) == qRgb(255, 255, 255); }), 9)
+        << "floor showing between the prongs";
+    int open = 0; // the most floor along one row of the frame's middle third
+    for (int y = h / 3; y < h * 2 / 3; ++y) {
+        int white = 0;
         for (int x = 4; x < w - 4; ++x)
-            dark += qGray(image.pixel(x, y)) < 110 ? 1 : 0;
-    EXPECT_GE(dark * 2, 6 * (w - 8)) << "the padded bar's dark across the back";
-    const int notches = runsOf(4, w - 4, [&](int x) { return image.pixel(x, 2) == qRgb(255, 255, 255); });
-    EXPECT_EQ(notches, 5) << "notches in the neck rest";
+            white += image.pixel(x, y) == qRgb(255, 255, 255) ? 1 : 0;
+        open = std::max(open, white);
+    }
+    EXPECT_GE(open * 4, 3 * (w - 8)) << "floor across the open frame";
 }
 
 TEST(Families, AGuitarOnItsStandStandsOnBoldDarkLegsInFrontOfItsFoot) {
@@ -2470,6 +2478,35 @@ TEST(Families, TheGlockenspielLiesInAVelvetLinedCaseWithBrassHeadedMallets) {
     EXPECT_GE(brass, 2) << "brass mallet-head pixels";
 }
 
+TEST(Families, TheGlockenspielsSharpsAreADarkerRowBehindItsBrightNaturalsAndItsMalletsLieInTheCase) {
+    // Bars all of one grey in a dark red case, under a tall lid with long sticks across it, read as
+    // a snare drum with its sticks. The bars lie as a keyboard's keys: the naturals a row of
+    // bright steel along the front, the sharps a darker row behind them; and the two small
+    // mallets lie inside the case, their sticks short of its front edge.
+    const QImage image = lone("Glockenspiel");
+    ASSERT_FALSE(image.isNull());
+    const int h = image.height();
+    const auto steelGrey = [&](int from, int to) { // the mean grey of the steel in rows [from, to)
+        double sum = 0;
+        int n = 0;
+        for (int y = from; y < to; ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb px = image.pixel(x, y);
+                if (qBlue(px) >= qRed(px) + 6 && qGray(px) > 90 && px != qRgb(255, 255, 255)) {
+                    sum += qGray(px);
+                    ++n;
+                }
+            }
+        return n ? sum / n : 0.0;
+    };
+    EXPECT_GE(steelGrey(h / 2, h * 4 / 5) - steelGrey(h / 5, h / 2), 30)
+        << "the naturals brighter than the sharps";
+    const int stickOverTheEdge = pixelsWhere(image, h - 5, [](QRgb px) {
+        return qRed(px) - qBlue(px) > 50 && qGray(px) > 110 && px != qRgb(255, 255, 255);
+    });
+    EXPECT_EQ(stickOverTheEdge, 0) << "stick pixels by the case's front edge";
+}
+
 TEST(Families, TheDafsRingsShowTheSkinThroughTheirMiddles) {
     // Rings packed edge to edge run together at 1x into one grey band, a djembe's rope or a
     // drum's rim; drawn open and apart, each ring shows a speck of pale skin through its middle,
@@ -2729,6 +2766,28 @@ TEST(Families, TheSideFillsWholeNameShowsAt1xInEveryView) {
                   letters)
             << view;
     }
+}
+
+TEST(Families, TheWedgeLiesBackWithAPaleCheekWideningToItsTallBack) {
+    // Drawn face-on, as an upright box with a woofer and a horn, the wedge read as a PA speaker.
+    // Seen a little from its side its shape names it: down one side the pale cheek, a triangle
+    // from nothing at the low lip to the full height of the back.
+    const QImage image = lone("Wedge");
+    ASSERT_FALSE(image.isNull());
+    const int w = image.width(), h = image.height();
+    const auto cheekAcross = [&](int y) {
+        int n = 0;
+        for (int x = 0; x < w / 2; ++x)
+            n += nearColour(image.pixel(x, y), QColor(168, 168, 174), 14) ? 1 : 0;
+        return n;
+    };
+    int nearLip = 0, nearBack = 0; // the widest it gets in the top quarter, and in the bottom half
+    for (int y = 0; y < h / 4; ++y)
+        nearLip = std::max(nearLip, cheekAcross(y));
+    for (int y = h / 2; y < h; ++y)
+        nearBack = std::max(nearBack, cheekAcross(y));
+    EXPECT_LE(nearLip, 4) << "the cheek's width by the lip";
+    EXPECT_GE(nearBack * 4, w) << "the cheek's width by the back";
 }
 
 TEST(Families, TheKavalIsPlainMidWoodWithItsFingerHolesDownTheFront) {
@@ -3081,7 +3140,7 @@ TEST(Families, RedrawnLookAlikesCarryWhatSetsThemApart) {
     for (int y = 0; y < desk; ++y)
         for (int x = 0; x < stand.width(); ++x)
             lamps += stand.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
-    EXPECT_LE(lamps, 32) << "pixels of lamp over the desk";
+    EXPECT_LE(lamps, 64) << "pixels of the two lamps over the desk";
 }
 
 TEST(Families, TheViolaIsPlainlyBiggerBodiedThanTheViolin) {
@@ -3294,6 +3353,39 @@ TEST(Families, TheTwoLampStandsMusicOutweighsItsLight) {
     const int paper =
         pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(244, 240, 228), 10); });
     EXPECT_GE(paper, warm * 3) << "paper " << paper << " against warm light " << warm;
+}
+
+TEST(Families, TheTwoLampStandIsTheOneLampStandsSiblingWithALampAtEachTopCorner) {
+    // A tall desk of pages crowded with rows of notes, its lamps shrunk to dots on its top edge,
+    // read as an LED panel on a stand. It is drawn as the one-lamp stand, which reads right: the
+    // desk at the same rows, and over it a lamp on a short neck at each top corner, each no
+    // bigger than the one lamp, with nothing across the middle.
+    const QImage one = lone("MusicStand_w/Lamp"), two = lone("MusicStand_w/2Lamps");
+    ASSERT_FALSE(one.isNull());
+    ASSERT_FALSE(two.isNull());
+    const auto over = [](const QImage &image, int top, int from, int to) { // pixels over the desk
+        int n = 0;
+        for (int y = 0; y < top; ++y)
+            for (int x = from; x < to; ++x)
+                n += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+        return n;
+    };
+    const auto deskTop = [&](const QImage &image) { // the first row nearly all desk
+        int y = 0;
+        while (y < image.height() && over(image, y + 1, 0, image.width()) - over(image, y, 0, image.width()) <
+                                         image.width() * 9 / 10)
+            ++y;
+        return y;
+    };
+    const int top = deskTop(two), w = two.width();
+    EXPECT_EQ(top, deskTop(one)) << "the desk's top row";
+    const int lamp = over(one, deskTop(one), 0, one.width());
+    for (const auto &[from, to] : {std::pair(0, w / 3), std::pair(w - w / 3, w)}) {
+        const int n = over(two, top, from, to);
+        EXPECT_GE(n, 12) << "a lamp on its neck over the corner from column " << from;
+        EXPECT_LE(n, lamp) << "the lamp over the corner from column " << from;
+    }
+    EXPECT_EQ(over(two, top, w / 3, w - w / 3), 0) << "a bar of light across the middle";
 }
 
 TEST(Families, TheCajaVallenataIsASquatBroadCone) {

@@ -28,6 +28,42 @@ Drawing wedge(double w, double h, bool horn)
     });
 }
 
+// A floor wedge seen from above and a little to its side, so its shape names it: the baffle lies
+// back, foreshortened, from its low lip toward the performer (up the picture) to the tall back,
+// its woofer squashed to an oval and its horn a slot beside it; down one side the cheek shows as
+// a pale triangle, nothing at the lip and tall at the back; along the bottom the back panel with
+// its handle, on the floor. Drawn face-on, as an upright box with a woofer and a horn, it read
+// as a PA speaker.
+Drawing floorWedge(double w, double h) {
+    return drawing(w, h, [=](QPainter &p) {
+        const double skew = 12, backH = 7;               // how far the top leans over; the back's height
+        const QPointF lip(2, 0), lipFoot(0, 3.5);        // the lip's top and its foot on the floor
+        const QPointF back(skew, h - backH), foot(0, h); // the back's top and foot, on the cheek side
+        const double across = w - skew;
+        const QColor cheek{168, 168, 174}, backPanel{40, 40, 44};
+        p.setPen(Qt::NoPen); // its shadow on the floor beside the back
+        p.setBrush(QColor(206, 206, 210));
+        p.drawPolygon(
+            QPolygonF({foot + QPointF(across, 0), back + QPointF(across, 0), {w, h - backH + 1}, {w, h}}));
+        poly(p, QPolygonF({lipFoot, lip, back, foot}), cheek, 0.9); // the cheek
+        poly(p, QPolygonF({foot, back, back + QPointF(across, 0), foot + QPointF(across, 0)}), backPanel,
+             0.9);
+        const QPointF down = back - lip; // the baffle, from the lip down to the back's top edge
+        poly(p, QPolygonF({lip, lip + QPointF(across, 0), back + QPointF(across, 0), back}), baffle, 0.9);
+        // on the baffle, in its own lengths: `across` wide and `slope` long, seen foreshortened
+        const double slope = 36;
+        p.save();
+        p.setTransform(QTransform(1, 0, down.x() / slope, down.y() / slope, lip.x(), lip.y()), true);
+        for (double v = 3; v < slope - 2; v += 2.5) // the grille's perforation
+            for (double u = 2 + (int(v) % 2); u < across - 1.5; u += 2)
+                p.fillRect(QRectF(u, v, 0.7, 0.7), QColor(60, 60, 64));
+        cone(p, {across * 0.38, slope * 0.56}, 8);
+        box(p, QRectF(across * 0.72, slope * 0.4, across * 0.2, slope * 0.32), cord, 1, 0.7); // the horn
+        p.restore();
+        box(p, QRectF(skew + across / 2 - 5, h - backH / 2 - 1.5, 10, 3), cord, 1.5, 0.6); // handle slot
+    });
+}
+
 // A side fill: a monitor stack at the side of the stage facing across it, seen from above and a
 // little in front. A sub lies on the floor with one big cone and its ports on the face, and the
 // "SIDE FILL" plate across its top the way a guitar cabinet carries its "4x12": "FILL" alone left
@@ -146,7 +182,7 @@ Drawing personal()
 }
 
 const std::map<QString, Routine> table = {
-    {"Wedge", [](const Item &) { return wedge(36, 26, true); }},
+    {"Wedge", [](const Item &) { return floorWedge(36, 26); }},
     {"LowProfile", [](const Item &) { return wedge(44, 20, true); }},
     {"SideFill", [](const Item &) { return sideFill(); }},
     {"IEM", [](const Item &) { return iem(true); }},

@@ -66,47 +66,41 @@ void emptyStand(QPainter &p, double cx, double h)
     p.drawPath(yoke);
 }
 
-// An empty gun-style guitar rack as crews set it behind the backline, seen from above and a
-// little in front: a row of slots, one per guitar. Along the back runs the padded neck rest, a
-// dark foam bar with a U-shaped notch cut in it for each neck; along the front the padded
-// bottom rail with a padded U-shaped cradle for each body, rubber-tipped where they meet, the
-// floor showing in each; the chrome end frames stand on rubber feet.
-// Two thin rails with small U's on them read as a cable rail.
+// An empty gun-style guitar rack as crews set it behind the backline, seen from the front: an
+// open frame of light tubes that stands. Two end uprights on short feet carry the top bar, and
+// on it an upright fork for each neck, its two prongs sleeved in red foam with the floor showing
+// between them and between the forks; well below, apart from the top bar, the low cradle bar
+// with a rubber-lined cup for each body. A dark slab notched along the back, over dark cups,
+// read as a floor ramp's cable channels.
 Drawing guitarRack(int n, double pitch)
 {
-    const double w = n * pitch + 4, h = 22;
+    const double w = n * pitch + 4, h = 22, barY = 8.5, cradleY = 17.5;
     return drawing(w, h, [=](QPainter &p) {
-        const QColor chrome = colour::metalLight, foam{58, 58, 64}, foamLight{96, 96, 104};
-        for (const double x : {0.0, w - 3}) { // the end frames, on their rubber feet
-            box(p, QRectF(x, 0, 3, h), chrome, 0, 0.8);
-            flat(p, QRectF(x + 0.4, h - 3, 2.2, 2.6), rubber);
+        const QColor chrome = colour::metalLight, foam{222, 52, 44};
+        for (const double s : {1.0, -1.0}) { // the end uprights on their feet
+            const double x = s > 0 ? 2 : w - 2;
+            rod(p, {x, h - 1.5}, {x, 1}, 1.6, chrome);
+            box(p, QRectF(x - 2, 0, 4, 2), rubber, 0, 0.8);     // its cap
+            box(p, QRectF(x - 2, h - 2, 4, 2), rubber, 0, 0.8); // and its foot
         }
-        // the neck rest: a foam bar with a deep round notch for each neck, open toward the front
-        QPainterPath rest;
-        rest.moveTo(3, 1);
+        rod(p, {2, barY}, {w - 2, barY}, 1.6, chrome);       // the top bar
+        rod(p, {2, cradleY}, {w - 2, cradleY}, 1.6, chrome); // the low cradle bar
         for (int i = 0; i < n; ++i) {
             const double cx = 2 + pitch / 2 + i * pitch;
-            rest.lineTo(cx - 3.2, 1);
-            rest.cubicTo(cx - 3.2, 6.8, cx + 3.2, 6.8, cx + 3.2, 1);
-        }
-        rest.lineTo(w - 3, 1);
-        rest.lineTo(w - 3, 7.5);
-        rest.lineTo(3, 7.5);
-        rest.closeSubpath();
-        path(p, rest, foam, 0.8);
-        // the bottom rail, and on it a padded cradle for each body, a deep U between the dividers
-        // with the floor showing inside it
-        box(p, QRectF(3, 18.5, w - 6, 3), foam, 0.8, 0.8);
-        for (int i = 0; i < n; ++i) {
-            const double cx = 2 + pitch / 2 + i * pitch, half = pitch / 2 - 2.2;
-            QPainterPath u;
-            u.moveTo(cx - half, 9.5);
-            u.cubicTo(cx - half, 19.5, cx + half, 19.5, cx + half, 9.5);
-            outlinedPath(p, u, 2.8, foam, 1.2);
-        }
-        for (int i = 0; i <= n; ++i) { // the rubber tips between the slots
-            const double x = std::clamp(2 + i * pitch, 4.5, w - 4.5);
-            box(p, QRectF(x - 1.8, 8, 3.6, 3), rubber, 1, 0.5);
+            QPainterPath fork; // two prongs rising off the top bar, round under the neck
+            fork.moveTo(cx - 3.5, 2.5);
+            fork.lineTo(cx - 3.5, barY - 2.5);
+            fork.cubicTo(cx - 3.5, barY + 0.5, cx + 3.5, barY + 0.5, cx + 3.5, barY - 2.5);
+            fork.lineTo(cx + 3.5, 2.5);
+            outlinedPath(p, fork, 2.4, chrome, 1.2);
+            for (const double s : {-1.0, 1.0}) // the foam sleeves on the prongs' tips
+                box(p, QRectF(cx + s * 3.5 - 1.5, 0.5, 3, 4.5), foam, 0.8, 0.7);
+            QPainterPath cup; // the cradle's cup, open to the floor above it
+            cup.moveTo(cx - 4.5, cradleY - 5);
+            cup.cubicTo(cx - 4.5, cradleY + 2, cx + 4.5, cradleY + 2, cx + 4.5, cradleY - 5);
+            outlinedPath(p, cup, 2.6, chrome, 1.2);
+            for (const double s : {-1.0, 1.0}) // rubber-tipped
+                box(p, QRectF(cx + s * 4.5 - 1.2, cradleY - 6.5, 2.4, 2.4), rubber, 0.6, 0.5);
         }
     });
 }
@@ -366,47 +360,60 @@ Drawing musicStandWithLamp()
     });
 }
 
-// A music stand with two clip lamps. Two lamps bent in over the pages on tall goosenecks, each
-// with its fan of light, read as a pair of lights on one bar, and so did two broad yellow pools
-// on the pages: here the music is the subject, a tall desk filling the picture, its two pages
-// full of staves and black notes over the ledge, on its tripod, and each lamp only a small dark
-// shade clipped to the desk's top edge, its faint warm pool a small patch at the top of its page.
+// A music stand with two clip lamps, the one-lamp stand's sibling: the same desk of white
+// pages with a few staves and notes over its ledge, on the same tripod, and a small lamp on a
+// short gooseneck from each of the desk's top corners, bent in over its own page with a faint
+// fan and pool of light. A tall desk of pages crowded with notes in rows, the lamps shrunk to
+// dots on its top edge, read as an LED panel on a stand.
 Drawing musicStandWithLamps(int lamps)
 {
-    const QColor head(26, 26, 30), staff(96, 96, 96), pool(252, 230, 140);
+    const QColor head(40, 40, 44), staff(110, 110, 110), beam(255, 240, 170, 90), pool(252, 226, 120);
     return drawing(30, 24, [=](QPainter &p) {
         tripod(p, {15, 19.5}, 4.5, 90, colour::metal, 1.2);
-        rod(p, {15, 16}, {15, 19}, 1.4, colour::metal); // the upright under the desk
-        box(p, QRectF(0, 3.5, 30, 13), tube, 2.5);
+        rod(p, {15, 15}, {15, 19}, 1.4, colour::metal); // the upright under the desk
+        box(p, QRectF(0, 6, 30, 10), tube, 0.5);
         for (double x : {1.5, 15.5}) {
-            flat(p, QRectF(x, 4.5, 13, 10), paper);
-            for (double y : {6.5, 9.5, 12.5}) // three staves a page, with notes on each
+            flat(p, QRectF(x, 7, 13, 7.5), paper);
+            for (double y : {9.5, 12.5}) // the staves, with a note on each
                 line(p, {x + 1, y}, {x + 12, y}, staff, 0.5);
-            for (QPointF n : {QPointF(x + 3.5, 6.5), QPointF(x + 8.5, 6.5), QPointF(x + 5.5, 9.5),
-                              QPointF(x + 10.5, 9.5), QPointF(x + 3.0, 12.5), QPointF(x + 7.5, 12.5)}) {
+            for (QPointF n : {QPointF(x + 4, 12.5), QPointF(x + 10, 9.5)}) {
                 disc(p, n, 0.9, colour::outline, 0);
                 line(p, n + QPointF(0.7, 0), n + QPointF(0.7, -2.2), colour::outline, 0.5); // its stem
             }
         }
-        line(p, {15, 4.5}, {15, 14.5}, colour::outline, 0.6); // the fold between the pages
-        box(p, QRectF(0.5, 14.5, 29, 2), tube, 0, 0.5);       // the ledge the music stands on
         for (int i = 0; i < lamps; ++i) {
-            const double side = i ? 1.0 : -1.0;
-            const QPointF clip(15 + side * 12, 4), tip(15 + side * 10, 1.9);
-            { // the faint warm pool the lamp throws on the top of its own page
-                const QPointF centre(tip.x() - side * 1.0, 5.4);
-                QRadialGradient g(centre, 3.0);
+            const double side = i ? 1.0 : -1.0, page = 15 + side * 7;
+            { // the small warm pool where the beam lands, at the top of its own page
+                QRadialGradient g(QPointF(page, 8), 2.5);
                 g.setColorAt(0, pool);
-                g.setColorAt(0.6, pool);
+                g.setColorAt(0.5, pool);
                 g.setColorAt(1, QColor(pool.red(), pool.green(), pool.blue(), 0));
                 p.setPen(Qt::NoPen);
                 p.setBrush(g);
-                p.drawRect(
-                    QRectF(centre.x() - 3.0, 4.5, 6.0, 3.0).intersected(QRectF(i ? 15.5 : 1.5, 4.5, 13, 10)));
+                p.drawRect(QRectF(page - 2.5, 7, 5, 2));
             }
-            line(p, clip, tip, colour::metalDark, 0.8);                       // the stub of neck
-            disc(p, tip, 1.2, head, 0.5);                                     // the small shade
-            box(p, QRectF(clip.x() - 1, 3, 2, 2), colour::metalDark, 0, 0.5); // the clip on the desk
+        }
+        line(p, {15, 7}, {15, 14.5}, colour::outline, 0.6); // the fold between the pages
+        box(p, QRectF(0.5, 14.5, 29, 2), tube, 0, 0.5);     // the ledge the music stands on
+        for (int i = 0; i < lamps; ++i) {
+            const double side = i ? 1.0 : -1.0;
+            const QPointF foot(15 + side * 13, 6.5), top(15 + side * 11.5, 1.6), tip(15 + side * 7.5, 2.6);
+            QPainterPath neck(foot); // the short gooseneck from the desk's corner in over the page
+            neck.cubicTo(top + QPointF(0, 2), top, (top + tip) / 2 - QPointF(0, 0.6));
+            neck.lineTo(tip);
+            outlinedPath(p, neck, 1.6, colour::metalLight, 0.6);
+            p.setPen(Qt::NoPen);
+            p.setBrush(beam); // the faint fan of light from the head down onto its page
+            p.drawPolygon(QPolygonF(
+                {tip + QPointF(-1, 1), tip + QPointF(1, 1), {tip.x() + 2, 7.5}, {tip.x() - 2, 7.5}}));
+            p.save();
+            p.translate(tip);
+            p.rotate(-side * 20);
+            poly(p, QPolygonF({{-1.3, -1.6}, {1.3, -1.6}, {2.1, 1.2}, {-2.1, 1.2}}), head,
+                 0.6);                                                   // the small head
+            flat(p, QRectF(-1.7, 0.5, 3.4, 0.9), QColor(254, 244, 200)); // its lit mouth
+            p.restore();
+            box(p, QRectF(foot.x() - 1.2, 5.2, 2.4, 2.2), colour::metalDark, 0, 0.5); // the clip on the desk
         }
     });
 }
