@@ -2433,6 +2433,37 @@ TEST(Families, TheGuiraIsATubeWithAnOpenEnd) {
         << "the dark inside of the open end";
 }
 
+TEST(Families, TheBigBandStandsChairIsTuckedInUnderItsDesk) {
+    // A chair standing clear behind the stand, its whole seat and legs showing, read as a chair at
+    // a desk or a stool at an upright piano. The stand is drawn as it is alone, and the chair,
+    // narrower than it, runs on under its desk: the row just above the desk is the seat alone, one
+    // run in the middle no wider than half the desk, joined to the desk with no floor between.
+    const QImage alone = lone("BigBand"), withChair = lone("BigBand_w");
+    ASSERT_FALSE(alone.isNull());
+    ASSERT_FALSE(withChair.isNull());
+    ASSERT_EQ(alone.width(), withChair.width());
+    const int half = alone.height() / 2; // the stand's front half, below anything of the chair
+    EXPECT_EQ(withChair.copy(0, withChair.height() - half, alone.width(), half),
+              alone.copy(0, alone.height() - half, alone.width(), half))
+        << "the stand as drawn alone";
+    int desk = 0; // the desk's top row: the first that spans three quarters of the picture
+    while (desk < withChair.height()) {
+        const auto [from, to] = rowSpan(withChair, desk);
+        if ((to - from + 1) * 4 >= withChair.width() * 3)
+            break;
+        ++desk;
+    }
+    ASSERT_GT(desk, 0) << "the chair stands behind the desk";
+    const int above = desk - 1;
+    const auto [left, right] = rowSpan(withChair, above);
+    ASSERT_LE(left, right) << "the chair reaches the desk";
+    EXPECT_EQ(
+        runsOf(0, withChair.width(), [&](int x) { return withChair.pixel(x, above) != qRgb(255, 255, 255); }),
+        1);
+    EXPECT_LE((right - left + 1) * 2, alone.width()) << "the seat's width";
+    EXPECT_LE(std::abs(left + right - (alone.width() - 1)), 2) << "the seat is centred";
+}
+
 TEST(Families, TubularBellsHangTheirHammerOnTheFrame) {
     // From the front a row of long tubes in a frame could be a vibraphone's bars; the rawhide
     // hammer hung on the frame is the tubular bells' own.
