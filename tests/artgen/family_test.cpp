@@ -2464,6 +2464,28 @@ TEST(Families, TheBigBandStandsChairIsTuckedInUnderItsDesk) {
     EXPECT_LE(std::abs(left + right - (alone.width() - 1)), 2) << "the seat is centred";
 }
 
+TEST(Families, TheEnglishHornIsBrownWoodUnderASilverHook) {
+    // In the clarinet's black with a reed slanting off its top, the English horn read as a
+    // clarinet. Its wood is a warm brown that neither black-wood cousin carries, and its silver
+    // crook bends over in a hook across the top, where the oboe's reed stands straight.
+    const auto brownWood = [](const QImage &image) {
+        return pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(92, 52, 34), 14); });
+    };
+    expectOnlyThoseHave({{"EnglishHorn", true}, {"Clarinet", false}, {"Oboe", false}}, 60, brownWood);
+    const auto hook = [](const QImage &image) { // the widest run of silver across the top rows
+        int widest = 0;
+        for (int y = 0; y < 4; ++y) {
+            int run = 0;
+            for (int x = 0; x < image.width(); ++x) {
+                run = nearColour(image.pixel(x, y), QColor(232, 235, 241), 12) ? run + 1 : 0;
+                widest = std::max(widest, run);
+            }
+        }
+        return widest >= 3 ? widest : 0;
+    };
+    expectOnlyThoseHave({{"EnglishHorn", true}, {"Clarinet", false}, {"Oboe", false}}, 3, hook);
+}
+
 TEST(Families, TubularBellsHangTheirHammerOnTheFrame) {
     // From the front a row of long tubes in a frame could be a vibraphone's bars; the rawhide
     // hammer hung on the frame is the tubular bells' own.
