@@ -2486,6 +2486,51 @@ TEST(Families, TheEnglishHornIsBrownWoodUnderASilverHook) {
     expectOnlyThoseHave({{"EnglishHorn", true}, {"Clarinet", false}, {"Oboe", false}}, 3, hook);
 }
 
+TEST(Families, TheDoubleBassSlopesFromItsNeckUnderMetalMachineHeads) {
+    // The bass on the cello's outline read as a cello. Its shoulders slope: the body takes many
+    // rows to widen from the neck's foot to the upper bout, where the cello's round shoulders take
+    // a few. Machine heads reach out of its pegbox far past the cello's pegs, the endpin runs on
+    // alone under its tail, and its top is a light honey.
+    const auto slope = [](const QImage &image) { // rows from past the neck to three quarters wide
+        int widest = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto [left, right] = rowSpan(image, y);
+            widest = std::max(widest, right - left + 1);
+        }
+        int from = -1;
+        for (int y = image.height() / 4; y < image.height(); ++y) {
+            const auto [left, right] = rowSpan(image, y);
+            const int width = right - left + 1;
+            if (from < 0 && width * 4 > widest)
+                from = y;
+            if (width * 4 >= widest * 3)
+                return from < 0 ? 0 : y - from;
+        }
+        return 0;
+    };
+    const QImage bass = lone("StringBass"), cello = lone("Cello");
+    ASSERT_FALSE(bass.isNull());
+    ASSERT_FALSE(cello.isNull());
+    EXPECT_GE(slope(bass), 12) << "rows of sloping shoulder";
+    EXPECT_LE(slope(cello), 8) << "rows of the cello's round shoulder";
+    const auto widestIn = [](const QImage &image, int from, int to) {
+        int widest = 0;
+        for (int y = from; y < to; ++y) {
+            const auto [left, right] = rowSpan(image, y);
+            widest = std::max(widest, right - left + 1);
+        }
+        return widest;
+    };
+    // the machine heads reach out well past the pegbox; the cello's pegs hardly show past it
+    EXPECT_GE(widestIn(bass, 0, bass.height() / 8) * 3, bass.width()) << "machine heads";
+    EXPECT_LT(widestIn(cello, 0, cello.height() / 8) * 3, cello.width()) << "the cello's pegs";
+    // the endpin, alone under the round tail
+    EXPECT_LE(widestIn(bass, bass.height() - 4, bass.height()), 5) << "endpin";
+    expectOnlyThoseHave({{"StringBass", true}, {"Cello", false}}, 200, [](const QImage &image) {
+        return pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(218, 158, 86), 16); });
+    });
+}
+
 TEST(Families, TubularBellsHangTheirHammerOnTheFrame) {
     // From the front a row of long tubes in a frame could be a vibraphone's bars; the rawhide
     // hammer hung on the frame is the tubular bells' own.
