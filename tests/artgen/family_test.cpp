@@ -2531,6 +2531,24 @@ TEST(Families, TheDoubleBassSlopesFromItsNeckUnderMetalMachineHeads) {
     });
 }
 
+TEST(Families, TheSurdoIsADeepDrumUnderABigFeltMallet) {
+    // A pale pad on a thin wooden handle vanished into the pale head and left a stick on a drum:
+    // the surdo read as a snare with its drumstick. Its mallet is a big ball of red felt, and the
+    // drum stands half as tall again as its shell is wide; the snare carries no such ball.
+    const auto felt = [](const QImage &image) {
+        return pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(112, 34, 40), 12); });
+    };
+    expectOnlyThoseHave({{"Surdo", true}, {"SnareDrum", false}}, 20, felt);
+    const QImage surdo = lone("Surdo");
+    ASSERT_FALSE(surdo.isNull());
+    int shell = 0; // the widest row of the lower half, below the strap
+    for (int y = surdo.height() / 2; y < surdo.height(); ++y) {
+        const auto [left, right] = rowSpan(surdo, y);
+        shell = std::max(shell, right - left + 1);
+    }
+    EXPECT_GE(surdo.height() * 10, shell * 14) << "the drum's height against its shell's width " << shell;
+}
+
 TEST(Families, TubularBellsHangTheirHammerOnTheFrame) {
     // From the front a row of long tubes in a frame could be a vibraphone's bars; the rawhide
     // hammer hung on the frame is the tubular bells' own.

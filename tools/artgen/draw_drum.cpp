@@ -1213,32 +1213,55 @@ const std::map<QString, Routine> table = {
      [](const Item &) {
          return shellDrumAlone({9.5, 9.5, tomWrap, Hardware::Lugs, 4, false, colour::metalLight, Shell::TomMount});
      }},
-    {"FloorTom", [](const Item &) { return shellDrumAlone({12.5, 15, colour::wood, Hardware::Lugs, 5, true}); }},
+    {"FloorTom",
+     [](const Item &) {
+         return shellDrumAlone({12.5, 15, colour::wood, Hardware::Lugs, 5, true});
+     }},
     {"Surdo",
      [](const Item &) {
          // a samba bass drum: a big head over a shell plainly deeper than the snare or any tom,
-         // long rods down its shiny aluminium side and their tops all round the hoop, carried on
-         // a strap of broad webbing that runs up from the hooks on either side of the shell, and
-         // its fleece-padded mallet lying across the head: no stand and no throw-off
-         const Shell d{14.5, 22, QColor(206, 210, 218), Hardware::LongRods, 7, false, colour::metalDark};
+         // long rods down its shiny aluminium side from hoop to hoop and their tops all round the
+         // hoop, the metal's bright streak and dark edge running the shell's whole depth, carried
+         // on a strap of broad striped webbing that runs up from the hooks on either side of the
+         // shell. Its mallet is what a crew knows it by: a big soft ball of wine-red felt, plainly wider
+         // than its short handle is long, lying on the head; a thin stick with a small tip reads as
+         // a snare with its drumstick. No stand and no throw-off.
+         const Shell d{12.5, 24.3, QColor(206, 210, 218), Hardware::LongRods, 6, false, colour::metalDark};
          const double ry = headHalfHeight(d);
-         return drawing(2 * d.r + 3, 2 * ry + d.depth, [=](QPainter &p) {
-             const QPointF c(d.r + 1.5, ry);
+         return drawing(34, 2 * ry + d.depth, [=](QPainter &p) {
+             const QPointF c(17, ry);
              shellDrum(p, c, d);
+             {
+                 // the polished aluminium: a bright streak and a dark edge down the whole shell
+                 const QPainterPath side = cylinderSide(c, d.r, c.y() + d.depth, ry);
+                 QPainterPath hoop;
+                 hoop.addEllipse(QRectF(c.x() - d.r, c.y() - ry, 2 * d.r, 2 * ry));
+                 p.save();
+                 p.setClipPath(side.subtracted(hoop));
+                 flat(p, QRectF(c.x() - d.r * 0.42, c.y(), 2, d.depth + ry + 1), QColor(250, 251, 253));
+                 flat(p, QRectF(c.x() + d.r * 0.8, c.y(), d.r, d.depth + ry + 1), QColor(132, 136, 146));
+                 p.restore();
+                 p.setPen(ink(1.0));
+                 p.setBrush(Qt::NoBrush);
+                 p.drawPath(side.subtracted(hoop));
+             }
              for (int i = 0; i < 12; ++i) { // the rods' tops on the hoop, all the way round
                  const double a = qDegreesToRadians(i * 30.0 + 15);
                  disc(p, {c.x() + (d.r - 0.6) * std::cos(a), c.y() + (ry - 0.5) * std::sin(a)}, 0.9, colour::metalLight, 0.4);
              }
              for (double side : {-1.0, 1.0}) {
-                 const QPointF hook(c.x() + side * (d.r + 0.3), c.y() + 3.5);
-                 rod(p, hook, {hook.x(), 0.8}, 1.8, QColor(40, 40, 44)); // the strap, up to the player
-                 disc(p, hook, 1.3, colour::metalLight, 0.5);            // the hook
+                 // the strap, out and up to the player's shoulders, and its woven stripe
+                 const QPointF hook(c.x() + side * (d.r + 0.3), c.y() + 5.5),
+                     shoulder(c.x() + side * 14.6, 1.2);
+                 rod(p, hook, shoulder, 2.0, QColor(30, 92, 60));
+                 line(p, hook, shoulder, QColor(236, 196, 52), 0.6);
+                 disc(p, hook, 1.3, colour::metalLight, 0.5); // the hook
              }
-             // the mallet: a short wooden handle and a big round pad of pale fleece on the head
-             const QPointF pad(c.x() - 3.5, c.y() - 0.5), grip(c.x() + 9, c.y() + 4.5);
-             rod(p, pad, grip, 1.6, colour::wood);
-             disc(p, pad, 3.6, QColor(226, 214, 188), 0.9);
-             ring(p, pad, 2.2, QColor(188, 172, 140), 0.6);
+             // the mallet: a short thick wooden handle, and a big round ball of wine-red felt on the head
+             const QPointF ball(c.x() - 3.0, c.y() + 0.2), grip(c.x() + 7.0, c.y() + 2.6);
+             rod(p, ball, grip, 2.2, colour::woodDark);
+             disc(p, ball, 4.6, QColor(112, 34, 40), 1.0);
+             disc(p, ball + QPointF(-1.4, -1.4), 1.6, QColor(150, 66, 70), 0); // the felt's soft sheen
          });
      }},
     {"Timpani1", [](const Item &) { return timpani(24); }},
