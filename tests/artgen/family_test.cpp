@@ -2549,6 +2549,32 @@ TEST(Families, TheSurdoIsADeepDrumUnderABigFeltMallet) {
     EXPECT_GE(surdo.height() * 10, shell * 14) << "the drum's height against its shell's width " << shell;
 }
 
+TEST(Families, TheGuirasHandleStandsClearAndItsScraperIsAFork) {
+    // Black wires side by side under the tube read as a lead or a pair of sticks, and a handle
+    // lying on the tube's back as a microphone's body. The handle stands clear over the tube, the
+    // floor showing between them down the middle; the scraper's tines are bright steel, four of
+    // them with the floor between, like a fork's.
+    const QImage guira = lone("GuiraDomInicana");
+    ASSERT_FALSE(guira.isNull());
+    const int middle = guira.width() / 2;
+    int y = 0;
+    while (y < guira.height() && guira.pixel(middle, y) == qRgb(255, 255, 255))
+        ++y;
+    const int handle = y;
+    while (y < guira.height() && guira.pixel(middle, y) != qRgb(255, 255, 255))
+        ++y;
+    EXPECT_LT(handle, 3) << "the handle at the top";
+    EXPECT_EQ(guira.pixel(middle, y), qRgb(255, 255, 255)) << "floor under the handle, row " << y;
+    EXPECT_LT(y, guira.height() / 4) << "floor under the handle, row " << y;
+    const int tines = guira.width() * 3 / 4, from = guira.height() * 2 / 3;
+    EXPECT_EQ(
+        runsOf(from, guira.height(), [&](int row) { return guira.pixel(tines, row) != qRgb(255, 255, 255); }),
+        4)
+        << "tines across column " << tines;
+    for (int row = from; row < guira.height(); ++row)
+        EXPECT_GE(qGray(guira.pixel(tines, row)), 100) << "a black tine at row " << row;
+}
+
 TEST(Families, TubularBellsHangTheirHammerOnTheFrame) {
     // From the front a row of long tubes in a frame could be a vibraphone's bars; the rawhide
     // hammer hung on the frame is the tubular bells' own.

@@ -1029,41 +1029,46 @@ const std::map<QString, Routine> table = {
      [](const Item &) {
          // The güira lying on its side: a long tube of bright sheet metal, lit along its round top
          // and shaded under it, its closed end rolled and its open end an oval of the dark
-         // inside, the punched bumps in close staggered rows all over it as on a grater, and the
-         // handle bowed over its back. Below it lies its scraper, a wooden grip with a comb of
-         // long straight steel wires: a tube, not a board (a washboard) or beads (a cabasa).
+         // inside, the punched bumps in close staggered rows all over it as on a grater, each a
+         // dark dent under a bright raised lip, and the handle a loop of steel standing clear over
+         // its back on two posts, the floor showing through. Below it lies its scraper, plainly a
+         // fork: a round wooden handle, a steel neck that spreads into the fork's head, and the
+         // long bare tines running on from it with the floor between them, bright steel and never
+         // black, so they read as neither a lead nor a pair of sticks: a tube, not a board (a
+         // washboard) or beads (a cabasa).
          return drawing(30, 24, [](QPainter &p) {
-             QPainterPath bow;
-             bow.moveTo(6, 4.5);
-             bow.cubicTo(8, 0.8, 20, 0.8, 22, 4.5);
+             for (double x : {6.5, 21.5}) // the handle's posts
+                 rod(p, {x, 4.5}, {x, 2.2}, 1.0, colour::metal);
              p.setBrush(Qt::NoBrush);
              p.setPen(ink(2.6));
-             p.drawPath(bow);
+             p.drawLine(QPointF(6.5, 1.5), QPointF(21.5, 1.5));
              p.setPen(ink(1.2, colour::metal));
-             p.drawPath(bow);
-             const QRectF tube(1, 3.5, 26, 11);
+             p.drawLine(QPointF(6.5, 1.5), QPointF(21.5, 1.5));
+             const QRectF tube(1, 4, 26, 11);
              box(p, tube, colour::metalLight, 3.5);
              p.save();
              QPainterPath inside;
              inside.addRoundedRect(tube.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
              p.setClipPath(inside);
-             flat(p, QRectF(1, 5.2, 26, 1.6), QColor(240, 242, 246)); // the light along its round top
-             flat(p, QRectF(1, 10.6, 26, 1.6), colour::metal);         // the shade under it
-             flat(p, QRectF(1, 12.2, 26, 2.4), colour::metalDark);
+             flat(p, QRectF(1, 5.5, 26, 1.5), QColor(240, 242, 246)); // the light along its round top
+             flat(p, QRectF(1, 11.5, 26, 1.5), colour::metal);        // the shade under it
+             flat(p, QRectF(1, 13, 26, 2), colour::metalDark);
              p.restore();
-             for (int row = 0; row < 4; ++row) // the punched bumps
-                 for (double x = 4.5 + (row % 2) * 1.0; x < 24; x += 2.0)
-                     disc(p, {x, 6.0 + row * 2.0}, 0.5, QColor(80, 82, 90), 0);
-             line(p, {3.2, 4}, {3.2, 14}, colour::outline, 0.8);                     // the rolled closed end
-             ellipse(p, QRectF(24.0, 3.5, 5.2, 11), colour::metalLight, 1.0);       // the open end's rim
-             ellipse(p, QRectF(24.9, 4.6, 3.4, 8.8), QColor(58, 60, 66), 0);        // and the dark inside
-             // the scraper: a wooden grip, its ferrule, and the comb of straight wires
-             rod(p, {2.4, 20}, {8.5, 20}, 2.6, colour::woodDark);
-             box(p, QRectF(8.5, 16.5, 2, 7), colour::metalDark, 0.4, 0.6);
-             for (double y : {17.5, 19.5, 21.5, 23.0}) {
-                 line(p, {10.5, y}, {27.5, y}, colour::outline, 1.0);
-                 line(p, {10.5, y}, {27.0, y}, colour::metalDark, 0.6);
-             }
+             for (int row = 0; row < 3; ++row) // the punched bumps: a dent under a bright lip
+                 for (int x = 5 + row % 2; x < 24; x += 2) {
+                     const double y = 6.5 + row * 2.0;
+                     p.fillRect(QRectF(x, y, 1, 1), QColor(250, 251, 253));
+                     p.fillRect(QRectF(x, y + 1, 1, 1), QColor(72, 74, 82));
+                 }
+             line(p, {3.2, 4.5}, {3.2, 14.5}, colour::outline, 0.8);         // the rolled closed end
+             ellipse(p, QRectF(24.0, 4, 5.2, 11), colour::metalLight, 1.0);  // the open end's rim
+             ellipse(p, QRectF(24.9, 5.1, 3.4, 8.8), QColor(58, 60, 66), 0); // and the dark inside
+             // the scraper: the wooden handle, the steel neck spreading into the fork's head, and
+             // the bright tines with the floor between them, each ending in a point
+             rod(p, {1.8, 20}, {7.5, 20}, 2.4, QColor(176, 112, 58));
+             poly(p, QPolygonF({{8, 19}, {8, 21}, {12, 23.6}, {12, 16.4}}), colour::metal, 0.6);
+             for (double y : {17.0, 19.0, 21.0, 23.0})
+                 p.fillRect(QRectF(12, y, y == 17.0 || y == 23.0 ? 14 : 15, 1), colour::metalDark);
          });
      }},
     {"Kalimba",
