@@ -2492,11 +2492,7 @@ TEST(Families, TheDoubleBassSlopesFromItsNeckUnderMetalMachineHeads) {
     // a few. Machine heads reach out of its pegbox far past the cello's pegs, the endpin runs on
     // alone under its tail, and its top is a light honey.
     const auto slope = [](const QImage &image) { // rows from past the neck to three quarters wide
-        int widest = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            const auto [left, right] = rowSpan(image, y);
-            widest = std::max(widest, right - left + 1);
-        }
+        const int widest = widestRow(image, 0, image.height());
         int from = -1;
         for (int y = image.height() / 4; y < image.height(); ++y) {
             const auto [left, right] = rowSpan(image, y);
@@ -2513,19 +2509,11 @@ TEST(Families, TheDoubleBassSlopesFromItsNeckUnderMetalMachineHeads) {
     ASSERT_FALSE(cello.isNull());
     EXPECT_GE(slope(bass), 12) << "rows of sloping shoulder";
     EXPECT_LE(slope(cello), 8) << "rows of the cello's round shoulder";
-    const auto widestIn = [](const QImage &image, int from, int to) {
-        int widest = 0;
-        for (int y = from; y < to; ++y) {
-            const auto [left, right] = rowSpan(image, y);
-            widest = std::max(widest, right - left + 1);
-        }
-        return widest;
-    };
     // the machine heads reach out well past the pegbox; the cello's pegs hardly show past it
-    EXPECT_GE(widestIn(bass, 0, bass.height() / 8) * 3, bass.width()) << "machine heads";
-    EXPECT_LT(widestIn(cello, 0, cello.height() / 8) * 3, cello.width()) << "the cello's pegs";
+    EXPECT_GE(widestRow(bass, 0, bass.height() / 8) * 3, bass.width()) << "machine heads";
+    EXPECT_LT(widestRow(cello, 0, cello.height() / 8) * 3, cello.width()) << "the cello's pegs";
     // the endpin, alone under the round tail
-    EXPECT_LE(widestIn(bass, bass.height() - 4, bass.height()), 5) << "endpin";
+    EXPECT_LE(widestRow(bass, bass.height() - 4, bass.height()), 5) << "endpin";
     expectOnlyThoseHave({{"StringBass", true}, {"Cello", false}}, 200, [](const QImage &image) {
         return pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(218, 158, 86), 16); });
     });
@@ -2541,11 +2529,7 @@ TEST(Families, TheSurdoIsADeepDrumUnderABigFeltMallet) {
     expectOnlyThoseHave({{"Surdo", true}, {"SnareDrum", false}}, 20, felt);
     const QImage surdo = lone("Surdo");
     ASSERT_FALSE(surdo.isNull());
-    int shell = 0; // the widest row of the lower half, below the strap
-    for (int y = surdo.height() / 2; y < surdo.height(); ++y) {
-        const auto [left, right] = rowSpan(surdo, y);
-        shell = std::max(shell, right - left + 1);
-    }
+    const int shell = widestRow(surdo, surdo.height() / 2, surdo.height()); // below the strap
     EXPECT_GE(surdo.height() * 10, shell * 14) << "the drum's height against its shell's width " << shell;
 }
 
@@ -2564,8 +2548,7 @@ TEST(Families, TheGuirasHandleStandsClearAndItsScraperIsAFork) {
     while (y < guira.height() && guira.pixel(middle, y) != qRgb(255, 255, 255))
         ++y;
     EXPECT_LT(handle, 3) << "the handle at the top";
-    EXPECT_EQ(guira.pixel(middle, y), qRgb(255, 255, 255)) << "floor under the handle, row " << y;
-    EXPECT_LT(y, guira.height() / 4) << "floor under the handle, row " << y;
+    EXPECT_LT(y, guira.height() / 4) << "the first floor under the handle, row " << y;
     const int tines = guira.width() * 3 / 4, from = guira.height() * 2 / 3;
     EXPECT_EQ(
         runsOf(from, guira.height(), [&](int row) { return guira.pixel(tines, row) != qRgb(255, 255, 255); }),
