@@ -626,8 +626,8 @@ const std::vector<const char *> oboeFront = {
     "..######..", //
 };
 
-// The black-wood winds' colours (the oboe's, the English horn's and the clarinet's): black wood,
-// its light, silver and key rods, with the colours of `more`.
+// The black-wood winds' colours (the oboe's and the clarinet's, and the English horn's but for its
+// wood): black wood, its light, silver and key rods, with the colours of `more`.
 QHash<char, QColor> blackwoodColours(std::initializer_list<std::pair<const char, QColor>> more)
 {
     QHash<char, QColor> colours = {{'#', outline},
@@ -778,13 +778,18 @@ const std::vector<const char *> englishHornFront = {
     "....###....", //
 };
 
-// The English horn's warm brown wood and its light, with the double reed's colours.
+// The English horn's warm brown wood and its light.
 const QColor hornWood{92, 52, 34}, hornWoodLight{150, 98, 66};
 
 void englishHornPixels(QPainter &p)
 {
-    static const QHash<char, QColor> colours = blackwoodColours(
-        {{'b', hornWood}, {'g', hornWoodLight}, {'r', QColor(226, 198, 130)}, {'t', QColor(168, 62, 50)}});
+    // the double reed's colours, on the brown wood
+    static const QHash<char, QColor> colours = [] {
+        QHash<char, QColor> c = doubleReedColours();
+        c.insert('b', hornWood);
+        c.insert('g', hornWoodLight);
+        return c;
+    }();
     pixelMapOver(p, QPoint(-5, -8), englishHornFront, colours);
 }
 
