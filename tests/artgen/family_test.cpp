@@ -2452,6 +2452,131 @@ TEST(Families, TheGuiraIsATubeWithAnOpenEnd) {
         << "the dark inside of the open end";
 }
 
+TEST(Families, TheBigBandStandsChairIsTuckedInUnderItsDesk) {
+    // A chair standing clear behind the stand, its whole seat and legs showing, read as a chair at
+    // a desk or a stool at an upright piano. The stand is drawn as it is alone, and the chair,
+    // narrower than it, runs on under its desk: the row just above the desk is the seat alone, one
+    // run in the middle no wider than half the desk, joined to the desk with no floor between.
+    const QImage alone = lone("BigBand"), withChair = lone("BigBand_w");
+    ASSERT_FALSE(alone.isNull());
+    ASSERT_FALSE(withChair.isNull());
+    ASSERT_EQ(alone.width(), withChair.width());
+    const int half = alone.height() / 2; // the stand's front half, below anything of the chair
+    EXPECT_EQ(withChair.copy(0, withChair.height() - half, alone.width(), half),
+              alone.copy(0, alone.height() - half, alone.width(), half))
+        << "the stand as drawn alone";
+    int desk = 0; // the desk's top row: the first that spans three quarters of the picture
+    while (desk < withChair.height()) {
+        const auto [from, to] = rowSpan(withChair, desk);
+        if ((to - from + 1) * 4 >= withChair.width() * 3)
+            break;
+        ++desk;
+    }
+    ASSERT_GT(desk, 0) << "the chair stands behind the desk";
+    const int above = desk - 1;
+    const auto [left, right] = rowSpan(withChair, above);
+    ASSERT_LE(left, right) << "the chair reaches the desk";
+    EXPECT_EQ(
+        runsOf(0, withChair.width(), [&](int x) { return withChair.pixel(x, above) != qRgb(255, 255, 255); }),
+        1);
+    EXPECT_LE((right - left + 1) * 2, alone.width()) << "the seat's width";
+    EXPECT_LE(std::abs(left + right - (alone.width() - 1)), 2) << "the seat is centred";
+}
+
+TEST(Families, TheEnglishHornIsBrownWoodUnderASilverHook) {
+    // In the clarinet's black with a reed slanting off its top, the English horn read as a
+    // clarinet. Its wood is a warm brown that neither black-wood cousin carries, and its silver
+    // crook bends over in a hook across the top, where the oboe's reed stands straight.
+    const auto brownWood = [](const QImage &image) {
+        return pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(92, 52, 34), 14); });
+    };
+    expectOnlyThoseHave({{"EnglishHorn", true}, {"Clarinet", false}, {"Oboe", false}}, 60, brownWood);
+    const auto hook = [](const QImage &image) { // the widest run of silver across the top rows
+        int widest = 0;
+        for (int y = 0; y < 4; ++y) {
+            int run = 0;
+            for (int x = 0; x < image.width(); ++x) {
+                run = nearColour(image.pixel(x, y), QColor(232, 235, 241), 12) ? run + 1 : 0;
+                widest = std::max(widest, run);
+            }
+        }
+        return widest >= 3 ? widest : 0;
+    };
+    expectOnlyThoseHave({{"EnglishHorn", true}, {"Clarinet", false}, {"Oboe", false}}, 3, hook);
+}
+
+TEST(Families, TheDoubleBassSlopesFromItsNeckUnderMetalMachineHeads) {
+    // The bass on the cello's outline read as a cello. Its shoulders slope: the body takes many
+    // rows to widen from the neck's foot to the upper bout, where the cello's round shoulders take
+    // a few. Machine heads reach out of its pegbox far past the cello's pegs, the endpin runs on
+    // alone under its tail, and its top is a light honey.
+    const auto slope = [](const QImage &image) { // rows from past the neck to three quarters wide
+        const int widest = widestRow(image, 0, image.height());
+        int from = -1;
+        for (int y = image.height() / 4; y < image.height(); ++y) {
+            const auto [left, right] = rowSpan(image, y);
+            const int width = right - left + 1;
+            if (from < 0 && width * 4 > widest)
+                from = y;
+            if (width * 4 >= widest * 3)
+                return from < 0 ? 0 : y - from;
+        }
+        return 0;
+    };
+    const QImage bass = lone("StringBass"), cello = lone("Cello");
+    ASSERT_FALSE(bass.isNull());
+    ASSERT_FALSE(cello.isNull());
+    EXPECT_GE(slope(bass), 12) << "rows of sloping shoulder";
+    EXPECT_LE(slope(cello), 8) << "rows of the cello's round shoulder";
+    // the machine heads reach out well past the pegbox; the cello's pegs hardly show past it
+    EXPECT_GE(widestRow(bass, 0, bass.height() / 8) * 3, bass.width()) << "machine heads";
+    EXPECT_LT(widestRow(cello, 0, cello.height() / 8) * 3, cello.width()) << "the cello's pegs";
+    // the endpin, alone under the round tail
+    EXPECT_LE(widestRow(bass, bass.height() - 4, bass.height()), 5) << "endpin";
+    expectOnlyThoseHave({{"StringBass", true}, {"Cello", false}}, 200, [](const QImage &image) {
+        return pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(218, 158, 86), 16); });
+    });
+}
+
+TEST(Families, TheSurdoIsADeepDrumUnderABigFeltMallet) {
+    // A pale pad on a thin wooden handle vanished into the pale head and left a stick on a drum:
+    // the surdo read as a snare with its drumstick. Its mallet is a big ball of red felt, and the
+    // drum stands half as tall again as its shell is wide; the snare carries no such ball.
+    const auto felt = [](const QImage &image) {
+        return pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(112, 34, 40), 12); });
+    };
+    expectOnlyThoseHave({{"Surdo", true}, {"SnareDrum", false}}, 20, felt);
+    const QImage surdo = lone("Surdo");
+    ASSERT_FALSE(surdo.isNull());
+    const int shell = widestRow(surdo, surdo.height() / 2, surdo.height()); // below the strap
+    EXPECT_GE(surdo.height() * 10, shell * 14) << "the drum's height against its shell's width " << shell;
+}
+
+TEST(Families, TheGuirasHandleStandsClearAndItsScraperIsAFork) {
+    // Black wires side by side under the tube read as a lead or a pair of sticks, and a handle
+    // lying on the tube's back as a microphone's body. The handle stands clear over the tube, the
+    // floor showing between them down the middle; the scraper's tines are bright steel, four of
+    // them with the floor between, like a fork's.
+    const QImage guira = lone("GuiraDomInicana");
+    ASSERT_FALSE(guira.isNull());
+    const int middle = guira.width() / 2;
+    int y = 0;
+    while (y < guira.height() && guira.pixel(middle, y) == qRgb(255, 255, 255))
+        ++y;
+    const int handle = y;
+    while (y < guira.height() && guira.pixel(middle, y) != qRgb(255, 255, 255))
+        ++y;
+    EXPECT_LT(handle, 3) << "the handle at the top";
+    EXPECT_LT(y, guira.height() / 4) << "the first floor under the handle, row " << y;
+    const int tines = guira.width() * 3 / 4, from = guira.height() * 2 / 3;
+    EXPECT_EQ(
+        runsOf(from, guira.height(), [&](int row) { return guira.pixel(tines, row) != qRgb(255, 255, 255); }),
+        4)
+        << "tines across column " << tines;
+    for (int row = from; row < guira.height(); ++row)
+        EXPECT_GE(qGray(guira.pixel(tines, row)), 100) << "a black tine at row " << row;
+}
+
 TEST(Families, TubularBellsHangTheirHammerOnTheFrame) {
     // From the front a row of long tubes in a frame could be a vibraphone's bars; the rawhide
     // hammer hung on the frame is the tubular bells' own.

@@ -1035,41 +1035,46 @@ const std::map<QString, Routine> table = {
      [](const Item &) {
          // The güira lying on its side: a long tube of bright sheet metal, lit along its round top
          // and shaded under it, its closed end rolled and its open end an oval of the dark
-         // inside, the punched bumps in close staggered rows all over it as on a grater, and the
-         // handle bowed over its back. Below it lies its scraper, a wooden grip with a comb of
-         // long straight steel wires: a tube, not a board (a washboard) or beads (a cabasa).
+         // inside, the punched bumps in close staggered rows all over it as on a grater, each a
+         // dark dent under a bright raised lip, and the handle a loop of steel standing clear over
+         // its back on two posts, the floor showing through. Below it lies its scraper, plainly a
+         // fork: a round wooden handle, a steel neck that spreads into the fork's head, and the
+         // long bare tines running on from it with the floor between them, bright steel and never
+         // black, so they read as neither a lead nor a pair of sticks: a tube, not a board (a
+         // washboard) or beads (a cabasa).
          return drawing(30, 24, [](QPainter &p) {
-             QPainterPath bow;
-             bow.moveTo(6, 4.5);
-             bow.cubicTo(8, 0.8, 20, 0.8, 22, 4.5);
+             for (double x : {6.5, 21.5}) // the handle's posts
+                 rod(p, {x, 4.5}, {x, 2.2}, 1.0, colour::metal);
              p.setBrush(Qt::NoBrush);
              p.setPen(ink(2.6));
-             p.drawPath(bow);
+             p.drawLine(QPointF(6.5, 1.5), QPointF(21.5, 1.5));
              p.setPen(ink(1.2, colour::metal));
-             p.drawPath(bow);
-             const QRectF tube(1, 3.5, 26, 11);
+             p.drawLine(QPointF(6.5, 1.5), QPointF(21.5, 1.5));
+             const QRectF tube(1, 4, 26, 11);
              box(p, tube, colour::metalLight, 3.5);
              p.save();
              QPainterPath inside;
              inside.addRoundedRect(tube.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
              p.setClipPath(inside);
-             flat(p, QRectF(1, 5.2, 26, 1.6), QColor(240, 242, 246)); // the light along its round top
-             flat(p, QRectF(1, 10.6, 26, 1.6), colour::metal);         // the shade under it
-             flat(p, QRectF(1, 12.2, 26, 2.4), colour::metalDark);
+             flat(p, QRectF(1, 5.5, 26, 1.5), QColor(240, 242, 246)); // the light along its round top
+             flat(p, QRectF(1, 11.5, 26, 1.5), colour::metal);        // the shade under it
+             flat(p, QRectF(1, 13, 26, 2), colour::metalDark);
              p.restore();
-             for (int row = 0; row < 4; ++row) // the punched bumps
-                 for (double x = 4.5 + (row % 2) * 1.0; x < 24; x += 2.0)
-                     disc(p, {x, 6.0 + row * 2.0}, 0.5, QColor(80, 82, 90), 0);
-             line(p, {3.2, 4}, {3.2, 14}, colour::outline, 0.8);                     // the rolled closed end
-             ellipse(p, QRectF(24.0, 3.5, 5.2, 11), colour::metalLight, 1.0);       // the open end's rim
-             ellipse(p, QRectF(24.9, 4.6, 3.4, 8.8), QColor(58, 60, 66), 0);        // and the dark inside
-             // the scraper: a wooden grip, its ferrule, and the comb of straight wires
-             rod(p, {2.4, 20}, {8.5, 20}, 2.6, colour::woodDark);
-             box(p, QRectF(8.5, 16.5, 2, 7), colour::metalDark, 0.4, 0.6);
-             for (double y : {17.5, 19.5, 21.5, 23.0}) {
-                 line(p, {10.5, y}, {27.5, y}, colour::outline, 1.0);
-                 line(p, {10.5, y}, {27.0, y}, colour::metalDark, 0.6);
-             }
+             for (int row = 0; row < 3; ++row) // the punched bumps: a dent under a bright lip
+                 for (int x = 5 + row % 2; x < 24; x += 2) {
+                     const double y = 6.5 + row * 2.0;
+                     p.fillRect(QRectF(x, y, 1, 1), QColor(250, 251, 253));
+                     p.fillRect(QRectF(x, y + 1, 1, 1), QColor(72, 74, 82));
+                 }
+             line(p, {3.2, 4.5}, {3.2, 14.5}, colour::outline, 0.8);         // the rolled closed end
+             ellipse(p, QRectF(24.0, 4, 5.2, 11), colour::metalLight, 1.0);  // the open end's rim
+             ellipse(p, QRectF(24.9, 5.1, 3.4, 8.8), QColor(58, 60, 66), 0); // and the dark inside
+             // the scraper: the wooden handle, the steel neck spreading into the fork's head, and
+             // the bright tines with the floor between them, each ending in a point
+             rod(p, {1.8, 20}, {7.5, 20}, 2.4, QColor(176, 112, 58));
+             poly(p, QPolygonF({{8, 19}, {8, 21}, {12, 23.6}, {12, 16.4}}), colour::metal, 0.6);
+             for (double y : {17.0, 19.0, 21.0, 23.0})
+                 p.fillRect(QRectF(12, y, y == 17.0 || y == 23.0 ? 14 : 15, 1), colour::metalDark);
          });
      }},
     {"Kalimba",
@@ -1219,32 +1224,55 @@ const std::map<QString, Routine> table = {
      [](const Item &) {
          return shellDrumAlone({9.5, 9.5, tomWrap, Hardware::Lugs, 4, false, colour::metalLight, Shell::TomMount});
      }},
-    {"FloorTom", [](const Item &) { return shellDrumAlone({12.5, 15, colour::wood, Hardware::Lugs, 5, true}); }},
+    {"FloorTom",
+     [](const Item &) {
+         return shellDrumAlone({12.5, 15, colour::wood, Hardware::Lugs, 5, true});
+     }},
     {"Surdo",
      [](const Item &) {
          // a samba bass drum: a big head over a shell plainly deeper than the snare or any tom,
-         // long rods down its shiny aluminium side and their tops all round the hoop, carried on
-         // a strap of broad webbing that runs up from the hooks on either side of the shell, and
-         // its fleece-padded mallet lying across the head: no stand and no throw-off
-         const Shell d{14.5, 22, QColor(206, 210, 218), Hardware::LongRods, 7, false, colour::metalDark};
+         // long rods down its shiny aluminium side from hoop to hoop and their tops all round the
+         // hoop, the metal's bright streak and dark edge running the shell's whole depth, carried
+         // on a strap of broad striped webbing that runs up from the hooks on either side of the
+         // shell. Its mallet is what a crew knows it by: a big soft ball of wine-red felt, plainly wider
+         // than its short handle is long, lying on the head; a thin stick with a small tip reads as
+         // a snare with its drumstick. No stand and no throw-off.
+         const Shell d{12.5, 24.3, QColor(206, 210, 218), Hardware::LongRods, 6, false, colour::metalDark};
          const double ry = headHalfHeight(d);
-         return drawing(2 * d.r + 3, 2 * ry + d.depth, [=](QPainter &p) {
-             const QPointF c(d.r + 1.5, ry);
+         return drawing(34, 2 * ry + d.depth, [=](QPainter &p) {
+             const QPointF c(17, ry);
              shellDrum(p, c, d);
+             {
+                 // the polished aluminium: a bright streak and a dark edge down the whole shell
+                 const QPainterPath side = cylinderSide(c, d.r, c.y() + d.depth, ry);
+                 QPainterPath hoop;
+                 hoop.addEllipse(QRectF(c.x() - d.r, c.y() - ry, 2 * d.r, 2 * ry));
+                 p.save();
+                 p.setClipPath(side.subtracted(hoop));
+                 flat(p, QRectF(c.x() - d.r * 0.42, c.y(), 2, d.depth + ry + 1), QColor(250, 251, 253));
+                 flat(p, QRectF(c.x() + d.r * 0.8, c.y(), d.r, d.depth + ry + 1), QColor(132, 136, 146));
+                 p.restore();
+                 p.setPen(ink(1.0));
+                 p.setBrush(Qt::NoBrush);
+                 p.drawPath(side.subtracted(hoop));
+             }
              for (int i = 0; i < 12; ++i) { // the rods' tops on the hoop, all the way round
                  const double a = qDegreesToRadians(i * 30.0 + 15);
                  disc(p, {c.x() + (d.r - 0.6) * std::cos(a), c.y() + (ry - 0.5) * std::sin(a)}, 0.9, colour::metalLight, 0.4);
              }
              for (double side : {-1.0, 1.0}) {
-                 const QPointF hook(c.x() + side * (d.r + 0.3), c.y() + 3.5);
-                 rod(p, hook, {hook.x(), 0.8}, 1.8, QColor(40, 40, 44)); // the strap, up to the player
-                 disc(p, hook, 1.3, colour::metalLight, 0.5);            // the hook
+                 // the strap, out and up to the player's shoulders, and its woven stripe
+                 const QPointF hook(c.x() + side * (d.r + 0.3), c.y() + 5.5),
+                     shoulder(c.x() + side * 14.6, 1.2);
+                 rod(p, hook, shoulder, 2.0, QColor(30, 92, 60));
+                 line(p, hook, shoulder, QColor(236, 196, 52), 0.6);
+                 disc(p, hook, 1.3, colour::metalLight, 0.5); // the hook
              }
-             // the mallet: a short wooden handle and a big round pad of pale fleece on the head
-             const QPointF pad(c.x() - 3.5, c.y() - 0.5), grip(c.x() + 9, c.y() + 4.5);
-             rod(p, pad, grip, 1.6, colour::wood);
-             disc(p, pad, 3.6, QColor(226, 214, 188), 0.9);
-             ring(p, pad, 2.2, QColor(188, 172, 140), 0.6);
+             // the mallet: a short thick wooden handle, and a big round ball of wine-red felt on the head
+             const QPointF ball(c.x() - 3.0, c.y() + 0.2), grip(c.x() + 7.0, c.y() + 2.6);
+             rod(p, ball, grip, 2.2, colour::woodDark);
+             disc(p, ball, 4.6, QColor(112, 34, 40), 1.0);
+             disc(p, ball + QPointF(-1.4, -1.4), 1.6, QColor(150, 66, 70), 0); // the felt's soft sheen
          });
      }},
     {"Timpani1", [](const Item &) { return timpani(24); }},

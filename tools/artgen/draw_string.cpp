@@ -1458,6 +1458,75 @@ Drawing zinfonia()
     });
 }
 
+// The double bass standing on its endpin, scroll up the picture. Drawn on the violin family's
+// outline it reads as a cello, so it shows what only the bass has: sloping shoulders, the top
+// running from the neck's foot in one long slope out to the upper bout where a cello's are round;
+// metal machine heads standing out of the pegbox's sides under the scroll, each a silver gear
+// plate and a key, where a cello has dark wooden pegs; a light honey varnish, never the cello's
+// red brown; the pale bridge standing high between the f-holes, and the long steel endpin under
+// the tail down to its rubber foot.
+Drawing doubleBass() {
+    return upright(40, 103, [](QPainter &p) {
+        const bool print = atPrintScale(p);
+        const double cx = 20;
+        const QColor honey(218, 158, 86), honeyLight(236, 190, 120), ebony(28, 26, 26);
+        QPainterPath body(QPointF(cx, 33.5)); // the flat-backed viol outline, mirrored about cx
+        for (double side : {1.0, -1.0}) {
+            if (side < 0)
+                body.moveTo(cx, 33.5);
+            body.lineTo(cx + side * 3.5, 33.5);
+            body.cubicTo(cx + side * 6, 40, cx + side * 13, 45, cx + side * 15.5, 53); // the sloping shoulder
+            body.cubicTo(cx + side * 16, 56.5, cx + side * 11.5, 58, cx + side * 11.5, 63); // into the C-bout
+            body.cubicTo(cx + side * 11.5, 67, cx + side * 19.5, 69, cx + side * 19.5, 81); // the lower bout
+            body.cubicTo(cx + side * 19.5, 92, cx + side * 11, 97.5, cx, 97.5);
+        }
+        // the endpin: a steel rod out of the tail to its rubber foot on the floor
+        limb(p, {cx, 96}, {cx, 101.5}, 1.2, metalLight);
+        outlined(p, ellipse({cx, 102}, 1.2, 1.0), knobBlack, 0.5);
+        // the machine heads: a silver gear plate out of each side of the pegbox, and its key
+        for (double y : {6.5, 10.5})
+            for (double side : {-1.0, 1.0}) {
+                outlined(p, rect(side > 0 ? cx + 2 : cx - 6.5, y - 0.9, 4.5, 1.8), metalLight, 0.6);
+                outlined(p, ellipse({cx + side * 7.2, y}, 1.3, 1.5), metalLight, 0.6);
+            }
+        outlined(p, rect(cx - 2.5, 4, 5, 11, 0.6), honey);                // the pegbox
+        outlined(p, ellipse({cx, 3.2}, 2.9, 3.0), honey);                 // the scroll
+        outlined(p, ellipse({cx, 3.4}, 1.2, 1.3), honey.darker(150), 0);  // its turn
+        outlined(p, rect(cx - 2.2, 14, 4.4, 21), honey.darker(112), 0.8); // the neck down to the body
+        {
+            // the top, worn lighter down its middle
+            outlined(p, body, honey);
+            p.save();
+            p.setClipPath(body);
+            p.setPen(Qt::NoPen);
+            p.setBrush(honeyLight);
+            p.drawPath(ellipse({cx, 74}, 10, 22));
+            p.restore();
+            rim(p, body);
+        }
+        for (double side : {-1.0, 1.0}) { // the f-holes either side of the bridge
+            QPainterPath f(QPointF(cx + side * 6.5, 64.5));
+            f.cubicTo(cx + side * 9.5, 68, cx + side * 6.5, 74, cx + side * 9.5, 79.5);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(QColor(40, 22, 12), print ? 0.6 : 1.0, Qt::SolidLine, Qt::RoundCap));
+            p.drawPath(f);
+        }
+        // the black fingerboard from the nut well down over the top, widening toward its end
+        outlined(p, polygonPath({{cx - 1.6, 14}, {cx + 1.6, 14}, {cx + 2.6, 64}, {cx - 2.6, 64}}), ebony,
+                 0.5);
+        // the black tailpiece from under the bridge to the tail
+        outlined(p, polygonPath({{cx - 3.5, 76}, {cx + 3.5, 76}, {cx + 1.6, 94}, {cx - 1.6, 94}}), ebony,
+                 0.5);
+        if (print) // the four strings from the nut over the bridge, a grey smear at 1x
+            for (int i = 0; i < 4; ++i) {
+                const double t = (i - 1.5) / 1.5;
+                line(p, {cx + t * 1.0, 14.5}, {cx + t * 2.4, 76}, QColor(214, 208, 190), 0.25);
+            }
+        // the pale bridge standing high across the strings between the f-holes
+        outlined(p, rect(cx - 6, 71, 12, 2, 0.4), QColor(240, 222, 176), 0.6);
+    });
+}
+
 // The instruments shared bodies cannot name, each drawn whole by its own routine.
 const std::map<QString, shapes::Routine> ownDrawings = {
     {"Charango", [](const Item &) { return charango(); }},
@@ -1467,6 +1536,7 @@ const std::map<QString, shapes::Routine> ownDrawings = {
     {"Tumbi", [](const Item &) { return tumbi(); }},
     {"Zinfonia", [](const Item &) { return zinfonia(); }},
     {"Guitarron", [](const Item &) { return guitarron(); }},
+    {"StringBass", [](const Item &) { return doubleBass(); }},
     {"ElectricGuitar", [](const Item &) { return electricGuitar(); }},
 };
 

@@ -625,8 +625,8 @@ const std::vector<const char *> oboeFront = {
     "..######..", //
 };
 
-// The black-wood winds' colours (the oboe's, the English horn's and the clarinet's): black wood,
-// its light, silver and key rods, with the colours of `more`.
+// The black-wood winds' colours (the oboe's and the clarinet's, and the English horn's but for its
+// wood): black wood, its light, silver and key rods, with the colours of `more`.
 QHash<char, QColor> blackwoodColours(std::initializer_list<std::pair<const char, QColor>> more)
 {
     QHash<char, QColor> colours = {{'#', outline},
@@ -712,18 +712,20 @@ void clarinetPixels(QPainter &p)
     pixelMapOver(p, QPoint(-5, -5), clarinetFront, colours);
 }
 
-// The English horn on screen, pixel by pixel: an oboe's black wood, silver rings and keys, but
-// the reed sits on a short silver crook bent back from the top, and the foot swells into a
-// pear-shaped bulb that narrows again to a small rimmed mouth. Nothing runs along it but the key
-// rods, so it never reads as a bowed neck. The colours are the oboe's.
+// The English horn on screen, pixel by pixel: an oboe's shape in a warm brown wood, never the
+// clarinet's or the oboe's black, with silver rings and keys; at the top, where the oboe's reed
+// stands straight, the silver crook rises and bends over in a hook, its small reed hanging back
+// down beside it; and the foot swells into a pear-shaped bulb that narrows again to a small
+// rimmed mouth, never a flare. Nothing runs along it but the key rods, so it never reads as a
+// bowed neck.
 const std::vector<const char *> englishHornFront = {
-    ".##........", //
-    "#rr#.......", //
-    "#rrr#......", //
-    ".#rtt#.....", //
-    "..##ts#....", //
-    "....#s#....", //
-    "....#s#....", //
+    ".####......", //
+    "#ssss#.....", //
+    "#s##ss#....", //
+    "#t#.#s#....", //
+    "#r#.#s#....", //
+    "#r#.#s#....", //
+    ".#..#s#....", //
     "..#sssss#..", //
     "...#gbb#...", //
     "...#gbb#...", //
@@ -775,9 +777,19 @@ const std::vector<const char *> englishHornFront = {
     "....###....", //
 };
 
+// The English horn's warm brown wood and its light.
+const QColor hornWood{92, 52, 34}, hornWoodLight{150, 98, 66};
+
 void englishHornPixels(QPainter &p)
 {
-    pixelMapOver(p, QPoint(-5, -8), englishHornFront, doubleReedColours());
+    // the double reed's colours, on the brown wood
+    static const QHash<char, QColor> colours = [] {
+        QHash<char, QColor> c = doubleReedColours();
+        c.insert('b', hornWood);
+        c.insert('g', hornWoodLight);
+        return c;
+    }();
+    pixelMapOver(p, QPoint(-5, -8), englishHornFront, colours);
 }
 
 // The kaval on screen, pixel by pixel: a long, slender tube of plain reddish-brown wood, longer
@@ -1359,7 +1371,7 @@ void paintWind(QPainter &p, const QString &label)
              }
              // an oboe a fifth lower: longer, with a pear-shaped bulb for a bell and the reed on a
              // bent silver bocal, not straight in the top as the oboe's is
-             tube(q, 44, 2.6, 2.6, blackwood, 6);
+             tube(q, 44, 2.6, 2.6, hornWood, 6);
              for (double y : {13.0, 27.0}) // the joints' silver rings
                  outlined(q, rect(-1.8, y, 3.6, 1.0), silver, 0.4);
              QPainterPath pear; // the bulb: swelling from the bore, round at the foot
@@ -1368,8 +1380,8 @@ void paintWind(QPainter &p, const QString &label)
              pear.cubicTo(3.8, 39.0, 3.6, 46.1, 0, 46.1);
              pear.cubicTo(-3.6, 46.1, -3.8, 39.0, -1.3, 36.9);
              pear.closeSubpath();
-             outlined(q, pear, blackwood);
-             q.fillRect(QRectF(-2.2, 40.0, 0.8, 3.6), QColor(98, 90, 88)); // its light
+             outlined(q, pear, hornWood);
+             q.fillRect(QRectF(-2.2, 40.0, 0.8, 3.6), hornWoodLight); // its light
              outlined(q, ellipse({0, 44.8}, 1.6, 0.8), colour::outline, 0);
              QPainterPath bocal(QPointF(0, 0.5));
              bocal.cubicTo(QPointF(0, -3), QPointF(-1, -5), QPointF(-4, -6.5));
