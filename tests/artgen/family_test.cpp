@@ -12,6 +12,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <numeric>
 #include <utility>
 
 using namespace art;
@@ -2640,6 +2641,45 @@ TEST(Families, TheLapSteelsBarLiesMidBoardOverCreamPositionMarkers) {
         return false;
     });
     EXPECT_GE(lines, 5) << "the nut and the cream position markers";
+}
+
+// ---- The pedal steel: a guitar lying flat on legs, not a desk of coloured knobs.
+
+TEST(Families, ThePedalSteelsFretsCloseUpTowardTheBodyWithNoColouredMarks) {
+    // Rows of coloured marks along a long box read as a mixing desk's knobs. A pedal steel is a
+    // guitar lying flat: its fret lines cross the dark board ever closer together toward the
+    // body, as on any guitar, and nothing on it is blue or green.
+    const QImage image = frontAt1x(QStringLiteral("Steel"));
+    ASSERT_FALSE(image.isNull());
+    const auto cool = [](QRgb px) { return qBlue(px) > qRed(px) + 40 || qGreen(px) > qRed(px) + 40; };
+    EXPECT_EQ(pixelsWhere(image, 0, cool), 0) << "coloured marks on the steel";
+
+    // the frets: in the row between two strings, single pixels of grey wire lighter than the
+    // dark board either side of them
+    const auto grey = [](QRgb px) {
+        return std::max({qRed(px), qGreen(px), qBlue(px)}) - std::min({qRed(px), qGreen(px), qBlue(px)}) < 40;
+    };
+    std::vector<int> frets;
+    for (int y = 0; y < image.height() / 2; ++y) {
+        std::vector<int> row;
+        for (int x = 1; x + 1 < image.width(); ++x) {
+            const int left = qGray(image.pixel(x - 1, y)), here = qGray(image.pixel(x, y));
+            const int right = qGray(image.pixel(x + 1, y));
+            if (left < 70 && right < 70 && here >= std::max(left, right) + 25 && grey(image.pixel(x, y)))
+                row.push_back(x);
+        }
+        if (row.size() > frets.size())
+            frets = row;
+    }
+    ASSERT_GE(frets.size(), 8u) << "frets across the board";
+    std::vector<int> gaps;
+    for (size_t i = 1; i < frets.size(); ++i)
+        gaps.push_back(frets[i] - frets[i - 1]);
+    const size_t half = gaps.size() / 2;
+    const int nearNut = std::accumulate(gaps.begin(), gaps.begin() + long(half), 0);
+    const int nearBody = std::accumulate(gaps.end() - long(half), gaps.end(), 0);
+    EXPECT_GT(gaps.front(), gaps.back()) << "the first and last fret gaps";
+    EXPECT_GT(nearNut, nearBody) << "the frets close up toward the body";
 }
 
 // ---- An instrument mic on its boom: a short, broad, dark dynamic, not more boom.
