@@ -2682,6 +2682,24 @@ TEST(Families, ThePedalSteelsFretsCloseUpTowardTheBodyWithNoColouredMarks) {
     EXPECT_GT(nearNut, nearBody) << "the frets close up toward the body";
 }
 
+TEST(Families, TheTabletsScreenShowsAHomeScreenOfColouredAppIcons) {
+    // A plain blue panel in a black frame reads as a video screen. What a tablet shows in the
+    // hand is its home screen: a grid of small app icons, each its own bright colour.
+    const QImage image = lone("iPad");
+    ASSERT_FALSE(image.isNull());
+    const auto bright = [](QRgb px) {
+        return std::max({qRed(px), qGreen(px), qBlue(px)}) - std::min({qRed(px), qGreen(px), qBlue(px)}) >=
+               90;
+    };
+    EXPECT_GE(patchesSized(patchAreas(image, bright), 2, 9), 9) << "small bright icons";
+    QSet<int> hues; // in sixths of the colour wheel
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (bright(image.pixel(x, y)))
+                hues.insert(QColor(image.pixel(x, y)).hsvHue() / 60);
+    EXPECT_GE(hues.size(), 5) << "icon colours";
+}
+
 // ---- An instrument mic on its boom: a short, broad, dark dynamic, not more boom.
 
 TEST(Families, AnInstrumentBoomsMicIsABroadDarkCylinderAtItsEnd) {
