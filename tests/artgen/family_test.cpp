@@ -1851,6 +1851,18 @@ TEST(Families, ThePersonalMixersHeadphonesArchTheirBandHighOverTwoCups) {
     EXPECT_EQ(image.pixel(gap, band + 1), ground) << "ground under the arch at column " << gap;
 }
 
+TEST(Families, ThePersonalMixersFaceIsSixteenChannelKeysWithNoDisplay) {
+    // A box with a lit screen over a few keys, headphones beside it, reads as a portable
+    // recorder. A personal monitor mixer's face is its square of sixteen channel keys, one for
+    // each channel of the mix, and no screen.
+    const QImage image = frontAt1x(QStringLiteral("Personal_Sys")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull());
+    const auto key = [](QRgb px) { return px != qRgb(255, 255, 255) && qGray(px) > 140; };
+    EXPECT_GE(patchesSized(patchAreas(image, key), 3, 5), 16) << "channel keys";
+    const auto screen = [](QRgb px) { return qBlue(px) > qRed(px) + 60 && qGray(px) > 120; };
+    EXPECT_EQ(pixelsWhere(image, 0, screen), 0) << "a display's lit pixels";
+}
+
 TEST(Families, AClipboardIsAnUprightSheetUnderItsClipNotAWidePaleBlock) {
     // A clipboard held in front of someone is told from a seat or a box under them by being an
     // upright sheet, narrower than a head, with a dark metal clip across its top edge. Drawn as a
