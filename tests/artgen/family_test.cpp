@@ -258,11 +258,11 @@ int longestSide(const char *label) {
 TEST(Families, CombosShowTheirSpeakerCount) {
     // A crew names a combo by its speakers: the 2 x 12s show two cones, the steel and bass combos
     // one 15-inch cone, wider than any 12-inch cone on a 2 x 12, so the steel amp never reads as
-    // a 1 x 12 or as a head over a strip of cloth.
+    // a 1 x 12 or as a head over a strip of cloth. (The Vox hides its pair behind its cloth.)
     const struct {
         const char *label;
         int cones;
-    } combos[] = {{"FenderAmp", 2}, {"Vox", 2}, {"BlondeBassman", 2}, {"Nashville", 1}, {"BassAmp", 1}};
+    } combos[] = {{"FenderAmp", 2}, {"BlondeBassman", 2}, {"Nashville", 1}, {"BassAmp", 1}};
     int widestTwelve = 0;
     for (const auto &c : combos) {
         const std::vector<QRect> found = cones(QString::fromLatin1(c.label));
@@ -275,6 +275,28 @@ TEST(Families, CombosShowTheirSpeakerCount) {
     for (const char *fifteen : {"Nashville", "BassAmp"})
         for (const QRect &cone : cones(QString::fromLatin1(fifteen)))
             EXPECT_GT(cone.width(), widestTwelve * 1.15) << fifteen;
+}
+
+TEST(Families, TheVoxShowsItsDiamondClothAndLogoNotTwoBoldCones) {
+    // Two bold cones side by side in a dark box read as a floor wedge's drivers. The Vox is
+    // named by its cloth, a lattice of pale diamonds over brown, and by the "VOX" on it; its
+    // speakers only darken the cloth, so no cone shows at print size.
+    Drawing d;
+    expectOneCaption("Vox", QStringLiteral("VOX"), d);
+    EXPECT_TRUE(cones(QStringLiteral("Vox")).empty()) << "bold cones on the face";
+    const QImage image = frontAt1x(QStringLiteral("Vox")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull());
+    const auto pale = [&](int x, int y) {
+        const QRgb px = image.pixel(x, y);
+        return qRed(px) > qBlue(px) + 40 && qGray(px) > 120 && qGray(px) < 200;
+    };
+    int diagonal = 0; // pale thread running on corner to corner, never side by side
+    for (int y = 1; y + 1 < image.height(); ++y)
+        for (int x = 1; x + 1 < image.width(); ++x)
+            if (pale(x, y) && (pale(x + 1, y + 1) || pale(x + 1, y - 1)) && !pale(x + 1, y) &&
+                !pale(x, y + 1))
+                ++diagonal;
+    EXPECT_GE(diagonal, 30) << "pixels of the cloth's diamond lattice";
 }
 
 TEST(Families, GuitarFourTwelvesShowFourBigConesPerCabinet) {
