@@ -1880,9 +1880,39 @@ TEST(Families, ThePersonalMixersFaceIsSixteenChannelKeysWithNoDisplay) {
     const QImage image = frontAt1x(QStringLiteral("Personal_Sys")).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(image.isNull());
     const auto key = [](QRgb px) { return px != qRgb(255, 255, 255) && qGray(px) > 140; };
-    EXPECT_GE(patchesSized(patchAreas(image, key), 3, 5), 16) << "channel keys";
+    EXPECT_GE(patchesSized(patchAreas(image, key), 4, 4), 16) << "channel keys, each a square of four pixels";
     const auto screen = [](QRgb px) { return qBlue(px) > qRed(px) + 60 && qGray(px) > 120; };
     EXPECT_EQ(pixelsWhere(image, 0, screen), 0) << "a display's lit pixels";
+
+    // the master volume knob, broader than any key: a dark cap ringed in light two pixels out
+    const auto gray = [&](int x, int y) {
+        return image.rect().contains(x, y) ? qGray(image.pixel(x, y)) : 255;
+    };
+    bool knob = false;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const std::initializer_list<int> ring = {gray(x - 2, y), gray(x + 2, y), gray(x, y - 2),
+                                                     gray(x, y + 2)};
+            knob = knob || (gray(x, y) < 70 && std::min(ring) > 140 && std::max(ring) < 255);
+        }
+    EXPECT_TRUE(knob) << "a big knob on the face";
+
+    // and "MIX" lettered on it in the small capitals, light on the dark face
+    const QString name = QStringLiteral("MIX");
+    QImage letters(pixelTextWidth(name), kPixelFontHeight, QImage::Format_RGB32);
+    letters.fill(Qt::black);
+    drawPixelText(letters, {letters.width() / 2, kPixelFontHeight / 2}, name, Qt::white);
+    bool lettered = false;
+    for (int oy = 0; oy + letters.height() <= image.height() && !lettered; ++oy)
+        for (int ox = 0; ox + letters.width() <= image.width() && !lettered; ++ox) {
+            bool match = true;
+            for (int y = 0; y < letters.height() && match; ++y)
+                for (int x = 0; x < letters.width() && match; ++x)
+                    match = letters.pixel(x, y) == qRgb(255, 255, 255) ? gray(ox + x, oy + y) > 180
+                                                                       : gray(ox + x, oy + y) < 120;
+            lettered = match;
+        }
+    EXPECT_TRUE(lettered) << "MIX on the face";
 }
 
 TEST(Families, AClipboardIsAnUprightSheetUnderItsClipNotAWidePaleBlock) {
