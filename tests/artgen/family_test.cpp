@@ -2746,6 +2746,27 @@ TEST(Families, ThePedalSteelsFretsCloseUpTowardTheBodyWithNoColouredMarks) {
     EXPECT_GT(nearNut, nearBody) << "the frets close up toward the body";
 }
 
+TEST(Families, ThePedalSteelStandsOnLegsWithItsKeysInARowAtOneEnd) {
+    // What makes the long box a guitar on legs: the tuning keys standing in a row along the
+    // keyhead at the left end, as on a guitar's head, and under the cabinet two legs reaching
+    // the floor far apart, the pedals hanging between them short of it.
+    const QImage image = lone("Steel");
+    ASSERT_FALSE(image.isNull());
+    const int w = image.width(), h = image.height();
+    const auto chrome = [](QRgb px) {
+        return qGray(px) > 170 && qGray(px) < 250 &&
+               std::max({qRed(px), qGreen(px), qBlue(px)}) - std::min({qRed(px), qGreen(px), qBlue(px)}) < 20;
+    };
+    EXPECT_GE(mostRunsInARow(image.copy(0, 0, w / 4, h), 0, h, chrome), 3) << "keys in a row on the keyhead";
+    // the feet along the bottom row: two of them, one in each outer third
+    const auto floorAt = [&](int x) { return image.pixel(x, h - 1) != qRgb(255, 255, 255); };
+    EXPECT_EQ(runsOf(0, w, floorAt), 2) << "feet on the floor";
+    EXPECT_EQ(runsOf(w / 3, w * 2 / 3, floorAt), 0) << "on the floor between the legs";
+    const auto [left, right] = rowSpan(image, h - 1);
+    EXPECT_LT(left, w / 3);
+    EXPECT_GT(right, w * 2 / 3);
+}
+
 TEST(Families, TheTabletsScreenShowsAHomeScreenOfColouredAppIcons) {
     // A plain blue panel in a black frame reads as a video screen. What a tablet shows in the
     // hand is its home screen: a grid of small app icons, each its own bright colour.
