@@ -12,6 +12,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <numeric>
 #include <utility>
 
 using namespace art;
@@ -257,11 +258,11 @@ int longestSide(const char *label) {
 TEST(Families, CombosShowTheirSpeakerCount) {
     // A crew names a combo by its speakers: the 2 x 12s show two cones, the steel and bass combos
     // one 15-inch cone, wider than any 12-inch cone on a 2 x 12, so the steel amp never reads as
-    // a 1 x 12 or as a head over a strip of cloth.
+    // a 1 x 12 or as a head over a strip of cloth. (The Vox hides its pair behind its cloth.)
     const struct {
         const char *label;
         int cones;
-    } combos[] = {{"FenderAmp", 2}, {"Vox", 2}, {"BlondeBassman", 2}, {"Nashville", 1}, {"BassAmp", 1}};
+    } combos[] = {{"FenderAmp", 2}, {"BlondeBassman", 2}, {"Nashville", 1}, {"BassAmp", 1}};
     int widestTwelve = 0;
     for (const auto &c : combos) {
         const std::vector<QRect> found = cones(QString::fromLatin1(c.label));
@@ -274,6 +275,28 @@ TEST(Families, CombosShowTheirSpeakerCount) {
     for (const char *fifteen : {"Nashville", "BassAmp"})
         for (const QRect &cone : cones(QString::fromLatin1(fifteen)))
             EXPECT_GT(cone.width(), widestTwelve * 1.15) << fifteen;
+}
+
+TEST(Families, TheVoxShowsItsDiamondClothAndLogoNotTwoBoldCones) {
+    // Two bold cones side by side in a dark box read as a floor wedge's drivers. The Vox is
+    // named by its cloth, a lattice of pale diamonds over brown, and by the "VOX" on it; its
+    // speakers only darken the cloth, so no cone shows at print size.
+    Drawing d;
+    expectOneCaption("Vox", QStringLiteral("VOX"), d);
+    EXPECT_TRUE(cones(QStringLiteral("Vox")).empty()) << "bold cones on the face";
+    const QImage image = frontAt1x(QStringLiteral("Vox")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull());
+    const auto pale = [&](int x, int y) {
+        const QRgb px = image.pixel(x, y);
+        return qRed(px) > qBlue(px) + 40 && qGray(px) > 120 && qGray(px) < 200;
+    };
+    int diagonal = 0; // pale thread running on corner to corner, never side by side
+    for (int y = 1; y + 1 < image.height(); ++y)
+        for (int x = 1; x + 1 < image.width(); ++x)
+            if (pale(x, y) && (pale(x + 1, y + 1) || pale(x + 1, y - 1)) && !pale(x + 1, y) &&
+                !pale(x, y + 1))
+                ++diagonal;
+    EXPECT_GE(diagonal, 30) << "pixels of the cloth's diamond lattice";
 }
 
 TEST(Families, GuitarFourTwelvesShowFourBigConesPerCabinet) {
@@ -1862,6 +1885,48 @@ TEST(Families, ThePersonalMixersHeadphonesArchTheirBandHighOverTwoCups) {
     EXPECT_EQ(image.pixel(gap, band + 1), ground) << "ground under the arch at column " << gap;
 }
 
+TEST(Families, ThePersonalMixersFaceIsSixteenChannelKeysWithNoDisplay) {
+    // A box with a lit screen over a few keys, headphones beside it, reads as a portable
+    // recorder. A personal monitor mixer's face is its square of sixteen channel keys, one for
+    // each channel of the mix, and no screen.
+    const QImage image = frontAt1x(QStringLiteral("Personal_Sys")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull());
+    const auto key = [](QRgb px) { return px != qRgb(255, 255, 255) && qGray(px) > 140; };
+    EXPECT_GE(patchesSized(patchAreas(image, key), 4, 4), 16) << "channel keys, each a square of four pixels";
+    const auto screen = [](QRgb px) { return qBlue(px) > qRed(px) + 60 && qGray(px) > 120; };
+    EXPECT_EQ(pixelsWhere(image, 0, screen), 0) << "a display's lit pixels";
+
+    // the master volume knob, broader than any key: a dark cap ringed in light two pixels out
+    const auto gray = [&](int x, int y) {
+        return image.rect().contains(x, y) ? qGray(image.pixel(x, y)) : 255;
+    };
+    bool knob = false;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const std::initializer_list<int> ring = {gray(x - 2, y), gray(x + 2, y), gray(x, y - 2),
+                                                     gray(x, y + 2)};
+            knob = knob || (gray(x, y) < 70 && std::min(ring) > 140 && std::max(ring) < 255);
+        }
+    EXPECT_TRUE(knob) << "a big knob on the face";
+
+    // and "MIX" lettered on it in the small capitals, light on the dark face
+    const QString name = QStringLiteral("MIX");
+    QImage letters(pixelTextWidth(name), kPixelFontHeight, QImage::Format_RGB32);
+    letters.fill(Qt::black);
+    drawPixelText(letters, {letters.width() / 2, kPixelFontHeight / 2}, name, Qt::white);
+    bool lettered = false;
+    for (int oy = 0; oy + letters.height() <= image.height() && !lettered; ++oy)
+        for (int ox = 0; ox + letters.width() <= image.width() && !lettered; ++ox) {
+            bool match = true;
+            for (int y = 0; y < letters.height() && match; ++y)
+                for (int x = 0; x < letters.width() && match; ++x)
+                    match = letters.pixel(x, y) == qRgb(255, 255, 255) ? gray(ox + x, oy + y) > 180
+                                                                       : gray(ox + x, oy + y) < 120;
+            lettered = match;
+        }
+    EXPECT_TRUE(lettered) << "MIX on the face";
+}
+
 TEST(Families, AClipboardIsAnUprightSheetUnderItsClipNotAWidePaleBlock) {
     // A clipboard held in front of someone is told from a seat or a box under them by being an
     // upright sheet, narrower than a head, with a dark metal clip across its top edge. Drawn as a
@@ -2854,6 +2919,84 @@ TEST(Families, TheLapSteelsBarLiesMidBoardOverCreamPositionMarkers) {
         return false;
     });
     EXPECT_GE(lines, 5) << "the nut and the cream position markers";
+}
+
+// ---- The pedal steel: a guitar lying flat on legs, not a desk of coloured knobs.
+
+TEST(Families, ThePedalSteelsFretsCloseUpTowardTheBodyWithNoColouredMarks) {
+    // Rows of coloured marks along a long box read as a mixing desk's knobs. A pedal steel is a
+    // guitar lying flat: its fret lines cross the dark board ever closer together toward the
+    // body, as on any guitar, and nothing on it is blue or green.
+    const QImage image = frontAt1x(QStringLiteral("Steel"));
+    ASSERT_FALSE(image.isNull());
+    const auto cool = [](QRgb px) { return qBlue(px) > qRed(px) + 40 || qGreen(px) > qRed(px) + 40; };
+    EXPECT_EQ(pixelsWhere(image, 0, cool), 0) << "coloured marks on the steel";
+
+    // the frets: in the row between two strings, single pixels of grey wire lighter than the
+    // dark board either side of them
+    const auto grey = [](QRgb px) {
+        return std::max({qRed(px), qGreen(px), qBlue(px)}) - std::min({qRed(px), qGreen(px), qBlue(px)}) < 40;
+    };
+    std::vector<int> frets;
+    for (int y = 0; y < image.height() / 2; ++y) {
+        std::vector<int> row;
+        for (int x = 1; x + 1 < image.width(); ++x) {
+            const int left = qGray(image.pixel(x - 1, y)), here = qGray(image.pixel(x, y));
+            const int right = qGray(image.pixel(x + 1, y));
+            if (left < 70 && right < 70 && here >= std::max(left, right) + 25 && grey(image.pixel(x, y)))
+                row.push_back(x);
+        }
+        if (row.size() > frets.size())
+            frets = row;
+    }
+    ASSERT_GE(frets.size(), 8u) << "frets across the board";
+    std::vector<int> gaps;
+    for (size_t i = 1; i < frets.size(); ++i)
+        gaps.push_back(frets[i] - frets[i - 1]);
+    const size_t half = gaps.size() / 2;
+    const int nearNut = std::accumulate(gaps.begin(), gaps.begin() + long(half), 0);
+    const int nearBody = std::accumulate(gaps.end() - long(half), gaps.end(), 0);
+    EXPECT_GT(gaps.front(), gaps.back()) << "the first and last fret gaps";
+    EXPECT_GT(nearNut, nearBody) << "the frets close up toward the body";
+}
+
+TEST(Families, ThePedalSteelStandsOnLegsWithItsKeysInARowAtOneEnd) {
+    // What makes the long box a guitar on legs: the tuning keys standing in a row along the
+    // keyhead at the left end, as on a guitar's head, and under the cabinet two legs reaching
+    // the floor far apart, the pedals hanging between them short of it.
+    const QImage image = lone("Steel");
+    ASSERT_FALSE(image.isNull());
+    const int w = image.width(), h = image.height();
+    const auto chrome = [](QRgb px) {
+        return qGray(px) > 170 && qGray(px) < 250 &&
+               std::max({qRed(px), qGreen(px), qBlue(px)}) - std::min({qRed(px), qGreen(px), qBlue(px)}) < 20;
+    };
+    EXPECT_GE(mostRunsInARow(image.copy(0, 0, w / 4, h), 0, h, chrome), 3) << "keys in a row on the keyhead";
+    // the feet along the bottom row: two of them, one in each outer third
+    const auto floorAt = [&](int x) { return image.pixel(x, h - 1) != qRgb(255, 255, 255); };
+    EXPECT_EQ(runsOf(0, w, floorAt), 2) << "feet on the floor";
+    EXPECT_EQ(runsOf(w / 3, w * 2 / 3, floorAt), 0) << "on the floor between the legs";
+    const auto [left, right] = rowSpan(image, h - 1);
+    EXPECT_LT(left, w / 3);
+    EXPECT_GT(right, w * 2 / 3);
+}
+
+TEST(Families, TheTabletsScreenShowsAHomeScreenOfColouredAppIcons) {
+    // A plain blue panel in a black frame reads as a video screen. What a tablet shows in the
+    // hand is its home screen: a grid of small app icons, each its own bright colour.
+    const QImage image = lone("iPad");
+    ASSERT_FALSE(image.isNull());
+    const auto bright = [](QRgb px) {
+        return std::max({qRed(px), qGreen(px), qBlue(px)}) - std::min({qRed(px), qGreen(px), qBlue(px)}) >=
+               90;
+    };
+    EXPECT_GE(patchesSized(patchAreas(image, bright), 2, 9), 9) << "small bright icons";
+    QSet<int> hues; // in sixths of the colour wheel
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (bright(image.pixel(x, y)))
+                hues.insert(QColor(image.pixel(x, y)).hsvHue() / 60);
+    EXPECT_GE(hues.size(), 5) << "icon colours";
 }
 
 // ---- An instrument mic on its boom: a short, broad, dark dynamic, not more boom.

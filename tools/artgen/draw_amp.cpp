@@ -407,6 +407,46 @@ Drawing leslie()
     });
 }
 
+// The Vox combo as a crew knows it: the brown cloth with its lattice of pale diamonds, the "VOX"
+// logo on its black plate at the top of the cloth between the speakers, and on top the copper
+// control panel with its row of knobs behind the strap handle. The two speakers only darken the
+// cloth they sit behind: two bold cones side by side read as a floor wedge's drivers.
+Drawing voxCombo() {
+    constexpr double w = 38, h = 18;
+    const QRectF cloth(2, 7, w - 4, 9), logo(13, 8, 13, 7);
+    const auto paint = [cloth, logo](QPainter &p) {
+        const QColor shade(74, 54, 40), diamond(172, 140, 98);
+        box(p, QRectF(0, 0, w, h), colour::amp, 1.5);
+        controls(p, QRectF(2.5, 1, w - 5, 3), gold, 6);     // the panel on top, at the back
+        box(p, QRectF(13, 4, 12, 2.5), panelBlack, 1, 0.8); // the strap handle
+        for (double x : {12.0, 25.0})                       // on its chrome end caps
+            flat(p, QRectF(x, 4, 1, 2), colour::metalLight);
+        line(p, {1, 6.5}, {w - 1, 6.5}, colour::outline, 1.0); // the top's front edge
+        flat(p, cloth, voxBrown);
+        for (double x : {7.5, 30.5}) // where the speakers sit behind the cloth
+            ellipse(p, QRectF(x - 5, cloth.top() + 1, 10, cloth.height() - 2), shade, 0);
+        // the lattice of diamonds woven into the cloth, on whole pixels at 1x
+        p.save();
+        p.setClipRect(cloth);
+        if (atPrintScale(p)) {
+            const double left = cloth.left(), top = cloth.top(), bottom = cloth.bottom(),
+                         rise = cloth.height();
+            for (double k = -rise; k < cloth.width() + rise; k += 6) {
+                line(p, {left + k, top}, {left + k + rise, bottom}, diamond, 0.35);
+                line(p, {left + k, bottom}, {left + k + rise, top}, diamond, 0.35);
+            }
+        } else {
+            for (int y = int(cloth.top()); y < int(cloth.bottom()); ++y)
+                for (int x = int(cloth.left()); x < int(cloth.right()); ++x)
+                    if ((x + y) % 6 == 0 || (x - y + 60) % 6 == 0)
+                        p.fillRect(QRectF(x, y, 1, 1), diamond);
+        }
+        p.restore();
+        box(p, logo, panelBlack, 0.5, 0.5); // the logo's plate; the name is its caption
+    };
+    return drawing(w, h, paint, {{logo.center(), QStringLiteral("VOX"), 4, gold}});
+}
+
 // The table every amp is drawn from: speaker count and layout, where the controls are, head
 // on cabinet or combo, and size set each one apart from its neighbours.
 Amp combo(double w, double h, int cols, QColor tolex, QColor grille, QColor panel)
@@ -448,7 +488,7 @@ Amp bassCab(double w, double h, double face, Top top, int rows, int wide = 1)
 }
 
 const std::map<QString, Routine> table = {
-    // 2 x 12 guitar combos, controls along the face (silver) or on top (Vox)
+    // 2 x 12 guitar combos, controls along the face (silver) or on top (Vox, drawn its own way)
     {"FenderAmp", [](const Item &) { return amp(combo(40, 18, 2, colour::amp, silver, panelBlack)); }},
     // the blonde bass combo is a 2 x 12 too: only its name tells a bass amp from the guitar
     // combos, so it carries it on a black plate between its cones, as the bass amps do
@@ -459,13 +499,7 @@ const std::map<QString, Routine> table = {
          a.namePlate = true;
          return amp(a);
      }},
-    {"Vox",
-     [](const Item &) {
-         Amp a = combo(38, 18, 2, colour::amp, voxBrown, gold);
-         a.faceControls = false;
-         a.top = Top::TopPanel;
-         return amp(a);
-     }},
+    {"Vox", [](const Item &) { return voxCombo(); }},
     // 1 x 15 steel-guitar combo: a big front-panel combo whose face is nearly all its picture,
     // the chrome panel across the top and the one big cone below it
     {"Nashville",

@@ -2,6 +2,7 @@
 // picture); the back panel with its handle slot faces the audience. In-ear and personal
 // systems are drawn as the gear the performer handles.
 #include "Shapes.h"
+#include "core_font.h"
 
 namespace art {
 namespace {
@@ -138,46 +139,50 @@ Drawing iem(bool wireless)
     }, {{{8, 16}, "IEM", 5, QColor(226, 232, 240)}});
 }
 
-// A personal monitor mixer clamped to the top of its mic stand. What names it is the pair of
-// headphones hanging off the hook on its side, a headband arching over two ear cups with the cord
-// looping back to the mixer's phones jack; on the mixer's face the display over two rows of
-// channel keys, some lit, so it is a mixer and not an effects unit or a drum module.
+// A personal monitor mixer clamped to the top of its mic stand, the small desk a musician sets
+// their own mix on. Its face carries what names it: "MIX" over the square of sixteen channel
+// keys, a few of them lit, and beside them the big master volume knob; no display, which makes
+// a recorder of it. Beside it the pair of headphones hanging off the hook on its side, a
+// headband arching over two ear cups with the cord looping back to the mixer's phones jack.
 Drawing personal()
 {
     return drawing(30, 25, [](QPainter &p) {
-        const QColor cup{40, 40, 44};
+        const QColor cup{40, 40, 44}, lit{120, 210, 120};
         // the stand: its pole under the clamp and three legs splayed on the floor
-        rod(p, {8.5, 14}, {8.5, 21}, 1.4, colour::metal);
-        for (double x : {1.6, 8.5, 15.0})
-            rod(p, {8.5, 20.5}, {x, 23.7}, 1.3, colour::metal);
+        rod(p, {9.5, 20}, {9.5, 23}, 1.4, colour::metal);
+        for (double x : {3.0, 9.5, 16.0})
+            rod(p, {9.5, 22.5}, {x, 23.8}, 1.3, colour::metal);
         // the headphones' cord, from the left cup round under it and up to the phones jack
         QPainterPath lead;
-        lead.moveTo(20.2, 19.5);
-        lead.cubicTo(20.2, 24.2, 15.6, 24.2, 15.6, 14.0);
+        lead.moveTo(22.5, 19.5);
+        lead.cubicTo(22.5, 24.2, 17.5, 24.2, 17.5, 20.0);
         outlinedPath(p, lead, 2.2, colour::metalDark, 0.9);
-        box(p, QRectF(0, 0, 18, 14), colour::amp, 1.2);
-        box(p, QRectF(6, 14, 5, 3), colour::metalDark, 0, 0.8);         // the clamp on the pole
-        box(p, QRectF(14.4, 13, 2.4, 2.4), colour::metalLight, 0, 0.6); // the phones plug
-        flat(p, QRectF(2, 2, 14, 3), QColor(110, 190, 220));            // display
-        // the channel keys, on whole pixels so the rows stay crisp at 1x
-        for (int r = 0; r < 2; ++r)
-            for (int i = 0; i < 5; ++i)
-                flat(p, QRectF(2 + i * 3, 7 + r * 3, 2, 2),
-                     (i + r) % 3 == 0 ? QColor(120, 210, 120) : colour::metalLight);
-        rod(p, {17, 3}, {24.2, 3}, 1.2, colour::metalDark); // the hook the headphones hang on
-        // the headband arching from cup to cup, over the hook
+        box(p, QRectF(0, 0, 20, 21), colour::amp, 1.2);
+        box(p, QRectF(16.3, 19.3, 2.4, 2.4), colour::metalLight, 0, 0.6); // the phones plug
+        paintPixelText(p, {10, 4}, QStringLiteral("MIX"), QColor(226, 232, 240));
+        // the sixteen channel keys, four by four on whole pixels so the rows stay crisp at 1x
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c)
+                flat(p, QRectF(2 + 3 * c, 8 + 3 * r, 2, 2), (r * 4 + c) % 5 == 1 ? lit : colour::metalLight);
+        // the master volume knob, bigger than anything else on the face, its pointer up
+        disc(p, {16, 13}, 2.6, colour::metalLight, 0.6);
+        disc(p, {16, 13}, 1.6, cup, 0);
+        flat(p, QRectF(15.5, 10.5, 1, 1.5), colour::metalLight);
+        rod(p, {19, 3}, {24.5, 3}, 1.2, colour::metalDark); // the hook the headphones hang on
+        // the headband arching from cup to cup over the hook, the inside of its crown on a whole
+        // pixel row so the ground shows crisp under it
         QPainterPath band;
-        band.moveTo(20.3, 13);
-        band.cubicTo(20.3, 1.6, 27.1, 1.6, 27.1, 13);
+        band.moveTo(22.5, 12);
+        band.cubicTo(22.5, 2.2, 28.5, 2.2, 28.5, 12);
         p.setBrush(Qt::NoBrush);
-        p.setPen(ink(2.6));
+        p.setPen(ink(2.2));
         p.drawPath(band);
         p.setPen(ink(1.0, colour::metal));
         p.drawPath(band);
-        box(p, QRectF(17.8, 11, 5, 9), cup, 1.8, 1.0);
-        box(p, QRectF(24.6, 11, 5, 9), cup, 1.8, 1.0);
-        flat(p, QRectF(21.3, 12.5, 0.9, 6), colour::metal); // the ear pads facing each other
-        flat(p, QRectF(25.2, 12.5, 0.9, 6), colour::metal);
+        box(p, QRectF(21, 11, 3, 9), cup, 1.4, 1.0);
+        box(p, QRectF(27, 11, 3, 9), cup, 1.4, 1.0);
+        flat(p, QRectF(23, 12.5, 0.5, 6), colour::metal); // the ear pads facing each other
+        flat(p, QRectF(27, 12.5, 0.5, 6), colour::metal);
     });
 }
 

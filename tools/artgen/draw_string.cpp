@@ -409,47 +409,47 @@ void paintCourses(QPainter &p, const Strung &s, int courses, int perCourse, doub
     }
 }
 
-// A pedal steel seen from above: a long wooden cabinet carrying two necks side by side. Each
-// neck is a pale scale board with dark fret lines across it and coloured position marks, the
-// strings running its whole length from the tuning keys at the left end to the chrome changer at
-// the right, a black pickup before the changer. Below, toward the player, the pedal bar with its
-// row of pedals on rods. Drawn on whole pixels so the fret lines stay apart at 1x; no dark
-// field of stripes, which reads as a grille.
+// A pedal steel seen from above: a guitar lying flat on legs. A long wooden cabinet carries one
+// wide neck: six light strings running its whole length, from the keyhead at the left end with
+// its tuning keys in a row along each edge, over a dark fretboard whose fret lines cross them
+// ever closer together toward the body, over a black pickup, to the chrome changer at the right
+// end. Below, toward the player, the two front legs and the pedal bar between them with its
+// pedals, kept in from the cabinet's ends so the turned views keep their size. Drawn on whole
+// pixels so strings and frets stay apart at 1x; no coloured marks in rows, which read as a
+// mixing desk's knobs.
 void paintSteel(QPainter &p, const Strung &s)
 {
     p.save();
     p.translate(-s.length / 2 - 1, -13); // the 58 x 25 footprint from its top left corner
     const bool print = atPrintScale(p);
-    const auto dotAt = [&p](double x, double y, const QColor &c, double w = 1, double h = 1) {
-        p.fillRect(QRectF(x, y, w, h), c);
-    };
-    // the pedal bar on its rods, four pedals hanging toward the player
-    for (double x : {17.0, 36.0})
-        dotAt(x, 16, metalDark, 1.5, 3);
-    outlined(p, rect(13.5, 17.5, 27, 3, 0.8), metalDark, 0.8);
-    for (int i = 0; i < 4; ++i)
-        outlined(p, rect(16.5 + 6 * i, 20.5, 4, 3.5, 0.6), metalLight, 0.8);
+    const double thin = print ? 0.4 : 1;
+    // the front legs and the pedal bar hung between them, its pedals toward the player
+    for (double x : {11.5, 44.5})
+        outlined(p, rect(x, 16, 2, 8.5), metalLight, 0.8);
+    outlined(p, rect(13.5, 18.5, 31, 1), metalDark, 0.8);
+    for (int i = 0; i < 3; ++i)
+        outlined(p, rect(19.5 + 6 * i, 20.5, 3, 3), metalLight, 0.6);
     // the cabinet
     outlined(p, rect(0.5, 0.5, 57, 16, 3), woodDark);
-    const QColor scale(214, 190, 146), fretLine(104, 84, 62), string(246, 246, 244);
-    const QColor marks[] = {QColor(200, 50, 50), QColor(50, 110, 200), QColor(40, 150, 70)};
-    for (double top : {2.0, 9.0}) {
-        dotAt(6, top, scale, 39, 6); // the scale board
-        for (int i = 0; i < 13; ++i) { // fret lines across it, between the strings
-            const double x = 8 + 3 * i;
-            if (print)
-                dotAt(x, top, fretLine, 0.35, 6);
-            else
-                for (double y : {top, top + 2, top + 4})
-                    dotAt(x, y, i % 4 == 2 ? marks[(i / 4) % 3] : fretLine);
-        }
-        for (double y : {top + 1, top + 3, top + 5}) // the strings, the whole length of the neck
-            dotAt(2, y, string, 50, print ? 0.35 : 1);
-        outlined(p, rect(45.5, top - 0.5, 3, 7, 0.4), QColor(30, 30, 32), 0.6); // the pickup
-        outlined(p, rect(51.5, top - 0.5, 4, 7, 0.6), metalLight, 0.6);        // the changer
-        for (double y : {top + 0.5, top + 3, top + 5.5}) // the tuning keys at the left end
-            dotAt(1.5, y, metalLight, 3, 1);
+    // the keyhead: lighter wood at the left end with its tuning keys in a row along each edge
+    const double boardTop = 2, boardH = 13, nut = 13;
+    p.fillRect(QRectF(1, 1, nut - 2, 15), wood);
+    for (int i = 0; i < 4; ++i)
+        for (double y : {1.0, 14.0})
+            p.fillRect(QRectF(2 + 3 * i, y, 2, 2), metalLight);
+    // the fretboard from the nut, its frets closing up toward the body as a guitar's do
+    const QColor board(46, 38, 34), fret(104, 92, 80), string(244, 242, 234), pickupBlack(24, 24, 26);
+    p.fillRect(QRectF(nut, boardTop, 31, boardH), board);
+    for (int n = 1; n <= 11; ++n) {
+        const double x = nut + std::round(62 * (1 - std::pow(2.0, -n / 12.0)));
+        p.fillRect(QRectF(x, boardTop, thin, boardH), fret);
     }
+    // the pickup the strings cross and the chrome changer they end at
+    outlined(p, rect(46.5, 1.5, 2, 14, 0.3), pickupBlack, 0.8);
+    outlined(p, rect(51.5, 1.5, 4, 14, 0.4), metalLight, 0.8);
+    // six strings the whole length, from the keyhead to the changer
+    for (int i = 0; i < 6; ++i)
+        p.fillRect(QRectF(2, boardTop + 1 + 2 * i + (print ? 0.3 : 0), 52, thin), string);
     p.restore();
 }
 
