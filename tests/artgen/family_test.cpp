@@ -2668,35 +2668,6 @@ TEST(Families, TheGlockenspielLiesInAVelvetLinedCaseWithBrassHeadedMallets) {
     EXPECT_GE(brass, 2) << "brass mallet-head pixels";
 }
 
-TEST(Families, TheGlockenspielsSharpsAreADarkerRowBehindItsBrightNaturalsAndItsMalletsLieInTheCase) {
-    // Bars all of one grey in a dark red case, under a tall lid with long sticks across it, read as
-    // a snare drum with its sticks. The bars lie as a keyboard's keys: the naturals a row of
-    // bright steel along the front, the sharps a darker row behind them; and the two small
-    // mallets lie inside the case, their sticks short of its front edge.
-    const QImage image = lone("Glockenspiel");
-    ASSERT_FALSE(image.isNull());
-    const int h = image.height();
-    const auto steelGrey = [&](int from, int to) { // the mean grey of the steel in rows [from, to)
-        double sum = 0;
-        int n = 0;
-        for (int y = from; y < to; ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const QRgb px = image.pixel(x, y);
-                if (qBlue(px) >= qRed(px) + 6 && qGray(px) > 90 && px != qRgb(255, 255, 255)) {
-                    sum += qGray(px);
-                    ++n;
-                }
-            }
-        return n ? sum / n : 0.0;
-    };
-    EXPECT_GE(steelGrey(h / 2, h * 4 / 5) - steelGrey(h / 5, h / 2), 30)
-        << "the naturals brighter than the sharps";
-    const int stickOverTheEdge = pixelsWhere(image, h - 5, [](QRgb px) {
-        return qRed(px) - qBlue(px) > 50 && qGray(px) > 110 && px != qRgb(255, 255, 255);
-    });
-    EXPECT_EQ(stickOverTheEdge, 0) << "stick pixels by the case's front edge";
-}
-
 TEST(Families, TheDafsRingsShowTheSkinThroughTheirMiddles) {
     // Rings packed edge to edge run together at 1x into one grey band, a djembe's rope or a
     // drum's rim; drawn open and apart, each ring shows a speck of pale skin through its middle,

@@ -31,22 +31,20 @@ Drawing bars(double w, double h, QColor bar, bool resonators)
 
 // A glockenspiel in its open case: short, bright steel bars laid out like a piano keyboard, the
 // naturals in a row along the front and the sharps and flats in a row behind them, in groups of
-// two and three with a gap where a piano has no black key (after E and after B), darker than the
-// bright naturals as a piano's black keys are, with felt between the rows. That grouping and the
-// silver of the bars tell it from a marimba's long wooden bars at a glance; it has no
-// resonators, no frame or legs, and its black case with its wine-red velvet lining stands open, the lid
-// upright behind the bars. What no keyboard has tells it from a red combo organ: every bar is a separate
+// two and three with a gap where a piano has no black key (after E and after B). That grouping
+// and the silver of the bars tell it from a marimba's long wooden bars at a glance; it has no
+// resonators, no frame or legs, and its black case with its wine-red velvet lining stands open, the lid upright behind
+// the bars. What no keyboard has tells it from a red combo organ: every bar is a separate
 // plate held by a pin at each end with felt between them, the bars shorten plainly toward the
-// high end, and the two small brass-headed mallets lie across the bars where the player put them
-// down. Bars all of one grey under a tall lid, long sticks reaching over the case's edge, read as
-// a snare drum with its sticks: the lid is a thin edge and the mallets stay inside the case.
+// high end, and the two small brass-headed mallets lie across the bars where the player put them down.
 Drawing glockenspiel(double w, double h)
 {
-    const QColor caseBlack{44, 42, 46}, felt{112, 30, 40}, steel{194, 200, 212}, sharpSteel{120, 126, 140},
+    const QColor caseBlack{44, 42, 46}, felt{112, 30, 40}, feltDark{140, 44, 54}, steel{182, 188, 200},
         steelEdge{92, 96, 106}, shine{242, 244, 248}, handle{226, 196, 140}, headBrass{214, 170, 62};
     return drawing(w, h, [=](QPainter &p) {
-        const double lidH = 2; // the lid standing open behind the case, seen from above edge-on
+        const double lidH = 4; // the lid standing open behind the case, seen from above edge-on
         box(p, QRectF(0, 0, w, lidH + 0.5), caseBlack, 0.8, 1.0);
+        flat(p, QRectF(1.5, 1, w - 3, lidH - 1.5), feltDark); // the lid's lining, leaning back
         const QRectF body(0, lidH, w, h - lidH);
         box(p, body, caseBlack, 0.8, 1.0);
         const QRectF well = body.adjusted(1.5, 1.5, -1.5, -1.5);
@@ -59,12 +57,12 @@ Drawing glockenspiel(double w, double h)
         const int naturals = 14;
         const double pitch = 3, barW = 2, x0 = std::floor(well.left()) + 0.5 + (well.width() - naturals * pitch + 1) / 2;
         const double frontTop = std::round(well.top() + well.height() * 0.46), frontBottom = std::floor(well.bottom());
-        const double backTop = std::ceil(well.top() + 0.5), backBottom = frontTop - 2;
-        auto bar = [&](double x, double top, double bottom, double t, QColor metal) {
+        const double backTop = std::ceil(well.top() + 0.5), backBottom = frontTop - 1;
+        auto bar = [&](double x, double top, double bottom, double t) {
             // the bar shortens from both ends toward the high end, its ends on whole pixels
             const double cut = std::floor((bottom - top) * 0.16 * t);
             const QRectF r(std::round(x), top + cut, barW, bottom - top - 2 * cut);
-            flat(p, r, metal);
+            flat(p, r, steel);
             flat(p, QRectF(r.left(), r.top(), 1, std::min(2.0, r.height())), shine); // the glint at its end
             flat(p, QRectF(r.left(), r.bottom() - 1, barW, 1), steelEdge.lighter(160)); // its shadowed end
             if (atPrintScale(p)) // the pins the bar hangs on
@@ -72,12 +70,12 @@ Drawing glockenspiel(double w, double h)
                     disc(p, {r.center().x(), y}, 0.35, steelEdge, 0);
         };
         for (int i = 0; i < naturals; ++i)
-            bar(x0 + i * pitch, frontTop, frontBottom, double(i) / (naturals - 1), steel);
+            bar(x0 + i * pitch, frontTop, frontBottom, double(i) / (naturals - 1));
         // the sharps sit between the naturals, missing after E and after B (the 2 + 3 grouping)
         for (int i = 0; i + 1 < naturals; ++i) {
             if (i % 7 == 2 || i % 7 == 6)
                 continue;
-            bar(x0 + i * pitch + 2, backTop, backBottom, double(i) / (naturals - 1), sharpSteel);
+            bar(x0 + i * pitch + 2, backTop, backBottom, double(i) / (naturals - 1));
         }
         // the case's two catches on its front edge, bright against the black, and its carrying
         // handle between them, a loop out from the front as a suitcase's: a keyboard of bars on a
@@ -92,11 +90,10 @@ Drawing glockenspiel(double w, double h)
         // the two mallets laid down across the bars: pale sticks, round brass heads that glint
         // like the bars, where a vibraphone's or marimba's mallets wear dark yarn
         for (int k = 0; k < 2; ++k) {
-            const QPointF head(std::round(w * (0.36 + 0.14 * k)) + 0.5,
-                               std::round(well.top() + well.height() * (0.42 + 0.08 * k)) + 0.5);
-            const QPointF grip(head.x() + w * 0.14, well.bottom() - 0.5);
-            rod(p, head, grip, 0.8, handle);
-            disc(p, head, 1.5, headBrass, 0.4);
+            const QPointF head(w * (0.3 + 0.2 * k), well.top() + well.height() * (0.3 + 0.1 * k));
+            const QPointF grip(head.x() + w * 0.22, well.bottom() + 1.5);
+            rod(p, head, grip, 0.9, handle);
+            disc(p, head, 1.7, headBrass, 0.6);
             disc(p, head - QPointF(0.5, 0.5), 0.6, shine, 0);
         }
     });
