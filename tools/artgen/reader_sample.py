@@ -37,6 +37,7 @@ ALWAYS = [
     "Sandbag", "MusicStand_w/2Lamps", "MusicStand_w/Lamp", "GunRack", "GuitarStand", "Waxes", "GuitarOnStand", "DoubleGuitarsOnStand",
     "Wedge", "LowProfile", "FloorBox", "SmallerMains", "SideFill", "Personal_Sys",
     "Steel", "LapSteel", "Mixer", "iPad", "Laptop", "Vox", "EnglishHorn", "StringBass", "Cello", "Surdo",
+    "Barstool", "Podium_w/mic", "TripleGuitarStand", "DoubleGuitarStand",
 ]
 
 
