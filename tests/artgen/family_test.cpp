@@ -1709,29 +1709,6 @@ TEST(Families, TheElectricGuitarAloneShowsSixTunersDownItsHead) {
     EXPECT_EQ(most, 6) << "tuners down the head's side";
 }
 
-TEST(Families, SmallDrumsShowWhatHoldsThemAt1x) {
-    // At 1x the tamborim is named by what holds it, which has to cover a fair share of the
-    // picture: the hand holding it up (skin). Without it, it is just a small drum.
-    const struct {
-        const char *label;
-        QColor feature;
-        double least; // of the subject's (not white) pixels
-    } cases[] = {
-        {"Tamborim", QColor(228, 186, 152), 0.10},
-    };
-    for (const auto &c : cases) {
-        const QImage image = frontAt1x(QString::fromLatin1(c.label)).convertToFormat(QImage::Format_ARGB32);
-        ASSERT_FALSE(image.isNull()) << c.label;
-        const int subject = pixelsWhere(image, 0, [](QRgb px) {
-            return qAlpha(px) > 0 && std::min({qRed(px), qGreen(px), qBlue(px)}) < 250;
-        });
-        const int feature = pixelsWhere(
-            image, 0, [&](QRgb px) { return qAlpha(px) == 255 && nearColour(px, c.feature, 24); });
-        ASSERT_GT(subject, 0) << c.label;
-        EXPECT_GE(double(feature) / subject, c.least) << c.label << ": " << feature << " of " << subject;
-    }
-}
-
 TEST(Families, TallHandDrumsShowNarrowerHeadsThanTheyStand) {
     // A tall hand drum is named by standing taller than it is wide; drawn with a head as wide as
     // the picture is high it reads as a squat barrel (a taiko) instead. The head is found by its
@@ -3739,33 +3716,38 @@ TEST(Families, TheOboesBellIsOnlyALipWiderThanItsLowerJoint) {
     EXPECT_LE(wider, 2) << "rows wider than the lower joint's " << joint + 1 << " px";
 }
 
-TEST(Families, TheTamborimsHeadIsAnOvalOverItsShellStruckByOneThinStick) {
-    // A round pale disc over an arm read as a microphone's grille on its handle, and a fan of
-    // rods across it as brushes. At 1x the tamborim's head is an oval seen a little from the
-    // side, two and a half times wider than high, and every row over it crosses one dark stick
-    // and no more.
+TEST(Families, TheTamborimIsANearlyRoundHeadWithItsStickLyingInsideTheRim) {
+    // A hand under the drum read as a microphone's handle, and a stick running out past the rim
+    // as a banjo's neck. At 1x no skin shows, the head is seen from high above (its rows reach
+    // down nearly as far as its widest row is wide), and the stick's every pixel lies on the head.
     const QImage image = lone("Tamborim");
     ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, colour::skin, 24); }), 0) << "skin";
     const auto pale = [](QRgb px) { return nearColour(px, colour::drumHead, 12); };
-    int left = image.width(), right = -1, top = image.height(), bottom = -1;
-    for (int y = 0; y < image.height() / 2; ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (pale(image.pixel(x, y))) {
-                left = std::min(left, x), right = std::max(right, x);
-                top = std::min(top, y), bottom = std::max(bottom, y);
-            }
-    ASSERT_GE(bottom, top) << "no head found";
-    EXPECT_GE((right - left + 1) * 10, (bottom - top + 1) * 25)
-        << "head " << right - left + 1 << " wide, " << bottom - top + 1 << " high";
-    int most = 0;
-    for (int y = top; y <= bottom; ++y) {
-        int from = image.width(), to = -1; // the head's own pixels along this row
-        for (int x = 0; x < image.width(); ++x)
-            if (pale(image.pixel(x, y)))
-                from = std::min(from, x), to = std::max(to, x);
-        most = std::max(most, runsOf(from, to + 1, [&](int x) { return qGray(image.pixel(x, y)) < 90; }));
+    int top = image.height(), bottom = -1, left = 0, right = -1; // right - left: the widest row's run
+    for (int y = 0; y < image.height(); ++y) {
+        int count = 0, run = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            count += pale(image.pixel(x, y)) ? 1 : 0;
+            run = pale(image.pixel(x, y)) ? run + 1 : 0;
+            if (run > right - left + 1)
+                left = x - run + 1, right = x;
+        }
+        if (count >= 3)
+            top = std::min(top, y), bottom = std::max(bottom, y);
     }
-    EXPECT_EQ(most, 1) << "dark runs over the head in one row";
+    ASSERT_GE(bottom, top) << "no head found";
+    EXPECT_GE((bottom - top + 1) * 10, (right - left + 1) * 7)
+        << "head " << right - left + 1 << " wide, " << bottom - top + 1 << " high";
+    const QRect onHead(QPoint(left - 1, top), QPoint(right + 1, bottom));
+    int stick = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (nearColour(image.pixel(x, y), QColor(126, 84, 48), 24)) {
+                ++stick;
+                EXPECT_TRUE(onHead.contains(x, y)) << "stick at " << x << ", " << y;
+            }
+    EXPECT_GE(stick, 4) << "the stick's pixels";
 }
 
 TEST(Families, TheNagarasKettlesStandOnFlatFeetWithNoStrapsDownThem) {
