@@ -827,6 +827,34 @@ TEST(Families, TheLapSteelIsAStraightSidedSlabWithANarrowNeckAndAKeyedHead) {
     EXPECT_EQ(keys, 3) << "tuner keys along the head's edge";
 }
 
+TEST(Families, TheLapSteelsStringsRunParallelOverAFrettedBoard) {
+    // Strings fanning out from the nut read as a drum's tuning ropes. At 1x the six run straight
+    // down the instrument: every column between the nut and the bridge that shows the three light
+    // strings shows them on the same rows, and the board's edge beside them crosses its frets as
+    // separate light ticks.
+    const QImage image = frontAt1x(QStringLiteral("LapSteel")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull());
+    const auto string = [](QRgb px) { return nearColour(px, QColor(222, 224, 228), 6); };
+    QSet<QList<int>> rowSets;
+    int columns = 0;
+    for (int x = image.width() / 4; x < image.width() * 85 / 100; ++x) {
+        QList<int> rows;
+        for (int y = 0; y < image.height(); ++y)
+            if (string(image.pixel(x, y)))
+                rows << y;
+        if (rows.size() == 3)
+            ++columns, rowSets.insert(rows);
+    }
+    EXPECT_GE(columns, 15) << "columns showing the strings";
+    EXPECT_EQ(rowSets.size(), 1) << "the strings' rows change along the instrument";
+    int ticks = 0;
+    for (int y = 0; y < image.height(); ++y)
+        ticks = std::max(ticks, runsOf(0, image.width() * 6 / 10, [&](int x) {
+                             return nearColour(image.pixel(x, y), QColor(236, 228, 200), 10);
+                         }));
+    EXPECT_GE(ticks, 3) << "frets along the board's edge";
+}
+
 TEST(Families, SmallGuitarsShowAWaistWhereBowlBacksDoNot) {
     // A charango is a tiny guitar and a cuatro a waisted, violin-like one; a mandolin and a
     // bouzouki are waistless teardrops. At 1x, going up from the lower bout's widest row to the
