@@ -3436,12 +3436,11 @@ int columnHeight(const QImage &image, int x) {
 
 } // namespace
 
-TEST(Families, TheSandbagIsTanCanvasSewnFlatAtBothEndsAndStencilled) {
+TEST(Families, TheSandbagIsTanCanvasSewnFlatAtBothEnds) {
     // Green canvas with a handle across it read as a buttoned cushion, and an end gathered by its
     // tie as a drum's laced head. The sack is khaki: most of it warm tan, red over green over
-    // blue; both ends are sewn straight across, so the sack stands nearly its full height to
-    // within a few columns of either end; and its contents are stencilled in dark letters on
-    // both sides of the handle.
+    // blue; and both ends are sewn straight across, so the sack stands nearly its full height to
+    // within a few columns of either end.
     const QImage image = lone("Sandbag");
     ASSERT_FALSE(image.isNull());
     const int subject = pixelsWhere(image, 0, [](QRgb px) { return px != qRgb(255, 255, 255); });
@@ -3453,10 +3452,26 @@ TEST(Families, TheSandbagIsTanCanvasSewnFlatAtBothEndsAndStencilled) {
     const int w = image.width(), h = image.height();
     for (const int x : {2, w - 3})
         EXPECT_GE(columnHeight(image, x) * 4, h * 3) << "the sack's height at column " << x;
-    const auto letter = [](QRgb px) { return nearColour(px, QColor(62, 48, 30), 14); };
-    EXPECT_GE(pixelsWhere(image.copy(0, 0, w / 2 - 1, h), 0, letter), 8) << "stencil left of the handle";
-    EXPECT_GE(pixelsWhere(image.copy(w / 2 + 1, 0, w - w / 2 - 1, h), 0, letter), 8)
-        << "stencil right of the handle";
+}
+
+TEST(Families, TheSandbagIsAnUnletteredSackPinchedInAtItsHandle) {
+    // A stiff tan slab stencilled with its contents read as a pair of sand blocks. The sack
+    // carries no lettering, and it is soft: the handle sewn across its middle pinches the cloth
+    // in, so the sack's top and bottom edges come in at the handle from the mounds either side.
+    const QImage image = lone("Sandbag");
+    ASSERT_FALSE(image.isNull());
+    EXPECT_LE(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(62, 48, 30), 14); }), 2)
+        << "lettering pixels";
+    const int w = image.width();
+    const auto height = [&](int x) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            count += qGray(image.pixel(x, y)) < 200 ? 1 : 0;
+        return count;
+    };
+    const int mounds = std::min(height(w / 4), height(w * 3 / 4));
+    EXPECT_LT(height(w / 2 - 2), mounds) << "beside the handle, against the mounds' " << mounds;
+    EXPECT_LT(height(w / 2 + 1), mounds) << "beside the handle, against the mounds' " << mounds;
 }
 
 TEST(Families, TheClipOnIsAClampAGooseneckAndACapsuleWithNoRimThrough) {
