@@ -827,6 +827,34 @@ TEST(Families, TheLapSteelIsAStraightSidedSlabWithANarrowNeckAndAKeyedHead) {
     EXPECT_EQ(keys, 3) << "tuner keys along the head's edge";
 }
 
+TEST(Families, TheLapSteelsStringsRunParallelOverAFrettedBoard) {
+    // Strings fanning out from the nut read as a drum's tuning ropes. At 1x the six run straight
+    // down the instrument: every column between the nut and the bridge that shows the three light
+    // strings shows them on the same rows, and the board's edge beside them crosses its frets as
+    // separate light ticks.
+    const QImage image = frontAt1x(QStringLiteral("LapSteel")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull());
+    const auto string = [](QRgb px) { return nearColour(px, QColor(222, 224, 228), 6); };
+    QSet<QList<int>> rowSets;
+    int columns = 0;
+    for (int x = image.width() / 4; x < image.width() * 85 / 100; ++x) {
+        QList<int> rows;
+        for (int y = 0; y < image.height(); ++y)
+            if (string(image.pixel(x, y)))
+                rows << y;
+        if (rows.size() == 3)
+            ++columns, rowSets.insert(rows);
+    }
+    EXPECT_GE(columns, 15) << "columns showing the strings";
+    EXPECT_EQ(rowSets.size(), 1) << "the strings' rows change along the instrument";
+    int ticks = 0;
+    for (int y = 0; y < image.height(); ++y)
+        ticks = std::max(ticks, runsOf(0, image.width() * 6 / 10, [&](int x) {
+                             return nearColour(image.pixel(x, y), QColor(236, 228, 200), 10);
+                         }));
+    EXPECT_GE(ticks, 3) << "frets along the board's edge";
+}
+
 TEST(Families, SmallGuitarsShowAWaistWhereBowlBacksDoNot) {
     // A charango is a tiny guitar and a cuatro a waisted, violin-like one; a mandolin and a
     // bouzouki are waistless teardrops. At 1x, going up from the lower bout's widest row to the
@@ -1707,29 +1735,6 @@ TEST(Families, TheElectricGuitarAloneShowsSixTunersDownItsHead) {
     for (int x = 0; x < image.width() / 2; ++x)
         most = std::max(most, darkRuns(image, x, 0, headRows));
     EXPECT_EQ(most, 6) << "tuners down the head's side";
-}
-
-TEST(Families, SmallDrumsShowWhatHoldsThemAt1x) {
-    // At 1x the tamborim is named by what holds it, which has to cover a fair share of the
-    // picture: the hand holding it up (skin). Without it, it is just a small drum.
-    const struct {
-        const char *label;
-        QColor feature;
-        double least; // of the subject's (not white) pixels
-    } cases[] = {
-        {"Tamborim", QColor(228, 186, 152), 0.10},
-    };
-    for (const auto &c : cases) {
-        const QImage image = frontAt1x(QString::fromLatin1(c.label)).convertToFormat(QImage::Format_ARGB32);
-        ASSERT_FALSE(image.isNull()) << c.label;
-        const int subject = pixelsWhere(image, 0, [](QRgb px) {
-            return qAlpha(px) > 0 && std::min({qRed(px), qGreen(px), qBlue(px)}) < 250;
-        });
-        const int feature = pixelsWhere(
-            image, 0, [&](QRgb px) { return qAlpha(px) == 255 && nearColour(px, c.feature, 24); });
-        ASSERT_GT(subject, 0) << c.label;
-        EXPECT_GE(double(feature) / subject, c.least) << c.label << ": " << feature << " of " << subject;
-    }
 }
 
 TEST(Families, TallHandDrumsShowNarrowerHeadsThanTheyStand) {
@@ -3431,12 +3436,11 @@ int columnHeight(const QImage &image, int x) {
 
 } // namespace
 
-TEST(Families, TheSandbagIsTanCanvasSewnFlatAtBothEndsAndStencilled) {
+TEST(Families, TheSandbagIsTanCanvasSewnFlatAtBothEnds) {
     // Green canvas with a handle across it read as a buttoned cushion, and an end gathered by its
     // tie as a drum's laced head. The sack is khaki: most of it warm tan, red over green over
-    // blue; both ends are sewn straight across, so the sack stands nearly its full height to
-    // within a few columns of either end; and its contents are stencilled in dark letters on
-    // both sides of the handle.
+    // blue; and both ends are sewn straight across, so the sack stands nearly its full height to
+    // within a few columns of either end.
     const QImage image = lone("Sandbag");
     ASSERT_FALSE(image.isNull());
     const int subject = pixelsWhere(image, 0, [](QRgb px) { return px != qRgb(255, 255, 255); });
@@ -3448,10 +3452,26 @@ TEST(Families, TheSandbagIsTanCanvasSewnFlatAtBothEndsAndStencilled) {
     const int w = image.width(), h = image.height();
     for (const int x : {2, w - 3})
         EXPECT_GE(columnHeight(image, x) * 4, h * 3) << "the sack's height at column " << x;
-    const auto letter = [](QRgb px) { return nearColour(px, QColor(62, 48, 30), 14); };
-    EXPECT_GE(pixelsWhere(image.copy(0, 0, w / 2 - 1, h), 0, letter), 8) << "stencil left of the handle";
-    EXPECT_GE(pixelsWhere(image.copy(w / 2 + 1, 0, w - w / 2 - 1, h), 0, letter), 8)
-        << "stencil right of the handle";
+}
+
+TEST(Families, TheSandbagIsAnUnletteredSackPinchedInAtItsHandle) {
+    // A stiff tan slab stencilled with its contents read as a pair of sand blocks. The sack
+    // carries no lettering, and it is soft: the handle sewn across its middle pinches the cloth
+    // in, so the sack's top and bottom edges come in at the handle from the mounds either side.
+    const QImage image = lone("Sandbag");
+    ASSERT_FALSE(image.isNull());
+    EXPECT_LE(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(62, 48, 30), 14); }), 2)
+        << "lettering pixels";
+    const int w = image.width();
+    const auto height = [&](int x) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            count += qGray(image.pixel(x, y)) < 200 ? 1 : 0;
+        return count;
+    };
+    const int mounds = std::min(height(w / 4), height(w * 3 / 4));
+    EXPECT_LT(height(w / 2 - 2), mounds) << "beside the handle, against the mounds' " << mounds;
+    EXPECT_LT(height(w / 2 + 1), mounds) << "beside the handle, against the mounds' " << mounds;
 }
 
 TEST(Families, TheClipOnIsAClampAGooseneckAndACapsuleWithNoRimThrough) {
@@ -3739,33 +3759,38 @@ TEST(Families, TheOboesBellIsOnlyALipWiderThanItsLowerJoint) {
     EXPECT_LE(wider, 2) << "rows wider than the lower joint's " << joint + 1 << " px";
 }
 
-TEST(Families, TheTamborimsHeadIsAnOvalOverItsShellStruckByOneThinStick) {
-    // A round pale disc over an arm read as a microphone's grille on its handle, and a fan of
-    // rods across it as brushes. At 1x the tamborim's head is an oval seen a little from the
-    // side, two and a half times wider than high, and every row over it crosses one dark stick
-    // and no more.
+TEST(Families, TheTamborimIsANearlyRoundHeadWithItsStickLyingInsideTheRim) {
+    // A hand under the drum read as a microphone's handle, and a stick running out past the rim
+    // as a banjo's neck. At 1x no skin shows, the head is seen from high above (its rows reach
+    // down nearly as far as its widest row is wide), and the stick's every pixel lies on the head.
     const QImage image = lone("Tamborim");
     ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, colour::skin, 24); }), 0) << "skin";
     const auto pale = [](QRgb px) { return nearColour(px, colour::drumHead, 12); };
-    int left = image.width(), right = -1, top = image.height(), bottom = -1;
-    for (int y = 0; y < image.height() / 2; ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (pale(image.pixel(x, y))) {
-                left = std::min(left, x), right = std::max(right, x);
-                top = std::min(top, y), bottom = std::max(bottom, y);
-            }
-    ASSERT_GE(bottom, top) << "no head found";
-    EXPECT_GE((right - left + 1) * 10, (bottom - top + 1) * 25)
-        << "head " << right - left + 1 << " wide, " << bottom - top + 1 << " high";
-    int most = 0;
-    for (int y = top; y <= bottom; ++y) {
-        int from = image.width(), to = -1; // the head's own pixels along this row
-        for (int x = 0; x < image.width(); ++x)
-            if (pale(image.pixel(x, y)))
-                from = std::min(from, x), to = std::max(to, x);
-        most = std::max(most, runsOf(from, to + 1, [&](int x) { return qGray(image.pixel(x, y)) < 90; }));
+    int top = image.height(), bottom = -1, left = 0, right = -1; // right - left: the widest row's run
+    for (int y = 0; y < image.height(); ++y) {
+        int count = 0, run = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            count += pale(image.pixel(x, y)) ? 1 : 0;
+            run = pale(image.pixel(x, y)) ? run + 1 : 0;
+            if (run > right - left + 1)
+                left = x - run + 1, right = x;
+        }
+        if (count >= 3)
+            top = std::min(top, y), bottom = std::max(bottom, y);
     }
-    EXPECT_EQ(most, 1) << "dark runs over the head in one row";
+    ASSERT_GE(bottom, top) << "no head found";
+    EXPECT_GE((bottom - top + 1) * 10, (right - left + 1) * 7)
+        << "head " << right - left + 1 << " wide, " << bottom - top + 1 << " high";
+    const QRect onHead(QPoint(left - 1, top), QPoint(right + 1, bottom));
+    int stick = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (nearColour(image.pixel(x, y), QColor(126, 84, 48), 24)) {
+                ++stick;
+                EXPECT_TRUE(onHead.contains(x, y)) << "stick at " << x << ", " << y;
+            }
+    EXPECT_GE(stick, 4) << "the stick's pixels";
 }
 
 TEST(Families, TheNagarasKettlesStandOnFlatFeetWithNoStrapsDownThem) {

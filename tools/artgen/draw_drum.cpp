@@ -954,43 +954,37 @@ const std::map<QString, Routine> table = {
      }},
     {"Tamborim",
      [](const Item &) {
-         // A small, shallow drum held up in one hand and struck with a thin stick. The drum is
-         // the biggest thing in the picture and plainly a drum: its pale head an oval seen a
-         // little from the side inside a bright steel rim, and under the rim the steel shell's
-         // depth with its dark tension lugs, which neither a shaker nor a microphone has. The
-         // hand is small, its fingers hooked round the shell's lower left and the forearm leaving
-         // down the left edge: an arm straight up under a round head made a microphone's handle.
-         // The stick is one thin plain stick lying from the lower right up onto the head; a fan
-         // of rods read as brushes.
+         // A small drum seen from high above, standing on its own: a nearly round pale head in
+         // a bright steel rim over a short steel shell with its dark tension lugs, and one short
+         // thin stick lying on the head, wholly inside the rim and clear of its middle. Nothing
+         // leaves the drum: a stick running out past the rim read as a banjo's neck, a hand
+         // under it as a microphone's handle. No jingles either, which make a tambourine.
          return drawing(17, 26, [](QPainter &p) {
-             const QPointF c(8.5, 5.2);
-             const double r = 8.0, ry = 4.4, depth = 5.0;
-             const QColor steel(206, 210, 218), lug(34, 34, 38), hand = colour::skin, crease(176, 128, 96);
-             p.setClipRect(QRectF(0, 0, 17, 26)); // the arm and the stick cut off at the edges
-             rod(p, {-0.8, 21.6}, {3.6, 12.4}, 5.0, hand); // the forearm, from the lower left
+             const QPointF c(8.5, 8.2);
+             const double r = 7.9, ry = 7.3, depth = 9.8;
+             const QColor steel(206, 210, 218), lug(34, 34, 38), stick(126, 84, 48);
              const QPainterPath shell = cylinderSide(c, r - 0.1, c.y() + depth, ry);
              path(p, shell, steel, 0.9);
              p.save();
              p.setClipPath(shell);
              flat(p, QRectF(c.x() + r * 0.45, c.y(), r, depth + ry + 1), steel.darker(122)); // shade, right
+             // the bottom hoop, a second steel band round the shell's foot
+             p.setPen(ink(1.6, steel.darker(140)));
+             p.setBrush(Qt::NoBrush);
+             p.drawArc(QRectF(c.x() - r + 0.8, c.y() + depth - ry + 0.8, 2 * r - 1.6, 2 * ry - 2.2), 190 * 16,
+                       160 * 16);
              p.restore();
              for (int i = 0; i < 5; ++i) { // the lugs round the shell's front
                  const double u = -0.8 + 0.4 * i, x = c.x() + u * r;
-                 const double y = c.y() + ry * std::sqrt(1 - u * u) + depth * 0.5 - 0.2;
-                 box(p, QRectF(x - 0.8, y - 1.3, 1.6, 2.6), lug, 0, 0.3);
+                 const double y = c.y() + ry * std::sqrt(1 - u * u) + depth * 0.5 - 1.2;
+                 box(p, QRectF(x - 0.8, y - 1.6, 1.6, 3.2), lug, 0, 0.3);
              }
              ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), steel, 0.9); // the rim
-             ellipse(p, QRectF(c.x() - r + 1.3, c.y() - ry + 1.0, 2 * r - 2.6, 2 * ry - 2.0),
+             ellipse(p, QRectF(c.x() - r + 1.4, c.y() - ry + 1.3, 2 * r - 2.8, 2 * ry - 2.6),
                      colour::drumHead, 0.6);
-             // the fingers hooked round the shell's lower left, the thumb up on the rim
-             for (double dx : {0.0, 1.9, 3.8})
-                 rod(p, {3.2 + dx * 0.6, 13.4 - dx * 0.1}, {1.4 + dx, 10.4 + dx * 0.25}, 1.8, hand);
-             for (double dx : {0.0, 1.9, 3.8})
-                 disc(p, {1.6 + dx, 10.9 + dx * 0.25}, 0.35, crease, 0);
-             rod(p, {2.6, 12.0}, {0.9, 6.6}, 1.7, hand);
-             // the stick: one thin plain stick from the lower right, its tip on the head
-             rod(p, {16.8, 25.8}, {9.8, 6.4}, 1.2, QColor(44, 30, 22));
-             rod(p, {16.9, 26.2}, {15.2, 21.6}, 1.9, QColor(44, 30, 22)); // the grip, a little thicker
+             // the stick, lying on the head's lower half, its bead toward the right
+             rod(p, {3.6, 11.0}, {12.6, 9.0}, 1.0, stick);
+             disc(p, {12.8, 8.95}, 0.9, stick.darker(130), 0.4);
          });
      }},
     {"Triangle",

@@ -166,20 +166,23 @@ void dot(QPainter &p, double x, double y, const QColor &c, double w = 1, double 
 }
 
 // A stand weight as crews lay it over a stand's or a truss's foot: one sack of khaki duck canvas
-// filled with sand, lying flat. Its outline is soft and bulging, never square (a square bag with
-// a strap read as a box with a jack at each end), and it is one mound, not two round pouches (two
-// round pouches read as bongos, and pouches with corner ears as a double pedal). Green canvas
-// with the handle across it read as a buttoned cushion: the canvas is tan, dark stitches run round
-// it just inside its edge, both ends are sewn flat straight across, a flat black webbing handle
-// is sewn across it, and its contents are stencilled on it either side of the handle.
+// filled with sand, lying flat. Its outline is soft and lumpy, never square (a square bag with
+// a strap read as a box with a jack at each end, a stiff tan slab with a word on it as a pair of
+// sand blocks), and it is one sack, not two round pouches (two round pouches read as bongos, and
+// pouches with corner ears as a double pedal): the sand slumps into a mound either side of the
+// flat black webbing handle sewn across its middle, which pinches the cloth in where it is sewn
+// and pulls folds out from its ends. Green canvas read as a buttoned cushion: the canvas is tan,
+// and both ends are sewn flat straight across. Nothing is written on it.
 QPainterPath sack(double left, double right, double top, double bottom)
 {
     const double mx = (left + right) / 2, my = (top + bottom) / 2;
     QPainterPath pp(QPointF(left + 2.5, top + 1));
-    pp.cubicTo(mx - 5, top - 0.6, mx + 5, top - 0.6, right - 2.5, top + 1);       // top bulges up
-    pp.cubicTo(right - 0.2, top + 1.4, right + 0.5, my - 4, right + 0.5, my);     // right end
+    pp.cubicTo(left + 6, top - 1.0, mx - 3, top - 0.6, mx, top + 1.8); // top: a mound each side
+    pp.cubicTo(mx + 3, top - 0.6, right - 6, top - 1.0, right - 2.5, top + 1);
+    pp.cubicTo(right - 0.2, top + 1.4, right + 0.5, my - 4, right + 0.5, my); // right end
     pp.cubicTo(right + 0.5, my + 4, right - 0.2, bottom - 1.4, right - 2.5, bottom - 1);
-    pp.cubicTo(mx + 5, bottom + 0.6, mx - 5, bottom + 0.6, left + 2.5, bottom - 1); // bottom
+    pp.cubicTo(right - 6, bottom + 1.0, mx + 3, bottom + 0.6, mx, bottom - 1.8); // bottom
+    pp.cubicTo(mx - 3, bottom + 0.6, left + 6, bottom + 1.0, left + 2.5, bottom - 1);
     pp.cubicTo(left + 0.2, bottom - 1.4, left - 0.5, my + 4, left - 0.5, my);
     pp.cubicTo(left - 0.5, my - 4, left + 0.2, top + 1.4, left + 2.5, top + 1);
     pp.closeSubpath();
@@ -190,33 +193,43 @@ Drawing sandbag()
 {
     return drawing(28, 18, [](QPainter &p) {
         // khaki duck canvas, the colour every stage weight is sewn from: tan, never a cushion's green
-        const QColor canvas{196, 170, 118}, lit{224, 204, 158}, crease{112, 88, 54},
-            stitch{92, 70, 40}, webbing{30, 30, 28}, stencil{62, 48, 30};
+        const QColor canvas{190, 170, 120}, lit{222, 206, 160}, crease{112, 88, 54}, stitch{92, 70, 40},
+            webbing{30, 30, 28};
         // one flat sack the whole length of the picture: both ends are sewn straight across, for
         // ends gathered by a cord read as a drum's laced heads
         const QPainterPath bag = sack(1.0, 27.0, 0.8, 17.2);
-        // the sand lies flat, so the cloth is lit nearly evenly to its ends (shading them dark
-        // rounded the sack into a barrel)
-        QRadialGradient mound(QPointF(12, 8.5), 16.0);
-        mound.setColorAt(0, lit);
-        mound.setColorAt(0.7, canvas);
-        mound.setColorAt(1, canvas.darker(108));
         p.setPen(Qt::NoPen);
-        p.setBrush(mound);
+        p.setBrush(canvas.darker(112));
         p.drawPath(bag);
         p.save();
         p.setClipPath(bag);
+        // the sand's two mounds either side of the handle, each lit on its crown
+        // (lit from the upper left and fading into one another, so they stay one sack's lumps
+        // rather than two round heads)
+        for (const QPointF crown : {QPointF(7.0, 6.5), QPointF(19.5, 6.5)}) {
+            QRadialGradient mound(crown, 10.0);
+            mound.setColorAt(0, lit);
+            mound.setColorAt(0.5, canvas);
+            mound.setColorAt(1, QColor(canvas.red(), canvas.green(), canvas.blue(), 0));
+            p.setPen(Qt::NoPen);
+            p.setBrush(mound);
+            p.drawEllipse(crown, 10.0, 10.0);
+        }
         // the flat seams straight across both ends, dark thread on the canvas
         QPen seam(stitch, 0.8, Qt::CustomDashLine, Qt::FlatCap);
         seam.setDashPattern({1.2, 1.0});
         p.setPen(seam);
         for (const double x : {3.0, 25.0})
             p.drawLine(QPointF(x, 1.0), QPointF(x, 17.0));
-        // slack wrinkles where the cloth lies loose over the sand
-        line(p, {5.0, 2.4}, {8.0, 3.6}, crease, 0.7);
-        line(p, {18.0, 14.6}, {22.0, 15.4}, crease, 0.7);
-        line(p, {20.0, 2.6}, {23.0, 4.2}, crease, 0.7);
-        line(p, {5.4, 15.2}, {8.6, 14.4}, crease, 0.7);
+        // the folds the handle pulls out of the cloth from where it is sewn, and loose wrinkles
+        for (const double side : {-1.0, 1.0})
+            for (const double y : {1.6, 16.4}) {
+                const double in = y < 9 ? 1 : -1;
+                line(p, {14 + side * 1.2, y}, {14 + side * 4.6, y + in * 3.4}, crease, 0.7);
+                line(p, {14 + side * 1.2, y + in * 0.6}, {14 + side * 6.2, y + in * 1.6}, crease, 0.6);
+            }
+        line(p, {6.0, 11.6}, {8.4, 12.6}, crease, 0.6);
+        line(p, {20.0, 5.2}, {22.4, 4.6}, crease, 0.6);
         p.restore();
         path(p, bag, Qt::transparent);
         // the carry handle: flat webbing sewn across the sack from edge to edge
@@ -225,9 +238,6 @@ Drawing sandbag()
         p.drawRect(QRectF(13.0, 0.4, 2, 17.2));
         for (const double y : {3, 14}) // the box stitches that hold its ends down
             dot(p, 13.5, y, lit, 1, 1);
-        // its contents stencilled across it, the handle sewn over the middle of the word
-        paintPixelText(p, {8, 7}, QStringLiteral("SA"), stencil);
-        paintPixelText(p, {19, 7}, QStringLiteral("ND"), stencil);
     });
 }
 

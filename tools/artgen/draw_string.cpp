@@ -453,24 +453,22 @@ void paintSteel(QPainter &p, const Strung &s)
     p.restore();
 }
 
-// A lap steel: a solid slab played flat on the lap, lying down the picture's width and filling
-// it from end to end: the wooden peghead at the left end with three chrome keys standing out
-// each side, a short neck, and the honey-brown slab, its shoulders curving in to the neck. Its
-// tell against a guitar neck with a capo is the long dark fingerboard of cream position markers
-// (not frets: the strings stand high and are never pressed down) running from the nut out over
-// the slab, with the chrome steel bar lying across the strings in the middle of it, past the
-// neck. Six strings run unbroken from the nut over the pickup to the bridge, fanning out past
-// the shoulder until each has its own row of pixels with a row of board between. Edges sit on
-// whole pixels.
+// A lap steel: a small flat guitar lying on a table, seen from above down the picture's width:
+// the wooden peghead at the left end with three chrome keys standing out each side, a short
+// neck, and the honey-brown body with its rounded end. A dark fretboard runs straight from the
+// nut on over the body, its frets across it, and six strings run parallel and evenly apart the
+// whole way from the nut over the pickup to the bridge, with the chrome steel bar lying across
+// them. Strings that fanned out from the nut read as a drum's tuning ropes. Edges sit on whole
+// pixels.
 void paintLapSteel(QPainter &p, const Strung &s)
 {
     const double L = s.length, H = s.width; // 44 long, 14 across with the keys and the bar
     const double left = -L / 2 - 0.5, right = L / 2 + 0.5, top = -H / 2 + 0.5;
     const bool print = atPrintScale(p);
     const double nut = -13, shoulder = -7, bridge = right - 4.5, neck = 4.5; // neck: its half width
-    const double boardEnd = nut + 21.5;
+    const double boardEnd = nut + 21.5, end = 4;                             // end: the body's round
     const QColor honey(204, 154, 96), burst(146, 92, 52), headWood(192, 140, 84);
-    const QColor plate(34, 32, 36), marker(236, 228, 200);
+    const QColor plate(34, 32, 36), fret(236, 228, 200); // frets painted on, as a steel's are
     // the tuner keys, three a side, standing out of the head to the picture's edges
     for (double x : {left + 1, left + 3.5, left + 6})
         for (double y : {top - 0.5, -top - 1.5})
@@ -480,13 +478,13 @@ void paintLapSteel(QPainter &p, const Strung &s)
     for (double x : {left + 2, left + 4.5, left + 7})
         for (double y : {-2.5, 2.5})
             p.fillRect(QRectF(x - 0.5, y - 0.5, 1, 1), metalDark);
-    // the body, straight-sided with rounded corners, its shoulders curving in to the neck
+    // the body, straight along its sides, its far end rounded, its shoulders curving in to the neck
     QPainterPath body;
     body.moveTo(shoulder + 4, top);
-    body.lineTo(right - 4, top);
-    body.quadTo(right, top, right, top + 4);
-    body.lineTo(right, -top - 4);
-    body.quadTo(right, -top, right - 4, -top);
+    body.lineTo(right - end, top);
+    body.quadTo(right, top, right, top + end);
+    body.lineTo(right, -top - end);
+    body.quadTo(right, -top, right - end, -top);
     body.lineTo(shoulder + 4, -top);
     body.cubicTo(shoulder + 1, -top, shoulder + 1, neck, shoulder - 2, neck);
     body.lineTo(shoulder - 2, -neck + 1);
@@ -497,50 +495,42 @@ void paintLapSteel(QPainter &p, const Strung &s)
     p.setClipPath(body);
     p.fillRect(QRectF(shoulder + 1.5, top + 1.5, right - shoulder - 3, -2 * top - 3), honey);
     p.restore();
-    // the fingerboard: a dark plate from the nut down the neck and on over the slab, as wide as
-    // the neck there and most of the slab's width past the shoulder; the position markers are
-    // cream lines right across it, the twelfth doubled
-    QPainterPath board = rect(nut, -neck + 1, shoulder - nut + 3, 2 * neck - 1).united(rect(shoulder + 1, -6, boardEnd - shoulder - 1, 12));
-    outlined(p, board, plate, 0.6);
-    for (double x : {nut + 5.0, nut + 8.0, nut + 11.0, nut + 16.0, nut + 19.0, nut + 20.0}) {
-        const double half = x < shoulder + 1 ? neck - 1 : 5.5, mid = x < shoulder + 1 ? 0.5 : 0;
+    // the fingerboard: one straight dark strip as wide as the neck, from the nut on over the
+    // body, with its frets across it closing up toward the body as a guitar's do
+    outlined(p, rect(nut, -neck + 1, boardEnd - nut, 2 * neck - 1), plate, 0.6);
+    for (int k = 1; k <= 11; ++k) {
+        const double x = nut + 2 * (boardEnd - nut) * (1 - std::pow(2.0, -k / 12.0));
         if (print)
-            line(p, {x + 0.5, mid - half}, {x + 0.5, mid + half}, marker, 0.4);
-        else
-            p.fillRect(QRectF(x, mid - half, 1, 2 * half), marker);
+            line(p, {x, -neck + 1.5}, {x, neck - 0.5}, fret, 0.4);
+        else if (k % 2 || k == 11) { // every other one on screen, so they stay apart
+            std::vector<QPointF> across;
+            for (double y = -neck + 1.5; y < neck; y += 1)
+                across.push_back({x, y});
+            screenPixels(p, across, fret);
+        }
     }
     // the pickup the strings cross, and the bridge they end at
     const double pickup = bridge - 7;
-    outlined(p, rect(pickup, -5.5, 3, 12, 0.6), QColor(26, 26, 28), 0.6);
-    outlined(p, rect(bridge, -6, 2, 13, 0.3), metalLight, 0.6);
-    // six strings from the nut to the bridge: close over the neck, fanning out past the body's
-    // shoulder to two pixels apart, so on screen each has its own row there; every other one a
-    // shade darker (wound and plain) so the six still count apart where they lie close
-    const double flare = shoulder + 3;
-    const auto stringAt = [&](int i, double x) {
-        const double spread = x <= shoulder - 3 ? 1.0 : x >= flare ? 2.0 : 1.0 + (x - shoulder + 3) / (flare - shoulder + 3);
-        return 0.5 + (i - 2.5) * spread;
-    };
+    outlined(p, rect(pickup, -neck + 0.5, 3, 2 * neck, 0.6), QColor(26, 26, 28), 0.6);
+    outlined(p, rect(bridge, -neck, 2, 2 * neck + 1, 0.3), metalLight, 0.6);
+    // six strings from the nut to the bridge, parallel and a pixel apart all the way; every
+    // other one a shade darker (wound and plain) so the six still count apart
     for (int i = 0; i < 6; ++i) {
-        const QColor steel = i % 2 ? QColor(222, 224, 228) : QColor(172, 172, 176);
+        const QColor steel = i % 2 ? QColor(222, 224, 228) : QColor(150, 150, 156);
+        const double y = 0.5 + (i - 2.5);
         if (print || p.worldTransform().isRotating()) {
-            QPainterPath run(QPointF(nut + 0.5, stringAt(i, nut)));
-            for (double x : {shoulder - 3, flare, bridge + 1})
-                run.lineTo(x, stringAt(i, x));
             p.setPen(QPen(steel, print ? 0.3 : 0.6));
-            p.setBrush(Qt::NoBrush);
-            p.drawPath(run);
+            p.drawLine(QPointF(nut + 0.5, y), QPointF(bridge + 1, y));
             continue;
         }
         std::vector<QPointF> run;
         for (double x = nut + 0.5; x < bridge + 1.5; x += 1)
-            run.push_back({x, stringAt(i, x)});
+            run.push_back({x, y});
         screenPixels(p, run, steel);
     }
     line(p, {nut + 0.5, -neck + 1.5}, {nut + 0.5, neck - 0.5}, QColor(236, 228, 206), 1.0); // the nut
-    // the steel bar lying across the strings midway down the board between two markers, past the
-    // neck, thick and round-ended, a little past the strings each side, its shine along it and
-    // its shadow on the tail side
+    // the steel bar lying across the strings on the board, thick and round-ended, a little past
+    // the strings each side, its shine along it and its shadow on the tail side
     const double bar = nut + 13.5;
     if (!print)
         p.fillRect(QRectF(bar + 1.5, -5, 1, 11), QColor(14, 12, 12));
