@@ -2753,21 +2753,26 @@ TEST(Families, TheSuspendedCymbalsBellIsADomeAtItsMiddle) {
     EXPECT_GE(foot, 200) << "the bell's foot";
 }
 
-TEST(Families, TheDrumThroneIsARoundSeatOnSplayedLegs) {
-    // A shield-shaped seat broad at the back read as a music stand's desk; the throne's seat is
-    // round, as wide across its middle as it is deep down it, and narrow at its top and foot, with
-    // its legs' feet standing apart at the corners.
+TEST(Families, TheDrumThroneIsAPuffySeatOnOnePostOverATripod) {
+    // Seen from above, a dark round seat on legs read as a microphone's grille on its stand. The
+    // throne is seen from the front: its black cushion is the widest thing, across the top third;
+    // under it only the one narrow post stands, and the tripod's three rubber feet stand apart on
+    // the floor line.
     const QImage image = lone("DrumThrone");
     ASSERT_FALSE(image.isNull());
     const int w = image.width(), h = image.height();
-    const auto dark = [](QRgb px) { // the seat's vinyl, top and side, not the legs' black edges
-        return nearColour(px, QColor(40, 40, 44), 14) || nearColour(px, QColor(92, 92, 100), 14);
-    };
-    const auto darkAcross = [&](int y) { return pixelsWhere(image.copy(0, y, w, 1), 0, dark); };
-    const auto darkDown = [&](int x) { return pixelsWhere(image.copy(x, 0, 1, h), 0, dark); };
-    EXPECT_GT(darkAcross(h / 2), darkAcross(3) + 4) << "wider across its middle than near its top";
-    EXPECT_NEAR(darkAcross(h / 2), darkDown(w / 2), 3) << "as wide as it is deep";
-    EXPECT_LT(darkAcross(3) * 2, w) << "a round top, not a broad back";
+    const auto vinyl = [](QRgb px) { return qGray(px) < 60; };
+    int widestRow = -1, widest = 0;
+    for (int y = 0; y < h; ++y) {
+        const int n = pixelsWhere(image.copy(0, y, w, 1), 0, vinyl);
+        if (n > widest)
+            widest = n, widestRow = y;
+    }
+    EXPECT_LT(widestRow, h / 3) << "the widest run of black vinyl";
+    EXPECT_GE(widest, w * 4 / 5) << "the cushion spans the picture";
+    const auto [postLeft, postRight] = rowSpan(image, h / 2);
+    EXPECT_LE(postRight - postLeft + 1, w / 4) << "the post alone at mid-height";
+    EXPECT_EQ(mostRunsInARow(image, h - 2, h, vinyl), 3) << "the feet on the floor line";
 }
 
 TEST(Families, TheFlutesKeysSitOnTheTubeWithNoRodBeside) {
@@ -3525,25 +3530,6 @@ TEST(Families, TheTriangleStandsOnALitLevelBaseWithNothingInsideIt) {
                           [](QRgb px) { return px != qRgb(255, 255, 255); }),
               0)
         << "pixels in the triangle's hollow middle";
-}
-
-TEST(Families, TheDrumThronesTopIsSmoothInsideItsPiping) {
-    // A buttoned top quilted in rings read as a microphone's mesh grille seen from above. The
-    // throne's top is smooth vinyl, its gloss on the far side: nothing pale on the near half of
-    // the top (no button, no ring of quilting); and a pale piping rings its edge.
-    const QImage image = lone("DrumThrone");
-    ASSERT_FALSE(image.isNull());
-    const double cx = image.width() / 2.0, cy = image.height() / 2.0;
-    int quilting = 0, piping = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const double r = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
-            const int grey = qGray(image.pixel(x, y));
-            quilting += r < 5 && y + 0.5 >= cy + 1.5 && grey > 55 ? 1 : 0;
-            piping += r >= 5.5 && r <= 7.0 && grey >= 100 ? 1 : 0;
-        }
-    EXPECT_EQ(quilting, 0) << "pale pixels on the near half of the top";
-    EXPECT_GE(piping, 16) << "pale pixels round the top's edge";
 }
 
 TEST(Families, TheFlutesKeysStandOutOnOneSideOfItsTubeOnly) {

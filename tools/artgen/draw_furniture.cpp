@@ -71,34 +71,42 @@ Drawing stool()
     });
 }
 
-// A drum throne from above: a round stool. Its thick round seat of black vinyl fills the middle,
-// its padded side rolled round it as a lighter rim, a pale piping sewn round the top's edge, and
-// the top smooth and glossy, a soft highlight on its far side; the thin chrome legs of its base
-// splay out from under the seat to rubber feet well clear of it, so it reads as a seat on legs
-// and never as a drum's head (no pale skin, no hoop of lugs), a stand's desk (nothing flat or
-// square) or a mic's grille (a buttoned top quilted in rings read as one's mesh).
+// A drum throne seen from the front, as a drummer knows it: a thick round cushion of black vinyl,
+// wide, low and puffy, the widest thing in the picture, with the light on its top and a pale
+// seam round its side; under it one short chrome post with its height clamp, over a tripod of
+// three splayed legs on rubber feet along the floor. Seen from above its dark round top on legs
+// read as a microphone's grille on a stand; from the front nothing of it is round mesh.
 Drawing throne()
 {
-    const QColor pad{40, 40, 44}, side{92, 92, 100}, piping{168, 168, 176}, foot{30, 30, 34};
+    const QColor vinyl{36, 36, 40}, seam{150, 150, 158}, shine{120, 120, 128}, rubber{24, 24, 26};
     return drawing(20, 19, [=](QPainter &p) {
-        const QPointF c(10, 9.5);
-        for (const QPointF end :
-             {QPointF(1.6, 1.6), QPointF(18.4, 1.6), QPointF(1.6, 17.4), QPointF(18.4, 17.4)}) {
-            rod(p, c, end, 1.0, colour::metalLight); // a leg, out past the seat
-            disc(p, end, 1.3, foot, 0.4);
+        // the tripod: two legs splayed out to the sides, the third toward us, each braced
+        const QPointF hub(10, 12.4);
+        for (const QPointF foot : {QPointF(2.2, 17.2), QPointF(17.8, 17.2), QPointF(10, 17.4)}) {
+            rod(p, hub, foot, 1.1, colour::metalLight);
+            box(p, QRectF(foot.x() - 1.2, foot.y() - 0.6, 2.4, 1.2), rubber, 0.5, 0.4); // the rubber foot
         }
-        disc(p, c, 7.6, side, 1.0); // the padded side, rolled round the seat
-        disc(p, c, 6.0, pad, 0.6);  // the top
+        rod(p, {10, 14.6}, {5.0, 16.4}, 0.8, colour::metal); // the braces
+        rod(p, {10, 14.6}, {15.0, 16.4}, 0.8, colour::metal);
+        // the post, and the clamp that sets the height, its wing screw out to one side
+        rod(p, {10, 7.0}, {10, 13.0}, 1.6, colour::metalLight);
+        box(p, QRectF(8.2, 10.0, 3.6, 2.0), colour::metalDark, 0.4, 0.6);
+        rod(p, {11.8, 11.0}, {13.6, 11.0}, 0.9, colour::metalDark);
+        // the cushion: a puffy round seat, its top bulging and its side rounded
+        QPainterPath seat;
+        seat.moveTo(1.0, 3.4);
+        seat.cubicTo(2.0, 0.4, 18.0, 0.4, 19.0, 3.4);
+        seat.cubicTo(19.9, 5.6, 19.4, 7.6, 17.4, 8.0);
+        seat.lineTo(2.6, 8.0);
+        seat.cubicTo(0.6, 7.6, 0.1, 5.6, 1.0, 3.4);
+        path(p, seat, vinyl, 1.0);
+        line(p, {1.6, 4.6}, {18.4, 4.6}, seam, 0.7); // the seam round the side
+        // the light on the top's curve
+        QPainterPath light(QPointF(4.0, 2.4));
+        light.quadTo(10, 1.2, 15.0, 2.2);
+        p.setPen(QPen(shine, 0.9, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(piping, 0.7));
-        p.drawEllipse(c, 6.3, 6.3); // the piping round the top's edge
-        // the vinyl's gloss: one soft highlight on the far side of the smooth top
-        QRadialGradient gloss(QPointF(7.6, 7.1), 4.4);
-        gloss.setColorAt(0, QColor(132, 132, 140));
-        gloss.setColorAt(1, QColor(40, 40, 44, 0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(gloss);
-        p.drawEllipse(QPointF(7.6, 7.1), 4.4, 4.4);
+        p.drawPath(light);
     });
 }
 
