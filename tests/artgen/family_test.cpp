@@ -1443,12 +1443,12 @@ TEST(Families, BarStoolSitsOnLightWoodWhereTheThroneIsBlackPadding) {
 TEST(Families, BackrestlessSeatsLookTheSameFromTheFrontAndTheBack) {
     // A bar stool has no backrest: what names it from above is its legs splayed out past a small
     // seat and the foot ring between, all round alike. A backrest on it reads as a chair or a
-    // throne, so its outline must be the same mirrored top to bottom, like the plain stool's;
-    // the chair's backrest makes its outline differ.
+    // throne, so its outline must be the same mirrored top to bottom; the chair's backrest makes
+    // its outline differ.
     const struct {
         const char *label;
         bool symmetric;
-    } cases[] = {{"Barstool", true}, {"Stool", true}, {"Chair", false}};
+    } cases[] = {{"Barstool", true}, {"Chair", false}};
     for (const auto &c : cases) {
         const QImage image = frontAt1x(QString::fromLatin1(c.label));
         ASSERT_FALSE(image.isNull()) << c.label;
@@ -1472,6 +1472,40 @@ TEST(Families, BackrestlessSeatsLookTheSameFromTheFrontAndTheBack) {
             EXPECT_GT(differ, filled / 10)
                 << c.label << ": " << differ << " of " << filled << " px differ mirrored";
     }
+}
+
+TEST(Families, TheStoolIsSeenFromTheFrontOnStraightWoodenLegsTiedByARung) {
+    // Seen from above, a round grained top with legs crossing under it read as a frame drum's
+    // head. The stool is seen from the front: its wooden seat is the widest thing, across the top
+    // third; at mid-height the floor shows between its legs; lower down the footrest's rung runs
+    // from one front leg to the other; and it stands on its legs alike on either side.
+    const QImage image = frontAt1x(QStringLiteral("Stool")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull());
+    const int w = image.width(), h = image.height();
+    const QRgb ground = qRgb(255, 255, 255);
+    const auto wood = [](QRgb px) { return qRed(px) - qBlue(px) > 50 && qGray(px) > 90; };
+    int widestRow = -1, widest = 0;
+    for (int y = 0; y < h; ++y) {
+        const int n = pixelsWhere(image.copy(0, y, w, 1), 0, wood);
+        if (n > widest)
+            widest = n, widestRow = y;
+    }
+    EXPECT_LT(widestRow, h / 3) << "the widest run of light wood";
+    EXPECT_GE(widest, w * 4 / 5) << "the seat spans the picture";
+    const auto standing = [&](int x) { return image.pixel(x, h / 2) != ground; };
+    EXPECT_GE(runsOf(0, w, standing), 3) << "legs with the floor between them at mid-height";
+    int rungs = 0; // rows below the middle joined from leg to leg
+    for (int y = h / 2; y < h - 2; ++y)
+        rungs += runsOf(w / 4, w * 3 / 4, [&](int x) { return image.pixel(x, y) != ground; }) == 1 &&
+                         image.pixel(w / 2, y) != ground
+                     ? 1
+                     : 0;
+    EXPECT_GE(rungs, 1) << "the footrest's rung";
+    int differ = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            differ += (image.pixel(x, y) == ground) != (image.pixel(w - 1 - x, y) == ground) ? 1 : 0;
+    EXPECT_LE(differ, w * h / 20) << "px that differ mirrored side to side";
 }
 
 namespace {

@@ -41,33 +41,32 @@ Drawing chair()
     });
 }
 
-// A low wooden stool from above: a round seat with its grain and a thin darker rim, smaller than
-// its footprint, so the four thin legs splay out past the seat to their feet, tied by a round
-// footrest ring between seat and feet. Nothing square: a square top reads as a box drum's.
+// A low wooden stool seen from the front: a round seat with its top's grain showing above a thick
+// edge, on four straight legs down to the floor, tied by the rungs of its footrest. Seen from
+// above its round grained top with crossing legs read as a frame drum's head. Wood all through,
+// four straight legs and rungs: nothing of a drum throne's black cushion, post and tripod.
 Drawing stool()
 {
-    return drawing(18, 18, [](QPainter &p) {
-        const QPointF c(9, 9);
-        for (int i = 0; i < 4; ++i) {
-            const double a = 45 + i * 90;
-            rod(p, polar(c, 3, a), polar(c, 11.4, a), 1.2, colour::woodDeep);
-            disc(p, polar(c, 11.4, a), 1.1, QColor(48, 44, 42), 0.4);
+    const QColor top{222, 162, 100}, edge{150, 92, 50}, rung{120, 76, 46};
+    return drawing(20, 20, [=](QPainter &p) {
+        // the back legs and the back rung, further away and so darker, between the front legs
+        for (double x : {7.4, 12.6})
+            box(p, QRectF(x - 0.8, 6.0, 1.6, 12.2), colour::woodDeep, 0, 0.5);
+        line(p, {7.4, 12.4}, {12.6, 12.4}, colour::woodDeep, 1.0);
+        // the front legs, straight down to the floor, and the front rung of the footrest
+        for (double x : {3.6, 16.4}) { // splayed a little, for a stool that stands firm
+            const double out = x < 10 ? -1.9 : 1.9;
+            poly(p, QPolygonF({{x - 1.1, 6.0}, {x + 1.1, 6.0}, {x + 1.1 + out, 19.3}, {x - 1.1 + out, 19.3}}),
+                 colour::woodDark, 0.7);
         }
-        ring(p, c, 8.0, colour::woodDeep, 1.1); // the footrest ring, over the legs it is fixed to
-        disc(p, c, 6.2, colour::woodDark, 0.9); // the seat's thin rim
-        disc(p, c, 5.3, QColor(222, 162, 100), 0);
-        p.save();
-        QPainterPath top;
-        top.addEllipse(c, 5.2, 5.2);
-        p.setClipPath(top);
-        for (double dy : {-3.0, -0.6, 1.8, 3.8}) { // the grain running across the top
-            QPainterPath grain(QPointF(c.x() - 5, c.y() + dy));
-            grain.cubicTo(c.x() - 1.6, c.y() + dy - 1.2, c.x() + 1.6, c.y() + dy + 1.0, c.x() + 5, c.y() + dy - 0.4);
-            p.setPen(QPen(colour::woodMid, 0.6));
-            p.setBrush(Qt::NoBrush);
-            p.drawPath(grain);
-        }
-        p.restore();
+        box(p, QRectF(4.6, 13.2, 10.8, 1.6), rung, 0, 0.6);
+        // the seat's thick edge, then its top with the grain across it
+        box(p, QRectF(0.5, 3.0, 19.0, 4.6), edge, 1.0, 0.9);
+        ellipse(p, QRectF(0.5, 0.6, 19.0, 5.0), top, 0.9);
+        p.setPen(QPen(colour::woodMid, 0.6));
+        p.setBrush(Qt::NoBrush);
+        for (const QLineF grain : {QLineF(4.0, 2.4, 14.0, 2.0), QLineF(3.4, 3.8, 16.2, 3.4)})
+            p.drawLine(grain);
     });
 }
 
