@@ -1888,6 +1888,38 @@ TEST(Families, TheLecternsDeskOverhangsANarrowerStand) {
     }
 }
 
+TEST(Families, TheLecternsDeskSlopesOverAPlainBodyWithNoBandAcross) {
+    // Seen from the front, a light desk across the top over a body of dark panels read as an
+    // upright piano's keys and lower doors. The lectern is seen from its side: the desk's top
+    // falls from one end to the other; no row is a band of pale wood across; and the body under it is
+    // plain light wood from side to side, with no dark panel in it.
+    for (const char *label : {"Podium", "Podium_w/mic"}) {
+        const QImage image = frontAt1x(QString::fromLatin1(label)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(image.isNull()) << label;
+        const int w = image.width(), h = image.height();
+        const auto topOf = [&](int x) {
+            int y = 0;
+            while (y < h && image.pixel(x, y) == qRgb(255, 255, 255))
+                ++y;
+            return y;
+        };
+        EXPECT_GE(topOf(w - 7) - topOf(2), 4) << label << ": the desk's fall from end to end";
+        int palest = 0;
+        for (int y = 0; y < h; ++y)
+            palest = std::max(palest, pixelsWhere(image.copy(0, y, w, 1), 0, [](QRgb px) {
+                                  return qGray(px) > 170 && qRed(px) - qBlue(px) > 40; // pale wood
+                              }));
+        EXPECT_LE(palest, w / 2) << label << ": pale pixels in one row";
+        int panels = 0; // dark pixels inside the body's outline, over the plinth
+        for (int y = h * 2 / 3; y < h - 6; ++y) {
+            const auto [left, right] = rowSpan(image, y);
+            for (int x = left + 2; x <= right - 2; ++x)
+                panels += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+        }
+        EXPECT_EQ(panels, 0) << label << ": dark pixels in the body";
+    }
+}
+
 TEST(Families, ThePersonalMixersHeadphonesArchTheirBandHighOverTwoCups) {
     // Beside a box on a stand, what tells a personal monitor mixer from a drum module or an
     // effects unit is the pair of headphones hanging off it: two ear cups side by side with the

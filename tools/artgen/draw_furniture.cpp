@@ -177,59 +177,58 @@ Drawing sofa()
     });
 }
 
-// A lectern seen from above and a little from the audience. A plain wooden square with a dark
-// band reads as a box drum, so the lectern is named by its outline and its desk: the wide
-// reading desk overhangs a narrower, panelled stand on a broader plinth; the desk's top is a
-// light board sloping up toward the audience, with the ledge along its lower (upstage) edge
-// where the sheet of notes rests, text lines on the sheet. The gooseneck rises from the desk's
-// upstage corner and bends back over the ledge, its small black head aimed at the speaker.
+// A lectern seen from its side: what names it is its reading desk, a thick board sloping down
+// from the audience's side (left) to the speaker's (right), with the lip along its low edge that
+// holds the notes, a sheet lying on it. The desk overhangs a plain wooden body with the word on
+// it, standing on a broad plinth. Seen from the front, a light desk across the top over dark
+// panels read as an upright piano's keys and lower doors.
 Drawing podium(bool mic)
 {
-    const QColor stain{96, 52, 30}, stainDeep{64, 34, 20}, panel{122, 70, 40}, deskTop{226, 178, 118},
-        deskEdge{150, 92, 50}, paper{250, 248, 240}, text{96, 96, 104}, neck{58, 58, 62};
+    const QColor stainDeep{64, 34, 20}, deskWood{150, 92, 50}, paper{246, 244, 236}, neck{58, 58, 62};
     std::vector<Caption> caps;
-    if (!mic) // on the desk below the notes, near the middle so it stays on when turned
-        caps.push_back({{18, 15.6}, "PODIUM", 5, QColor(70, 40, 20)});
-    return drawing(36, 32, [=](QPainter &p) {
-        // the plinth the stand rises from, as broad as the desk at its foot
-        poly(p, QPolygonF({{3.5, 28.4}, {32.5, 28.4}, {36, 32}, {0, 32}}), stainDeep, 0.8);
-        line(p, {4.4, 29.4}, {31.6, 29.4}, panel, 0.6); // the light on its bevel
-        // the stand's front, narrowing a little toward its foot, with two sunk panels
-        poly(p, QPolygonF({{5.5, 20}, {30.5, 20}, {29, 29}, {7, 29}}), stain);
-        for (double x : {8.6, 18.6}) {
-            box(p, QRectF(x, 21.6, 8.8, 5.8), panel, 0, 0.6);
-            line(p, {x + 0.8, 22.4}, {x + 8.0, 22.4}, stainDeep, 0.6); // the shadow under the panel's top
-        }
-        // the desk board's thick front edge, overhanging the stand on both sides
-        poly(p, QPolygonF({{0, 17.6}, {36, 17.6}, {35.4, 20.6}, {0.6, 20.6}}), deskEdge);
-        // the sloped desk top, a little narrower at its far (upstage) edge
-        poly(p, QPolygonF({{1.8, 4}, {34.2, 4}, {36, 17.8}, {0, 17.8}}), deskTop);
-        // the ledge along the desk's lower edge
-        poly(p, QPolygonF({{1.8, 4}, {34.2, 4}, {34.5, 6.6}, {1.5, 6.6}}), deskEdge, 0.8);
-        line(p, {2.6, 5.9}, {33.4, 5.9}, stainDeep, 0.6); // the groove the sheet stands in
-        // the sheet of notes standing on the ledge, a second sheet showing under it
-        const double sheetBottom = mic ? 16.4 : 12.6;
-        box(p, QRectF(11.6, 6.4, 15.0, sheetBottom - 6.4), paper.darker(108), 0, 0.6);
-        box(p, QRectF(9.6, 6.4, 15.0, sheetBottom - 5.6), paper, 0, 0.7);
-        for (double y = 8.6; y < sheetBottom - 0.6; y += 1.8)
-            line(p, {11.2, y}, {y > sheetBottom - 3 ? 18.6 : 23.0, y}, text, 0.7);
-        if (mic) {
-            // the base's flange on the desk's side, then the chrome gooseneck rising past the
-            // desk's upstage corner and bending back over the ledge toward the speaker, and the
-            // black foam head at its end, aimed down at where the speaker stands
-            disc(p, {31.6, 14.4}, 1.9, neck, 0.6);
-            QPainterPath g(QPointF(31.6, 14.4));
-            g.cubicTo(32.4, 10.0, 30.8, 6.8, 27.8, 4.8);
-            outlinedPath(p, g, 2.4, colour::metalLight, 1.1);
-            p.save();
-            p.translate(24.8, 2.7);
-            p.rotate(36);
-            ellipse(p, QRectF(-3.8, -2.0, 7.2, 4.0), QColor(30, 30, 32), 0.6);
-            line(p, {2.2, -1.4}, {2.2, 1.4}, colour::metalDark, 0.6); // the ring that holds the foam
-            disc(p, {-1.6, -0.6}, 0.8, colour::grille, 0);             // the light on its mesh
-            p.restore();
-        }
-    }, caps);
+    if (!mic) // on the body, near the middle so it stays on when turned
+        caps.push_back({{18, 16.8}, "PODIUM", 5, QColor(70, 40, 20)});
+    // the desk's top and underside fall evenly from the audience's side to the speaker's
+    const auto deskTop = [](double x) { return 3.8 + x * 0.22; };
+    const auto deskUnder = [&](double x) { return deskTop(x) + 3.4; };
+    return drawing(
+        36, 32,
+        [=](QPainter &p) {
+            // the plinth, bevelled along its top
+            poly(p, QPolygonF({{3.0, 28.2}, {33.0, 28.2}, {36.0, 31.6}, {0, 31.6}}), stainDeep, 0.8);
+            // the body: plain wood, a little narrower at its foot, its top under the desk's slope
+            poly(p, QPolygonF({{3.6, deskUnder(3.6)}, {32.4, deskUnder(32.4)}, {27.4, 28.4}, {8.6, 28.4}}),
+                 colour::wood, 0.9);
+            // the desk: one thick board along the slope, overhanging the body at both ends
+            poly(p, QPolygonF({{0, deskTop(0)}, {36, deskTop(36)}, {36, deskUnder(36)}, {0, deskUnder(0)}}),
+                 deskWood);
+            // its lit top edge
+            line(p, {1.4, deskTop(1.4) + 1.0}, {34.2, deskTop(34.2) + 1.0}, colour::wood, 0.6);
+            // the lip standing up along the desk's low edge
+            box(p, QRectF(33.4, deskTop(33.4) - 2.6, 2.6, 3.0), stainDeep, 0, 0.8);
+            // a sheet of notes lying on the slope, its foot against the lip
+            poly(p,
+                 QPolygonF({{14.0, deskTop(14.0) - 1.3},
+                            {33.0, deskTop(33.0) - 1.3},
+                            {33.0, deskTop(33.0)},
+                            {14.0, deskTop(14.0)}}),
+                 paper, 0.6);
+            if (mic) {
+                // the gooseneck rising from the desk's high end and bending over toward the speaker,
+                // its black foam head aimed down at where the speaker stands
+                disc(p, {6.0, deskTop(6.0) - 0.4}, 1.5, neck, 0.6);
+                QPainterPath g(QPointF(6.0, deskTop(6.0) - 0.6));
+                g.cubicTo(5.6, 0.6, 10.4, 0.2, 13.2, 1.6);
+                outlinedPath(p, g, 2.4, colour::metalLight, 1.1);
+                p.save();
+                p.translate(15.6, 2.8);
+                p.rotate(28);
+                ellipse(p, QRectF(-3.0, -1.7, 6.2, 3.4), QColor(30, 30, 32), 0.6);
+                disc(p, {-0.6, -0.6}, 0.7, colour::grille, 0); // the light on its foam
+                p.restore();
+            }
+        },
+        caps);
 }
 
 const std::map<QString, Routine> table = {
