@@ -1474,6 +1474,18 @@ TEST(Families, BackrestlessSeatsLookTheSameFromTheFrontAndTheBack) {
     }
 }
 
+TEST(Families, TheChairsBackrestIsAStraightBarAcrossItsTop) {
+    // A seat under an arched rail read as a small drum on its stand. From above the chair's
+    // backrest is one straight bar across the top, half the picture wide or more in its very
+    // first rows, where an arch shows only its crown.
+    const QImage image = frontAt1x(QStringLiteral("Chair")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull());
+    for (int y = 0; y < 2; ++y) {
+        const auto [left, right] = rowSpan(image, y);
+        EXPECT_GE(right - left + 1, image.width() / 2) << "the backrest's row " << y;
+    }
+}
+
 TEST(Families, TheStoolIsSeenFromTheFrontOnStraightWoodenLegsTiedByARung) {
     // Seen from above, a round grained top with legs crossing under it read as a frame drum's
     // head. The stool is seen from the front: its wooden seat is the widest thing, across the top

@@ -10,7 +10,9 @@ const QColor cushion{44, 44, 48}, fabric{110, 98, 140}, fabricDark{84, 74, 110},
 
 // A chair alone on a plot must not read as a box (a cajon is a plain wooden square): its four
 // legs stand out dark past the seat's four corners to their feet, and the backrest is a bar of
-// its own behind the seat, held on two posts with the floor showing between.
+// its own behind the seat, held on two posts with the floor showing between. Seat and backrest
+// are straight-edged, a square board and a straight bar: a rounded seat under an arched rail
+// read as a small drum on its stand.
 Drawing chair()
 {
     return drawing(16, 18, [](QPainter &p) {
@@ -20,24 +22,15 @@ Drawing chair()
             rod(p, corner, foot, 1.8, leg); // each leg, splayed out from under a corner
             disc(p, foot, 1.0, leg.darker(150), 0.4);
         }
-        QPainterPath seat; // square at the back, rounded at the front
-        seat.moveTo(3.4, 7.0);
-        seat.lineTo(12.6, 7.0);
-        seat.lineTo(12.6, 13.2);
-        seat.quadTo(12.6, 15.8, 10.0, 15.8);
-        seat.lineTo(6.0, 15.8);
-        seat.quadTo(3.4, 15.8, 3.4, 13.2);
-        seat.closeSubpath();
-        p.setPen(ink(1.0));
-        p.setBrush(colour::wood);
-        p.drawPath(seat);
-        line(p, {4.6, 14.4}, {11.4, 14.4}, colour::wood.lighter(118), 0.8); // the light on its front edge
+        // the seat: square, a board with its light front edge and a line where the back boards meet
+        box(p, QRectF(3.4, 7.0, 9.2, 8.8), colour::wood, 0.6, 1.0);
+        line(p, {4.4, 14.6}, {11.6, 14.6}, colour::wood.lighter(118), 0.8);
+        line(p, {4.2, 10.6}, {11.8, 10.6}, colour::woodMid, 0.6);
         // the backrest's two posts rising from the seat's back corners, the floor between them
         for (double px : {4.4, 11.6})
-            box(p, QRectF(px - 0.9, 2.6, 1.8, 4.6), colour::woodDeep, 0, 0.5);
-        QPainterPath rail(QPointF(2.8, 3.4));
-        rail.quadTo(8, -0.4, 13.2, 3.4);
-        outlinedPath(p, rail, 3.4, colour::woodDark, 1.8);
+            box(p, QRectF(px - 0.9, 3.0, 1.8, 4.2), colour::woodDeep, 0, 0.5);
+        // the backrest: one straight bar across the top, as wide as the seat and then some
+        box(p, QRectF(2.4, -0.4, 11.2, 3.6), colour::woodDark, 0.4, 1.0);
     });
 }
 
