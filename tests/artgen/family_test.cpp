@@ -1471,12 +1471,12 @@ TEST(Families, BarStoolSitsOnLightWoodWhereTheThroneIsBlackPadding) {
 TEST(Families, BackrestlessSeatsLookTheSameFromTheFrontAndTheBack) {
     // A bar stool has no backrest: what names it from above is its legs splayed out past a small
     // seat and the foot ring between, all round alike. A backrest on it reads as a chair or a
-    // throne, so its outline must be the same mirrored top to bottom, like the plain stool's;
-    // the chair's backrest makes its outline differ.
+    // throne, so its outline must be the same mirrored top to bottom; the chair's backrest makes
+    // its outline differ.
     const struct {
         const char *label;
         bool symmetric;
-    } cases[] = {{"Barstool", true}, {"Stool", true}, {"Chair", false}};
+    } cases[] = {{"Barstool", true}, {"Chair", false}};
     for (const auto &c : cases) {
         const QImage image = frontAt1x(QString::fromLatin1(c.label));
         ASSERT_FALSE(image.isNull()) << c.label;
@@ -1500,6 +1500,52 @@ TEST(Families, BackrestlessSeatsLookTheSameFromTheFrontAndTheBack) {
             EXPECT_GT(differ, filled / 10)
                 << c.label << ": " << differ << " of " << filled << " px differ mirrored";
     }
+}
+
+TEST(Families, TheChairsBackrestIsAStraightBarAcrossItsTop) {
+    // A seat under an arched rail read as a small drum on its stand. From above the chair's
+    // backrest is one straight bar across the top, half the picture wide or more in its very
+    // first rows, where an arch shows only its crown.
+    const QImage image = frontAt1x(QStringLiteral("Chair")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull());
+    for (int y = 0; y < 2; ++y) {
+        const auto [left, right] = rowSpan(image, y);
+        EXPECT_GE(right - left + 1, image.width() / 2) << "the backrest's row " << y;
+    }
+}
+
+TEST(Families, TheStoolIsSeenFromTheFrontOnStraightWoodenLegsTiedByARung) {
+    // Seen from above, a round grained top with legs crossing under it read as a frame drum's
+    // head. The stool is seen from the front: its wooden seat is the widest thing, across the top
+    // third; at mid-height the floor shows between its legs; lower down the footrest's rung runs
+    // from one front leg to the other; and it stands on its legs alike on either side.
+    const QImage image = frontAt1x(QStringLiteral("Stool")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull());
+    const int w = image.width(), h = image.height();
+    const QRgb ground = qRgb(255, 255, 255);
+    const auto wood = [](QRgb px) { return qRed(px) - qBlue(px) > 50 && qGray(px) > 90; };
+    int widestRow = -1, widest = 0;
+    for (int y = 0; y < h; ++y) {
+        const int n = pixelsWhere(image.copy(0, y, w, 1), 0, wood);
+        if (n > widest)
+            widest = n, widestRow = y;
+    }
+    EXPECT_LT(widestRow, h / 3) << "the widest run of light wood";
+    EXPECT_GE(widest, w * 4 / 5) << "the seat spans the picture";
+    const auto standing = [&](int x) { return image.pixel(x, h / 2) != ground; };
+    EXPECT_GE(runsOf(0, w, standing), 3) << "legs with the floor between them at mid-height";
+    int rungs = 0; // rows below the middle joined from leg to leg
+    for (int y = h / 2; y < h - 2; ++y)
+        rungs += runsOf(w / 4, w * 3 / 4, [&](int x) { return image.pixel(x, y) != ground; }) == 1 &&
+                         image.pixel(w / 2, y) != ground
+                     ? 1
+                     : 0;
+    EXPECT_GE(rungs, 1) << "the footrest's rung";
+    int differ = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            differ += (image.pixel(x, y) == ground) != (image.pixel(w - 1 - x, y) == ground) ? 1 : 0;
+    EXPECT_LE(differ, w * h / 20) << "px that differ mirrored side to side";
 }
 
 namespace {
@@ -1856,6 +1902,38 @@ TEST(Families, TheLecternsDeskOverhangsANarrowerStand) {
         for (int y = image.height() * 2 / 3; y < image.height() - 4; ++y)
             stand = std::min(stand, rowWidth(y));
         EXPECT_LE(stand, desk - 6) << label << ": desk " << desk << " px wide, stand " << stand;
+    }
+}
+
+TEST(Families, TheLecternsDeskSlopesOverAPlainBodyWithNoBandAcross) {
+    // Seen from the front, a light desk across the top over a body of dark panels read as an
+    // upright piano's keys and lower doors. The lectern is seen from its side: the desk's top
+    // falls from one end to the other; no row is a band of pale wood across; and the body under it is
+    // plain light wood from side to side, with no dark panel in it.
+    for (const char *label : {"Podium", "Podium_w/mic"}) {
+        const QImage image = frontAt1x(QString::fromLatin1(label)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(image.isNull()) << label;
+        const int w = image.width(), h = image.height();
+        const auto topOf = [&](int x) {
+            int y = 0;
+            while (y < h && image.pixel(x, y) == qRgb(255, 255, 255))
+                ++y;
+            return y;
+        };
+        EXPECT_GE(topOf(w - 7) - topOf(2), 4) << label << ": the desk's fall from end to end";
+        int palest = 0;
+        for (int y = 0; y < h; ++y)
+            palest = std::max(palest, pixelsWhere(image.copy(0, y, w, 1), 0, [](QRgb px) {
+                                  return qGray(px) > 170 && qRed(px) - qBlue(px) > 40; // pale wood
+                              }));
+        EXPECT_LE(palest, w / 2) << label << ": pale pixels in one row";
+        int panels = 0; // dark pixels inside the body's outline, over the plinth
+        for (int y = h * 2 / 3; y < h - 6; ++y) {
+            const auto [left, right] = rowSpan(image, y);
+            for (int x = left + 2; x <= right - 2; ++x)
+                panels += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+        }
+        EXPECT_EQ(panels, 0) << label << ": dark pixels in the body";
     }
 }
 
@@ -2758,21 +2836,26 @@ TEST(Families, TheSuspendedCymbalsBellIsADomeAtItsMiddle) {
     EXPECT_GE(foot, 200) << "the bell's foot";
 }
 
-TEST(Families, TheDrumThroneIsARoundSeatOnSplayedLegs) {
-    // A shield-shaped seat broad at the back read as a music stand's desk; the throne's seat is
-    // round, as wide across its middle as it is deep down it, and narrow at its top and foot, with
-    // its legs' feet standing apart at the corners.
+TEST(Families, TheDrumThroneIsAPuffySeatOnOnePostOverATripod) {
+    // Seen from above, a dark round seat on legs read as a microphone's grille on its stand. The
+    // throne is seen from the front: its black cushion is the widest thing, across the top third;
+    // under it only the one narrow post stands, and the tripod's three rubber feet stand apart on
+    // the floor line.
     const QImage image = lone("DrumThrone");
     ASSERT_FALSE(image.isNull());
     const int w = image.width(), h = image.height();
-    const auto dark = [](QRgb px) { // the seat's vinyl, top and side, not the legs' black edges
-        return nearColour(px, QColor(40, 40, 44), 14) || nearColour(px, QColor(92, 92, 100), 14);
-    };
-    const auto darkAcross = [&](int y) { return pixelsWhere(image.copy(0, y, w, 1), 0, dark); };
-    const auto darkDown = [&](int x) { return pixelsWhere(image.copy(x, 0, 1, h), 0, dark); };
-    EXPECT_GT(darkAcross(h / 2), darkAcross(3) + 4) << "wider across its middle than near its top";
-    EXPECT_NEAR(darkAcross(h / 2), darkDown(w / 2), 3) << "as wide as it is deep";
-    EXPECT_LT(darkAcross(3) * 2, w) << "a round top, not a broad back";
+    const auto vinyl = [](QRgb px) { return qGray(px) < 60; };
+    int widestRow = -1, widest = 0;
+    for (int y = 0; y < h; ++y) {
+        const int n = pixelsWhere(image.copy(0, y, w, 1), 0, vinyl);
+        if (n > widest)
+            widest = n, widestRow = y;
+    }
+    EXPECT_LT(widestRow, h / 3) << "the widest run of black vinyl";
+    EXPECT_GE(widest, w * 4 / 5) << "the cushion spans the picture";
+    const auto [postLeft, postRight] = rowSpan(image, h / 2);
+    EXPECT_LE(postRight - postLeft + 1, w / 4) << "the post alone at mid-height";
+    EXPECT_EQ(mostRunsInARow(image, h - 2, h, vinyl), 3) << "the feet on the floor line";
 }
 
 TEST(Families, TheFlutesKeysSitOnTheTubeWithNoRodBeside) {
@@ -3545,25 +3628,6 @@ TEST(Families, TheTriangleStandsOnALitLevelBaseWithNothingInsideIt) {
                           [](QRgb px) { return px != qRgb(255, 255, 255); }),
               0)
         << "pixels in the triangle's hollow middle";
-}
-
-TEST(Families, TheDrumThronesTopIsSmoothInsideItsPiping) {
-    // A buttoned top quilted in rings read as a microphone's mesh grille seen from above. The
-    // throne's top is smooth vinyl, its gloss on the far side: nothing pale on the near half of
-    // the top (no button, no ring of quilting); and a pale piping rings its edge.
-    const QImage image = lone("DrumThrone");
-    ASSERT_FALSE(image.isNull());
-    const double cx = image.width() / 2.0, cy = image.height() / 2.0;
-    int quilting = 0, piping = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const double r = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
-            const int grey = qGray(image.pixel(x, y));
-            quilting += r < 5 && y + 0.5 >= cy + 1.5 && grey > 55 ? 1 : 0;
-            piping += r >= 5.5 && r <= 7.0 && grey >= 100 ? 1 : 0;
-        }
-    EXPECT_EQ(quilting, 0) << "pale pixels on the near half of the top";
-    EXPECT_GE(piping, 16) << "pale pixels round the top's edge";
 }
 
 TEST(Families, TheFlutesKeysStandOutOnOneSideOfItsTubeOnly) {

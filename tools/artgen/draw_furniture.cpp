@@ -10,7 +10,9 @@ const QColor cushion{44, 44, 48}, fabric{110, 98, 140}, fabricDark{84, 74, 110},
 
 // A chair alone on a plot must not read as a box (a cajon is a plain wooden square): its four
 // legs stand out dark past the seat's four corners to their feet, and the backrest is a bar of
-// its own behind the seat, held on two posts with the floor showing between.
+// its own behind the seat, held on two posts with the floor showing between. Seat and backrest
+// are straight-edged, a square board and a straight bar: a rounded seat under an arched rail
+// read as a small drum on its stand.
 Drawing chair()
 {
     return drawing(16, 18, [](QPainter &p) {
@@ -20,85 +22,83 @@ Drawing chair()
             rod(p, corner, foot, 1.8, leg); // each leg, splayed out from under a corner
             disc(p, foot, 1.0, leg.darker(150), 0.4);
         }
-        QPainterPath seat; // square at the back, rounded at the front
-        seat.moveTo(3.4, 7.0);
-        seat.lineTo(12.6, 7.0);
-        seat.lineTo(12.6, 13.2);
-        seat.quadTo(12.6, 15.8, 10.0, 15.8);
-        seat.lineTo(6.0, 15.8);
-        seat.quadTo(3.4, 15.8, 3.4, 13.2);
-        seat.closeSubpath();
-        p.setPen(ink(1.0));
-        p.setBrush(colour::wood);
-        p.drawPath(seat);
-        line(p, {4.6, 14.4}, {11.4, 14.4}, colour::wood.lighter(118), 0.8); // the light on its front edge
+        // the seat: square, a board with its light front edge and a line where the back boards meet
+        box(p, QRectF(3.4, 7.0, 9.2, 8.8), colour::wood, 0.6, 1.0);
+        line(p, {4.4, 14.6}, {11.6, 14.6}, colour::wood.lighter(118), 0.8);
+        line(p, {4.2, 10.6}, {11.8, 10.6}, colour::woodMid, 0.6);
         // the backrest's two posts rising from the seat's back corners, the floor between them
         for (double px : {4.4, 11.6})
-            box(p, QRectF(px - 0.9, 2.6, 1.8, 4.6), colour::woodDeep, 0, 0.5);
-        QPainterPath rail(QPointF(2.8, 3.4));
-        rail.quadTo(8, -0.4, 13.2, 3.4);
-        outlinedPath(p, rail, 3.4, colour::woodDark, 1.8);
+            box(p, QRectF(px - 0.9, 3.0, 1.8, 4.2), colour::woodDeep, 0, 0.5);
+        // the backrest: one straight bar across the top, as wide as the seat and then some
+        box(p, QRectF(2.4, -0.4, 11.2, 3.6), colour::woodDark, 0.4, 1.0);
     });
 }
 
-// A low wooden stool from above: a round seat with its grain and a thin darker rim, smaller than
-// its footprint, so the four thin legs splay out past the seat to their feet, tied by a round
-// footrest ring between seat and feet. Nothing square: a square top reads as a box drum's.
+// A low wooden stool seen from the front: a round seat with its top's grain showing above a thick
+// edge, on four straight legs down to the floor, tied by the rungs of its footrest. Seen from
+// above its round grained top with crossing legs read as a frame drum's head. Wood all through,
+// four straight legs and rungs: nothing of a drum throne's black cushion, post and tripod.
 Drawing stool()
 {
-    return drawing(18, 18, [](QPainter &p) {
-        const QPointF c(9, 9);
-        for (int i = 0; i < 4; ++i) {
-            const double a = 45 + i * 90;
-            rod(p, polar(c, 3, a), polar(c, 11.4, a), 1.2, colour::woodDeep);
-            disc(p, polar(c, 11.4, a), 1.1, QColor(48, 44, 42), 0.4);
+    const QColor top{222, 162, 100}, edge{150, 92, 50}, rung{120, 76, 46};
+    return drawing(20, 20, [=](QPainter &p) {
+        // the back legs and the back rung, further away and so darker, between the front legs
+        for (double x : {7.4, 12.6})
+            box(p, QRectF(x - 0.8, 6.0, 1.6, 12.2), colour::woodDeep, 0, 0.5);
+        line(p, {7.4, 12.4}, {12.6, 12.4}, colour::woodDeep, 1.0);
+        // the front legs, straight down to the floor, and the front rung of the footrest
+        for (double x : {3.6, 16.4}) { // splayed a little, for a stool that stands firm
+            const double out = x < 10 ? -1.9 : 1.9;
+            poly(p, QPolygonF({{x - 1.1, 6.0}, {x + 1.1, 6.0}, {x + 1.1 + out, 19.3}, {x - 1.1 + out, 19.3}}),
+                 colour::woodDark, 0.7);
         }
-        ring(p, c, 8.0, colour::woodDeep, 1.1); // the footrest ring, over the legs it is fixed to
-        disc(p, c, 6.2, colour::woodDark, 0.9); // the seat's thin rim
-        disc(p, c, 5.3, QColor(222, 162, 100), 0);
-        p.save();
-        QPainterPath top;
-        top.addEllipse(c, 5.2, 5.2);
-        p.setClipPath(top);
-        for (double dy : {-3.0, -0.6, 1.8, 3.8}) { // the grain running across the top
-            QPainterPath grain(QPointF(c.x() - 5, c.y() + dy));
-            grain.cubicTo(c.x() - 1.6, c.y() + dy - 1.2, c.x() + 1.6, c.y() + dy + 1.0, c.x() + 5, c.y() + dy - 0.4);
-            p.setPen(QPen(colour::woodMid, 0.6));
-            p.setBrush(Qt::NoBrush);
-            p.drawPath(grain);
-        }
-        p.restore();
+        box(p, QRectF(4.6, 13.2, 10.8, 1.6), rung, 0, 0.6);
+        // the seat's thick edge, then its top with the grain across it
+        box(p, QRectF(0.5, 3.0, 19.0, 4.6), edge, 1.0, 0.9);
+        ellipse(p, QRectF(0.5, 0.6, 19.0, 5.0), top, 0.9);
+        p.setPen(QPen(colour::woodMid, 0.6));
+        p.setBrush(Qt::NoBrush);
+        for (const QLineF grain : {QLineF(4.0, 2.4, 14.0, 2.0), QLineF(3.4, 3.8, 16.2, 3.4)})
+            p.drawLine(grain);
     });
 }
 
-// A drum throne from above: a round stool. Its thick round seat of black vinyl fills the middle,
-// its padded side rolled round it as a lighter rim, a pale piping sewn round the top's edge, and
-// the top smooth and glossy, a soft highlight on its far side; the thin chrome legs of its base
-// splay out from under the seat to rubber feet well clear of it, so it reads as a seat on legs
-// and never as a drum's head (no pale skin, no hoop of lugs), a stand's desk (nothing flat or
-// square) or a mic's grille (a buttoned top quilted in rings read as one's mesh).
+// A drum throne seen from the front, as a drummer knows it: a thick round cushion of black vinyl,
+// wide, low and puffy, the widest thing in the picture, with the light on its top and a pale
+// seam round its side; under it one short chrome post with its height clamp, over a tripod of
+// three splayed legs on rubber feet along the floor. Seen from above its dark round top on legs
+// read as a microphone's grille on a stand; from the front nothing of it is round mesh.
 Drawing throne()
 {
-    const QColor pad{40, 40, 44}, side{92, 92, 100}, piping{168, 168, 176}, foot{30, 30, 34};
+    const QColor vinyl{36, 36, 40}, seam{150, 150, 158}, shine{120, 120, 128}, rubber{24, 24, 26};
     return drawing(20, 19, [=](QPainter &p) {
-        const QPointF c(10, 9.5);
-        for (const QPointF end :
-             {QPointF(1.6, 1.6), QPointF(18.4, 1.6), QPointF(1.6, 17.4), QPointF(18.4, 17.4)}) {
-            rod(p, c, end, 1.0, colour::metalLight); // a leg, out past the seat
-            disc(p, end, 1.3, foot, 0.4);
+        // the tripod: two legs splayed out to the sides, the third toward us, each braced
+        const QPointF hub(10, 12.4);
+        for (const QPointF foot : {QPointF(2.2, 17.2), QPointF(17.8, 17.2), QPointF(10, 17.4)}) {
+            rod(p, hub, foot, 1.1, colour::metalLight);
+            box(p, QRectF(foot.x() - 1.2, foot.y() - 0.6, 2.4, 1.2), rubber, 0.5, 0.4); // the rubber foot
         }
-        disc(p, c, 7.6, side, 1.0); // the padded side, rolled round the seat
-        disc(p, c, 6.0, pad, 0.6);  // the top
+        rod(p, {10, 14.6}, {5.0, 16.4}, 0.8, colour::metal); // the braces
+        rod(p, {10, 14.6}, {15.0, 16.4}, 0.8, colour::metal);
+        // the post, and the clamp that sets the height, its wing screw out to one side
+        rod(p, {10, 7.0}, {10, 13.0}, 1.6, colour::metalLight);
+        box(p, QRectF(8.2, 10.0, 3.6, 2.0), colour::metalDark, 0.4, 0.6);
+        rod(p, {11.8, 11.0}, {13.6, 11.0}, 0.9, colour::metalDark);
+        // the cushion: a puffy round seat, its top bulging and its side rounded
+        QPainterPath seat;
+        seat.moveTo(1.0, 3.4);
+        seat.cubicTo(2.0, 0.4, 18.0, 0.4, 19.0, 3.4);
+        seat.cubicTo(19.9, 5.6, 19.4, 7.6, 17.4, 8.0);
+        seat.lineTo(2.6, 8.0);
+        seat.cubicTo(0.6, 7.6, 0.1, 5.6, 1.0, 3.4);
+        path(p, seat, vinyl, 1.0);
+        line(p, {1.6, 4.6}, {18.4, 4.6}, seam, 0.7); // the seam round the side
+        // the light on the top's curve
+        QPainterPath light(QPointF(4.0, 2.4));
+        light.quadTo(10, 1.2, 15.0, 2.2);
+        p.setPen(QPen(shine, 0.9, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(piping, 0.7));
-        p.drawEllipse(c, 6.3, 6.3); // the piping round the top's edge
-        // the vinyl's gloss: one soft highlight on the far side of the smooth top
-        QRadialGradient gloss(QPointF(7.6, 7.1), 4.4);
-        gloss.setColorAt(0, QColor(132, 132, 140));
-        gloss.setColorAt(1, QColor(40, 40, 44, 0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(gloss);
-        p.drawEllipse(QPointF(7.6, 7.1), 4.4, 4.4);
+        p.drawPath(light);
     });
 }
 
@@ -170,59 +170,58 @@ Drawing sofa()
     });
 }
 
-// A lectern seen from above and a little from the audience. A plain wooden square with a dark
-// band reads as a box drum, so the lectern is named by its outline and its desk: the wide
-// reading desk overhangs a narrower, panelled stand on a broader plinth; the desk's top is a
-// light board sloping up toward the audience, with the ledge along its lower (upstage) edge
-// where the sheet of notes rests, text lines on the sheet. The gooseneck rises from the desk's
-// upstage corner and bends back over the ledge, its small black head aimed at the speaker.
+// A lectern seen from its side: what names it is its reading desk, a thick board sloping down
+// from the audience's side (left) to the speaker's (right), with the lip along its low edge that
+// holds the notes, a sheet lying on it. The desk overhangs a plain wooden body with the word on
+// it, standing on a broad plinth. Seen from the front, a light desk across the top over dark
+// panels read as an upright piano's keys and lower doors.
 Drawing podium(bool mic)
 {
-    const QColor stain{96, 52, 30}, stainDeep{64, 34, 20}, panel{122, 70, 40}, deskTop{226, 178, 118},
-        deskEdge{150, 92, 50}, paper{250, 248, 240}, text{96, 96, 104}, neck{58, 58, 62};
+    const QColor stainDeep{64, 34, 20}, deskWood{150, 92, 50}, paper{246, 244, 236}, neck{58, 58, 62};
     std::vector<Caption> caps;
-    if (!mic) // on the desk below the notes, near the middle so it stays on when turned
-        caps.push_back({{18, 15.6}, "PODIUM", 5, QColor(70, 40, 20)});
-    return drawing(36, 32, [=](QPainter &p) {
-        // the plinth the stand rises from, as broad as the desk at its foot
-        poly(p, QPolygonF({{3.5, 28.4}, {32.5, 28.4}, {36, 32}, {0, 32}}), stainDeep, 0.8);
-        line(p, {4.4, 29.4}, {31.6, 29.4}, panel, 0.6); // the light on its bevel
-        // the stand's front, narrowing a little toward its foot, with two sunk panels
-        poly(p, QPolygonF({{5.5, 20}, {30.5, 20}, {29, 29}, {7, 29}}), stain);
-        for (double x : {8.6, 18.6}) {
-            box(p, QRectF(x, 21.6, 8.8, 5.8), panel, 0, 0.6);
-            line(p, {x + 0.8, 22.4}, {x + 8.0, 22.4}, stainDeep, 0.6); // the shadow under the panel's top
-        }
-        // the desk board's thick front edge, overhanging the stand on both sides
-        poly(p, QPolygonF({{0, 17.6}, {36, 17.6}, {35.4, 20.6}, {0.6, 20.6}}), deskEdge);
-        // the sloped desk top, a little narrower at its far (upstage) edge
-        poly(p, QPolygonF({{1.8, 4}, {34.2, 4}, {36, 17.8}, {0, 17.8}}), deskTop);
-        // the ledge along the desk's lower edge
-        poly(p, QPolygonF({{1.8, 4}, {34.2, 4}, {34.5, 6.6}, {1.5, 6.6}}), deskEdge, 0.8);
-        line(p, {2.6, 5.9}, {33.4, 5.9}, stainDeep, 0.6); // the groove the sheet stands in
-        // the sheet of notes standing on the ledge, a second sheet showing under it
-        const double sheetBottom = mic ? 16.4 : 12.6;
-        box(p, QRectF(11.6, 6.4, 15.0, sheetBottom - 6.4), paper.darker(108), 0, 0.6);
-        box(p, QRectF(9.6, 6.4, 15.0, sheetBottom - 5.6), paper, 0, 0.7);
-        for (double y = 8.6; y < sheetBottom - 0.6; y += 1.8)
-            line(p, {11.2, y}, {y > sheetBottom - 3 ? 18.6 : 23.0, y}, text, 0.7);
-        if (mic) {
-            // the base's flange on the desk's side, then the chrome gooseneck rising past the
-            // desk's upstage corner and bending back over the ledge toward the speaker, and the
-            // black foam head at its end, aimed down at where the speaker stands
-            disc(p, {31.6, 14.4}, 1.9, neck, 0.6);
-            QPainterPath g(QPointF(31.6, 14.4));
-            g.cubicTo(32.4, 10.0, 30.8, 6.8, 27.8, 4.8);
-            outlinedPath(p, g, 2.4, colour::metalLight, 1.1);
-            p.save();
-            p.translate(24.8, 2.7);
-            p.rotate(36);
-            ellipse(p, QRectF(-3.8, -2.0, 7.2, 4.0), QColor(30, 30, 32), 0.6);
-            line(p, {2.2, -1.4}, {2.2, 1.4}, colour::metalDark, 0.6); // the ring that holds the foam
-            disc(p, {-1.6, -0.6}, 0.8, colour::grille, 0);             // the light on its mesh
-            p.restore();
-        }
-    }, caps);
+    if (!mic) // on the body, near the middle so it stays on when turned
+        caps.push_back({{18, 16.8}, "PODIUM", 5, QColor(70, 40, 20)});
+    // the desk's top and underside fall evenly from the audience's side to the speaker's
+    const auto deskTop = [](double x) { return 3.8 + x * 0.22; };
+    const auto deskUnder = [&](double x) { return deskTop(x) + 3.4; };
+    return drawing(
+        36, 32,
+        [=](QPainter &p) {
+            // the plinth, bevelled along its top
+            poly(p, QPolygonF({{3.0, 28.2}, {33.0, 28.2}, {36.0, 31.6}, {0, 31.6}}), stainDeep, 0.8);
+            // the body: plain wood, a little narrower at its foot, its top under the desk's slope
+            poly(p, QPolygonF({{3.6, deskUnder(3.6)}, {32.4, deskUnder(32.4)}, {27.4, 28.4}, {8.6, 28.4}}),
+                 colour::wood, 0.9);
+            // the desk: one thick board along the slope, overhanging the body at both ends
+            poly(p, QPolygonF({{0, deskTop(0)}, {36, deskTop(36)}, {36, deskUnder(36)}, {0, deskUnder(0)}}),
+                 deskWood);
+            // its lit top edge
+            line(p, {1.4, deskTop(1.4) + 1.0}, {34.2, deskTop(34.2) + 1.0}, colour::wood, 0.6);
+            // the lip standing up along the desk's low edge
+            box(p, QRectF(33.4, deskTop(33.4) - 2.6, 2.6, 3.0), stainDeep, 0, 0.8);
+            // a sheet of notes lying on the slope, its foot against the lip
+            poly(p,
+                 QPolygonF({{14.0, deskTop(14.0) - 1.3},
+                            {33.0, deskTop(33.0) - 1.3},
+                            {33.0, deskTop(33.0)},
+                            {14.0, deskTop(14.0)}}),
+                 paper, 0.6);
+            if (mic) {
+                // the gooseneck rising from the desk's high end and bending over toward the speaker,
+                // its black foam head aimed down at where the speaker stands
+                disc(p, {6.0, deskTop(6.0) - 0.4}, 1.5, neck, 0.6);
+                QPainterPath g(QPointF(6.0, deskTop(6.0) - 0.6));
+                g.cubicTo(5.6, 0.6, 10.4, 0.2, 13.2, 1.6);
+                outlinedPath(p, g, 2.4, colour::metalLight, 1.1);
+                p.save();
+                p.translate(15.6, 2.8);
+                p.rotate(28);
+                ellipse(p, QRectF(-3.0, -1.7, 6.2, 3.4), QColor(30, 30, 32), 0.6);
+                disc(p, {-0.6, -0.6}, 0.7, colour::grille, 0); // the light on its foam
+                p.restore();
+            }
+        },
+        caps);
 }
 
 const std::map<QString, Routine> table = {
