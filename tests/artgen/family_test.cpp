@@ -2058,19 +2058,19 @@ TEST(Families, TheEmptyGunRacksCradlesStandOpenOverTheFloor) {
     EXPECT_GE(runs, 5) << "separate runs of floor along a row through the cradles";
 }
 
-TEST(Families, TheGunRackIsAnOpenFrameWithRedPaddedForksStandingUpOffItsTopBar) {
-    // A dark padded bar notched along the back, over dark cups, read as a floor ramp's cable
-    // channels. The rack stands: along its top an upright fork for each neck, both prongs sleeved
-    // in red foam with the floor between them, and under the top bar the frame is open across
-    // its width down to the low cradle bar.
+TEST(Families, TheGunRackIsARowOfBlackYokesOverAnOpenFrameOnSplayedLegs) {
+    // A dark padded bar notched along the back read as a floor ramp's cable channels, and red
+    // foam tips along the top as a row of lamps. The rack is drawn like the single stands: a
+    // black yoke for each neck standing up along its top, no red anywhere, the frame open across
+    // its width under the top bar, and at each end two legs splayed to the floor.
     const QImage image = lone("GunRack");
     ASSERT_FALSE(image.isNull());
     const int w = image.width(), h = image.height();
-    const auto red = [](QRgb px) { return qRed(px) - std::max(qGreen(px), qBlue(px)) > 80; };
-    const int row = 3; // through the forks' padded prongs
-    EXPECT_EQ(runsOf(4, w - 4, [&](int x) { return red(image.pixel(x, row)); }), 10) << "red-padded prongs";
-    EXPECT_GE(runsOf(4, w - 4, [&](int x) { return image.pixel(x, row) == qRgb(255, 255, 255); }), 9)
-        << "floor showing between the prongs";
+    const auto red = [](QRgb px) { return qRed(px) - std::max(qGreen(px), qBlue(px)) > 60; };
+    EXPECT_EQ(pixelsWhere(image, 0, red), 0) << "red along the rack";
+    const std::vector<int> yokes =
+        patchAreas(image.copy(0, 0, w, h * 3 / 10), [](QRgb px) { return qGray(px) < 90; });
+    EXPECT_EQ(patchesSized(yokes, 6, 40), 5) << "black yokes along the top";
     int open = 0; // the most floor along one row of the frame's middle third
     for (int y = h / 3; y < h * 2 / 3; ++y) {
         int white = 0;
@@ -2079,6 +2079,9 @@ TEST(Families, TheGunRackIsAnOpenFrameWithRedPaddedForksStandingUpOffItsTopBar) 
         open = std::max(open, white);
     }
     EXPECT_GE(open * 4, 3 * (w - 8)) << "floor across the open frame";
+    const auto feet = [&](int x) { return image.pixel(x, h - 2) != qRgb(255, 255, 255); };
+    EXPECT_EQ(runsOf(0, w, feet), 4) << "feet of the splayed end legs";
+    EXPECT_EQ(runsOf(w / 4, w * 3 / 4, feet), 0) << "floor between the end legs";
 }
 
 TEST(Families, AGuitarOnItsStandStandsOnBoldDarkLegsInFrontOfItsFoot) {
