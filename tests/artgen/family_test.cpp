@@ -2955,22 +2955,27 @@ TEST(Families, ThePedalSteelStandsOnLegsWithItsKeysInARowAtOneEnd) {
     EXPECT_GT(right, w * 2 / 3);
 }
 
-TEST(Families, TheTabletsScreenShowsAHomeScreenOfColouredAppIcons) {
-    // A plain blue panel in a black frame reads as a video screen. What a tablet shows in the
-    // hand is its home screen: a grid of small app icons, each its own bright colour.
+TEST(Families, TheTabletsScreenIsASoftWallpaperNotAGridOfSquares) {
+    // A plain blue panel in a black frame reads as a video screen, and a screen filled with a
+    // grid of coloured squares as a pad controller. A tablet's home screen is a wallpaper: across
+    // its upper half one soft blue with nothing on it, turning purple lower down.
     const QImage image = lone("iPad");
     ASSERT_FALSE(image.isNull());
-    const auto bright = [](QRgb px) {
-        return std::max({qRed(px), qGreen(px), qBlue(px)}) - std::min({qRed(px), qGreen(px), qBlue(px)}) >=
-               90;
-    };
-    EXPECT_GE(patchesSized(patchAreas(image, bright), 2, 9), 9) << "small bright icons";
-    QSet<int> hues; // in sixths of the colour wheel
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (bright(image.pixel(x, y)))
-                hues.insert(QColor(image.pixel(x, y)).hsvHue() / 60);
-    EXPECT_GE(hues.size(), 5) << "icon colours";
+    const int w = image.width(), h = image.height();
+    const QRgb sky = image.pixel(w / 4, h / 5);
+    EXPECT_GT(qBlue(sky) - qRed(sky), 60) << "a blue wallpaper";
+    int off = 0; // pixels of the upper screen unlike its wallpaper
+    for (int y = h / 5; y < h * 2 / 5; ++y)
+        for (int x = w / 4; x < w * 3 / 4; ++x) {
+            const QRgb px = image.pixel(x, y);
+            off += std::max({std::abs(qRed(px) - qRed(sky)), std::abs(qGreen(px) - qGreen(sky)),
+                             std::abs(qBlue(px) - qBlue(sky))}) > 30
+                       ? 1
+                       : 0;
+        }
+    EXPECT_EQ(off, 0) << "squares on the upper screen";
+    const QRgb low = image.pixel(w / 2, h * 3 / 5);
+    EXPECT_GE(qRed(low) - qRed(sky), 40) << "purple lower down";
 }
 
 // ---- An instrument mic on its boom: a short, broad, dark dynamic, not more boom.
