@@ -1909,8 +1909,9 @@ TEST(Families, ThePersonalMixersFaceIsSixteenChannelKeysWithNoDisplay) {
         }
     EXPECT_TRUE(knob) << "a big knob on the face";
 
-    // and "MIX" lettered on it in the small capitals, light on the dark face
-    const QString name = QStringLiteral("MIX");
+    // and "MON" lettered on it in the small capitals, light on the dark face: lettered "MIX" it
+    // read as a small mixer and not as a monitor
+    const QString name = QStringLiteral("MON");
     QImage letters(pixelTextWidth(name), kPixelFontHeight, QImage::Format_RGB32);
     letters.fill(Qt::black);
     drawPixelText(letters, {letters.width() / 2, kPixelFontHeight / 2}, name, Qt::white);
@@ -1924,7 +1925,24 @@ TEST(Families, ThePersonalMixersFaceIsSixteenChannelKeysWithNoDisplay) {
                                                                        : gray(ox + x, oy + y) < 120;
             lettered = match;
         }
-    EXPECT_TRUE(lettered) << "MIX on the face";
+    EXPECT_TRUE(lettered) << "MON on the face";
+}
+
+TEST(Families, ThePersonalMixersHeadphonesShowTheirCushionsFacingEachOther) {
+    // Two thin dark bars under an arch read as a cable loop; what makes them headphones is the
+    // pair of ear cups with their soft cushions turned to each other across the gap where the
+    // head goes: along the cups' row, dark cup, grey cushion, ground, grey cushion, dark cup.
+    const QImage image = frontAt1x(QStringLiteral("Personal_Sys")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull());
+    const int w = image.width(), row = image.height() * 3 / 5;
+    QString seen; // the row right of the mixer's keys, one letter a kind of pixel, runs joined
+    for (int x = w / 2; x < w; ++x) {
+        const int g = qGray(image.pixel(x, row));
+        const QChar kind = g < 90 ? u'#' : g < 250 ? u'+' : u'.';
+        if (seen.isEmpty() || seen.back() != kind)
+            seen += kind;
+    }
+    EXPECT_TRUE(seen.contains(QStringLiteral("#+.+#"))) << qPrintable(seen);
 }
 
 TEST(Families, AClipboardIsAnUprightSheetUnderItsClipNotAWidePaleBlock) {
