@@ -2088,7 +2088,7 @@ TEST(Families, TheGunRackIsARowOfBlackYokesOverAnOpenFrameOnSplayedLegs) {
     EXPECT_EQ(pixelsWhere(image, 0, red), 0) << "red along the rack";
     const std::vector<int> yokes =
         patchAreas(image.copy(0, 0, w, h * 3 / 10), [](QRgb px) { return qGray(px) < 90; });
-    EXPECT_EQ(patchesSized(yokes, 6, 40), 5) << "black yokes along the top";
+    EXPECT_EQ(patchesSized(yokes, 20, 60), 5) << "black yokes along the top";
     int open = 0; // the most floor along one row of the frame's middle third
     for (int y = h / 3; y < h * 2 / 3; ++y) {
         int white = 0;

@@ -69,23 +69,26 @@ void emptyStand(QPainter &p, double cx, double h)
 // An empty gun-style guitar rack as crews set it behind the backline, seen from the front, drawn
 // in the same dark tube as the single stands: along its top bar a row of black rubber-lined
 // yokes standing up on short posts, one for each neck; well below, the low cradle bar with a
-// lined U-cup for each body; at each end a post whose legs splay out to the floor. Red foam
-// tips along the top read as a row of lamps, and a dark slab notched along the back as a floor
-// ramp's cable channels.
+// lined U-cup for each body; at each end a capped post whose legs splay out to the floor. Red
+// foam tips along the top read as a row of lamps, and a dark slab notched along the back as a
+// floor ramp's cable channels.
 Drawing guitarRack(int n, double pitch)
 {
     const double w = n * pitch + 4, h = 22, barY = 8, cradleY = 17;
     return drawing(w, h, [=](QPainter &p) {
         const QColor steel = colour::metalDark;
-        for (const double x : {5.0, w - 5}) { // the end posts, their legs splayed to the floor
-            rod(p, {x, barY}, {x, h - 6}, 1.2, steel);
-            for (const double s : {-1.0, 1.0}) {
-                rod(p, {x, h - 6}, {x + s * 3.5, h - 1.5}, 1.0, steel);
-                disc(p, {x + s * 3.5, h - 1.5}, 1.2, rubber, 0.4);
-            }
+        for (const double s : {1.0, -1.0}) { // the end posts, capped, their legs splayed to the floor
+            const double x = s > 0 ? 2 : w - 2;
+            const QPointF hub(x + s, h - 7);
+            rod(p, {x, 1}, hub, 1.2, steel);
+            rod(p, hub, {x, h - 1.5}, 1.0, steel);
+            rod(p, hub, {x + s * 6, h - 1.5}, 1.0, steel);
+            box(p, QRectF(x - 2, 0, 4, 2), rubber, 0, 0.8);     // the post's cap
+            box(p, QRectF(x - 2, h - 2, 4, 2), rubber, 0, 0.8); // the outer foot
+            disc(p, {x + s * 6, h - 1.5}, 1.2, rubber, 0.4);    // and the inner one
         }
-        rod(p, {5, barY}, {w - 5, barY}, 1.2, steel);       // the top bar
-        rod(p, {5, cradleY}, {w - 5, cradleY}, 1.2, steel); // the low cradle bar
+        rod(p, {2, barY}, {w - 2, barY}, 1.2, steel);       // the top bar
+        rod(p, {3, cradleY}, {w - 3, cradleY}, 1.2, steel); // the low cradle bar
         const auto lined = [&](const QPainterPath &path, QColor core) {
             p.setBrush(Qt::NoBrush);
             p.setPen(QPen(colour::outline, 3.2, Qt::SolidLine, Qt::RoundCap));
@@ -97,8 +100,8 @@ Drawing guitarRack(int n, double pitch)
             const double cx = 2 + pitch / 2 + i * pitch;
             rod(p, {cx, barY}, {cx, 5}, 1.0, steel); // the yoke's post off the top bar
             QPainterPath yoke;
-            yoke.moveTo(cx - 3.5, 1);
-            yoke.cubicTo(cx - 3.5, 6.5, cx + 3.5, 6.5, cx + 3.5, 1);
+            yoke.moveTo(cx - 3.2, 1);
+            yoke.cubicTo(cx - 3.2, 6.5, cx + 3.2, 6.5, cx + 3.2, 1);
             lined(yoke, rubber.lighter(260));
             QPainterPath cup; // the cradle's cup, open to the floor above it
             cup.moveTo(cx - 4.5, cradleY - 4);
