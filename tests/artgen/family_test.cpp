@@ -1929,20 +1929,23 @@ TEST(Families, ThePersonalMixersFaceIsSixteenChannelKeysWithNoDisplay) {
 }
 
 TEST(Families, ThePersonalMixersHeadphonesShowTheirCushionsFacingEachOther) {
-    // Two thin dark bars under an arch read as a cable loop; what makes them headphones is the
-    // pair of ear cups with their soft cushions turned to each other across the gap where the
-    // head goes: along the cups' row, dark cup, grey cushion, ground, grey cushion, dark cup.
+    // Two thin dark bars under an arch, as dark as the mixer beside them, read as a cable loop;
+    // what makes them headphones is the pair of light ear cups with their dark cushions turned to
+    // each other across the gap where the head goes: along the cups' row, cup, cushion, ground,
+    // cushion, cup.
     const QImage image = frontAt1x(QStringLiteral("Personal_Sys")).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(image.isNull());
     const int w = image.width(), row = image.height() * 3 / 5;
-    QString seen; // the row right of the mixer's keys, one letter a kind of pixel, runs joined
+    QString seen; // the row right of the mixer's keys: dark, light and ground, runs joined
     for (int x = w / 2; x < w; ++x) {
         const int g = qGray(image.pixel(x, row));
+        if (g >= 90 && g <= 180)
+            continue; // the soft edges between them
         const QChar kind = g < 90 ? u'#' : g < 250 ? u'+' : u'.';
         if (seen.isEmpty() || seen.back() != kind)
             seen += kind;
     }
-    EXPECT_TRUE(seen.contains(QStringLiteral("#+.+#"))) << qPrintable(seen);
+    EXPECT_TRUE(seen.contains(QStringLiteral("+#.#+"))) << qPrintable(seen);
 }
 
 TEST(Families, AClipboardIsAnUprightSheetUnderItsClipNotAWidePaleBlock) {

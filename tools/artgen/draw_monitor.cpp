@@ -143,9 +143,10 @@ Drawing iem(bool wireless)
 // their own monitor mix on. Its face carries what names it: "MON" over the square of sixteen
 // channel keys, a few of them lit, and beside them the big master volume knob; no display, which
 // makes a recorder of it. Beside it, as big as the space allows, the headphones hanging off the
-// hook on its side: a thick padded headband arching over two tall ear cups, their cushions
-// facing each other, and the cord looping back to the mixer's phones jack. Lettered "MIX", with
-// small headphones, it read as a small mixer rather than something to hear oneself with.
+// hook on its side: a thick padded headband arching over two tall light ear cups, their dark
+// cushions facing each other, and the cord looping back to the mixer's phones jack. Lettered
+// "MIX", with small dark headphones, it read as a small mixer rather than something to hear
+// oneself with.
 Drawing personal()
 {
     return drawing(30, 25, [](QPainter &p) {
@@ -182,10 +183,9 @@ Drawing personal()
         p.setPen(ink(1.2, colour::metal));
         p.drawPath(band);
         for (const double x : {19.0, 26.0}) // the tall ear cups, the left one in front of the mixer's edge
-            box(p, QRectF(x, 9.5, 4, 10.5), cup, 1.4, 1.0);
-        const QColor cushion{96, 96, 104}; // the ear cushions facing each other
-        box(p, QRectF(21.7, 11, 1.3, 7.5), cushion, 0.5, 0.5);
-        box(p, QRectF(26, 11, 1.3, 7.5), cushion, 0.5, 0.5);
+            box(p, QRectF(x, 9.5, 4, 10.5), colour::metalLight, 1.4, 1.0);
+        flat(p, QRectF(21, 11, 2, 7.5), cup); // the ear cushions facing each other
+        flat(p, QRectF(26, 11, 2, 7.5), cup);
     });
 }
 
