@@ -1992,8 +1992,9 @@ TEST(Families, ThePersonalMixersFaceIsSixteenChannelKeysWithNoDisplay) {
         }
     EXPECT_TRUE(knob) << "a big knob on the face";
 
-    // and "MIX" lettered on it in the small capitals, light on the dark face
-    const QString name = QStringLiteral("MIX");
+    // and "MON" lettered on it in the small capitals, light on the dark face: lettered "MIX" it
+    // read as a small mixer and not as a monitor
+    const QString name = QStringLiteral("MON");
     QImage letters(pixelTextWidth(name), kPixelFontHeight, QImage::Format_RGB32);
     letters.fill(Qt::black);
     drawPixelText(letters, {letters.width() / 2, kPixelFontHeight / 2}, name, Qt::white);
@@ -2007,7 +2008,27 @@ TEST(Families, ThePersonalMixersFaceIsSixteenChannelKeysWithNoDisplay) {
                                                                        : gray(ox + x, oy + y) < 120;
             lettered = match;
         }
-    EXPECT_TRUE(lettered) << "MIX on the face";
+    EXPECT_TRUE(lettered) << "MON on the face";
+}
+
+TEST(Families, ThePersonalMixersHeadphonesShowTheirCushionsFacingEachOther) {
+    // Two thin dark bars under an arch, as dark as the mixer beside them, read as a cable loop;
+    // what makes them headphones is the pair of light ear cups with their dark cushions turned to
+    // each other across the gap where the head goes: along the cups' row, cup, cushion, ground,
+    // cushion, cup.
+    const QImage image = frontAt1x(QStringLiteral("Personal_Sys")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull());
+    const int w = image.width(), row = image.height() * 3 / 5;
+    QString seen; // the row right of the mixer's keys: dark, light and ground, runs joined
+    for (int x = w / 2; x < w; ++x) {
+        const int g = qGray(image.pixel(x, row));
+        if (g >= 90 && g <= 180)
+            continue; // the soft edges between them
+        const QChar kind = g < 90 ? u'#' : g < 250 ? u'+' : u'.';
+        if (seen.isEmpty() || seen.back() != kind)
+            seen += kind;
+    }
+    EXPECT_TRUE(seen.contains(QStringLiteral("+#.#+"))) << qPrintable(seen);
 }
 
 TEST(Families, AClipboardIsAnUprightSheetUnderItsClipNotAWidePaleBlock) {
@@ -2141,19 +2162,19 @@ TEST(Families, TheEmptyGunRacksCradlesStandOpenOverTheFloor) {
     EXPECT_GE(runs, 5) << "separate runs of floor along a row through the cradles";
 }
 
-TEST(Families, TheGunRackIsAnOpenFrameWithRedPaddedForksStandingUpOffItsTopBar) {
-    // A dark padded bar notched along the back, over dark cups, read as a floor ramp's cable
-    // channels. The rack stands: along its top an upright fork for each neck, both prongs sleeved
-    // in red foam with the floor between them, and under the top bar the frame is open across
-    // its width down to the low cradle bar.
+TEST(Families, TheGunRackIsARowOfBlackYokesOverAnOpenFrameOnSplayedLegs) {
+    // A dark padded bar notched along the back read as a floor ramp's cable channels, and red
+    // foam tips along the top as a row of lamps. The rack is drawn like the single stands: a
+    // black yoke for each neck standing up along its top, no red anywhere, the frame open across
+    // its width under the top bar, and at each end two legs splayed to the floor.
     const QImage image = lone("GunRack");
     ASSERT_FALSE(image.isNull());
     const int w = image.width(), h = image.height();
-    const auto red = [](QRgb px) { return qRed(px) - std::max(qGreen(px), qBlue(px)) > 80; };
-    const int row = 3; // through the forks' padded prongs
-    EXPECT_EQ(runsOf(4, w - 4, [&](int x) { return red(image.pixel(x, row)); }), 10) << "red-padded prongs";
-    EXPECT_GE(runsOf(4, w - 4, [&](int x) { return image.pixel(x, row) == qRgb(255, 255, 255); }), 9)
-        << "floor showing between the prongs";
+    const auto red = [](QRgb px) { return qRed(px) - std::max(qGreen(px), qBlue(px)) > 60; };
+    EXPECT_EQ(pixelsWhere(image, 0, red), 0) << "red along the rack";
+    const std::vector<int> yokes =
+        patchAreas(image.copy(0, 0, w, h * 3 / 10), [](QRgb px) { return qGray(px) < 90; });
+    EXPECT_EQ(patchesSized(yokes, 20, 60), 5) << "black yokes along the top";
     int open = 0; // the most floor along one row of the frame's middle third
     for (int y = h / 3; y < h * 2 / 3; ++y) {
         int white = 0;
@@ -2162,6 +2183,9 @@ TEST(Families, TheGunRackIsAnOpenFrameWithRedPaddedForksStandingUpOffItsTopBar) 
         open = std::max(open, white);
     }
     EXPECT_GE(open * 4, 3 * (w - 8)) << "floor across the open frame";
+    const auto feet = [&](int x) { return image.pixel(x, h - 2) != qRgb(255, 255, 255); };
+    EXPECT_EQ(runsOf(0, w, feet), 4) << "feet of the splayed end legs";
+    EXPECT_EQ(runsOf(w / 4, w * 3 / 4, feet), 0) << "floor between the end legs";
 }
 
 TEST(Families, AGuitarOnItsStandStandsOnBoldDarkLegsInFrontOfItsFoot) {
@@ -3040,22 +3064,27 @@ TEST(Families, ThePedalSteelStandsOnLegsWithItsKeysInARowAtOneEnd) {
     EXPECT_GT(right, w * 2 / 3);
 }
 
-TEST(Families, TheTabletsScreenShowsAHomeScreenOfColouredAppIcons) {
-    // A plain blue panel in a black frame reads as a video screen. What a tablet shows in the
-    // hand is its home screen: a grid of small app icons, each its own bright colour.
+TEST(Families, TheTabletsScreenIsASoftWallpaperNotAGridOfSquares) {
+    // A plain blue panel in a black frame reads as a video screen, and a screen filled with a
+    // grid of coloured squares as a pad controller. A tablet's home screen is a wallpaper: across
+    // its upper half one soft blue with nothing on it, turning purple lower down.
     const QImage image = lone("iPad");
     ASSERT_FALSE(image.isNull());
-    const auto bright = [](QRgb px) {
-        return std::max({qRed(px), qGreen(px), qBlue(px)}) - std::min({qRed(px), qGreen(px), qBlue(px)}) >=
-               90;
-    };
-    EXPECT_GE(patchesSized(patchAreas(image, bright), 2, 9), 9) << "small bright icons";
-    QSet<int> hues; // in sixths of the colour wheel
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (bright(image.pixel(x, y)))
-                hues.insert(QColor(image.pixel(x, y)).hsvHue() / 60);
-    EXPECT_GE(hues.size(), 5) << "icon colours";
+    const int w = image.width(), h = image.height();
+    const QRgb sky = image.pixel(w / 4, h / 5);
+    EXPECT_GT(qBlue(sky) - qRed(sky), 60) << "a blue wallpaper";
+    int off = 0; // pixels of the upper screen unlike its wallpaper
+    for (int y = h / 5; y < h * 2 / 5; ++y)
+        for (int x = w / 4; x < w * 3 / 4; ++x) {
+            const QRgb px = image.pixel(x, y);
+            off += std::max({std::abs(qRed(px) - qRed(sky)), std::abs(qGreen(px) - qGreen(sky)),
+                             std::abs(qBlue(px) - qBlue(sky))}) > 30
+                       ? 1
+                       : 0;
+        }
+    EXPECT_EQ(off, 0) << "squares on the upper screen";
+    const QRgb low = image.pixel(w / 2, h * 3 / 5);
+    EXPECT_GE(qRed(low) - qRed(sky), 40) << "purple lower down";
 }
 
 // ---- An instrument mic on its boom: a short, broad, dark dynamic, not more boom.

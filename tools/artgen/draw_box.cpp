@@ -140,23 +140,31 @@ Drawing laptop()
 }
 
 // A tablet as it is held in the hand: a thick, round-cornered black bezel, the camera's dot in
-// its top edge and the round home button in its bottom edge, and on the screen the home
-// screen's grid of small coloured app icons over a dock. A bare blue panel reads as a video
-// screen on its stand.
+// its top edge and the round home button in its bottom edge, and on the screen a soft blue to
+// purple wallpaper with a hill across it, a thin status bar and a dock of three tiny icons. A
+// bare blue panel reads as a video screen, and a screen filled with a grid of coloured squares
+// as a pad controller.
 Drawing tablet()
 {
     return drawing(16, 20, [](QPainter &p) {
-        const QColor bezel(26, 26, 28), wallpaper(52, 84, 132), dock(92, 122, 164);
-        const QColor apps[] = {QColor(232, 84, 70),   QColor(96, 196, 96),  QColor(246, 196, 64),
-                               QColor(82, 170, 236),  QColor(236, 140, 50), QColor(176, 110, 210),
-                               QColor(240, 240, 236), QColor(70, 200, 180), QColor(236, 100, 150)};
+        const QColor bezel(26, 26, 28), dock(170, 170, 206);
+        const QColor apps[] = {QColor(96, 196, 96), QColor(82, 170, 236), QColor(236, 140, 50)};
         box(p, QRectF(0, 0, 16, 20), bezel, 2);
-        flat(p, QRectF(2, 2, 12, 15), wallpaper);
+        QLinearGradient sky(0, 2, 0, 17);
+        sky.setColorAt(0, QColor(70, 120, 214));
+        sky.setColorAt(1, QColor(150, 96, 186));
+        p.fillRect(QRectF(2, 2, 12, 15), sky);
+        QPainterPath hill; // the wallpaper's soft hill, lighter than the sky behind it
+        hill.moveTo(2, 12);
+        hill.cubicTo(6, 8.5, 9, 9, 14, 11);
+        hill.lineTo(14, 17);
+        hill.lineTo(2, 17);
+        hill.closeSubpath();
+        p.fillPath(hill, QColor(186, 140, 210));
+        flat(p, QRectF(2, 2, 12, 1), QColor(44, 70, 136)); // the status bar
         flat(p, QRectF(2, 14, 12, 3), dock);
-        // the icons on whole pixels, three rows of three and the dock's three below them
-        for (int r = 0; r < 4; ++r)
-            for (int c = 0; c < 3; ++c)
-                flat(p, QRectF(3 + 4 * c, r < 3 ? 3 + 4 * r : 15, 2, 2), apps[(r * 3 + c) % 9]);
+        for (int c = 0; c < 3; ++c) // the dock's icons on whole pixels
+            flat(p, QRectF(3 + 4 * c, 15, 2, 2), apps[c]);
         flat(p, QRectF(7, 1, 2, 1), QColor(84, 84, 92)); // the camera
         disc(p, {8, 18}, 1.2, QColor(132, 132, 140), 0); // the home button
     });

@@ -140,10 +140,13 @@ Drawing iem(bool wireless)
 }
 
 // A personal monitor mixer clamped to the top of its mic stand, the small desk a musician sets
-// their own mix on. Its face carries what names it: "MIX" over the square of sixteen channel
-// keys, a few of them lit, and beside them the big master volume knob; no display, which makes
-// a recorder of it. Beside it the pair of headphones hanging off the hook on its side, a
-// headband arching over two ear cups with the cord looping back to the mixer's phones jack.
+// their own monitor mix on. Its face carries what names it: "MON" over the square of sixteen
+// channel keys, a few of them lit, and beside them the big master volume knob; no display, which
+// makes a recorder of it. Beside it, as big as the space allows, the headphones hanging off the
+// hook on its side: a thick padded headband arching over two tall light ear cups, their dark
+// cushions facing each other, and the cord looping back to the mixer's phones jack. Lettered
+// "MIX", with small dark headphones, it read as a small mixer rather than something to hear
+// oneself with.
 Drawing personal()
 {
     return drawing(30, 25, [](QPainter &p) {
@@ -154,12 +157,12 @@ Drawing personal()
             rod(p, {9.5, 22.5}, {x, 23.8}, 1.3, colour::metal);
         // the headphones' cord, from the left cup round under it and up to the phones jack
         QPainterPath lead;
-        lead.moveTo(22.5, 19.5);
-        lead.cubicTo(22.5, 24.2, 17.5, 24.2, 17.5, 20.0);
-        outlinedPath(p, lead, 2.2, colour::metalDark, 0.9);
+        lead.moveTo(21, 19.5);
+        lead.cubicTo(21, 23.8, 17.5, 23.8, 17.5, 20.0);
+        outlinedPath(p, lead, 1.8, colour::metalDark, 0.8);
         box(p, QRectF(0, 0, 20, 21), colour::amp, 1.2);
         box(p, QRectF(16.3, 19.3, 2.4, 2.4), colour::metalLight, 0, 0.6); // the phones plug
-        paintPixelText(p, {10, 4}, QStringLiteral("MIX"), QColor(226, 232, 240));
+        paintPixelText(p, {10, 4}, QStringLiteral("MON"), QColor(226, 232, 240));
         // the sixteen channel keys, four by four on whole pixels so the rows stay crisp at 1x
         for (int r = 0; r < 4; ++r)
             for (int c = 0; c < 4; ++c)
@@ -169,20 +172,20 @@ Drawing personal()
         disc(p, {16, 13}, 1.6, cup, 0);
         flat(p, QRectF(15.5, 10.5, 1, 1.5), colour::metalLight);
         rod(p, {19, 3}, {24.5, 3}, 1.2, colour::metalDark); // the hook the headphones hang on
-        // the headband arching from cup to cup over the hook, the inside of its crown on a whole
-        // pixel row so the ground shows crisp under it
+        // the padded headband arching from cup to cup over the hook, the inside of its crown on
+        // a whole pixel row so the ground shows crisp under it
         QPainterPath band;
-        band.moveTo(22.5, 12);
-        band.cubicTo(22.5, 2.2, 28.5, 2.2, 28.5, 12);
+        band.moveTo(21, 10.5);
+        band.cubicTo(21, 2.2, 28, 2.2, 28, 10.5);
         p.setBrush(Qt::NoBrush);
-        p.setPen(ink(2.2));
+        p.setPen(ink(2.8));
         p.drawPath(band);
-        p.setPen(ink(1.0, colour::metal));
+        p.setPen(ink(1.2, colour::metal));
         p.drawPath(band);
-        box(p, QRectF(21, 11, 3, 9), cup, 1.4, 1.0);
-        box(p, QRectF(27, 11, 3, 9), cup, 1.4, 1.0);
-        flat(p, QRectF(23, 12.5, 0.5, 6), colour::metal); // the ear pads facing each other
-        flat(p, QRectF(27, 12.5, 0.5, 6), colour::metal);
+        for (const double x : {19.0, 26.0}) // the tall ear cups, the left one in front of the mixer's edge
+            box(p, QRectF(x, 9.5, 4, 10.5), colour::metalLight, 1.4, 1.0);
+        flat(p, QRectF(21, 11, 2, 7.5), cup); // the ear cushions facing each other
+        flat(p, QRectF(26, 11, 2, 7.5), cup);
     });
 }
 

@@ -66,41 +66,49 @@ void emptyStand(QPainter &p, double cx, double h)
     p.drawPath(yoke);
 }
 
-// An empty gun-style guitar rack as crews set it behind the backline, seen from the front: an
-// open frame of light tubes that stands. Two end uprights on short feet carry the top bar, and
-// on it an upright fork for each neck, its two prongs sleeved in red foam with the floor showing
-// between them and between the forks; well below, apart from the top bar, the low cradle bar
-// with a rubber-lined cup for each body. A dark slab notched along the back, over dark cups,
-// read as a floor ramp's cable channels.
+// An empty gun-style guitar rack as crews set it behind the backline, seen from the front, drawn
+// in the same dark tube as the single stands: along its top bar a row of black rubber-lined
+// yokes standing up on short posts, one for each neck; well below, the low cradle bar with a
+// lined U-cup for each body; at each end a capped post whose legs splay out to the floor. Red
+// foam tips along the top read as a row of lamps, and a dark slab notched along the back as a
+// floor ramp's cable channels.
 Drawing guitarRack(int n, double pitch)
 {
-    const double w = n * pitch + 4, h = 22, barY = 8.5, cradleY = 17.5;
+    const double w = n * pitch + 4, h = 22, barY = 8, cradleY = 17;
     return drawing(w, h, [=](QPainter &p) {
-        const QColor chrome = colour::metalLight, foam{222, 52, 44};
-        for (const double s : {1.0, -1.0}) { // the end uprights on their feet
+        const QColor steel = colour::metalDark;
+        for (const double s : {1.0, -1.0}) { // the end posts, capped, their legs splayed to the floor
             const double x = s > 0 ? 2 : w - 2;
-            rod(p, {x, h - 1.5}, {x, 1}, 1.6, chrome);
-            box(p, QRectF(x - 2, 0, 4, 2), rubber, 0, 0.8);     // its cap
-            box(p, QRectF(x - 2, h - 2, 4, 2), rubber, 0, 0.8); // and its foot
+            const QPointF hub(x + s, h - 7);
+            rod(p, {x, 1}, hub, 1.2, steel);
+            rod(p, hub, {x, h - 1.5}, 1.0, steel);
+            rod(p, hub, {x + s * 6, h - 1.5}, 1.0, steel);
+            box(p, QRectF(x - 2, 0, 4, 2), rubber, 0, 0.8);     // the post's cap
+            box(p, QRectF(x - 2, h - 2, 4, 2), rubber, 0, 0.8); // the outer foot
+            disc(p, {x + s * 6, h - 1.5}, 1.2, rubber, 0.4);    // and the inner one
         }
-        rod(p, {2, barY}, {w - 2, barY}, 1.6, chrome);       // the top bar
-        rod(p, {2, cradleY}, {w - 2, cradleY}, 1.6, chrome); // the low cradle bar
+        rod(p, {2, barY}, {w - 2, barY}, 1.2, steel);       // the top bar
+        rod(p, {3, cradleY}, {w - 3, cradleY}, 1.2, steel); // the low cradle bar
+        const auto lined = [&](const QPainterPath &path, QColor core) {
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(colour::outline, 3.2, Qt::SolidLine, Qt::RoundCap));
+            p.drawPath(path);
+            p.setPen(QPen(core, 1.2, Qt::SolidLine, Qt::RoundCap));
+            p.drawPath(path);
+        };
         for (int i = 0; i < n; ++i) {
             const double cx = 2 + pitch / 2 + i * pitch;
-            QPainterPath fork; // two prongs rising off the top bar, round under the neck
-            fork.moveTo(cx - 3.5, 2.5);
-            fork.lineTo(cx - 3.5, barY - 2.5);
-            fork.cubicTo(cx - 3.5, barY + 0.5, cx + 3.5, barY + 0.5, cx + 3.5, barY - 2.5);
-            fork.lineTo(cx + 3.5, 2.5);
-            outlinedPath(p, fork, 2.4, chrome, 1.2);
-            for (const double s : {-1.0, 1.0}) // the foam sleeves on the prongs' tips
-                box(p, QRectF(cx + s * 3.5 - 1.5, 0.5, 3, 4.5), foam, 0.8, 0.7);
+            rod(p, {cx, barY}, {cx, 5}, 1.0, steel); // the yoke's post off the top bar
+            QPainterPath yoke;
+            yoke.moveTo(cx - 3.2, 1);
+            yoke.cubicTo(cx - 3.2, 6.5, cx + 3.2, 6.5, cx + 3.2, 1);
+            lined(yoke, rubber.lighter(260));
             QPainterPath cup; // the cradle's cup, open to the floor above it
-            cup.moveTo(cx - 4.5, cradleY - 5);
-            cup.cubicTo(cx - 4.5, cradleY + 2, cx + 4.5, cradleY + 2, cx + 4.5, cradleY - 5);
-            outlinedPath(p, cup, 2.6, chrome, 1.2);
+            cup.moveTo(cx - 4.5, cradleY - 4);
+            cup.cubicTo(cx - 4.5, cradleY + 1.5, cx + 4.5, cradleY + 1.5, cx + 4.5, cradleY - 4);
+            lined(cup, steel.lighter(130));
             for (const double s : {-1.0, 1.0}) // rubber-tipped
-                box(p, QRectF(cx + s * 4.5 - 1.2, cradleY - 6.5, 2.4, 2.4), rubber, 0.6, 0.5);
+                box(p, QRectF(cx + s * 4.5 - 1.2, cradleY - 5.5, 2.4, 3), rubber, 0.6, 0.5);
         }
     });
 }
