@@ -8,14 +8,12 @@ namespace art {
 namespace {
 using namespace shapes;
 
-const QColor perspexEdge{96, 146, 186},
-    tread{214, 204, 180}, treadEdge{170, 156, 126}, alu{186, 188, 192};
+const QColor perspexEdge{96, 146, 186}, tread{214, 204, 180}, treadEdge{170, 156, 126}, alu{186, 188, 192};
 
 // A crowd barrier seen from above and in front: an open steel frame, a round top rail over a
 // row of thin upright bars and a bottom rail, the floor showing between the bars, and the flat
 // foot plate lying on the floor in front with its braces up to the frame.
-Drawing barricade()
-{
+Drawing barricade() {
     return drawing(72, 28, [](QPainter &p) {
         const QColor plate{200, 202, 206}, plateRib{166, 168, 174};
         box(p, QRectF(0, 17, 72, 11), plate, 0, 0.9); // the foot plate on the audience side
@@ -28,7 +26,7 @@ Drawing barricade()
         rod(p, {1.5, 15.5}, {70.5, 15.5}, 1.4, colour::metal); // the bottom rail
         for (double x : {1.5, 70.5})                           // the end posts
             rod(p, {x, 2}, {x, 16}, 1.8, colour::metal);
-        rod(p, {1.5, 2}, {70.5, 2}, 2.2, alu);                      // the top rail
+        rod(p, {1.5, 2}, {70.5, 2}, 2.2, alu);                        // the top rail
         line(p, {2.5, 1.5}, {69.5, 1.5}, QColor(236, 238, 240), 0.6); // its shine
     });
 }
@@ -39,13 +37,14 @@ Drawing barricade()
 // hinge post with its knuckles. Several panels stand in an arc round the kit's place, the end
 // ones turned back toward it, so the row reads as a screen round something and not as a flat
 // bar or a stage edge. The single panel stands on its own two feet.
-Drawing drumShield(int panels)
-{
+Drawing drumShield(int panels) {
     const double w = panels == 1 ? 39 : panels == 2 ? 66 : 94, h = panels == 1 ? 16 : panels == 2 ? 31 : 40;
     return drawing(w, h, [=](QPainter &p) {
         const QColor pane{206, 226, 238}, paneShade{178, 204, 222}, edgeLit{250, 252, 255}, hinge{70, 78, 88};
         // the panels' feet on the floor, front (bottom) to back, and how tall a panel stands
-        const double floor = panels == 1 ? h - 1.5 : h - 0.5, back = panels == 1 ? floor : panels == 2 ? floor - 8 : floor - 15;
+        const double floor = panels == 1 ? h - 1.5 : h - 0.5, back = panels == 1   ? floor
+                                                                     : panels == 2 ? floor - 8
+                                                                                   : floor - 15;
         const double tall = panels == 1 ? 12.5 : back - 0.5;
         std::vector<QPointF> feet;
         if (panels == 1)
@@ -53,7 +52,10 @@ Drawing drumShield(int panels)
         else if (panels == 2)
             feet = {{0.5, back}, {w / 2, floor}, {w - 0.5, back}};
         else
-            feet = {{0.5, back}, {std::round(w * 0.33) + 0.5, floor}, {std::round(w * 0.67) + 0.5, floor}, {w - 0.5, back}};
+            feet = {{0.5, back},
+                    {std::round(w * 0.33) + 0.5, floor},
+                    {std::round(w * 0.67) + 0.5, floor},
+                    {w - 0.5, back}};
         const QPointF up(0, -tall);
         p.setClipRect(QRectF(0, 0, w, h)); // the sloping edges' corners stay inside the picture
         for (size_t i = 0; i + 1 < feet.size(); ++i) {
@@ -97,7 +99,8 @@ Drawing drumShield(int panels)
             if (joint)
                 for (int k = 0; k < 3; ++k) {
                     const double y = f.y() - tall * (0.2 + 0.3 * k);
-                    box(p, QRectF(std::floor(f.x()) - 1, std::floor(y) - 1, 3, 3), QColor(150, 158, 168), 0, 0.8);
+                    box(p, QRectF(std::floor(f.x()) - 1, std::floor(y) - 1, 3, 3), QColor(150, 158, 168), 0,
+                        0.8);
                 }
         }
     });
@@ -107,37 +110,42 @@ Drawing drumShield(int panels)
 // behind it, a nosing line along each tread's front edge, and the plan's stair mark: a line up
 // the middle from "UP" at the foot to an arrowhead at the top, which no riser carries. Stage
 // steps are one person wide with a round handrail on its posts down both sides.
-Drawing stairs(bool rails, double w, double h, int steps)
-{
-    return drawing(w, h, [=](QPainter &p) {
-        const double inset = rails ? 4 : 0;
-        const double step = h / steps;
-        for (int i = 0; i < steps; ++i) {
-            const QColor c = QColor::fromHsvF(tread.hsvHueF(), tread.hsvSaturationF(),
-                                              tread.valueF() - (rails ? 0.09 : 0.05) * i); // lower treads darker
-            box(p, QRectF(inset, i * step, w - 2 * inset, step + 1), c, 0);
-            const double nose = i * step + step - 1.5;
-            line(p, {inset + 1, nose}, {w - inset - 1, nose}, treadEdge, 0.6);
-            if (rails) { // the nosing: a light edge strip over the riser's shadow
-                line(p, {inset + 0.8, nose - 1.1}, {w - inset - 0.8, nose - 1.1}, tread.lighter(108), 0.8);
-                line(p, {inset + 0.5, nose + 0.9}, {w - inset - 0.5, nose + 0.9}, colour::outline, 0.7);
+Drawing stairs(bool rails, double w, double h, int steps) {
+    return drawing(
+        w, h,
+        [=](QPainter &p) {
+            const double inset = rails ? 4 : 0;
+            const double step = h / steps;
+            for (int i = 0; i < steps; ++i) {
+                const QColor c =
+                    QColor::fromHsvF(tread.hsvHueF(), tread.hsvSaturationF(),
+                                     tread.valueF() - (rails ? 0.09 : 0.05) * i); // lower treads darker
+                box(p, QRectF(inset, i * step, w - 2 * inset, step + 1), c, 0);
+                const double nose = i * step + step - 1.5;
+                line(p, {inset + 1, nose}, {w - inset - 1, nose}, treadEdge, 0.6);
+                if (rails) { // the nosing: a light edge strip over the riser's shadow
+                    line(p, {inset + 0.8, nose - 1.1}, {w - inset - 0.8, nose - 1.1}, tread.lighter(108),
+                         0.8);
+                    line(p, {inset + 0.5, nose + 0.9}, {w - inset - 0.5, nose + 0.9}, colour::outline, 0.7);
+                }
             }
-        }
-        if (rails)
-            for (double x : {2.0, w - 2}) {
-                rod(p, {x, 1.5}, {x, h - 1.5}, 1.6, colour::metal); // the handrail
-                for (int i = 0; i <= steps; ++i)               // its posts, one per tread
-                    disc(p, {x, 1.5 + i * (h - 3) / steps}, 1.3, colour::metalDark, 0.5);
-            }
-        const double foot = h - h / steps * 0.75, tip = 2.5;
-        line(p, {w / 2, foot - 3}, {w / 2, tip + 3}, colour::outline, 1.0);
-        poly(p, QPolygonF({QPointF(w / 2, tip), QPointF(w / 2 - 3, tip + 4.5), QPointF(w / 2 + 3, tip + 4.5)}),
-             colour::outline, 0);
-    }, {{QPointF(w / 2, h - h / steps * 0.5), QStringLiteral("UP"), 4, colour::outline}});
+            if (rails)
+                for (double x : {2.0, w - 2}) {
+                    rod(p, {x, 1.5}, {x, h - 1.5}, 1.6, colour::metal); // the handrail
+                    for (int i = 0; i <= steps; ++i)                    // its posts, one per tread
+                        disc(p, {x, 1.5 + i * (h - 3) / steps}, 1.3, colour::metalDark, 0.5);
+                }
+            const double foot = h - h / steps * 0.75, tip = 2.5;
+            line(p, {w / 2, foot - 3}, {w / 2, tip + 3}, colour::outline, 1.0);
+            poly(p,
+                 QPolygonF(
+                     {QPointF(w / 2, tip), QPointF(w / 2 - 3, tip + 4.5), QPointF(w / 2 + 3, tip + 4.5)}),
+                 colour::outline, 0);
+        },
+        {{QPointF(w / 2, h - h / steps * 0.5), QStringLiteral("UP"), 4, colour::outline}});
 }
 
-Drawing truss(double len, bool square)
-{
+Drawing truss(double len, bool square) {
     const double h = square ? 20 : 18;
     return drawing(len, h, [=](QPainter &p) {
         const double a = 2, b = h - 2;
@@ -160,8 +168,7 @@ Drawing truss(double len, bool square)
 }
 
 // One whole screen pixel (or a run of them) of detail, crisp at 1x.
-void dot(QPainter &p, double x, double y, const QColor &c, double w = 1, double h = 1)
-{
+void dot(QPainter &p, double x, double y, const QColor &c, double w = 1, double h = 1) {
     p.fillRect(QRectF(x, y, w, h), c);
 }
 
@@ -173,8 +180,7 @@ void dot(QPainter &p, double x, double y, const QColor &c, double w = 1, double 
 // flat black webbing handle sewn across its middle, which pinches the cloth in where it is sewn
 // and pulls folds out from its ends. Green canvas read as a buttoned cushion: the canvas is tan,
 // and both ends are sewn flat straight across. Nothing is written on it.
-QPainterPath sack(double left, double right, double top, double bottom)
-{
+QPainterPath sack(double left, double right, double top, double bottom) {
     const double mx = (left + right) / 2, my = (top + bottom) / 2;
     QPainterPath pp(QPointF(left + 2.5, top + 1));
     pp.cubicTo(left + 6, top - 1.0, mx - 3, top - 0.6, mx, top + 1.8); // top: a mound each side
@@ -189,8 +195,7 @@ QPainterPath sack(double left, double right, double top, double bottom)
     return pp;
 }
 
-Drawing sandbag()
-{
+Drawing sandbag() {
     return drawing(28, 18, [](QPainter &p) {
         // khaki duck canvas, the colour every stage weight is sewn from: tan, never a cushion's green
         const QColor canvas{190, 170, 120}, lit{222, 206, 160}, crease{112, 88, 54}, stitch{92, 70, 40},
@@ -253,7 +258,8 @@ const std::map<QString, Routine> table = {
     {"SquareTruss", [](const Item &) { return truss(144, true); }},
 };
 
-const Registrar reg("riser/stair/truss/barrier", Viewpoint::Above, byLabel(table, [](const Item &) { return truss(144, false); }));
+const Registrar reg("riser/stair/truss/barrier", Viewpoint::Above,
+                    byLabel(table, [](const Item &) { return truss(144, false); }));
 
 } // namespace
 } // namespace art
