@@ -1034,21 +1034,31 @@ TEST(Families, TheSandbagIsOneSoftSack) {
         EXPECT_FALSE(subject(x, y)) << "corner " << x << "," << y;
 }
 
-TEST(Families, TheSandbagsHandleCrossesItsMiddle) {
-    // The carry handle is flat black webbing sewn across the sack's middle from one long edge
-    // to the other: a dark band down the middle columns for nearly the whole height, where a
-    // short loop lying on the bag made a ring, and a loop between pouches a headband.
+TEST(Families, TheSandbagsHandleIsWebbingAcrossItsFlatMiddle) {
+    // The carry handle is grey webbing sewn across the strap between the pockets from one long
+    // edge to the other, where a short loop lying on the bag made a ring and a loop between
+    // pouches a headband: down the middle columns, webbing grey (lighter than the black vinyl,
+    // far darker than the stencil) in at least half the rows, above and below the lettering.
     const QImage image = frontAt1x(QStringLiteral("Sandbag"));
     ASSERT_FALSE(image.isNull());
     const int w = image.width(), h = image.height();
-    int longest = 0;
-    for (int x = w / 2 - 1; x <= w / 2 + 1; ++x) {
-        int dark = 0;
-        for (int y = 0; y < h; ++y)
-            dark += qGray(image.pixel(x, y)) < 50 ? 1 : 0;
-        longest = std::max(longest, dark);
+    const auto webbing = [&](int x, int y) {
+        const int g = qGray(image.pixel(x, y));
+        return g >= 80 && g <= 170;
+    };
+    int most = 0, above = 0, below = 0;
+    for (int x = w / 2 - 1; x <= w / 2; ++x) {
+        int rows = 0;
+        for (int y = 0; y < h; ++y) {
+            rows += webbing(x, y) ? 1 : 0;
+            above += webbing(x, y) && y < h / 3 ? 1 : 0;
+            below += webbing(x, y) && y >= h * 2 / 3 ? 1 : 0;
+        }
+        most = std::max(most, rows);
     }
-    EXPECT_GE(longest, h * 4 / 5) << "dark pixels down the darkest middle column, of " << h;
+    EXPECT_GE(most, h / 2) << "webbing rows down the middle, of " << h;
+    EXPECT_GE(above, 2) << "webbing above the lettering";
+    EXPECT_GE(below, 2) << "webbing below the lettering";
 }
 
 TEST(Families, TheCuatroAndTipleAreSmallGuitarsNotLongNeckedLutes) {
@@ -3548,42 +3558,90 @@ int columnHeight(const QImage &image, int x) {
 
 } // namespace
 
-TEST(Families, TheSandbagIsTanCanvasSewnFlatAtBothEnds) {
-    // Green canvas with a handle across it read as a buttoned cushion, and an end gathered by its
-    // tie as a drum's laced head. The sack is khaki: most of it warm tan, red over green over
-    // blue; and both ends are sewn straight across, so the sack stands nearly its full height to
-    // within a few columns of either end.
+TEST(Families, TheSandbagIsBlackVinylPocketsPlumpEitherSideOfItsStrap) {
+    // A tan canvas sack read as a cushion and a sofa, and two round pouches as bongos. The stage
+    // weight is a saddle bag of black vinyl: most of it a neutral near-black, nothing tan; each
+    // end a pocket of sand standing taller than the flat strap between them and nearly the
+    // bag's full height to within a few columns of its end (an end gathered by a tie read as a
+    // drum's laced head); and each pocket's crown catches a sheen that its lower half lacks.
     const QImage image = lone("Sandbag");
     ASSERT_FALSE(image.isNull());
     const int subject = pixelsWhere(image, 0, [](QRgb px) { return px != qRgb(255, 255, 255); });
-    const int tan = pixelsWhere(image, 0, [](QRgb px) {
-        return qRed(px) > qGreen(px) && qGreen(px) > qBlue(px) && qRed(px) - qBlue(px) >= 50 &&
-               qGray(px) >= 110;
+    const int black = pixelsWhere(image, 0, [](QRgb px) {
+        return qGray(px) < 70 &&
+               std::max({qRed(px), qGreen(px), qBlue(px)}) - std::min({qRed(px), qGreen(px), qBlue(px)}) <=
+                   10;
     });
-    EXPECT_GE(tan * 2, subject) << "tan pixels " << tan << " of " << subject;
+    const int tan = pixelsWhere(image, 0, [](QRgb px) {
+        return qRed(px) > qGreen(px) && qGreen(px) > qBlue(px) && qRed(px) - qBlue(px) >= 40;
+    });
+    EXPECT_GE(black * 2, subject) << "black pixels " << black << " of " << subject;
+    EXPECT_EQ(tan, 0) << "tan pixels";
     const int w = image.width(), h = image.height();
+    const int strap = columnHeight(image, w / 2);
+    for (const int x : {w / 4, w * 3 / 4}) {
+        EXPECT_GE(columnHeight(image, x), strap + 2)
+            << "the pocket at column " << x << " over the strap's " << strap;
+        int crown = 0, lower = 255;
+        for (int y = 0; y < h; ++y) {
+            const int g = qGray(image.pixel(x, y));
+            if (y < h / 2)
+                crown = std::max(crown, g);
+            else if (g < 200)
+                lower = std::min(lower, g);
+        }
+        EXPECT_GE(crown, 90) << "the sheen on the pocket at column " << x;
+        EXPECT_GE(crown - lower, 40) << "the pocket at column " << x << " shaded toward its foot";
+    }
     for (const int x : {2, w - 3})
-        EXPECT_GE(columnHeight(image, x) * 4, h * 3) << "the sack's height at column " << x;
+        EXPECT_GE(columnHeight(image, x) * 4, h * 3) << "the bag's height at column " << x;
 }
 
-TEST(Families, TheSandbagIsAnUnletteredSackPinchedInAtItsHandle) {
-    // A stiff tan slab stencilled with its contents read as a pair of sand blocks. The sack
-    // carries no lettering, and it is soft: the handle sewn across its middle pinches the cloth
-    // in, so the sack's top and bottom edges come in at the handle from the mounds either side.
-    const QImage image = lone("Sandbag");
-    ASSERT_FALSE(image.isNull());
-    EXPECT_LE(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(62, 48, 30), 14); }), 2)
-        << "lettering pixels";
-    const int w = image.width();
-    const auto height = [&](int x) {
-        int count = 0;
+TEST(Families, TheSandbagsStencilStaysUprightOnTheBagInEveryView) {
+    // Unlettered, the bag read as a cushion, a shaker or a talking drum: it carries its maker's
+    // white stencil naming its contents. The word is upright in every view, a row of lettering
+    // far wider than tall, rather than turning sideways or smeared at a slant with the bag, and
+    // it lies on the bag, which shows on both sides of it.
+    for (const char *view : {"front", "L", "LA", "R", "RA"}) {
+        const Item *item = viewOf(QStringLiteral("Sandbag"), QString::fromLatin1(view));
+        ASSERT_NE(item, nullptr) << view;
+        const QImage image = renderItem(*item, 1.0).convertToFormat(QImage::Format_RGB32);
+        // stencil white with the bag, not the floor, on all four sides (which leaves out the
+        // antialiased rim of the outline against the floor)
+        const auto lettering = [&](int x, int y) {
+            if (x < 1 || y < 1 || x >= image.width() - 1 || y >= image.height() - 1)
+                return false;
+            for (const auto &[dx, dy] :
+                 {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}})
+                if (image.pixel(x + dx, y + dy) == qRgb(255, 255, 255))
+                    return false;
+            return nearColour(image.pixel(x, y), QColor(236, 236, 232), 12);
+        };
+        int count = 0, left = image.width(), right = -1, top = image.height(), bottom = -1;
         for (int y = 0; y < image.height(); ++y)
-            count += qGray(image.pixel(x, y)) < 200 ? 1 : 0;
-        return count;
-    };
-    const int mounds = std::min(height(w / 4), height(w * 3 / 4));
-    EXPECT_LT(height(w / 2 - 2), mounds) << "beside the handle, against the mounds' " << mounds;
-    EXPECT_LT(height(w / 2 + 1), mounds) << "beside the handle, against the mounds' " << mounds;
+            for (int x = 0; x < image.width(); ++x)
+                if (lettering(x, y)) {
+                    ++count;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        EXPECT_GE(count, 30) << view << ": lettering pixels";
+        if (count == 0)
+            continue;
+        EXPECT_GE(right - left + 1, 14) << view << ": the word's width";
+        EXPECT_LE(bottom - top + 1, 6) << view << ": the word's height";
+        const int mid = (top + bottom) / 2;
+        EXPECT_GT(left, 0) << view;
+        EXPECT_LT(right, image.width() - 1) << view;
+        if (left > 0 && right < image.width() - 1) {
+            EXPECT_NE(image.pixel(left - 1, mid), qRgb(255, 255, 255))
+                << view << ": the bag left of the word";
+            EXPECT_NE(image.pixel(right + 1, mid), qRgb(255, 255, 255))
+                << view << ": the bag right of the word";
+        }
+    }
 }
 
 TEST(Families, TheClipOnIsAClampAGooseneckAndACapsuleWithNoRimThrough) {

@@ -172,78 +172,58 @@ void dot(QPainter &p, double x, double y, const QColor &c, double w = 1, double 
     p.fillRect(QRectF(x, y, w, h), c);
 }
 
-// A stand weight as crews lay it over a stand's or a truss's foot: one sack of khaki duck canvas
-// filled with sand, lying flat. Its outline is soft and lumpy, never square (a square bag with
-// a strap read as a box with a jack at each end, a stiff tan slab with a word on it as a pair of
-// sand blocks), and it is one sack, not two round pouches (two round pouches read as bongos, and
-// pouches with corner ears as a double pedal): the sand slumps into a mound either side of the
-// flat black webbing handle sewn across its middle, which pinches the cloth in where it is sewn
-// and pulls folds out from its ends. Green canvas read as a buttoned cushion: the canvas is tan,
-// and both ends are sewn flat straight across. Nothing is written on it.
-QPainterPath sack(double left, double right, double top, double bottom) {
+// A stand weight as crews lay it over a stand's or a truss's foot: a saddle bag of black vinyl,
+// one strip of it folded into a pocket of sand at each end, the flat middle left empty so the
+// bag drapes over a leg, and the carry handle, grey webbing, sewn across that middle. Each pocket
+// is plump, the vinyl's sheen on its crown and its sides bulging out past the flat middle, so the
+// bag is two filled ends on a strap; its outline is soft at every corner, where a square bag
+// read as a box. The maker stencils it white, and the word stays upright in every view.
+// A tan canvas sack read as a cushion, two round pouches as bongos, a stiff slab with a word
+// as sand blocks.
+QPainterPath pocket(double left, double right, double top, double bottom) {
     const double mx = (left + right) / 2, my = (top + bottom) / 2;
-    QPainterPath pp(QPointF(left + 2.5, top + 1));
-    pp.cubicTo(left + 6, top - 1.0, mx - 3, top - 0.6, mx, top + 1.8); // top: a mound each side
-    pp.cubicTo(mx + 3, top - 0.6, right - 6, top - 1.0, right - 2.5, top + 1);
-    pp.cubicTo(right - 0.2, top + 1.4, right + 0.5, my - 4, right + 0.5, my); // right end
-    pp.cubicTo(right + 0.5, my + 4, right - 0.2, bottom - 1.4, right - 2.5, bottom - 1);
-    pp.cubicTo(right - 6, bottom + 1.0, mx + 3, bottom + 0.6, mx, bottom - 1.8); // bottom
-    pp.cubicTo(mx - 3, bottom + 0.6, left + 6, bottom + 1.0, left + 2.5, bottom - 1);
-    pp.cubicTo(left + 0.2, bottom - 1.4, left - 0.5, my + 4, left - 0.5, my);
-    pp.cubicTo(left - 0.5, my - 4, left + 0.2, top + 1.4, left + 2.5, top + 1);
+    QPainterPath pp(QPointF(mx, top));
+    // each side swells a little at its middle, the sand's weight pushing the vinyl out
+    pp.cubicTo(right - 1.0, top - 0.2, right + 0.2, top + 1.0, right + 0.4, my);
+    pp.cubicTo(right + 0.2, bottom - 1.0, right - 1.0, bottom + 0.2, mx, bottom);
+    pp.cubicTo(left + 1.0, bottom + 0.2, left - 0.2, bottom - 1.0, left - 0.4, my);
+    pp.cubicTo(left - 0.2, top + 1.0, left + 1.0, top - 0.2, mx, top);
     pp.closeSubpath();
     return pp;
 }
 
 Drawing sandbag() {
-    return drawing(28, 18, [](QPainter &p) {
-        // khaki duck canvas, the colour every stage weight is sewn from: tan, never a cushion's green
-        const QColor canvas{190, 170, 120}, lit{222, 206, 160}, crease{112, 88, 54}, stitch{92, 70, 40},
-            webbing{30, 30, 28};
-        // one flat sack the whole length of the picture: both ends are sewn straight across, for
-        // ends gathered by a cord read as a drum's laced heads
-        const QPainterPath bag = sack(1.0, 27.0, 0.8, 17.2);
-        p.setPen(Qt::NoPen);
-        p.setBrush(canvas.darker(112));
-        p.drawPath(bag);
-        p.save();
-        p.setClipPath(bag);
-        // the sand's two mounds either side of the handle, each lit on its crown
-        // (lit from the upper left and fading into one another, so they stay one sack's lumps
-        // rather than two round heads)
-        for (const QPointF crown : {QPointF(7.0, 6.5), QPointF(19.5, 6.5)}) {
-            QRadialGradient mound(crown, 10.0);
-            mound.setColorAt(0, lit);
-            mound.setColorAt(0.5, canvas);
-            mound.setColorAt(1, QColor(canvas.red(), canvas.green(), canvas.blue(), 0));
+    const QColor vinyl{34, 34, 37}, sheen{112, 114, 122}, webbing{96, 96, 102}, thread{150, 150, 156},
+        stencil{236, 236, 232};
+    const auto paint = [=](QPainter &p) {
+        const QPainterPath left = pocket(1.0, 11.5, 0.6, 17.4), right = pocket(16.5, 27.0, 0.6, 17.4);
+        QPainterPath strap; // the flat middle, a little narrower than the filled pockets
+        strap.addRect(QRectF(10.0, 1.8, 8.0, 14.4));
+        path(p, strap, vinyl);
+        // the handle: webbing sewn across the strap from edge to edge, a box stitch at each end
+        flat(p, QRectF(12.5, 2.3, 3, 13.4), webbing);
+        for (const double y : {3.0, 14.0})
+            dot(p, 13, y, thread, 2, 1);
+        for (const QPainterPath &bag : {left, right}) {
+            path(p, bag, vinyl);
+            // the sheen on the pocket's crown, lit from the upper left and dying into the black
+            // toward its edges: a filled pocket, not a flat pad
+            const QRectF r = bag.boundingRect();
+            const QPointF top(r.center().x() - 1.2, r.top() + 5.0);
+            QRadialGradient crown(top, 6.5);
+            crown.setColorAt(0, sheen);
+            crown.setColorAt(1, QColor(vinyl.red(), vinyl.green(), vinyl.blue(), 0));
+            p.save();
+            p.setClipPath(bag);
             p.setPen(Qt::NoPen);
-            p.setBrush(mound);
-            p.drawEllipse(crown, 10.0, 10.0);
+            p.setBrush(crown);
+            p.drawEllipse(top, 6.5, 6.5);
+            p.restore();
+            path(p, bag, Qt::transparent);
         }
-        // the flat seams straight across both ends, dark thread on the canvas
-        QPen seam(stitch, 0.8, Qt::CustomDashLine, Qt::FlatCap);
-        seam.setDashPattern({1.2, 1.0});
-        p.setPen(seam);
-        for (const double x : {3.0, 25.0})
-            p.drawLine(QPointF(x, 1.0), QPointF(x, 17.0));
-        // the folds the handle pulls out of the cloth from where it is sewn, and loose wrinkles
-        for (const double side : {-1.0, 1.0})
-            for (const double y : {1.6, 16.4}) {
-                const double in = y < 9 ? 1 : -1;
-                line(p, {14 + side * 1.2, y}, {14 + side * 4.6, y + in * 3.4}, crease, 0.7);
-                line(p, {14 + side * 1.2, y + in * 0.6}, {14 + side * 6.2, y + in * 1.6}, crease, 0.6);
-            }
-        line(p, {6.0, 11.6}, {8.4, 12.6}, crease, 0.6);
-        line(p, {20.0, 5.2}, {22.4, 4.6}, crease, 0.6);
-        p.restore();
-        path(p, bag, Qt::transparent);
-        // the carry handle: flat webbing sewn across the sack from edge to edge
-        p.setPen(Qt::NoPen);
-        p.setBrush(webbing);
-        p.drawRect(QRectF(13.0, 0.4, 2, 17.2));
-        for (const double y : {3, 14}) // the box stitches that hold its ends down
-            dot(p, 13.5, y, lit, 1, 1);
-    });
+    };
+    // the stencil sits across the bag's middle, so it stays on the bag when the view turns it
+    return drawing(28, 18, paint, {{{14, 9}, QStringLiteral("SAND"), 5, stencil}});
 }
 
 const std::map<QString, Routine> table = {
