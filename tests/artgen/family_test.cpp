@@ -3074,27 +3074,76 @@ TEST(Families, ThePedalSteelStandsOnLegsWithItsKeysInARowAtOneEnd) {
     EXPECT_GT(right, w * 2 / 3);
 }
 
-TEST(Families, TheTabletsScreenIsASoftWallpaperNotAGridOfSquares) {
+TEST(Families, TheTabletsHomeScreenIsSmallBrightIconsSpacedOnAWallpaper) {
     // A plain blue panel in a black frame reads as a video screen, and a screen filled with a
-    // grid of coloured squares as a pad controller. A tablet's home screen is a wallpaper: across
-    // its upper half one soft blue with nothing on it, turning purple lower down.
+    // grid of coloured squares as a pad controller. A tablet shows its home screen: a blue to
+    // purple wallpaper carrying three rows of small icons of many colours, no icon wider than a
+    // few pixels, the wallpaper showing between them and outweighing them.
     const QImage image = lone("iPad");
     ASSERT_FALSE(image.isNull());
     const int w = image.width(), h = image.height();
-    const QRgb sky = image.pixel(w / 4, h / 5);
-    EXPECT_GT(qBlue(sky) - qRed(sky), 60) << "a blue wallpaper";
-    int off = 0; // pixels of the upper screen unlike its wallpaper
-    for (int y = h / 5; y < h * 2 / 5; ++y)
-        for (int x = w / 4; x < w * 3 / 4; ++x) {
+    const auto wallpaper = [](QRgb px) { return qBlue(px) - qRed(px) >= 40 && qBlue(px) - qGreen(px) >= 60; };
+    // an icon: a light or coloured pixel on the screen that is neither wallpaper nor the bezel
+    const auto icon = [&](int x, int y) {
+        const QRgb px = image.pixel(x, y);
+        return x > 1 && x < w - 2 && y > h / 5 && y < h * 2 / 3 && !wallpaper(px) && qGray(px) >= 60;
+    };
+    int icons = 0, paper = 0, widest = 0;
+    QSet<int> hues;
+    for (int y = h / 5 + 1; y < h * 2 / 3; ++y) {
+        int run = 0;
+        for (int x = 2; x < w - 2; ++x) {
             const QRgb px = image.pixel(x, y);
-            off += std::max({std::abs(qRed(px) - qRed(sky)), std::abs(qGreen(px) - qGreen(sky)),
-                             std::abs(qBlue(px) - qBlue(sky))}) > 30
-                       ? 1
-                       : 0;
+            paper += wallpaper(px) ? 1 : 0;
+            run = icon(x, y) ? run + 1 : 0;
+            widest = std::max(widest, run);
+            if (icon(x, y)) {
+                ++icons;
+                const QColor c(px);
+                hues.insert(c.hsvSaturation() < 60 ? -1 : c.hsvHue() / 30);
+            }
         }
-    EXPECT_EQ(off, 0) << "squares on the upper screen";
-    const QRgb low = image.pixel(w / 2, h * 3 / 5);
-    EXPECT_GE(qRed(low) - qRed(sky), 40) << "purple lower down";
+    }
+    EXPECT_GE(mostRunsInARow(image, h / 5 + 1, h * 2 / 3,
+                             [&](QRgb px) { return !wallpaper(px) && qGray(px) >= 60; }),
+              3)
+        << "icons side by side along a row";
+    int bands = 0; // rows of icons down the screen, wallpaper between them
+    for (int x = 2; x < w - 2; ++x)
+        bands = std::max(bands, runsOf(h / 5 + 1, h * 2 / 3, [&](int y) { return icon(x, y); }));
+    EXPECT_GE(bands, 3) << "rows of icons";
+    EXPECT_LE(widest, 3) << "the widest icon";
+    EXPECT_GE(int(hues.size()), 5) << "icon colours";
+    EXPECT_GT(paper, icons * 3 / 2) << "wallpaper " << paper << " against icons " << icons;
+}
+
+TEST(Families, TheTabletIsASlimRoundCorneredSlateWithItsHomeButton) {
+    // A thick square frame round a screen reads as a monitor or a TV. The tablet is taller than
+    // wide, its corners well rounded (the floor shows at each), its bezel down the sides no more
+    // than two pixels before the screen, and below the screen, in the bezel's middle, the home
+    // button's light spot with dark bezel either side of it.
+    const QImage image = lone("iPad");
+    ASSERT_FALSE(image.isNull());
+    const int w = image.width(), h = image.height();
+    EXPECT_GT(h, w);
+    for (const auto &[x, y] :
+         {std::pair{0, 0}, std::pair{w - 1, 0}, std::pair{0, h - 1}, std::pair{w - 1, h - 1}})
+        EXPECT_GE(qGray(image.pixel(x, y)), 200) << "corner " << x << "," << y;
+    for (const int y : {h / 3, h / 2}) {
+        int left = 0, right = 0;
+        while (left < w && qGray(image.pixel(left, y)) < 60)
+            ++left;
+        while (right < w && qGray(image.pixel(w - 1 - right, y)) < 60)
+            ++right;
+        EXPECT_LE(left, 2) << "the bezel at the left, row " << y;
+        EXPECT_LE(right, 2) << "the bezel at the right, row " << y;
+    }
+    int button = -1;
+    for (int y = h - 4; y < h - 1 && button < 0; ++y)
+        if (qGray(image.pixel(w / 2, y)) >= 100 && qGray(image.pixel(w / 2 - 3, y)) < 60 &&
+            qGray(image.pixel(w / 2 + 3, y)) < 60)
+            button = y;
+    EXPECT_GE(button, 0) << "the home button in the bottom bezel";
 }
 
 // ---- An instrument mic on its boom: a short, broad, dark dynamic, not more boom.

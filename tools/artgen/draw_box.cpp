@@ -137,33 +137,43 @@ Drawing laptop() {
     });
 }
 
-// A tablet as it is held in the hand: a thick, round-cornered black bezel, the camera's dot in
-// its top edge and the round home button in its bottom edge, and on the screen a soft blue to
-// purple wallpaper with a hill across it, a thin status bar and a dock of three tiny icons. A
-// bare blue panel reads as a video screen, and a screen filled with a grid of coloured squares
-// as a pad controller.
+// A tablet lying face up on the stage, upright as its owner reads it: a slim black bezel round
+// a tall screen, its corners well rounded, the camera's dot in the top edge and the round home
+// button in the bottom one. On the screen, the home screen everyone knows: a blue to purple
+// wallpaper under a thin status bar, three rows of small app icons of every colour with the
+// wallpaper showing wide between them, and the dock's row along the bottom. A bare blue panel in
+// a black frame read as a video screen; icons this small, spaced this wide, on a wallpaper
+// rather than black, keep it from reading as a pad controller's grid of pads.
 Drawing tablet() {
     return drawing(16, 20, [](QPainter &p) {
-        const QColor bezel(26, 26, 28), dock(170, 170, 206);
-        const QColor apps[] = {QColor(96, 196, 96), QColor(82, 170, 236), QColor(236, 140, 50)};
-        box(p, QRectF(0, 0, 16, 20), bezel, 2);
-        QLinearGradient sky(0, 2, 0, 17);
-        sky.setColorAt(0, QColor(70, 120, 214));
-        sky.setColorAt(1, QColor(150, 96, 186));
-        p.fillRect(QRectF(2, 2, 12, 15), sky);
-        QPainterPath hill; // the wallpaper's soft hill, lighter than the sky behind it
-        hill.moveTo(2, 12);
-        hill.cubicTo(6, 8.5, 9, 9, 14, 11);
-        hill.lineTo(14, 17);
-        hill.lineTo(2, 17);
-        hill.closeSubpath();
-        p.fillPath(hill, QColor(186, 140, 210));
-        flat(p, QRectF(2, 2, 12, 1), QColor(44, 70, 136)); // the status bar
+        const QColor bezel(30, 30, 33), dock(176, 168, 214), glyph(236, 236, 240);
+        const QColor apps[] = {QColor(84, 200, 92),   QColor(250, 250, 246),
+                               QColor(236, 80, 80), // messages, photos, music
+                               QColor(250, 204, 60),  QColor(66, 150, 240),
+                               QColor(150, 150, 160), // notes, mail, settings
+                               QColor(244, 140, 40),  QColor(40, 180, 190),
+                               QColor(220, 90, 170), // books, maps, podcasts
+                               QColor(84, 200, 92),   QColor(66, 150, 240),
+                               QColor(236, 80, 80)}; // the dock: phone, browser, music
+        p.setPen(ink(1.0));
+        p.setBrush(bezel);
+        p.drawRoundedRect(QRectF(0.5, 0.5, 15, 19), 3, 3);
+        QLinearGradient sky(0, 3, 0, 17);
+        sky.setColorAt(0, QColor(64, 110, 210));
+        sky.setColorAt(1, QColor(140, 92, 190));
+        p.fillRect(QRectF(2, 3, 12, 14), sky);
+        // the status bar: the clock at the left, the battery at the right, white on the wallpaper
+        flat(p, QRectF(3, 3, 2, 1), glyph);
+        flat(p, QRectF(11, 3, 2, 1), glyph);
+        // the icons on whole pixels, a pixel of wallpaper under each row and two between columns
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col)
+                flat(p, QRectF(3 + 4 * col, 5 + 3 * row, 2, 2), apps[row * 3 + col]);
         flat(p, QRectF(2, 14, 12, 3), dock);
-        for (int c = 0; c < 3; ++c) // the dock's icons on whole pixels
-            flat(p, QRectF(3 + 4 * c, 15, 2, 2), apps[c]);
-        flat(p, QRectF(7, 1, 2, 1), QColor(84, 84, 92)); // the camera
-        disc(p, {8, 18}, 1.2, QColor(132, 132, 140), 0); // the home button
+        for (int col = 0; col < 3; ++col)
+            flat(p, QRectF(3 + 4 * col, 15, 2, 2), apps[9 + col]);
+        flat(p, QRectF(7, 1, 2, 1), QColor(90, 90, 100));    // the camera
+        flat(p, QRectF(7, 17, 2, 2), QColor(128, 128, 136)); // the home button
     });
 }
 
