@@ -3650,47 +3650,51 @@ TEST(Families, TheSandbagsStencilStaysUprightOnTheBagInEveryView) {
     // Unlettered, the bag read as a cushion, a shaker or a talking drum: it carries its maker's
     // white stencil naming its contents. The word is upright in every view, a row of lettering
     // far wider than tall, rather than turning sideways or smeared at a slant with the bag, and
-    // it lies on the bag, which shows on both sides of it.
-    for (const char *view : {"front", "L", "LA", "R", "RA"}) {
-        const Item *item = viewOf(QStringLiteral("Sandbag"), QString::fromLatin1(view));
-        ASSERT_NE(item, nullptr) << view;
-        const QImage image = renderItem(*item, 1.0).convertToFormat(QImage::Format_RGB32);
-        // stencil white with the bag, not the floor, on all four sides (which leaves out the
-        // antialiased rim of the outline against the floor)
-        const auto lettering = [&](int x, int y) {
-            if (x < 1 || y < 1 || x >= image.width() - 1 || y >= image.height() - 1)
-                return false;
-            for (const auto &[dx, dy] :
-                 {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}})
-                if (image.pixel(x + dx, y + dy) == qRgb(255, 255, 255))
+    // it lies on the bag, which shows on both sides of it, on screen and in print alike.
+    for (const double scale : {1.0, 3.0})
+        for (const char *view : {"front", "L", "LA", "R", "RA"}) {
+            const Item *item = viewOf(QStringLiteral("Sandbag"), QString::fromLatin1(view));
+            ASSERT_NE(item, nullptr) << view << " at " << scale << "x";
+            const QImage image = renderItem(*item, scale).convertToFormat(QImage::Format_RGB32);
+            // stencil white with the bag, not the floor, on all four sides (which leaves out the
+            // antialiased rim of the outline against the floor)
+            const auto lettering = [&](int x, int y) {
+                if (x < 1 || y < 1 || x >= image.width() - 1 || y >= image.height() - 1)
                     return false;
-            return nearColour(image.pixel(x, y), QColor(236, 236, 232), 12);
-        };
-        int count = 0, left = image.width(), right = -1, top = image.height(), bottom = -1;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (lettering(x, y)) {
-                    ++count;
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                    top = std::min(top, y);
-                    bottom = std::max(bottom, y);
-                }
-        EXPECT_GE(count, 30) << view << ": lettering pixels";
-        if (count == 0)
-            continue;
-        EXPECT_GE(right - left + 1, 14) << view << ": the word's width";
-        EXPECT_LE(bottom - top + 1, 6) << view << ": the word's height";
-        const int mid = (top + bottom) / 2;
-        EXPECT_GT(left, 0) << view;
-        EXPECT_LT(right, image.width() - 1) << view;
-        if (left > 0 && right < image.width() - 1) {
-            EXPECT_NE(image.pixel(left - 1, mid), qRgb(255, 255, 255))
-                << view << ": the bag left of the word";
-            EXPECT_NE(image.pixel(right + 1, mid), qRgb(255, 255, 255))
-                << view << ": the bag right of the word";
+                for (const auto &[dx, dy] :
+                     {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}})
+                    if (image.pixel(x + dx, y + dy) == qRgb(255, 255, 255))
+                        return false;
+                return nearColour(image.pixel(x, y), QColor(236, 236, 232), 12);
+            };
+            int count = 0, left = image.width(), right = -1, top = image.height(), bottom = -1;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (lettering(x, y)) {
+                        ++count;
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+            EXPECT_GE(count, 30 * scale) << view << " at " << scale << "x"
+                                         << ": lettering pixels";
+            if (count == 0)
+                continue;
+            EXPECT_GE(right - left + 1, 14 * scale) << view << " at " << scale << "x"
+                                                    << ": the word's width";
+            EXPECT_LE(bottom - top + 1, 6 * scale) << view << " at " << scale << "x"
+                                                   << ": the word's height";
+            const int mid = (top + bottom) / 2;
+            EXPECT_GT(left, 0) << view << " at " << scale << "x";
+            EXPECT_LT(right, image.width() - 1) << view << " at " << scale << "x";
+            if (left > 0 && right < image.width() - 1) {
+                EXPECT_NE(image.pixel(left - 1, mid), qRgb(255, 255, 255)) << view << " at " << scale << "x"
+                                                                           << ": the bag left of the word";
+                EXPECT_NE(image.pixel(right + 1, mid), qRgb(255, 255, 255)) << view << " at " << scale << "x"
+                                                                            << ": the bag right of the word";
+            }
         }
-    }
 }
 
 TEST(Families, TheClipOnIsAClampAGooseneckAndACapsuleWithNoRimThrough) {

@@ -222,8 +222,9 @@ Drawing sandbag() {
             path(p, bag, Qt::transparent);
         }
     };
-    // the stencil sits across the bag's middle, so it stays on the bag when the view turns it
-    return drawing(28, 18, paint, {{{14, 9}, QStringLiteral("SAND"), 5, stencil}});
+    // the stencil sits across the bag's middle and no wider than the bag is across, so it stays
+    // on the bag when the view turns it
+    return drawing(28, 18, paint, {{{14, 9}, QStringLiteral("SAND"), 3.5, stencil}});
 }
 
 const std::map<QString, Routine> table = {
