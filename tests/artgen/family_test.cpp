@@ -1034,21 +1034,31 @@ TEST(Families, TheSandbagIsOneSoftSack) {
         EXPECT_FALSE(subject(x, y)) << "corner " << x << "," << y;
 }
 
-TEST(Families, TheSandbagsHandleCrossesItsMiddle) {
-    // The carry handle is flat black webbing sewn across the sack's middle from one long edge
-    // to the other: a dark band down the middle columns for nearly the whole height, where a
-    // short loop lying on the bag made a ring, and a loop between pouches a headband.
+TEST(Families, TheSandbagsHandleIsWebbingAcrossItsFlatMiddle) {
+    // The carry handle is grey webbing sewn across the strap between the pockets from one long
+    // edge to the other, where a short loop lying on the bag made a ring and a loop between
+    // pouches a headband: down the middle columns, webbing grey (lighter than the black vinyl,
+    // far darker than the stencil) in at least half the rows, above and below the lettering.
     const QImage image = frontAt1x(QStringLiteral("Sandbag"));
     ASSERT_FALSE(image.isNull());
     const int w = image.width(), h = image.height();
-    int longest = 0;
-    for (int x = w / 2 - 1; x <= w / 2 + 1; ++x) {
-        int dark = 0;
-        for (int y = 0; y < h; ++y)
-            dark += qGray(image.pixel(x, y)) < 50 ? 1 : 0;
-        longest = std::max(longest, dark);
+    const auto webbing = [&](int x, int y) {
+        const int g = qGray(image.pixel(x, y));
+        return g >= 80 && g <= 170;
+    };
+    int most = 0, above = 0, below = 0;
+    for (int x = w / 2 - 1; x <= w / 2; ++x) {
+        int rows = 0;
+        for (int y = 0; y < h; ++y) {
+            rows += webbing(x, y) ? 1 : 0;
+            above += webbing(x, y) && y < h / 3 ? 1 : 0;
+            below += webbing(x, y) && y >= h * 2 / 3 ? 1 : 0;
+        }
+        most = std::max(most, rows);
     }
-    EXPECT_GE(longest, h * 4 / 5) << "dark pixels down the darkest middle column, of " << h;
+    EXPECT_GE(most, h / 2) << "webbing rows down the middle, of " << h;
+    EXPECT_GE(above, 2) << "webbing above the lettering";
+    EXPECT_GE(below, 2) << "webbing below the lettering";
 }
 
 TEST(Families, TheCuatroAndTipleAreSmallGuitarsNotLongNeckedLutes) {
@@ -3064,27 +3074,76 @@ TEST(Families, ThePedalSteelStandsOnLegsWithItsKeysInARowAtOneEnd) {
     EXPECT_GT(right, w * 2 / 3);
 }
 
-TEST(Families, TheTabletsScreenIsASoftWallpaperNotAGridOfSquares) {
+TEST(Families, TheTabletsHomeScreenIsSmallBrightIconsSpacedOnAWallpaper) {
     // A plain blue panel in a black frame reads as a video screen, and a screen filled with a
-    // grid of coloured squares as a pad controller. A tablet's home screen is a wallpaper: across
-    // its upper half one soft blue with nothing on it, turning purple lower down.
+    // grid of coloured squares as a pad controller. A tablet shows its home screen: a blue to
+    // purple wallpaper carrying three rows of small icons of many colours, no icon wider than a
+    // few pixels, the wallpaper showing between them and outweighing them.
     const QImage image = lone("iPad");
     ASSERT_FALSE(image.isNull());
     const int w = image.width(), h = image.height();
-    const QRgb sky = image.pixel(w / 4, h / 5);
-    EXPECT_GT(qBlue(sky) - qRed(sky), 60) << "a blue wallpaper";
-    int off = 0; // pixels of the upper screen unlike its wallpaper
-    for (int y = h / 5; y < h * 2 / 5; ++y)
-        for (int x = w / 4; x < w * 3 / 4; ++x) {
+    const auto wallpaper = [](QRgb px) { return qBlue(px) - qRed(px) >= 40 && qBlue(px) - qGreen(px) >= 60; };
+    // an icon: a light or coloured pixel on the screen that is neither wallpaper nor the bezel
+    const auto icon = [&](int x, int y) {
+        const QRgb px = image.pixel(x, y);
+        return x > 1 && x < w - 2 && y > h / 5 && y < h * 2 / 3 && !wallpaper(px) && qGray(px) >= 60;
+    };
+    int icons = 0, paper = 0, widest = 0;
+    QSet<int> hues;
+    for (int y = h / 5 + 1; y < h * 2 / 3; ++y) {
+        int run = 0;
+        for (int x = 2; x < w - 2; ++x) {
             const QRgb px = image.pixel(x, y);
-            off += std::max({std::abs(qRed(px) - qRed(sky)), std::abs(qGreen(px) - qGreen(sky)),
-                             std::abs(qBlue(px) - qBlue(sky))}) > 30
-                       ? 1
-                       : 0;
+            paper += wallpaper(px) ? 1 : 0;
+            run = icon(x, y) ? run + 1 : 0;
+            widest = std::max(widest, run);
+            if (icon(x, y)) {
+                ++icons;
+                const QColor c(px);
+                hues.insert(c.hsvSaturation() < 60 ? -1 : c.hsvHue() / 30);
+            }
         }
-    EXPECT_EQ(off, 0) << "squares on the upper screen";
-    const QRgb low = image.pixel(w / 2, h * 3 / 5);
-    EXPECT_GE(qRed(low) - qRed(sky), 40) << "purple lower down";
+    }
+    EXPECT_GE(mostRunsInARow(image, h / 5 + 1, h * 2 / 3,
+                             [&](QRgb px) { return !wallpaper(px) && qGray(px) >= 60; }),
+              3)
+        << "icons side by side along a row";
+    int bands = 0; // rows of icons down the screen, wallpaper between them
+    for (int x = 2; x < w - 2; ++x)
+        bands = std::max(bands, runsOf(h / 5 + 1, h * 2 / 3, [&](int y) { return icon(x, y); }));
+    EXPECT_GE(bands, 3) << "rows of icons";
+    EXPECT_LE(widest, 3) << "the widest icon";
+    EXPECT_GE(int(hues.size()), 5) << "icon colours";
+    EXPECT_GT(paper, icons * 3 / 2) << "wallpaper " << paper << " against icons " << icons;
+}
+
+TEST(Families, TheTabletIsASlimRoundCorneredSlateWithItsHomeButton) {
+    // A thick square frame round a screen reads as a monitor or a TV. The tablet is taller than
+    // wide, its corners well rounded (the floor shows at each), its bezel down the sides no more
+    // than two pixels before the screen, and below the screen, in the bezel's middle, the home
+    // button's light spot with dark bezel either side of it.
+    const QImage image = lone("iPad");
+    ASSERT_FALSE(image.isNull());
+    const int w = image.width(), h = image.height();
+    EXPECT_GT(h, w);
+    for (const auto &[x, y] :
+         {std::pair{0, 0}, std::pair{w - 1, 0}, std::pair{0, h - 1}, std::pair{w - 1, h - 1}})
+        EXPECT_GE(qGray(image.pixel(x, y)), 200) << "corner " << x << "," << y;
+    for (const int y : {h / 3, h / 2}) {
+        int left = 0, right = 0;
+        while (left < w && qGray(image.pixel(left, y)) < 60)
+            ++left;
+        while (right < w && qGray(image.pixel(w - 1 - right, y)) < 60)
+            ++right;
+        EXPECT_LE(left, 2) << "the bezel at the left, row " << y;
+        EXPECT_LE(right, 2) << "the bezel at the right, row " << y;
+    }
+    int button = -1;
+    for (int y = h - 4; y < h - 1 && button < 0; ++y)
+        if (qGray(image.pixel(w / 2, y)) >= 100 && qGray(image.pixel(w / 2 - 3, y)) < 60 &&
+            qGray(image.pixel(w / 2 + 3, y)) < 60)
+            button = y;
+    EXPECT_GE(button, 0) << "the home button in the bottom bezel";
 }
 
 // ---- An instrument mic on its boom: a short, broad, dark dynamic, not more boom.
@@ -3548,42 +3607,94 @@ int columnHeight(const QImage &image, int x) {
 
 } // namespace
 
-TEST(Families, TheSandbagIsTanCanvasSewnFlatAtBothEnds) {
-    // Green canvas with a handle across it read as a buttoned cushion, and an end gathered by its
-    // tie as a drum's laced head. The sack is khaki: most of it warm tan, red over green over
-    // blue; and both ends are sewn straight across, so the sack stands nearly its full height to
-    // within a few columns of either end.
+TEST(Families, TheSandbagIsBlackVinylPocketsPlumpEitherSideOfItsStrap) {
+    // A tan canvas sack read as a cushion and a sofa, and two round pouches as bongos. The stage
+    // weight is a saddle bag of black vinyl: most of it a neutral near-black, nothing tan; each
+    // end a pocket of sand standing taller than the flat strap between them and nearly the
+    // bag's full height to within a few columns of its end (an end gathered by a tie read as a
+    // drum's laced head); and each pocket's crown catches a sheen that its lower half lacks.
     const QImage image = lone("Sandbag");
     ASSERT_FALSE(image.isNull());
     const int subject = pixelsWhere(image, 0, [](QRgb px) { return px != qRgb(255, 255, 255); });
-    const int tan = pixelsWhere(image, 0, [](QRgb px) {
-        return qRed(px) > qGreen(px) && qGreen(px) > qBlue(px) && qRed(px) - qBlue(px) >= 50 &&
-               qGray(px) >= 110;
+    const int black = pixelsWhere(image, 0, [](QRgb px) {
+        return qGray(px) < 70 &&
+               std::max({qRed(px), qGreen(px), qBlue(px)}) - std::min({qRed(px), qGreen(px), qBlue(px)}) <=
+                   10;
     });
-    EXPECT_GE(tan * 2, subject) << "tan pixels " << tan << " of " << subject;
+    const int tan = pixelsWhere(image, 0, [](QRgb px) {
+        return qRed(px) > qGreen(px) && qGreen(px) > qBlue(px) && qRed(px) - qBlue(px) >= 40;
+    });
+    EXPECT_GE(black * 2, subject) << "black pixels " << black << " of " << subject;
+    EXPECT_EQ(tan, 0) << "tan pixels";
     const int w = image.width(), h = image.height();
+    const int strap = columnHeight(image, w / 2);
+    for (const int x : {w / 4, w * 3 / 4}) {
+        EXPECT_GE(columnHeight(image, x), strap + 2)
+            << "the pocket at column " << x << " over the strap's " << strap;
+        int crown = 0, lower = 255;
+        for (int y = 0; y < h; ++y) {
+            const int g = qGray(image.pixel(x, y));
+            if (y < h / 2)
+                crown = std::max(crown, g);
+            else if (g < 200)
+                lower = std::min(lower, g);
+        }
+        EXPECT_GE(crown, 90) << "the sheen on the pocket at column " << x;
+        EXPECT_GE(crown - lower, 40) << "the pocket at column " << x << " shaded toward its foot";
+    }
     for (const int x : {2, w - 3})
-        EXPECT_GE(columnHeight(image, x) * 4, h * 3) << "the sack's height at column " << x;
+        EXPECT_GE(columnHeight(image, x) * 4, h * 3) << "the bag's height at column " << x;
 }
 
-TEST(Families, TheSandbagIsAnUnletteredSackPinchedInAtItsHandle) {
-    // A stiff tan slab stencilled with its contents read as a pair of sand blocks. The sack
-    // carries no lettering, and it is soft: the handle sewn across its middle pinches the cloth
-    // in, so the sack's top and bottom edges come in at the handle from the mounds either side.
-    const QImage image = lone("Sandbag");
-    ASSERT_FALSE(image.isNull());
-    EXPECT_LE(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(62, 48, 30), 14); }), 2)
-        << "lettering pixels";
-    const int w = image.width();
-    const auto height = [&](int x) {
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y)
-            count += qGray(image.pixel(x, y)) < 200 ? 1 : 0;
-        return count;
-    };
-    const int mounds = std::min(height(w / 4), height(w * 3 / 4));
-    EXPECT_LT(height(w / 2 - 2), mounds) << "beside the handle, against the mounds' " << mounds;
-    EXPECT_LT(height(w / 2 + 1), mounds) << "beside the handle, against the mounds' " << mounds;
+TEST(Families, TheSandbagsStencilStaysUprightOnTheBagInEveryView) {
+    // Unlettered, the bag read as a cushion, a shaker or a talking drum: it carries its maker's
+    // white stencil naming its contents. The word is upright in every view, a row of lettering
+    // far wider than tall, rather than turning sideways or smeared at a slant with the bag, and
+    // it lies on the bag, which shows on both sides of it, on screen and in print alike.
+    for (const double scale : {1.0, 3.0})
+        for (const char *view : {"front", "L", "LA", "R", "RA"}) {
+            const Item *item = viewOf(QStringLiteral("Sandbag"), QString::fromLatin1(view));
+            ASSERT_NE(item, nullptr) << view << " at " << scale << "x";
+            const QImage image = renderItem(*item, scale).convertToFormat(QImage::Format_RGB32);
+            // stencil white with the bag, not the floor, on all four sides (which leaves out the
+            // antialiased rim of the outline against the floor)
+            const auto lettering = [&](int x, int y) {
+                if (x < 1 || y < 1 || x >= image.width() - 1 || y >= image.height() - 1)
+                    return false;
+                for (const auto &[dx, dy] :
+                     {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}})
+                    if (image.pixel(x + dx, y + dy) == qRgb(255, 255, 255))
+                        return false;
+                return nearColour(image.pixel(x, y), QColor(236, 236, 232), 12);
+            };
+            int count = 0, left = image.width(), right = -1, top = image.height(), bottom = -1;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (lettering(x, y)) {
+                        ++count;
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+            EXPECT_GE(count, 30 * scale) << view << " at " << scale << "x"
+                                         << ": lettering pixels";
+            if (count == 0)
+                continue;
+            EXPECT_GE(right - left + 1, 14 * scale) << view << " at " << scale << "x"
+                                                    << ": the word's width";
+            EXPECT_LE(bottom - top + 1, 6 * scale) << view << " at " << scale << "x"
+                                                   << ": the word's height";
+            const int mid = (top + bottom) / 2;
+            EXPECT_GT(left, 0) << view << " at " << scale << "x";
+            EXPECT_LT(right, image.width() - 1) << view << " at " << scale << "x";
+            if (left > 0 && right < image.width() - 1) {
+                EXPECT_NE(image.pixel(left - 1, mid), qRgb(255, 255, 255)) << view << " at " << scale << "x"
+                                                                           << ": the bag left of the word";
+                EXPECT_NE(image.pixel(right + 1, mid), qRgb(255, 255, 255)) << view << " at " << scale << "x"
+                                                                            << ": the bag right of the word";
+            }
+        }
 }
 
 TEST(Families, TheClipOnIsAClampAGooseneckAndACapsuleWithNoRimThrough) {

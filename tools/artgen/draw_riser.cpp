@@ -8,14 +8,12 @@ namespace art {
 namespace {
 using namespace shapes;
 
-const QColor perspexEdge{96, 146, 186},
-    tread{214, 204, 180}, treadEdge{170, 156, 126}, alu{186, 188, 192};
+const QColor perspexEdge{96, 146, 186}, tread{214, 204, 180}, treadEdge{170, 156, 126}, alu{186, 188, 192};
 
 // A crowd barrier seen from above and in front: an open steel frame, a round top rail over a
 // row of thin upright bars and a bottom rail, the floor showing between the bars, and the flat
 // foot plate lying on the floor in front with its braces up to the frame.
-Drawing barricade()
-{
+Drawing barricade() {
     return drawing(72, 28, [](QPainter &p) {
         const QColor plate{200, 202, 206}, plateRib{166, 168, 174};
         box(p, QRectF(0, 17, 72, 11), plate, 0, 0.9); // the foot plate on the audience side
@@ -28,7 +26,7 @@ Drawing barricade()
         rod(p, {1.5, 15.5}, {70.5, 15.5}, 1.4, colour::metal); // the bottom rail
         for (double x : {1.5, 70.5})                           // the end posts
             rod(p, {x, 2}, {x, 16}, 1.8, colour::metal);
-        rod(p, {1.5, 2}, {70.5, 2}, 2.2, alu);                      // the top rail
+        rod(p, {1.5, 2}, {70.5, 2}, 2.2, alu);                        // the top rail
         line(p, {2.5, 1.5}, {69.5, 1.5}, QColor(236, 238, 240), 0.6); // its shine
     });
 }
@@ -39,13 +37,14 @@ Drawing barricade()
 // hinge post with its knuckles. Several panels stand in an arc round the kit's place, the end
 // ones turned back toward it, so the row reads as a screen round something and not as a flat
 // bar or a stage edge. The single panel stands on its own two feet.
-Drawing drumShield(int panels)
-{
+Drawing drumShield(int panels) {
     const double w = panels == 1 ? 39 : panels == 2 ? 66 : 94, h = panels == 1 ? 16 : panels == 2 ? 31 : 40;
     return drawing(w, h, [=](QPainter &p) {
         const QColor pane{206, 226, 238}, paneShade{178, 204, 222}, edgeLit{250, 252, 255}, hinge{70, 78, 88};
         // the panels' feet on the floor, front (bottom) to back, and how tall a panel stands
-        const double floor = panels == 1 ? h - 1.5 : h - 0.5, back = panels == 1 ? floor : panels == 2 ? floor - 8 : floor - 15;
+        const double floor = panels == 1 ? h - 1.5 : h - 0.5, back = panels == 1   ? floor
+                                                                     : panels == 2 ? floor - 8
+                                                                                   : floor - 15;
         const double tall = panels == 1 ? 12.5 : back - 0.5;
         std::vector<QPointF> feet;
         if (panels == 1)
@@ -53,7 +52,10 @@ Drawing drumShield(int panels)
         else if (panels == 2)
             feet = {{0.5, back}, {w / 2, floor}, {w - 0.5, back}};
         else
-            feet = {{0.5, back}, {std::round(w * 0.33) + 0.5, floor}, {std::round(w * 0.67) + 0.5, floor}, {w - 0.5, back}};
+            feet = {{0.5, back},
+                    {std::round(w * 0.33) + 0.5, floor},
+                    {std::round(w * 0.67) + 0.5, floor},
+                    {w - 0.5, back}};
         const QPointF up(0, -tall);
         p.setClipRect(QRectF(0, 0, w, h)); // the sloping edges' corners stay inside the picture
         for (size_t i = 0; i + 1 < feet.size(); ++i) {
@@ -97,7 +99,8 @@ Drawing drumShield(int panels)
             if (joint)
                 for (int k = 0; k < 3; ++k) {
                     const double y = f.y() - tall * (0.2 + 0.3 * k);
-                    box(p, QRectF(std::floor(f.x()) - 1, std::floor(y) - 1, 3, 3), QColor(150, 158, 168), 0, 0.8);
+                    box(p, QRectF(std::floor(f.x()) - 1, std::floor(y) - 1, 3, 3), QColor(150, 158, 168), 0,
+                        0.8);
                 }
         }
     });
@@ -107,37 +110,42 @@ Drawing drumShield(int panels)
 // behind it, a nosing line along each tread's front edge, and the plan's stair mark: a line up
 // the middle from "UP" at the foot to an arrowhead at the top, which no riser carries. Stage
 // steps are one person wide with a round handrail on its posts down both sides.
-Drawing stairs(bool rails, double w, double h, int steps)
-{
-    return drawing(w, h, [=](QPainter &p) {
-        const double inset = rails ? 4 : 0;
-        const double step = h / steps;
-        for (int i = 0; i < steps; ++i) {
-            const QColor c = QColor::fromHsvF(tread.hsvHueF(), tread.hsvSaturationF(),
-                                              tread.valueF() - (rails ? 0.09 : 0.05) * i); // lower treads darker
-            box(p, QRectF(inset, i * step, w - 2 * inset, step + 1), c, 0);
-            const double nose = i * step + step - 1.5;
-            line(p, {inset + 1, nose}, {w - inset - 1, nose}, treadEdge, 0.6);
-            if (rails) { // the nosing: a light edge strip over the riser's shadow
-                line(p, {inset + 0.8, nose - 1.1}, {w - inset - 0.8, nose - 1.1}, tread.lighter(108), 0.8);
-                line(p, {inset + 0.5, nose + 0.9}, {w - inset - 0.5, nose + 0.9}, colour::outline, 0.7);
+Drawing stairs(bool rails, double w, double h, int steps) {
+    return drawing(
+        w, h,
+        [=](QPainter &p) {
+            const double inset = rails ? 4 : 0;
+            const double step = h / steps;
+            for (int i = 0; i < steps; ++i) {
+                const QColor c =
+                    QColor::fromHsvF(tread.hsvHueF(), tread.hsvSaturationF(),
+                                     tread.valueF() - (rails ? 0.09 : 0.05) * i); // lower treads darker
+                box(p, QRectF(inset, i * step, w - 2 * inset, step + 1), c, 0);
+                const double nose = i * step + step - 1.5;
+                line(p, {inset + 1, nose}, {w - inset - 1, nose}, treadEdge, 0.6);
+                if (rails) { // the nosing: a light edge strip over the riser's shadow
+                    line(p, {inset + 0.8, nose - 1.1}, {w - inset - 0.8, nose - 1.1}, tread.lighter(108),
+                         0.8);
+                    line(p, {inset + 0.5, nose + 0.9}, {w - inset - 0.5, nose + 0.9}, colour::outline, 0.7);
+                }
             }
-        }
-        if (rails)
-            for (double x : {2.0, w - 2}) {
-                rod(p, {x, 1.5}, {x, h - 1.5}, 1.6, colour::metal); // the handrail
-                for (int i = 0; i <= steps; ++i)               // its posts, one per tread
-                    disc(p, {x, 1.5 + i * (h - 3) / steps}, 1.3, colour::metalDark, 0.5);
-            }
-        const double foot = h - h / steps * 0.75, tip = 2.5;
-        line(p, {w / 2, foot - 3}, {w / 2, tip + 3}, colour::outline, 1.0);
-        poly(p, QPolygonF({QPointF(w / 2, tip), QPointF(w / 2 - 3, tip + 4.5), QPointF(w / 2 + 3, tip + 4.5)}),
-             colour::outline, 0);
-    }, {{QPointF(w / 2, h - h / steps * 0.5), QStringLiteral("UP"), 4, colour::outline}});
+            if (rails)
+                for (double x : {2.0, w - 2}) {
+                    rod(p, {x, 1.5}, {x, h - 1.5}, 1.6, colour::metal); // the handrail
+                    for (int i = 0; i <= steps; ++i)                    // its posts, one per tread
+                        disc(p, {x, 1.5 + i * (h - 3) / steps}, 1.3, colour::metalDark, 0.5);
+                }
+            const double foot = h - h / steps * 0.75, tip = 2.5;
+            line(p, {w / 2, foot - 3}, {w / 2, tip + 3}, colour::outline, 1.0);
+            poly(p,
+                 QPolygonF(
+                     {QPointF(w / 2, tip), QPointF(w / 2 - 3, tip + 4.5), QPointF(w / 2 + 3, tip + 4.5)}),
+                 colour::outline, 0);
+        },
+        {{QPointF(w / 2, h - h / steps * 0.5), QStringLiteral("UP"), 4, colour::outline}});
 }
 
-Drawing truss(double len, bool square)
-{
+Drawing truss(double len, bool square) {
     const double h = square ? 20 : 18;
     return drawing(len, h, [=](QPainter &p) {
         const double a = 2, b = h - 2;
@@ -160,85 +168,63 @@ Drawing truss(double len, bool square)
 }
 
 // One whole screen pixel (or a run of them) of detail, crisp at 1x.
-void dot(QPainter &p, double x, double y, const QColor &c, double w = 1, double h = 1)
-{
+void dot(QPainter &p, double x, double y, const QColor &c, double w = 1, double h = 1) {
     p.fillRect(QRectF(x, y, w, h), c);
 }
 
-// A stand weight as crews lay it over a stand's or a truss's foot: one sack of khaki duck canvas
-// filled with sand, lying flat. Its outline is soft and lumpy, never square (a square bag with
-// a strap read as a box with a jack at each end, a stiff tan slab with a word on it as a pair of
-// sand blocks), and it is one sack, not two round pouches (two round pouches read as bongos, and
-// pouches with corner ears as a double pedal): the sand slumps into a mound either side of the
-// flat black webbing handle sewn across its middle, which pinches the cloth in where it is sewn
-// and pulls folds out from its ends. Green canvas read as a buttoned cushion: the canvas is tan,
-// and both ends are sewn flat straight across. Nothing is written on it.
-QPainterPath sack(double left, double right, double top, double bottom)
-{
+// A stand weight as crews lay it over a stand's or a truss's foot: a saddle bag of black vinyl,
+// one strip of it folded into a pocket of sand at each end, the flat middle left empty so the
+// bag drapes over a leg, and the carry handle, grey webbing, sewn across that middle. Each pocket
+// is plump, the vinyl's sheen on its crown and its sides bulging out past the flat middle, so the
+// bag is two filled ends on a strap; its outline is soft at every corner, where a square bag
+// read as a box. The maker stencils it white, and the word stays upright in every view.
+// A tan canvas sack read as a cushion, two round pouches as bongos, a stiff slab with a word
+// as sand blocks.
+QPainterPath pocket(double left, double right, double top, double bottom) {
     const double mx = (left + right) / 2, my = (top + bottom) / 2;
-    QPainterPath pp(QPointF(left + 2.5, top + 1));
-    pp.cubicTo(left + 6, top - 1.0, mx - 3, top - 0.6, mx, top + 1.8); // top: a mound each side
-    pp.cubicTo(mx + 3, top - 0.6, right - 6, top - 1.0, right - 2.5, top + 1);
-    pp.cubicTo(right - 0.2, top + 1.4, right + 0.5, my - 4, right + 0.5, my); // right end
-    pp.cubicTo(right + 0.5, my + 4, right - 0.2, bottom - 1.4, right - 2.5, bottom - 1);
-    pp.cubicTo(right - 6, bottom + 1.0, mx + 3, bottom + 0.6, mx, bottom - 1.8); // bottom
-    pp.cubicTo(mx - 3, bottom + 0.6, left + 6, bottom + 1.0, left + 2.5, bottom - 1);
-    pp.cubicTo(left + 0.2, bottom - 1.4, left - 0.5, my + 4, left - 0.5, my);
-    pp.cubicTo(left - 0.5, my - 4, left + 0.2, top + 1.4, left + 2.5, top + 1);
+    QPainterPath pp(QPointF(mx, top));
+    // each side swells a little at its middle, the sand's weight pushing the vinyl out
+    pp.cubicTo(right - 1.0, top - 0.2, right + 0.2, top + 1.0, right + 0.4, my);
+    pp.cubicTo(right + 0.2, bottom - 1.0, right - 1.0, bottom + 0.2, mx, bottom);
+    pp.cubicTo(left + 1.0, bottom + 0.2, left - 0.2, bottom - 1.0, left - 0.4, my);
+    pp.cubicTo(left - 0.2, top + 1.0, left + 1.0, top - 0.2, mx, top);
     pp.closeSubpath();
     return pp;
 }
 
-Drawing sandbag()
-{
-    return drawing(28, 18, [](QPainter &p) {
-        // khaki duck canvas, the colour every stage weight is sewn from: tan, never a cushion's green
-        const QColor canvas{190, 170, 120}, lit{222, 206, 160}, crease{112, 88, 54}, stitch{92, 70, 40},
-            webbing{30, 30, 28};
-        // one flat sack the whole length of the picture: both ends are sewn straight across, for
-        // ends gathered by a cord read as a drum's laced heads
-        const QPainterPath bag = sack(1.0, 27.0, 0.8, 17.2);
-        p.setPen(Qt::NoPen);
-        p.setBrush(canvas.darker(112));
-        p.drawPath(bag);
-        p.save();
-        p.setClipPath(bag);
-        // the sand's two mounds either side of the handle, each lit on its crown
-        // (lit from the upper left and fading into one another, so they stay one sack's lumps
-        // rather than two round heads)
-        for (const QPointF crown : {QPointF(7.0, 6.5), QPointF(19.5, 6.5)}) {
-            QRadialGradient mound(crown, 10.0);
-            mound.setColorAt(0, lit);
-            mound.setColorAt(0.5, canvas);
-            mound.setColorAt(1, QColor(canvas.red(), canvas.green(), canvas.blue(), 0));
+Drawing sandbag() {
+    const QColor vinyl{34, 34, 37}, sheen{112, 114, 122}, webbing{96, 96, 102}, thread{150, 150, 156},
+        stencil{236, 236, 232};
+    const auto paint = [=](QPainter &p) {
+        const QPainterPath left = pocket(1.0, 11.5, 0.6, 17.4), right = pocket(16.5, 27.0, 0.6, 17.4);
+        QPainterPath strap; // the flat middle, a little narrower than the filled pockets
+        strap.addRect(QRectF(10.0, 1.8, 8.0, 14.4));
+        path(p, strap, vinyl);
+        // the handle: webbing sewn across the strap from edge to edge, a box stitch at each end
+        flat(p, QRectF(12.5, 2.3, 3, 13.4), webbing);
+        for (const double y : {3.0, 14.0})
+            dot(p, 13, y, thread, 2, 1);
+        for (const QPainterPath &bag : {left, right}) {
+            path(p, bag, vinyl);
+            // the sheen on the pocket's crown, lit from the upper left and dying into the black
+            // toward its edges: a filled pocket, not a flat pad
+            const QRectF r = bag.boundingRect();
+            const QPointF top(r.center().x() - 1.2, r.top() + 5.0);
+            QRadialGradient crown(top, 6.5);
+            crown.setColorAt(0, sheen);
+            crown.setColorAt(1, QColor(vinyl.red(), vinyl.green(), vinyl.blue(), 0));
+            p.save();
+            p.setClipPath(bag);
             p.setPen(Qt::NoPen);
-            p.setBrush(mound);
-            p.drawEllipse(crown, 10.0, 10.0);
+            p.setBrush(crown);
+            p.drawEllipse(top, 6.5, 6.5);
+            p.restore();
+            path(p, bag, Qt::transparent);
         }
-        // the flat seams straight across both ends, dark thread on the canvas
-        QPen seam(stitch, 0.8, Qt::CustomDashLine, Qt::FlatCap);
-        seam.setDashPattern({1.2, 1.0});
-        p.setPen(seam);
-        for (const double x : {3.0, 25.0})
-            p.drawLine(QPointF(x, 1.0), QPointF(x, 17.0));
-        // the folds the handle pulls out of the cloth from where it is sewn, and loose wrinkles
-        for (const double side : {-1.0, 1.0})
-            for (const double y : {1.6, 16.4}) {
-                const double in = y < 9 ? 1 : -1;
-                line(p, {14 + side * 1.2, y}, {14 + side * 4.6, y + in * 3.4}, crease, 0.7);
-                line(p, {14 + side * 1.2, y + in * 0.6}, {14 + side * 6.2, y + in * 1.6}, crease, 0.6);
-            }
-        line(p, {6.0, 11.6}, {8.4, 12.6}, crease, 0.6);
-        line(p, {20.0, 5.2}, {22.4, 4.6}, crease, 0.6);
-        p.restore();
-        path(p, bag, Qt::transparent);
-        // the carry handle: flat webbing sewn across the sack from edge to edge
-        p.setPen(Qt::NoPen);
-        p.setBrush(webbing);
-        p.drawRect(QRectF(13.0, 0.4, 2, 17.2));
-        for (const double y : {3, 14}) // the box stitches that hold its ends down
-            dot(p, 13.5, y, lit, 1, 1);
-    });
+    };
+    // the stencil sits across the bag's middle and no wider than the bag is across, so it stays
+    // on the bag when the view turns it
+    return drawing(28, 18, paint, {{{14, 9}, QStringLiteral("SAND"), 3.5, stencil}});
 }
 
 const std::map<QString, Routine> table = {
@@ -253,7 +239,8 @@ const std::map<QString, Routine> table = {
     {"SquareTruss", [](const Item &) { return truss(144, true); }},
 };
 
-const Registrar reg("riser/stair/truss/barrier", Viewpoint::Above, byLabel(table, [](const Item &) { return truss(144, false); }));
+const Registrar reg("riser/stair/truss/barrier", Viewpoint::Above,
+                    byLabel(table, [](const Item &) { return truss(144, false); }));
 
 } // namespace
 } // namespace art
