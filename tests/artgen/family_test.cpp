@@ -3972,3 +3972,53 @@ TEST(Families, TheTubasWrapRisesTallBesideItsBellsThroat) {
     EXPECT_LE(first, image.height() * 36 / 100) << "the first row with tubing beside the bell";
     EXPECT_GE(most, 5) << "runs of brass across one row";
 }
+
+// ---- The hurdy-gurdy player: a lute-shaped instrument turned by a crank, not an accordion.
+
+TEST(Families, TheHurdyGurdyPlayersKeyboxIsNarrowWithSmallKeyHeads) {
+    // A long pale lid with a comb of keys under it reads as an accordion's keyboard. The keybox
+    // is a dark strip, and the pale wood in the lap is only the key heads out of its edge: several
+    // separate small patches, none of them a lid or a keyboard.
+    const QImage image = lone("ZinfoniaPlayer");
+    ASSERT_FALSE(image.isNull());
+    const auto keyWood = [](QRgb px) { return nearColour(px, QColor(236, 214, 164), 14); };
+    const auto areas = patchAreas(image, keyWood);
+    ASSERT_FALSE(areas.empty()) << "no key heads";
+    EXPECT_LE(*std::max_element(areas.begin(), areas.end()), 4) << "a pale patch bigger than a key head";
+    EXPECT_GE(patchesSized(areas, 1, 4), 4) << "separate key heads";
+}
+
+TEST(Families, TheHurdyGurdyPlayersCrankIsASteelLWithItsKnobPastTheHand) {
+    // The crank is what no lute or accordion has: out past the tail a steel shaft runs along the
+    // instrument and its arm turns back toward the player, both seen as runs of bright steel, and
+    // the dark wooden knob at its end shows beyond the hand that turns it.
+    const QImage image = lone("ZinfoniaPlayer");
+    ASSERT_FALSE(image.isNull());
+    const int reach = image.width() / 5; // left of the body's tail
+    const auto steel = [&](int x, int y) { return nearColour(image.pixel(x, y), QColor(226, 228, 234), 24); };
+    int across = 0, down = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < reach; ++x)
+            across = std::max(across, run = steel(x, y) ? run + 1 : 0);
+    }
+    for (int x = 0; x < reach; ++x) {
+        int run = 0;
+        for (int y = 0; y < image.height(); ++y)
+            down = std::max(down, run = steel(x, y) ? run + 1 : 0);
+    }
+    EXPECT_GE(across, 3) << "the shaft along the instrument";
+    EXPECT_GE(down, 3) << "the arm back toward the player";
+
+    int knob = image.width(), hand = image.width();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < reach; ++x) {
+            const QRgb px = image.pixel(x, y);
+            if (nearColour(px, QColor(60, 36, 24), 16))
+                knob = std::min(knob, x);
+            if (nearColour(px, QColor(228, 186, 152), 16))
+                hand = std::min(hand, x);
+        }
+    ASSERT_LT(hand, reach) << "no right hand out at the crank";
+    EXPECT_LT(knob, hand) << "the knob's leftmost column " << knob << ", the hand's " << hand;
+}
