@@ -4010,15 +4010,13 @@ TEST(Families, TheHurdyGurdyPlayersCrankIsASteelLWithItsKnobPastTheHand) {
     EXPECT_GE(across, 3) << "the shaft along the instrument";
     EXPECT_GE(down, 3) << "the arm back toward the player";
 
-    int knob = image.width(), hand = image.width();
+    int hand = image.width();
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < reach; ++x) {
-            const QRgb px = image.pixel(x, y);
-            if (nearColour(px, QColor(60, 36, 24), 16))
-                knob = std::min(knob, x);
-            if (nearColour(px, QColor(228, 186, 152), 16))
+        for (int x = 0; x < reach; ++x)
+            if (nearColour(image.pixel(x, y), QColor(228, 186, 152), 16))
                 hand = std::min(hand, x);
-        }
     ASSERT_LT(hand, reach) << "no right hand out at the crank";
-    EXPECT_LT(knob, hand) << "the knob's leftmost column " << knob << ", the hand's " << hand;
+    const QImage beyond = image.copy(0, 0, hand, image.height()); // out past the hand
+    EXPECT_GE(pixelsWhere(beyond, 0, [](QRgb px) { return nearColour(px, QColor(60, 36, 24), 16); }), 3)
+        << "the knob's wood out past the hand";
 }

@@ -487,11 +487,11 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         line(p, {-14.5, -5}, {-14.5, 5}, hoodLit, 1.0);
         // the crank: a thin steel shaft out of the tail's end and its arm bent back toward the
         // player, the knob standing out past the hand
-        limb(p, {-21.5, 0}, {-26.5, 0}, 1.4, steel);
-        limb(p, {-26.5, 0}, {-26.5, -6.0}, 1.4, steel);
-        limb(p, {-26.5, -6.0}, {-30.8, -6.0}, 2.2, knob);
+        limb(p, {-21.5, 0}, {-25.5, 0}, 1.4, steel);
+        limb(p, {-25.5, 0}, {-25.5, -6.0}, 1.4, steel);
+        limb(p, {-25.5, -6.0}, {-30.3, -6.0}, 2.2, knob);
         p.restore();
-        return {{-27.2, 7.4}, {10, 19}, {-hw - 5, 1.5}, {hw + 2, 14}, {}, [&p, skinTone = who.skinTone] {
+        return {{-25.3, 7.4}, {10, 19}, {-hw - 5, 1.5}, {hw + 2, 14}, {}, [&p, skinTone = who.skinTone] {
                     for (double x : {4.0, 6.0, 8.0}) // fingertips on the key heads
                         outlined(p, ellipse({x + 0.5, 18.9}, 0.9, 0.9), skinTone, 0.5);
                 }};
