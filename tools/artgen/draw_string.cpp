@@ -472,7 +472,7 @@ void paintLapSteel(QPainter &p, const Strung &s)
     const QColor plate(34, 32, 36), fret(236, 228, 200); // frets painted on, as a steel's are
     // the tuner keys, three a side, standing out of the head to the picture's edges: crisp
     // chrome buttons on whole pixels, a blur of grey round the head read as a plug's pins
-    for (double x : {left + 1.5, left + 4.5, left + 7.5})
+    for (double x : {left + 0.5, left + 3.5, left + 6.5})
         for (double y : {top - 0.5, -top - 1.5})
             p.fillRect(QRectF(x, y, 2, 2), metal);
     // the head: a wooden peghead as wide as the neck, its far end rounded off as a guitar's is
