@@ -3014,6 +3014,63 @@ TEST(Families, TheLapSteelsBarLiesMidBoardOverCreamPositionMarkers) {
     EXPECT_GE(lines, 5) << "the nut and the cream position markers";
 }
 
+TEST(Families, TheLapSteelsNeckShowsItsDarkBoardAndPaleFretsBetweenTheStrings) {
+    // Six strings side by side in light and mid grey merged into one grey plate, which read as a
+    // harmonica's cover. Between the bright plain strings the dark board (and the dark wound
+    // strings on it) shows along the neck, and the painted frets cross the whole board as pale
+    // lines from edge to edge.
+    const QImage image = lone("LapSteel");
+    ASSERT_FALSE(image.isNull());
+    const auto bright = [&](int x, int y) { return nearColour(image.pixel(x, y), QColor(222, 224, 228), 6); };
+    const int from = image.width() / 4, to = image.width() * 6 / 10;
+    QList<int> rows; // the plain strings' rows, where most columns along the neck are bright
+    for (int y = 0; y < image.height(); ++y) {
+        int n = 0;
+        for (int x = from; x < to; ++x)
+            n += bright(x, y) ? 1 : 0;
+        if (n * 2 >= to - from)
+            rows << y;
+    }
+    ASSERT_EQ(rows.size(), 3) << "rows of bright plain strings along the neck";
+    for (int i = 1; i < rows.size(); ++i) {
+        ASSERT_GE(rows[i] - rows[i - 1], 2) << "plain strings on neighbouring rows";
+        for (int y = rows[i - 1] + 1; y < rows[i]; ++y) {
+            int dark = 0;
+            for (int x = from; x < to; ++x)
+                dark += qGray(image.pixel(x, y)) < 110 ? 1 : 0;
+            EXPECT_GE(dark * 2, to - from) << "row " << y << " between the strings shows the dark board";
+        }
+    }
+    int frets = 0; // columns pale from above the first plain string to the last
+    for (int x = 0; x < to; ++x) {
+        bool pale = true;
+        for (int y = rows.first() - 1; y <= rows.last(); ++y)
+            pale = pale && qGray(image.pixel(x, y)) >= 180;
+        frets += pale ? 1 : 0;
+    }
+    EXPECT_GE(frets, 4) << "fret lines across the whole board";
+}
+
+TEST(Families, TheLapSteelCarriesTwoKnobsOnItsTailPastTheBridge) {
+    // A slab with strings and nothing else is a bar of anything; an electric's volume and tone
+    // knobs sit on the tail past the bridge. Right of the strings' end, two separate small dark
+    // rounds stand on the wood, each with its pale pointer.
+    const QImage image = lone("LapSteel");
+    ASSERT_FALSE(image.isNull());
+    int stringsEnd = 0;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (nearColour(image.pixel(x, y), QColor(222, 224, 228), 6))
+                stringsEnd = std::max(stringsEnd, x);
+    ASSERT_LT(stringsEnd, image.width() * 85 / 100) << "the strings run to the tail's end";
+    // inside the body's rim, clear of the bridge
+    const QImage tail = image.copy(stringsEnd + 3, 3, image.width() - stringsEnd - 6, image.height() - 6);
+    const auto areas = patchAreas(tail, [](QRgb px) { return qGray(px) < 60; });
+    EXPECT_EQ(patchesSized(areas, 3, 14), 2) << "knobs on the tail";
+    const int pointers = pixelsWhere(tail, 0, [](QRgb px) { return nearColour(px, QColor(236, 228, 200), 16); });
+    EXPECT_GE(pointers, 2) << "the knobs' pointers";
+}
+
 // ---- The pedal steel: a guitar lying flat on legs, not a desk of coloured knobs.
 
 TEST(Families, ThePedalSteelsFretsCloseUpTowardTheBodyWithNoColouredMarks) {
@@ -4082,4 +4139,52 @@ TEST(Families, TheTubasWrapRisesTallBesideItsBellsThroat) {
     }
     EXPECT_LE(first, image.height() * 36 / 100) << "the first row with tubing beside the bell";
     EXPECT_GE(most, 5) << "runs of brass across one row";
+}
+
+// ---- The hurdy-gurdy player: a lute-shaped instrument turned by a crank, not an accordion.
+
+TEST(Families, TheHurdyGurdyPlayersKeyboxIsNarrowWithSmallKeyHeads) {
+    // A long pale lid with a comb of keys under it reads as an accordion's keyboard. The keybox
+    // is a dark strip, and the pale wood in the lap is only the key heads out of its edge: several
+    // separate small patches, none of them a lid or a keyboard.
+    const QImage image = lone("ZinfoniaPlayer");
+    ASSERT_FALSE(image.isNull());
+    const auto keyWood = [](QRgb px) { return nearColour(px, QColor(236, 214, 164), 14); };
+    const auto areas = patchAreas(image, keyWood);
+    ASSERT_FALSE(areas.empty()) << "no key heads";
+    EXPECT_LE(*std::max_element(areas.begin(), areas.end()), 4) << "a pale patch bigger than a key head";
+    EXPECT_GE(patchesSized(areas, 1, 4), 4) << "separate key heads";
+}
+
+TEST(Families, TheHurdyGurdyPlayersCrankIsASteelLWithItsKnobPastTheHand) {
+    // The crank is what no lute or accordion has: out past the tail a steel shaft runs along the
+    // instrument and its arm turns back toward the player, both seen as runs of bright steel, and
+    // the dark wooden knob at its end shows beyond the hand that turns it.
+    const QImage image = lone("ZinfoniaPlayer");
+    ASSERT_FALSE(image.isNull());
+    const int reach = image.width() / 5; // left of the body's tail
+    const auto steel = [&](int x, int y) { return nearColour(image.pixel(x, y), QColor(226, 228, 234), 24); };
+    int across = 0, down = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < reach; ++x)
+            across = std::max(across, run = steel(x, y) ? run + 1 : 0);
+    }
+    for (int x = 0; x < reach; ++x) {
+        int run = 0;
+        for (int y = 0; y < image.height(); ++y)
+            down = std::max(down, run = steel(x, y) ? run + 1 : 0);
+    }
+    EXPECT_GE(across, 3) << "the shaft along the instrument";
+    EXPECT_GE(down, 3) << "the arm back toward the player";
+
+    int hand = image.width();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < reach; ++x)
+            if (nearColour(image.pixel(x, y), QColor(228, 186, 152), 16))
+                hand = std::min(hand, x);
+    ASSERT_LT(hand, reach) << "no right hand out at the crank";
+    const QImage beyond = image.copy(0, 0, hand, image.height()); // out past the hand
+    EXPECT_GE(pixelsWhere(beyond, 0, [](QRgb px) { return nearColour(px, QColor(60, 36, 24), 16); }), 3)
+        << "the knob's wood out past the hand";
 }

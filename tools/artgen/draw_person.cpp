@@ -432,70 +432,68 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         return {along(at, angle, 3), along(at, angle, (s.length * 0.4 + s.neck * 0.3) * scale), {-2, 12}, {}};
     }
     case Plays::Zinfonia: {
-        // The hurdy-gurdy across the lap on its strap, tail to the player's right. What names it
-        // are the two things no guitar has: the crank, a bright steel L out of the tail's end with
-        // its knob in the right hand, the forearm reaching out past the body to turn it; and the
-        // keybox, a pale lidded box down the middle from the wheel to the pegbox, its row of key
-        // heads standing out of its front edge like a comb's teeth, the left hand's fingers on them.
-        // The body is a deep dark box with its side showing along the front, with no waist, no
-        // sound hole and no neck: the keybox runs over it to the end; the wheel's domed cover
-        // stands across it by the tail.
-        const QColor strap(70, 52, 40), varnish(150, 84, 50), side(104, 56, 34), lid(232, 206, 150),
-            lidShade(196, 160, 104), steel(226, 228, 234);
+        // The hurdy-gurdy across the lap on its strap, tail to the player's right. A long pale
+        // box with a comb under it, on a square-ended body, read as an accordion's keyboard, so
+        // the instrument shows the outline a crew knows: a lute's pear of honey wood, round and
+        // broad at the tail and tapering to the pegbox, with the wheel's dark hood standing across
+        // the broad end. The keybox is only a narrow dark strip from the hood up the taper with a
+        // few small pale key heads out of its front edge under the left hand's fingers, the
+        // strings running beside it. The crank is a thin steel L out of the tail's end, its shaft
+        // along the instrument and its arm bent back toward the player, and the dark wooden knob
+        // at the arm's end stands clear of the right hand that turns it.
+        const QColor strap(70, 52, 40), honey(204, 146, 82), side(132, 80, 44), box(96, 58, 36),
+            hood(82, 50, 32), hoodLit(232, 178, 112), keyWood(236, 214, 164), string(240, 234, 218),
+            steel(226, 228, 234), knob(60, 36, 24);
         limb(p, {-15, 13}, {-hw + 1, 3}, 1.4, strap);
         limb(p, {13, 13}, {hw - 1, 3}, 1.4, strap);
         QPainterPath body;
-        body.moveTo(-19, -8);
-        body.lineTo(-4, -7.4);
-        body.quadTo(8, -6.4, 14, -4.2);
-        body.lineTo(14, 4.2);
-        body.quadTo(8, 6.4, -4, 7.4);
-        body.lineTo(-19, 8);
-        body.quadTo(-22.5, 8, -22.5, 4);
-        body.lineTo(-22.5, -4);
-        body.quadTo(-22.5, -8, -19, -8);
+        body.moveTo(-21.5, 0);
+        body.cubicTo(-21.5, -7.0, -19.5, -8, -12.5, -8);
+        body.cubicTo(-5, -8, 3, -5.6, 14, -3.6);
+        body.lineTo(14, 3.6);
+        body.cubicTo(3, 5.6, -5, 8, -12.5, 8);
+        body.cubicTo(-19.5, 8, -21.5, 7.0, -21.5, 0);
         body.closeSubpath();
         p.save();
         p.translate(0, 14);
-        outlined(p, body, varnish);
-        // the deep body's side in shadow along its front edge
+        outlined(p, body, honey);
+        // the deep bowl's side in shadow along its front edge
         p.save();
         p.setClipPath(body);
-        QPainterPath sideBand = body.translated(0, -2.2);
-        p.fillPath(body.subtracted(sideBand), side);
+        p.fillPath(body.subtracted(body.translated(0, -1.4)), side);
         p.restore();
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(outline, 1.0));
         p.drawPath(body);
-        // the keybox, one pale box from the wheel to the pegbox, with its comb of key heads
-        // standing out of the front edge over the dark body
-        outlined(p, rect(-9, -3.8, 27, 6.6, 1), lid);
-        // whole pixels, pale on the dark gaps between them, so the comb holds at screen size;
-        // each head as long as the body under it is deep
-        p.fillRect(QRectF(-8, 2.8, 19, 3.2), outline);
-        for (int x = -7; x <= 9; x += 2)
-            p.fillRect(QRectF(x, 2.8, 1, x < 6 ? 3.2 : 2.2), lid);
-        line(p, {-8.2, -2.4}, {17.2, -2.4}, lidShade, 0.8); // the lid's edge, lit along its top
-        outlined(p, rect(17, -4.0, 5, 8.0, 1.2), side); // the pegbox
-        for (double x : {18.6, 20.6}) // the pegs' heads along its sides
-            for (double y : {-2.4, 2.4})
-                outlined(p, ellipse({x, y}, 0.8, 0.8), lid, 0.4);
-        // the wheel's domed cover across the strings by the tail, lit along its crown, in a
-        // lighter wood than the body so it never reads as a dark sound hole
-        outlined(p, rect(-18, -6.2, 6.6, 12.4, 3.0), wood);
-        line(p, {-15.2, -4.4}, {-15.2, 4.4}, QColor(240, 192, 132), 1.4);
-        // the strings from the tailpiece under the cover
-        for (double y : {-1.6, 0.0, 1.6})
-            line(p, {-22, y}, {-18, y}, QColor(236, 232, 220), 0.4);
-        // the crank: a bright steel shaft out of the tail's end and its arm bent back toward
-        // the player, the right hand on the knob at the arm's end
-        limb(p, {-22.5, 0}, {-28.9, 0}, 2.0, steel);
-        limb(p, {-28.9, 0}, {-28.9, -7.0}, 2.0, steel);
+        // the pegbox at the narrow end, its pegs out of both sides
+        for (double x : {16.0, 19.0})
+            for (double y : {-4.9, 4.9})
+                outlined(p, ellipse({x, y}, 0.9, 0.9), keyWood, 0.5);
+        outlined(p, rect(13.5, -4.0, 8.5, 8.0, 0.8), box);
+        // the strings from the tailpiece over the wheel: the melody strings into the keybox, the
+        // drones past it on the player's side to the pegbox
+        p.fillRect(QRectF(-21, -1.5, 2, 3), outline); // the tailpiece
+        for (double y : {-1.0, 1.0})
+            line(p, {-19, y}, {-9, y}, string, 0.6);
+        line(p, {-19, -3.5}, {14, -3.0}, string, 0.7);
+        // the keybox: a narrow dark strip from the hood to the pegbox, the key heads out of its
+        // front edge on whole pixels with the body's wood between them
+        outlined(p, rect(-9, -2.5, 23, 5, 0.6), box);
+        line(p, {-8.2, -1.5}, {13.4, -1.5}, side, 0.8); // the lid's edge, lit along its top
+        for (int x = -6; x <= 8; x += 2)
+            p.fillRect(QRectF(x, 3, 1, x % 4 == 0 ? 2 : 1), keyWood);
+        // the wheel's hood standing across the broad end, lit along its crown
+        outlined(p, rect(-17, -6.4, 5, 12.8, 2.2), hood);
+        line(p, {-14.5, -5}, {-14.5, 5}, hoodLit, 1.0);
+        // the crank: a thin steel shaft out of the tail's end and its arm bent back toward the
+        // player, the knob standing out past the hand
+        limb(p, {-21.5, 0}, {-25.5, 0}, 1.4, steel);
+        limb(p, {-25.5, 0}, {-25.5, -6.0}, 1.4, steel);
+        limb(p, {-25.5, -6.0}, {-30.3, -6.0}, 2.2, knob);
         p.restore();
-        return {{-29.5, 6.6}, {11, 19}, {-hw - 7, 2.5}, {hw + 2, 14}, {},
-                [&p, skinTone = who.skinTone] {
-                    for (double x : {4.3, 6.9, 9.5}) // fingertips on the key heads
-                        outlined(p, ellipse({x, 19.4 - (x - 4.3) * 0.17}, 0.9, 0.9), skinTone, 0.5);
+        return {{-25.3, 7.4}, {10, 19}, {-hw - 5, 1.5}, {hw + 2, 14}, {}, [&p, skinTone = who.skinTone] {
+                    for (double x : {4.0, 6.0, 8.0}) // fingertips on the key heads
+                        outlined(p, ellipse({x + 0.5, 18.9}, 0.9, 0.9), skinTone, 0.5);
                 }};
     }
     case Plays::Accordion: {

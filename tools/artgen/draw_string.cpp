@@ -456,25 +456,29 @@ void paintSteel(QPainter &p, const Strung &s)
 // A lap steel: a small flat guitar lying on a table, seen from above down the picture's width:
 // the wooden peghead at the left end with three chrome keys standing out each side, a short
 // neck, and the honey-brown body with its rounded end. A dark fretboard runs straight from the
-// nut on over the body, its frets across it, and six strings run parallel and evenly apart the
-// whole way from the nut over the pickup to the bridge, with the chrome steel bar lying across
-// them. Strings that fanned out from the nut read as a drum's tuning ropes. Edges sit on whole
-// pixels.
+// nut on over the body, its painted frets across it, and six strings run parallel and evenly
+// apart the whole way from the nut over the pickup to the chrome bridge, with the chrome steel
+// bar lying across them; the volume and tone knobs sit on the tail past the bridge. Strings
+// that fanned out from the nut read as a drum's tuning ropes, and six strings merged into one
+// grey band as a harmonica. Edges sit on whole pixels.
 void paintLapSteel(QPainter &p, const Strung &s)
 {
     const double L = s.length, H = s.width; // 44 long, 14 across with the keys and the bar
     const double left = -L / 2 - 0.5, right = L / 2 + 0.5, top = -H / 2 + 0.5;
     const bool print = atPrintScale(p);
-    const double nut = -13, shoulder = -7, bridge = right - 4.5, neck = 4.5; // neck: its half width
-    const double boardEnd = nut + 21.5, end = 4;                             // end: the body's round
+    const double nut = -13, shoulder = -7, bridge = 11, neck = 4.5; // neck: its half width
+    const double boardEnd = 3.5, end = 4;                           // end: the body's round
     const QColor honey(204, 154, 96), burst(146, 92, 52), headWood(192, 140, 84);
     const QColor plate(34, 32, 36), fret(236, 228, 200); // frets painted on, as a steel's are
-    // the tuner keys, three a side, standing out of the head to the picture's edges
-    for (double x : {left + 1, left + 3.5, left + 6})
+    // the tuner keys, three a side, standing out of the head to the picture's edges: crisp
+    // chrome buttons on whole pixels, a blur of grey round the head read as a plug's pins
+    for (double x : {left + 0.5, left + 3.5, left + 6.5})
         for (double y : {top - 0.5, -top - 1.5})
-            outlined(p, rect(x + 0.4, y + 0.2, 1.2, 1.4, 0.3), metalLight, 0.6);
-    // the head: a wooden peghead as wide as the neck, the tuners' posts on it
-    outlined(p, rect(left, -4.5, nut - left + 0.5, 9, 0), headWood);
+            p.fillRect(QRectF(x, y, 2, 2), metal);
+    // the head: a wooden peghead as wide as the neck, its far end rounded off as a guitar's is
+    // where a square end read as a plug, the tuners' posts on it
+    outlined(p, rect(left, -4.5, nut - left + 0.5, 9, 2.5).united(rect(left + 3, -4.5, nut - left - 2.5, 9)),
+             headWood);
     for (double x : {left + 2, left + 4.5, left + 7})
         for (double y : {-2.5, 2.5})
             p.fillRect(QRectF(x - 0.5, y - 0.5, 1, 1), metalDark);
@@ -495,9 +499,41 @@ void paintLapSteel(QPainter &p, const Strung &s)
     p.setClipPath(body);
     p.fillRect(QRectF(shoulder + 1.5, top + 1.5, right - shoulder - 3, -2 * top - 3), honey);
     p.restore();
+    // six strings from the nut to the bridge, parallel and a pixel apart all the way: the three
+    // wound ones dark, the three plain ones bright, so the dark board shows between the bright
+    // strings and the six never merge into one grey plate like a harmonica's cover
+    const auto strings = [&](bool plain) {
+        for (int i = plain ? 1 : 0; i < 6; i += 2) {
+            const QColor steel = plain ? QColor(222, 224, 228) : QColor(92, 88, 84);
+            const double y = 0.5 + (i - 2.5);
+            if (print || p.worldTransform().isRotating()) {
+                p.setPen(QPen(steel, print ? 0.3 : 0.6));
+                p.drawLine(QPointF(nut + 0.5, y), QPointF(bridge + 1, y));
+                continue;
+            }
+            std::vector<QPointF> run;
+            for (double x = nut + 0.5; x < bridge + 1.5; x += 1)
+                run.push_back({x, y});
+            screenPixels(p, run, steel);
+        }
+    };
+    // the pickup the strings cross, standing out past them each side, and the chrome bridge
+    // they end at
+    const double pickup = bridge - 6;
+    outlined(p, rect(pickup, -neck - 0.5, 3, 2 * neck + 2, 0.6), QColor(26, 26, 28), 0.6);
+    outlined(p, rect(bridge, -neck, 2, 2 * neck + 1, 0.3), metalLight, 0.6);
+    // the volume and tone knobs on the tail past the bridge, black with a cream pointer, where
+    // the picking hand's little finger finds them
+    for (const double x : {15.5, 19.5}) {
+        outlined(p, ellipse({x, 1.5}, 1.3, 1.3), QColor(28, 26, 26), 0.6);
+        p.fillRect(QRectF(x - 0.5, 0, 1, 1), fret);
+    }
     // the fingerboard: one straight dark strip as wide as the neck, from the nut on over the
-    // body, with its frets across it closing up toward the body as a guitar's do
+    // body, its painted frets across it closing up toward the body as a guitar's do. They are
+    // painted over the dark wound strings, so at screen size each fret crosses the whole board
+    // as a pale line between the bright strings: a fretted neck, never a plain grey bar
     outlined(p, rect(nut, -neck + 1, boardEnd - nut, 2 * neck - 1), plate, 0.6);
+    strings(false);
     for (int k = 1; k <= 11; ++k) {
         const double x = nut + 2 * (boardEnd - nut) * (1 - std::pow(2.0, -k / 12.0));
         if (print)
@@ -509,29 +545,11 @@ void paintLapSteel(QPainter &p, const Strung &s)
             screenPixels(p, across, fret);
         }
     }
-    // the pickup the strings cross, and the bridge they end at
-    const double pickup = bridge - 7;
-    outlined(p, rect(pickup, -neck + 0.5, 3, 2 * neck, 0.6), QColor(26, 26, 28), 0.6);
-    outlined(p, rect(bridge, -neck, 2, 2 * neck + 1, 0.3), metalLight, 0.6);
-    // six strings from the nut to the bridge, parallel and a pixel apart all the way; every
-    // other one a shade darker (wound and plain) so the six still count apart
-    for (int i = 0; i < 6; ++i) {
-        const QColor steel = i % 2 ? QColor(222, 224, 228) : QColor(150, 150, 156);
-        const double y = 0.5 + (i - 2.5);
-        if (print || p.worldTransform().isRotating()) {
-            p.setPen(QPen(steel, print ? 0.3 : 0.6));
-            p.drawLine(QPointF(nut + 0.5, y), QPointF(bridge + 1, y));
-            continue;
-        }
-        std::vector<QPointF> run;
-        for (double x = nut + 0.5; x < bridge + 1.5; x += 1)
-            run.push_back({x, y});
-        screenPixels(p, run, steel);
-    }
+    strings(true);
     line(p, {nut + 0.5, -neck + 1.5}, {nut + 0.5, neck - 0.5}, QColor(236, 228, 206), 1.0); // the nut
     // the steel bar lying across the strings on the board, thick and round-ended, a little past
     // the strings each side, its shine along it and its shadow on the tail side
-    const double bar = nut + 13.5;
+    const double bar = nut + 10.5;
     if (!print)
         p.fillRect(QRectF(bar + 1.5, -5, 1, 11), QColor(14, 12, 12));
     outlined(p, rect(bar - 1.5, -6, 3, 12, 1.5), QColor(196, 200, 208), 0.8);
