@@ -3964,6 +3964,40 @@ TEST(Families, RopeTunedFolkDrumsShowTheirLacingAndWedges) {
         << "dark staves across the body";
 }
 
+TEST(Families, TheTamborAlegreShowsItsWoodAndCordsAboveAPlainHeadAndWedgesOnlyAtItsFoot) {
+    // Squat, dark with cords edged black, its wedges half-way up and a dark patch on the head, it
+    // was a tabla. At 1x the goat-skin head has no dark patch; between the head and the low hoop
+    // the body is plainly wood, most of its pixels a warm brown, crossed by pale cords in V's at
+    // least six times along a row; and the light wedges stand only in the picture's lowest third,
+    // none of them up among the cords.
+    const QImage image = lone("TamborAlegre");
+    ASSERT_FALSE(image.isNull());
+    const int w = image.width(), h = image.height();
+    const auto skin = [](QRgb px) { return nearColour(px, QColor(222, 200, 150), 24); };
+    int headRow = -1, most = 0; // the row across the head showing the most skin
+    for (int y = 0; y < h / 3; ++y) {
+        const int n = pixelsWhere(image.copy(0, y, w, 1), 0, skin);
+        if (n > most)
+            most = n, headRow = y;
+    }
+    ASSERT_GE(headRow, 0) << "no head found";
+    for (int y = headRow - 1; y <= headRow + 1; ++y)
+        for (int x = w / 4; x < w * 3 / 4; ++x)
+            EXPECT_GE(qGray(image.pixel(x, y)), 150) << "a dark patch on the head at " << x << ", " << y;
+    const auto wood = [](QRgb px) {
+        return qRed(px) - qBlue(px) >= 60 && qGray(px) >= 90 && qGray(px) < 170;
+    };
+    const auto cord = [](QRgb px) { return qGray(px) >= 190 && qRed(px) - qBlue(px) < 60; };
+    const int bodyTop = h * 35 / 100, bodyBottom = h * 60 / 100;
+    const QImage body = image.copy(w / 8, bodyTop, w * 3 / 4, bodyBottom - bodyTop);
+    EXPECT_GE(pixelsWhere(body, 0, wood) * 100, body.width() * body.height() * 40)
+        << "wood between the cords";
+    EXPECT_GE(mostRunsInARow(image, bodyTop, bodyBottom, cord), 6) << "cords crossing one row";
+    const auto wedge = [](QRgb px) { return nearColour(px, QColor(246, 224, 172), 14); };
+    EXPECT_EQ(pixelsWhere(image.copy(0, 0, w, h * 2 / 3), 0, wedge), 0) << "wedge pixels up the body";
+    EXPECT_GE(mostRunsInARow(image, h * 2 / 3, h, wedge), 5) << "wedges across the foot";
+}
+
 TEST(Families, TheTubasWrapRisesTallBesideItsBellsThroat) {
     // Two small ovals of tubing under a tall bell read as a euphonium. The tuba's wrap winds three
     // times round and rises up beside the bell's throat: at 1x tubing shows beside the bell high

@@ -449,74 +449,66 @@ Drawing handDrumAlone(double r, double len, QColor shell, Hand kind) {
     });
 }
 
-// The tambor alegre standing, seen from above and a little in front, as big as its footprint
-// lets it be and with nothing beside it: a player's knees or arms round a small drum made it a
-// chair or an accordion. Its broad goat-skin head sits in a dark wooden hoop across the whole
-// top; under it the wooden body swells a little like a barrel and comes in again at its foot
-// (never a goblet's narrow waist), and what a crew tunes it by is drawn boldest: the pale cords
-// running from the head's hoop down to a ring of big light wooden wedges driven in all round the
-// lower body, each cord's V ending on a wedge.
+// The tambor alegre standing, seen from above and a little in front, alone and as big as its
+// footprint lets it be: its goat-skin head, plain with no dark patch, in a dark wooden hoop across
+// the top, and under it the body of one log, straight-sided and narrowing down to its foot, so it
+// never swells like a barrel. Pale cords zig-zag the whole way down from the head's hoop to a
+// second hoop low on the body, and under that hoop, at the very foot, a close ring of big light
+// wooden wedges is driven in. Squat with its wedges half-way up the cords, it was a tabla.
 Drawing tamborAlegre() {
-    const double r = 11.0, ry = 4.4, len = 15.4;
-    const QColor wedge{244, 220, 166}, body = colour::wood;
-    return drawing(24, 21, [=](QPainter &p) {
-        p.setClipRect(QRectF(0, 0, 24, 21)); // the barrel's fullest sides and its foot at the edges
-        const QPointF c(12, ry + 0.3);
-        const double bot = c.y() + len, ringY = c.y() + len * 0.66;
-        // where the body's side is at height `y`: fullest a third of the way down
-        const auto half = [&](double y) {
-            const double t = (y - c.y()) / len;
-            return r + 0.9 * std::sin(M_PI * std::min(1.0, t * 1.5)) - (t > 0.66 ? (t - 0.66) * 6.0 : 0.0);
-        };
+    return drawing(24, 21, [](QPainter &p) {
+        p.setClipRect(QRectF(0, 0, 24, 21)); // the hoop's ends and the foot at the picture's edges
+        const QPointF c(12, 3.7);
+        const double r = 11.8, ry = 3.5, foot = 8.8, bot = 19.4, ringY = 13.6;
+        const QColor wedge{246, 224, 172}, cord{248, 240, 214}, body = colour::woodMid;
+        // where the body's side is at height `y`
+        const auto half = [&](double y) { return r + (foot - r) * (y - c.y()) / (bot - c.y()); };
+        // how far below the rim's middle line the front of a ring of half-width `w` comes
+        const auto sag = [&](double w, double u) { return ry * w / r * std::sqrt(std::max(0.0, 1 - u * u)); };
         QPainterPath b;
         b.moveTo(c.x() - r, c.y());
-        for (double y = c.y(); y <= bot - 1.0; y += 0.5)
-            b.lineTo(c.x() - half(y), y);
-        b.quadTo(c.x(), bot + 1.0, c.x() + half(bot - 1.0), bot - 1.0);
-        for (double y = bot - 1.0; y >= c.y(); y -= 0.5)
-            b.lineTo(c.x() + half(y), y);
+        b.lineTo(c.x() - foot, bot);
+        b.arcTo(QRectF(c.x() - foot, bot - sag(foot, 0), 2 * foot, 2 * sag(foot, 0)), 180, 180);
+        b.lineTo(c.x() + r, c.y());
         b.closeSubpath();
         path(p, b, body);
         p.save();
-        p.setClipPath(b);
-        flat(p, QRectF(c.x() + r * 0.5, c.y(), r + 2, len + 2), body.darker(130)); // the shade down its side
-        flat(p, QRectF(c.x() - r * 0.7, c.y(), 1.4, len + 2), body.lighter(115));
-        // the cords in V's from the head's hoop down to the wedges and back up
-        const int n = 7;
-        const auto wedgeAt = [&](int i) {
-            const double u = -0.84 + i * 1.68 / (n - 1);
-            return QPointF(c.x() + u * half(ringY), ringY + ry * 0.45 * std::sqrt(1 - u * u));
-        };
+        p.setClipPath(b, Qt::IntersectClip);
+        flat(p, QRectF(c.x() + 5.0, c.y(), r, 20), body.darker(130)); // the shade down its far side
+        flat(p, QRectF(c.x() - 8.0, c.y(), 1.5, 20), body.lighter(115));
+        // the cords in V's from the head's hoop down to the low hoop and back up, pale on the wood
+        // with no dark edging: edged, they ran together into a dark cage
         QPainterPath lacing;
-        for (int i = 0; i < n; ++i) {
-            const double u = -0.84 + (i - 0.5) * 1.68 / (n - 1);
+        const int n = 4;
+        for (int i = 0; i <= 2 * n; ++i) {
+            const double u = -0.92 + 1.84 * i / (2 * n);
+            const double y = i % 2 ? ringY : c.y();
+            const QPointF at(c.x() + u * half(y), y + sag(half(y), u) - (i % 2 ? 0.2 : 0.0));
             if (i == 0)
-                lacing.moveTo(c.x() + u * r, c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)));
-            lacing.lineTo(wedgeAt(i));
-            const double v = std::min(1.0, u + 1.68 / (n - 1));
-            lacing.lineTo(c.x() + v * r, c.y() + ry * std::sqrt(std::max(0.0, 1 - v * v)));
+                lacing.moveTo(at);
+            else
+                lacing.lineTo(at);
         }
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(colour::outline, 2.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.setPen(QPen(cord, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         p.drawPath(lacing);
-        p.setPen(QPen(rope, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-        p.drawPath(lacing);
-        p.restore();
-        // the wedges, big and light with dark edges, standing round the lower body like teeth
-        for (int i = 0; i < n; ++i) {
-            const QPointF at = wedgeAt(i);
-            const double u = (at.x() - c.x()) / half(ringY);
-            const double hw = 1.3 * std::sqrt(1 - u * u) + 0.4; // narrower as they turn away
-            poly(p,
-                 QPolygonF({{at.x() - hw, at.y() - 1.2},
-                            {at.x() + hw, at.y() - 1.2},
-                            {at.x() + hw * 0.5, at.y() + 4.6},
-                            {at.x() - hw * 0.5, at.y() + 4.6}}),
-                 wedge, 0.5);
+        // the wedges driven in under the low hoop at the foot, broad heads up, narrower as they
+        // turn away, with the shade under the hoop between them
+        const double w = half(ringY);
+        flat(p, QRectF(0, ringY + 1.5, 24, 10), body.darker(175));
+        for (int i = 0; i < 6; ++i) {
+            const double u = -0.83 + i * 0.332, x = c.x() + u * w;
+            const double y = ringY + sag(w, u) - 0.2, hw = 1.1 * std::sqrt(1 - u * u) + 0.45;
+            poly(p, QPolygonF({{x - hw, y}, {x + hw, y}, {x + hw * 0.5, y + 5.4}, {x - hw * 0.5, y + 5.4}}),
+                 wedge, 0);
         }
+        // the low hoop the cords pull down on, over the wedges
+        p.setPen(QPen(colour::woodDeep, 1.2, Qt::SolidLine, Qt::FlatCap));
+        p.drawArc(QRectF(c.x() - w, ringY - sag(w, 0), 2 * w, 2 * sag(w, 0)), 180 * 16, 180 * 16);
+        p.restore();
         // the head in its wooden hoop
         ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), colour::woodDark);
-        ellipse(p, QRectF(c.x() - r + 1.3, c.y() - ry + 1.0, 2 * r - 2.6, 2 * ry - 2.0), hide, 0.6);
+        ellipse(p, QRectF(c.x() - r + 1.3, c.y() - ry + 0.8, 2 * r - 2.6, 2 * ry - 1.6), hide, 0.6);
     });
 }
 
