@@ -14,11 +14,11 @@ const QColor copper{190, 116, 70}, clay{184, 104, 70}, clayDark{120, 62, 40}, pa
 // read alike. Lugs are short tabs half-way down the shell; long rods run hoop to hoop.
 enum class Hardware { Lugs, LongRods, Plain };
 struct Shell {
-    double r;      // head radius
-    double depth;  // shell showing below the head
+    double r;     // head radius
+    double depth; // shell showing below the head
     QColor shell;
     Hardware hardware = Hardware::Lugs;
-    int rods = 5;  // rods or lugs across the visible front
+    int rods = 5;       // rods or lugs across the visible front
     bool stand = false; // legs (a snare's basket stand, a floor tom's legs)
     QColor hoop = colour::metalLight;
     // What hangs on the shell: a rack tom's mounting bracket with the arm out to its holder,
@@ -28,8 +28,7 @@ struct Shell {
 
 // A drum's side seen from above and in front: straight down from the rim's ends at `c` to the
 // `bottom`, round under an arc of the half-height `ry`.
-QPainterPath cylinderSide(QPointF c, double r, double bottom, double ry)
-{
+QPainterPath cylinderSide(QPointF c, double r, double bottom, double ry) {
     QPainterPath side;
     side.moveTo(c.x() - r, c.y());
     side.lineTo(c.x() - r, bottom);
@@ -41,10 +40,11 @@ QPainterPath cylinderSide(QPointF c, double r, double bottom, double ry)
 
 // How much of the head shows: a rack tom hangs tilted toward the player, so its head is seen
 // nearly round, where a level drum on legs or a stand shows a flat oval.
-double headHalfHeight(const Shell &d) { return d.r * (d.fitting == Shell::TomMount ? 0.8 : 0.58); }
+double headHalfHeight(const Shell &d) {
+    return d.r * (d.fitting == Shell::TomMount ? 0.8 : 0.58);
+}
 
-void shellDrum(QPainter &p, QPointF c, const Shell &d)
-{
+void shellDrum(QPainter &p, QPointF c, const Shell &d) {
     const double r = d.r, ry = headHalfHeight(d), bottom = c.y() + d.depth;
     if (d.stand && d.fitting == Shell::NoFitting) {
         // a floor tom's three legs: out of their brackets on the shell's sides, bent, splayed
@@ -52,7 +52,8 @@ void shellDrum(QPainter &p, QPointF c, const Shell &d)
         // carried drum's hooks
         for (double side : {-1.0, 1.0}) {
             const QPointF bracket(c.x() + side * r, c.y() + d.depth * 0.3),
-                knee(c.x() + side * (r + 3.5), c.y() + d.depth * 0.45), foot(c.x() + side * (r + 4.5), bottom + ry * 0.6);
+                knee(c.x() + side * (r + 3.5), c.y() + d.depth * 0.45),
+                foot(c.x() + side * (r + 4.5), bottom + ry * 0.6);
             rod(p, bracket, knee, 1.4, colour::metalLight);
             rod(p, knee, foot, 1.4, colour::metalLight);
             disc(p, foot, 1.4, colour::outline, 0);
@@ -80,10 +81,11 @@ void shellDrum(QPainter &p, QPointF c, const Shell &d)
         const double a = M_PI * (i + 0.5) / d.rods;
         const double x = c.x() - r * std::cos(a), dy = ry * std::sin(a);
         if (d.hardware == Hardware::LongRods)
-            line(p, {x, c.y() + dy + 0.5}, {x, bottom + dy - 0.8}, colour::metalDark, std::max(0.6, r * 0.06));
+            line(p, {x, c.y() + dy + 0.5}, {x, bottom + dy - 0.8}, colour::metalDark,
+                 std::max(0.6, r * 0.06));
         else
-            box(p, QRectF(x - 0.9, c.y() + dy + d.depth * 0.25, 1.8, std::max(1.6, d.depth * 0.45)), colour::metalLight,
-                0.5, 0.4);
+            box(p, QRectF(x - 0.9, c.y() + dy + d.depth * 0.25, 1.8, std::max(1.6, d.depth * 0.45)),
+                colour::metalLight, 0.5, 0.4);
     }
     if (d.fitting == Shell::SnareStrainer) { // the wires show as a silver band striped dark under the shell
         flat(p, QRectF(c.x() - r * 0.6, bottom + ry - 2.6, r * 1.2, 2.6), colour::metalLight);
@@ -106,7 +108,8 @@ void shellDrum(QPainter &p, QPointF c, const Shell &d)
         // gripping it at the sides, and the throw-off's black lever thrown up beside the hoop
         for (int i = 0; i < 10; ++i) {
             const double a = qDegreesToRadians(i * 36.0); // none at the very back, on the edge
-            disc(p, {c.x() + (r - 0.6) * std::cos(a), c.y() + (ry - 0.5) * std::sin(a)}, 0.8, colour::metalDark, 0);
+            disc(p, {c.x() + (r - 0.6) * std::cos(a), c.y() + (ry - 0.5) * std::sin(a)}, 0.8,
+                 colour::metalDark, 0);
         }
         for (double a : {160.0, 20.0}) {
             const double rad = qDegreesToRadians(a);
@@ -125,26 +128,26 @@ void shellDrum(QPainter &p, QPointF c, const Shell &d)
         const double x = c.x() + r + 0.1, top = c.y() + d.depth * 0.3, low = bottom + ry + 3.6;
         rod(p, {c.x() + r - 1, top}, {x, top}, 1.6, colour::metalLight);
         rod(p, {x, top}, {x, low}, 1.6, colour::metalLight);
-        disc(p, {x, top + (low - top) * 0.45}, 1.4, colour::metalDark, 0.6); // the memory lock
-        box(p, QRectF(x - 1.6, low - 1, 3.2, 3.2), colour::metalDark, 0.6, 0.7); // the clamp
+        disc(p, {x, top + (low - top) * 0.45}, 1.4, colour::metalDark, 0.6);             // the memory lock
+        box(p, QRectF(x - 1.6, low - 1, 3.2, 3.2), colour::metalDark, 0.6, 0.7);         // the clamp
         box(p, QRectF(c.x() + r - 2.2, top - 2.5, 3.2, 5), colour::metalDark, 0.6, 0.7); // the bracket
     }
 }
 
-Drawing shellDrumAlone(const Shell &d)
-{
-    const double ry = headHalfHeight(d),
-                 m = d.stand && d.fitting == Shell::NoFitting ? 6 : d.stand || d.fitting == Shell::SnareStrainer ? 2.5 : 0;
+Drawing shellDrumAlone(const Shell &d) {
+    const double ry = headHalfHeight(d), m = d.stand && d.fitting == Shell::NoFitting       ? 6
+                                             : d.stand || d.fitting == Shell::SnareStrainer ? 2.5
+                                                                                            : 0;
     const double below = d.fitting == Shell::TomMount ? 3.5 : 0, right = d.fitting == Shell::TomMount ? 2 : 0;
-    return drawing(2 * (d.r + m) + right, 2 * ry + d.depth + m + below,
-                   [=](QPainter &p) { shellDrum(p, {d.r + m, ry}, d); });
+    return drawing(2 * (d.r + m) + right, 2 * ry + d.depth + m + below, [=](QPainter &p) {
+        shellDrum(p, {d.r + m, ry}, d);
+    });
 }
 
 // A steel pan: a chromed bowl whose hammered note fields are petals of falling size running
 // round the rim toward the middle, and a pair of pan sticks with red rubber tips lying across
 // it. A row of equal round fields reads as the LEDs of a light, not as a pan.
-void steelPan(QPainter &p, QPointF c, double r)
-{
+void steelPan(QPainter &p, QPointF c, double r) {
     disc(p, c, r, colour::metalLight);
     ring(p, c, r - 1.2, colour::metalDark, 0.5);
     const int notes = r > 12 ? 9 : 6;
@@ -171,8 +174,7 @@ void steelPan(QPainter &p, QPointF c, double r)
 // the ring, a ring of small ones inside and the smallest just off the middle, with bare steel
 // between them, so nothing reads as a hub, spokes or evenly spaced holes. The pair of short
 // sticks with round red rubber tips rests on the dish.
-Drawing tenorPan()
-{
+Drawing tenorPan() {
     return drawing(30, 29, [](QPainter &p) {
         const QPointF c(15, 14.5);
         const double r = 14.0;
@@ -213,7 +215,8 @@ Drawing tenorPan()
         // a ring of notes, each given its share of the ring by its width, with a strip of bare
         // dish between neighbours (notes that meet groove to groove read as spokes); sizes are
         // {along the ring, across it}
-        auto ringOf = [&](double rad, double startDeg, std::initializer_list<std::pair<double, double>> sizes) {
+        auto ringOf = [&](double rad, double startDeg,
+                          std::initializer_list<std::pair<double, double>> sizes) {
             double total = 0;
             const double gap = 1.4;
             for (const auto &s : sizes)
@@ -226,7 +229,8 @@ Drawing tenorPan()
             }
         };
         // the outer ring: the big low notes on the left, falling in size round the ring
-        ringOf(8.8, 150, {{8.6, 6.0}, {7.4, 5.4}, {6.2, 4.8}, {5.2, 4.2}, {4.4, 3.6}, {3.8, 3.2}, {7.0, 5.0}});
+        ringOf(8.8, 150,
+               {{8.6, 6.0}, {7.4, 5.4}, {6.2, 4.8}, {5.2, 4.2}, {4.4, 3.6}, {3.8, 3.2}, {7.0, 5.0}});
         // the inner ring, much smaller, and the top note just off the middle
         ringOf(3.4, 190, {{3.6, 2.5}, {3.1, 2.2}, {2.7, 2.0}, {2.3, 1.8}});
         note(c + QPointF(-0.5, 0.3), 1.8, 1.5, 0);
@@ -249,13 +253,13 @@ Drawing tenorPan()
 struct DarbukaMetal {
     QColor body, shade, engraved, inlay, sheen;
 };
-const DarbukaMetal aluminium{colour::metalLight, colour::metal, {64, 68, 78}, {230, 232, 236}, {246, 247, 250}};
+const DarbukaMetal aluminium{
+    colour::metalLight, colour::metal, {64, 68, 78}, {230, 232, 236}, {246, 247, 250}};
 // a glazed clay one: deep blue glaze with painted gold bands dotted in red, never the brown of
 // a wooden goblet
 const DarbukaMetal glazedClay{{44, 96, 156}, {30, 66, 112}, {226, 184, 80}, {170, 44, 36}, {150, 196, 236}};
 
-Drawing darbuka(const DarbukaMetal &m)
-{
+Drawing darbuka(const DarbukaMetal &m) {
     const double w = 16, r = 7, ry = r * 0.7;
     return drawing(w, 27, [=](QPainter &p) {
         const QPointF c(w / 2, ry + 0.5);
@@ -303,16 +307,15 @@ Drawing darbuka(const DarbukaMetal &m)
 // head shows as a light goatskin sliver in its hoop at the left, and the rope is laced in broad V's
 // from hoop to hoop across the short straight shell, and the one short stick it is played with
 // (the other hand plays bare) lies across the near head. No rings: that is a dholak.
-Drawing tambora()
-{
+Drawing tambora() {
     const double w = 29, h = 25;
     const QColor goatskin{240, 228, 198}, hoop{112, 70, 40}, shell{196, 142, 84};
     return drawing(w, h, [=](QPainter &p) {
         const double left = 4, right = w - 10;
         box(p, QRectF(left, 1.5, right - left, h - 3), shell, 0, 1.0); // the short straight shell
-        ellipse(p, QRectF(1, 1, 7, h - 2), hoop.lighter(115), 1.0);      // the far hoop, edge on
-        ellipse(p, QRectF(1.8, 2.5, 3.2, h - 5), goatskin, 0.5);         // and its goatskin
-        const int vs = 4;                                                 // the V lacing
+        ellipse(p, QRectF(1, 1, 7, h - 2), hoop.lighter(115), 1.0);    // the far hoop, edge on
+        ellipse(p, QRectF(1.8, 2.5, 3.2, h - 5), goatskin, 0.5);       // and its goatskin
+        const int vs = 4;                                              // the V lacing
         QPainterPath lace;
         for (int i = 0; i <= vs; ++i) {
             const double y = 3 + i * (h - 6) / vs;
@@ -339,8 +342,7 @@ Drawing tambora()
 // A dholak on its side: a long bulging wooden barrel, both heads showing as ovals at its ends,
 // the rope laced head to head in a zig-zag and, on every strand, a bright steel tuning ring,
 // so a row of small silver rings runs along the drum's middle.
-Drawing dholak()
-{
+Drawing dholak() {
     const double w = 38, h = 18;
     return drawing(w, h, [=](QPainter &p) {
         QPainterPath b;
@@ -370,8 +372,7 @@ Drawing dholak()
     });
 }
 
-Drawing timpani(double r)
-{
+Drawing timpani(double r) {
     const double s = 2 * r + 6;
     return drawing(s, 2 * r + 9, [=](QPainter &p) { kettle(p, {s / 2, r + 7}, r); });
 }
@@ -380,8 +381,7 @@ Drawing timpani(double r)
 // below the head: conga and atabaque are barrels with metal bands, the djembe a goblet with its
 // rope laced in a zig-zag down the bowl.
 enum class Hand { Barrel, Goblet };
-void handDrum(QPainter &p, QPointF c, double r, double len, QColor shell, Hand kind)
-{
+void handDrum(QPainter &p, QPointF c, double r, double len, QColor shell, Hand kind) {
     const double ry = r * 0.62, bot = c.y() + len;
     QPainterPath b;
     b.moveTo(c.x() - r, c.y());
@@ -398,7 +398,8 @@ void handDrum(QPainter &p, QPointF c, double r, double len, QColor shell, Hand k
         b.cubicTo(c.x() - r * bulge, c.y() + len * 0.4, c.x() - r * foot, c.y() + len * 0.7, c.x() - r * foot,
                   bot - 1.5);
         b.quadTo(c.x(), bot + 1.5, c.x() + r * foot, bot - 1.5);
-        b.cubicTo(c.x() + r * foot, c.y() + len * 0.7, c.x() + r * bulge, c.y() + len * 0.4, c.x() + r, c.y());
+        b.cubicTo(c.x() + r * foot, c.y() + len * 0.7, c.x() + r * bulge, c.y() + len * 0.4, c.x() + r,
+                  c.y());
     }
     b.closeSubpath();
     path(p, b, shell);
@@ -409,8 +410,8 @@ void handDrum(QPainter &p, QPointF c, double r, double len, QColor shell, Hand k
     flat(p, QRectF(c.x() - r * 0.6, c.y(), std::max(1.0, r * 0.18), len + 2), shell.lighter(125));
     if (kind == Hand::Barrel) {
         for (double t : {0.35, 0.75}) // metal bands round the staves
-            line(p, {c.x() - r * 1.2, c.y() + len * t}, {c.x() + r * 1.2, c.y() + len * t + 1.2}, colour::metalDark,
-                 1.0);
+            line(p, {c.x() - r * 1.2, c.y() + len * t}, {c.x() + r * 1.2, c.y() + len * t + 1.2},
+                 colour::metalDark, 1.0);
     } else {
         // rope from the head's hoop zig-zagging down to a ring low on the bowl
         const double low = c.y() + len * 0.5;
@@ -421,8 +422,7 @@ void handDrum(QPainter &p, QPointF c, double r, double len, QColor shell, Hand k
             const double x = c.x() - r + 2 * r * i / n;
             const double u = (x - c.x()) / r;
             const double top = c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)) + 0.5;
-            const QPointF pt(c.x() + (x - c.x()) * (down ? 1.0 : 0.55),
-                             down ? top : low);
+            const QPointF pt(c.x() + (x - c.x()) * (down ? 1.0 : 0.55), down ? top : low);
             if (i == 0)
                 zig.moveTo(pt);
             else
@@ -437,85 +437,107 @@ void handDrum(QPainter &p, QPointF c, double r, double len, QColor shell, Hand k
     }
     p.restore();
     // the head and its hoop
-    ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), kind == Hand::Barrel ? colour::metal : shell.darker(130));
+    ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry),
+            kind == Hand::Barrel ? colour::metal : shell.darker(130));
     ellipse(p, QRectF(c.x() - r + 1.3, c.y() - ry + 1.1, 2 * r - 2.6, 2 * ry - 2.2), colour::drumHead, 0.6);
 }
 
-Drawing handDrumAlone(double r, double len, QColor shell, Hand kind)
-{
+Drawing handDrumAlone(double r, double len, QColor shell, Hand kind) {
     const double ry = r * 0.62;
-    return drawing(2 * r + 2, ry + len + 3, [=](QPainter &p) { handDrum(p, {r + 1, ry + 1}, r, len, shell, kind); });
+    return drawing(2 * r + 2, ry + len + 3, [=](QPainter &p) {
+        handDrum(p, {r + 1, ry + 1}, r, len, shell, kind);
+    });
 }
 
-// The tambor alegre standing, seen from above and a little in front, as big as its footprint
-// lets it be and with nothing beside it: a player's knees or arms round a small drum made it a
-// chair or an accordion. Its broad goat-skin head sits in a dark wooden hoop across the whole
-// top; under it the wooden body swells a little like a barrel and comes in again at its foot
-// (never a goblet's narrow waist), and what a crew tunes it by is drawn boldest: the pale cords
-// running from the head's hoop down to a ring of big light wooden wedges driven in all round the
-// lower body, each cord's V ending on a wedge.
-Drawing tamborAlegre()
-{
-    const double r = 11.0, ry = 4.4, len = 15.4;
-    const QColor wedge{244, 220, 166}, body = colour::wood;
-    return drawing(24, 21, [=](QPainter &p) {
-        p.setClipRect(QRectF(0, 0, 24, 21)); // the barrel's fullest sides and its foot at the edges
-        const QPointF c(12, ry + 0.3);
-        const double bot = c.y() + len, ringY = c.y() + len * 0.66;
-        // where the body's side is at height `y`: fullest a third of the way down
-        const auto half = [&](double y) {
-            const double t = (y - c.y()) / len;
-            return r + 0.9 * std::sin(M_PI * std::min(1.0, t * 1.5)) - (t > 0.66 ? (t - 0.66) * 6.0 : 0.0);
-        };
+// The tambor alegre standing, seen from above and a little in front, alone and as big as its
+// footprint lets it be: its goat-skin head, plain with no dark patch, in a dark wooden hoop across
+// the top, and under it the body of one log, straight-sided and narrowing down to its foot, so it
+// never swells like a barrel. Pale cords zig-zag the whole way down from the head's hoop to a
+// second hoop low on the body, and under that hoop, at the very foot, a close ring of big light
+// wooden wedges is driven in. Squat with its wedges half-way up the cords, it was a tabla.
+Drawing tamborAlegre() {
+    return drawing(24, 21, [](QPainter &p) {
+        p.setClipRect(QRectF(0, 0, 24, 21)); // the hoop's ends and the foot at the picture's edges
+        const QPointF c(12, 3.7);
+        const double r = 11.8, ry = 3.5, foot = 8.8, bot = 19.4, ringY = 13.6;
+        const QColor wedge{246, 224, 172}, cord{248, 240, 214}, body = colour::woodMid;
+        // where the body's side is at height `y`
+        const auto half = [&](double y) { return r + (foot - r) * (y - c.y()) / (bot - c.y()); };
+        // how far below the rim's middle line the front of a ring of half-width `w` comes
+        const auto sag = [&](double w, double u) { return ry * w / r * std::sqrt(std::max(0.0, 1 - u * u)); };
         QPainterPath b;
         b.moveTo(c.x() - r, c.y());
-        for (double y = c.y(); y <= bot - 1.0; y += 0.5)
-            b.lineTo(c.x() - half(y), y);
-        b.quadTo(c.x(), bot + 1.0, c.x() + half(bot - 1.0), bot - 1.0);
-        for (double y = bot - 1.0; y >= c.y(); y -= 0.5)
-            b.lineTo(c.x() + half(y), y);
+        b.lineTo(c.x() - foot, bot);
+        b.arcTo(QRectF(c.x() - foot, bot - sag(foot, 0), 2 * foot, 2 * sag(foot, 0)), 180, 180);
+        b.lineTo(c.x() + r, c.y());
         b.closeSubpath();
         path(p, b, body);
         p.save();
-        p.setClipPath(b);
-        flat(p, QRectF(c.x() + r * 0.5, c.y(), r + 2, len + 2), body.darker(130)); // the shade down its side
-        flat(p, QRectF(c.x() - r * 0.7, c.y(), 1.4, len + 2), body.lighter(115));
-        // the cords in V's from the head's hoop down to the wedges and back up
-        const int n = 7;
-        const auto wedgeAt = [&](int i) {
-            const double u = -0.84 + i * 1.68 / (n - 1);
-            return QPointF(c.x() + u * half(ringY), ringY + ry * 0.45 * std::sqrt(1 - u * u));
-        };
+        p.setClipPath(b, Qt::IntersectClip);
+        flat(p, QRectF(c.x() + 5.0, c.y(), r, 20), body.darker(130)); // the shade down its far side
+        flat(p, QRectF(c.x() - 8.0, c.y(), 1.5, 20), body.lighter(115));
+        // the cords in V's from the head's hoop down to the low hoop and back up, pale on the wood
+        // with no dark edging: edged, they ran together into a dark cage
         QPainterPath lacing;
-        for (int i = 0; i < n; ++i) {
-            const double u = -0.84 + (i - 0.5) * 1.68 / (n - 1);
+        const int n = 4;
+        for (int i = 0; i <= 2 * n; ++i) {
+            const double u = -0.92 + 1.84 * i / (2 * n);
+            const double y = i % 2 ? ringY : c.y();
+            const QPointF at(c.x() + u * half(y), y + sag(half(y), u) - (i % 2 ? 0.2 : 0.0));
             if (i == 0)
-                lacing.moveTo(c.x() + u * r, c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)));
-            lacing.lineTo(wedgeAt(i));
-            const double v = std::min(1.0, u + 1.68 / (n - 1));
-            lacing.lineTo(c.x() + v * r, c.y() + ry * std::sqrt(std::max(0.0, 1 - v * v)));
+                lacing.moveTo(at);
+            else
+                lacing.lineTo(at);
         }
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(colour::outline, 2.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.setPen(QPen(cord, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         p.drawPath(lacing);
-        p.setPen(QPen(rope, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-        p.drawPath(lacing);
-        p.restore();
-        // the wedges, big and light with dark edges, standing round the lower body like teeth
-        for (int i = 0; i < n; ++i) {
-            const QPointF at = wedgeAt(i);
-            const double u = (at.x() - c.x()) / half(ringY);
-            const double hw = 1.3 * std::sqrt(1 - u * u) + 0.4; // narrower as they turn away
-            poly(p,
-                 QPolygonF({{at.x() - hw, at.y() - 1.2},
-                            {at.x() + hw, at.y() - 1.2},
-                            {at.x() + hw * 0.5, at.y() + 4.6},
-                            {at.x() - hw * 0.5, at.y() + 4.6}}),
-                 wedge, 0.5);
+        // the wedges driven in under the low hoop at the foot, broad heads up, narrower as they
+        // turn away, with the shade under the hoop between them
+        const double w = half(ringY);
+        flat(p, QRectF(0, ringY + 1.5, 24, 10), body.darker(175));
+        for (int i = 0; i < 6; ++i) {
+            const double u = -0.83 + i * 0.332, x = c.x() + u * w;
+            const double y = ringY + sag(w, u) - 0.2, hw = 1.1 * std::sqrt(1 - u * u) + 0.45;
+            poly(p, QPolygonF({{x - hw, y}, {x + hw, y}, {x + hw * 0.5, y + 5.4}, {x - hw * 0.5, y + 5.4}}),
+                 wedge, 0);
         }
+        // the low hoop the cords pull down on, over the wedges
+        p.setPen(QPen(colour::woodDeep, 1.2, Qt::SolidLine, Qt::FlatCap));
+        p.drawArc(QRectF(c.x() - w, ringY - sag(w, 0), 2 * w, 2 * sag(w, 0)), 180 * 16, 180 * 16);
+        p.restore();
         // the head in its wooden hoop
         ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), colour::woodDark);
-        ellipse(p, QRectF(c.x() - r + 1.3, c.y() - ry + 1.0, 2 * r - 2.6, 2 * ry - 2.0), hide, 0.6);
+        ellipse(p, QRectF(c.x() - r + 1.3, c.y() - ry + 0.8, 2 * r - 2.6, 2 * ry - 1.6), hide, 0.6);
+    });
+}
+
+// The tamborim on the floor beside its stick, seen from high above: a small frame drum half a
+// snare's width, its black nylon head in a bright steel hoop, and under the hoop's front only a
+// sliver of the frame, as shallow as it is in the hand; a deep shell with lugs down it was a
+// snare. Below it the baqueta, three thin black rods bound in tape at the grip and again
+// half-way, splaying loose at their ends, so it reads as the flexible multi-rod stick and never
+// as a snare's stick. The stick lies clear of the drum: across the head it was a snare's stick,
+// and out past the rim a banjo's neck.
+Drawing tamborim() {
+    return drawing(17, 26, [](QPainter &p) {
+        const QRectF hoop(0, 0, 17, 12.4);
+        const QPointF c = hoop.center();
+        const QColor steel(232, 235, 240), nylon(30, 30, 34), tape(204, 44, 40), rodInk(24, 24, 28);
+        // the frame's sliver under the hoop's front, no deeper than two pixels
+        path(p, cylinderSide(c, 8.0, c.y() + 2.2, 6.2), colour::metal, 0);
+        ellipse(p, hoop, steel, 1.0);
+        ellipse(p, hoop.adjusted(2.0, 2.0, -2.0, -2.0), nylon, 0);
+        // the baqueta below, grip at the left: three rods a pixel thick with the floor between,
+        // the upper two stepping apart past the binding as loose rods splay
+        const auto rodRun = [&](int from, int to, int row) {
+            flat(p, QRectF(from, row, to - from, 1), rodInk);
+        };
+        rodRun(6, 12, 21), rodRun(12, 13, 20), rodRun(13, 17, 19);
+        rodRun(6, 13, 23), rodRun(13, 17, 22);
+        rodRun(6, 17, 25);
+        flat(p, QRectF(0, 21, 6, 5), tape); // the grip wound in tape
+        flat(p, QRectF(8, 21, 2, 5), tape); // and the tape binding them half-way
     });
 }
 
@@ -525,8 +547,7 @@ Drawing tamborAlegre()
 // sided body of plain wood ending in a second dark hoop, and between the two hoops the rope
 // laced in a close, bold zig-zag all round the body. A cone or a bowl under the head read as a
 // djembe's goblet; a tall barrel would be a conga, and wedges are the tambor alegre's.
-Drawing cajaVallenata()
-{
+Drawing cajaVallenata() {
     const double w = 17, h = 18;
     return drawing(w, h, [=](QPainter &p) {
         const double r = 7.9, ry = 3.6, foot = 7.3, bot = 15.6;
@@ -585,8 +606,7 @@ Drawing cajaVallenata()
 // hanging down the front. Legs splayed out from under it drew a goblet's foot and the whole read as a djembe,
 // so the stand's legs come straight down either side of the barrel, and a thin iron hoop binds the staves
 // just above the foot, as a cooper's barrel is bound; no collar or lugs, which would make it a conga.
-Drawing atabaque()
-{
+Drawing atabaque() {
     const double r = 7.5, len = 46, w = 2 * r + 8, ry = r * 0.62;
     const QColor wedge{226, 188, 124}, cloth{246, 244, 236}, clothShade{206, 204, 198};
     return drawing(w, ry + len + 3, [=](QPainter &p) {
@@ -667,8 +687,7 @@ Drawing atabaque()
 // own short foot ring, a light rim round its plain hide head, the hammer's dents catching the
 // light on the bowl. A black spot on the head, or pale straps laced down the shell, made a
 // tabla; a shining copper bowl read as a timpano.
-void nagara(QPainter &p, QPointF c, double r)
-{
+void nagara(QPainter &p, QPointF c, double r) {
     const QColor iron{78, 70, 66}, metalLight{132, 124, 118}, metalDark{44, 40, 38}, dent{112, 104, 98};
     const double ry = r * 0.5, depth = r * 0.92; // the bowl's bottom lies `depth` below the rim
     // the foot ring it stands on, under the bowl's round bottom
@@ -712,15 +731,15 @@ void naqqaraStick(QPainter &p, QPointF grip, QPointF bow, QPointF tip) {
 // A six-bass: six steel barrels standing in two rows, each a full oil drum with its rolled
 // hoops round the painted shell and a few large note fields on the chromed top; the player's
 // rubber-tipped mallets lie on a drum. The front row hides the back row's lower shells.
-void bassBarrel(QPainter &p, QPointF c, double r, double depth)
-{
+void bassBarrel(QPainter &p, QPointF c, double r, double depth) {
     const double ry = r * 0.58, bottom = c.y() + depth;
     const QPainterPath shell = cylinderSide(c, r, bottom, ry);
     path(p, shell, barrelPaint);
     p.save();
     p.setClipPath(shell);
     flat(p, QRectF(c.x() + r * 0.5, c.y(), r, depth + ry + 1), barrelPaint.darker(130));
-    flat(p, QRectF(c.x() - r * 0.7, c.y(), std::max(1.0, r * 0.14), depth + ry + 1), barrelPaint.lighter(135));
+    flat(p, QRectF(c.x() - r * 0.7, c.y(), std::max(1.0, r * 0.14), depth + ry + 1),
+         barrelPaint.lighter(135));
     p.setBrush(Qt::NoBrush);
     for (double t : {0.36, 0.72}) { // the rolled hoops
         const QRectF band(c.x() - r, c.y() + depth * t - ry, 2 * r, 2 * ry);
@@ -733,13 +752,13 @@ void bassBarrel(QPainter &p, QPointF c, double r, double depth)
     ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), colour::metalLight); // the chrome rim
     ellipse(p, QRectF(c.x() - r + 1.3, c.y() - ry + 1, 2 * r - 2.6, 2 * ry - 2), pan, 0.5);
     for (int i = 0; i < 3; ++i) // three big note fields
-        ellipse(p, QRectF(c.x() - r * 0.62 + i * r * 0.42, c.y() - ry * 0.45 + (i == 1 ? -ry * 0.15 : ry * 0.1),
-                          r * 0.4, ry * 0.7),
+        ellipse(p,
+                QRectF(c.x() - r * 0.62 + i * r * 0.42, c.y() - ry * 0.45 + (i == 1 ? -ry * 0.15 : ry * 0.1),
+                       r * 0.4, ry * 0.7),
                 colour::metalLight, 0.4);
 }
 
-Drawing sixBass()
-{
+Drawing sixBass() {
     return drawing(102, 68, [](QPainter &p) {
         const double r = 16, ry = r * 0.58;
         for (int i = 0; i < 3; ++i)
@@ -753,8 +772,7 @@ Drawing sixBass()
     });
 }
 
-Drawing fallback(const Item &)
-{
+Drawing fallback(const Item &) {
     return shellDrumAlone({10, 7, colour::wood});
 }
 
@@ -789,7 +807,8 @@ const std::map<QString, Routine> table = {
              tripod(p, {20, 16}, 10, 90, colour::metal, 1.2);
              box(p, QRectF(16, 1, 8, 7), colour::metalDark, 1); // cowbell between the shells
              shellDrum(p, {9, 9}, {8, 5, colour::metalLight, Hardware::Lugs, 4, false, colour::metalLight});
-             shellDrum(p, {31, 9}, {8.5, 5, colour::metalLight, Hardware::Lugs, 4, false, colour::metalLight});
+             shellDrum(p, {31, 9},
+                       {8.5, 5, colour::metalLight, Hardware::Lugs, 4, false, colour::metalLight});
              for (double dx : {0.0, 3.0})
                  rod(p, {4 + dx, 21}, {16 + dx, 5}, 0.9, colour::wood);
          });
@@ -869,10 +888,10 @@ const std::map<QString, Routine> table = {
              p.drawArc(QRectF(1.5, 6, 23, 16), 200 * 16, 140 * 16); // the painted band round the belly
              p.setPen(ink(0.7, QColor(236, 214, 170)));
              for (double x = 5; x < 22; x += 3)
-                 p.drawLine(QPointF(x, 19.5), QPointF(x + 1.5, 21)); // the band's painted ticks
+                 p.drawLine(QPointF(x, 19.5), QPointF(x + 1.5, 21));       // the band's painted ticks
              ellipse(p, QRectF(5.5, 6, 15, 8), QColor(210, 130, 92), 0.8); // shoulder highlight
-             ellipse(p, QRectF(7.5, 0, 11, 7), clayDark); // the rim of the neck
-             ellipse(p, QRectF(9.5, 1.5, 7, 4), QColor(40, 22, 16), 0.5); // the open mouth
+             ellipse(p, QRectF(7.5, 0, 11, 7), clayDark);                  // the rim of the neck
+             ellipse(p, QRectF(9.5, 1.5, 7, 4), QColor(40, 22, 16), 0.5);  // the open mouth
          });
      }},
     {"Daf",
@@ -952,41 +971,7 @@ const std::map<QString, Routine> table = {
                  line(p, polar(polar(c, 8.6, 140), off, 50), polar(polar(c, 7.0, 140), off, 50), crease, 0.5);
          });
      }},
-    {"Tamborim",
-     [](const Item &) {
-         // A small drum seen from high above, standing on its own: a nearly round pale head in
-         // a bright steel rim over a short steel shell with its dark tension lugs, and one short
-         // thin stick lying on the head, wholly inside the rim and clear of its middle. Nothing
-         // leaves the drum: a stick running out past the rim read as a banjo's neck, a hand
-         // under it as a microphone's handle. No jingles either, which make a tambourine.
-         return drawing(17, 26, [](QPainter &p) {
-             const QPointF c(8.5, 8.2);
-             const double r = 7.9, ry = 7.3, depth = 9.8;
-             const QColor steel(206, 210, 218), lug(34, 34, 38), stick(126, 84, 48);
-             const QPainterPath shell = cylinderSide(c, r - 0.1, c.y() + depth, ry);
-             path(p, shell, steel, 0.9);
-             p.save();
-             p.setClipPath(shell);
-             flat(p, QRectF(c.x() + r * 0.45, c.y(), r, depth + ry + 1), steel.darker(122)); // shade, right
-             // the bottom hoop, a second steel band round the shell's foot
-             p.setPen(ink(1.6, steel.darker(140)));
-             p.setBrush(Qt::NoBrush);
-             p.drawArc(QRectF(c.x() - r + 0.8, c.y() + depth - ry + 0.8, 2 * r - 1.6, 2 * ry - 2.2), 190 * 16,
-                       160 * 16);
-             p.restore();
-             for (int i = 0; i < 5; ++i) { // the lugs round the shell's front
-                 const double u = -0.8 + 0.4 * i, x = c.x() + u * r;
-                 const double y = c.y() + ry * std::sqrt(1 - u * u) + depth * 0.5 - 1.2;
-                 box(p, QRectF(x - 0.8, y - 1.6, 1.6, 3.2), lug, 0, 0.3);
-             }
-             ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), steel, 0.9); // the rim
-             ellipse(p, QRectF(c.x() - r + 1.4, c.y() - ry + 1.3, 2 * r - 2.8, 2 * ry - 2.6),
-                     colour::drumHead, 0.6);
-             // the stick, lying on the head's lower half, its bead toward the right
-             rod(p, {3.6, 11.0}, {12.6, 9.0}, 1.0, stick);
-             disc(p, {12.8, 8.95}, 0.9, stick.darker(130), 0.4);
-         });
-     }},
+    {"Tamborim", [](const Item &) { return tamborim(); }},
     {"Triangle",
      [](const Item &) {
          // A triangle of thick polished steel standing on its base, point at the top, its ends
@@ -1095,7 +1080,7 @@ const std::map<QString, Routine> table = {
                  disc(p, foot, 1.2, QColor(40, 40, 44), 0);
              }
              box(p, QRectF(12.5, 16, 5, 4), colour::metalDark, 0.6, 0.6); // the clamp
-             disc(p, {15, 20.2}, 1.2, colour::metalLight, 0.5);                // its wing bolt
+             disc(p, {15, 20.2}, 1.2, colour::metalLight, 0.5);           // its wing bolt
              box(p, QRectF(0.5, 0.5, 29, 16), QColor(64, 64, 70), 2, 1.2);
              flat(p, QRectF(4, 1.6, 22, 1.4), QColor(92, 92, 100)); // the button strip
              for (double x : {6.0, 9.0, 12.0})
@@ -1147,7 +1132,7 @@ const std::map<QString, Routine> table = {
              p.drawArc(QRectF(30, 3.5, 12, 53), -90 * 16, 180 * 16);
              for (double y = 9; y < 54; y += 9) // tension rods from hoop to hoop
                  line(p, {18, y}, {37, y}, colour::metalLight, 0.8);
-             ellipse(p, QRectF(5, 2, 24, 56), colour::woodDark); // near hoop
+             ellipse(p, QRectF(5, 2, 24, 56), colour::woodDark);      // near hoop
              ellipse(p, QRectF(7, 4, 20, 52), colour::drumHead, 0.8); // near head
              for (int i = 0; i < 10; ++i)
                  disc(p, {17 + 11 * std::cos(i * M_PI / 5), 30 + 27 * std::sin(i * M_PI / 5)}, 1.0,
@@ -1176,8 +1161,8 @@ const std::map<QString, Routine> table = {
              box(p, QRectF(11, 5, 3, 5), colour::metal, 0, 0.7);
              box(p, QRectF(22, 5, 3, 5), colour::metal, 0, 0.7);
              box(p, QRectF(15, 0, 6, 8), colour::metalDark, 0, 1); // the footboard
-             flat(p, QRectF(16, 1, 4, 1.5), QColor(72, 72, 78));    // heel plate
-             for (double y : {13.0, 19.5, 26.0}) {                   // lugs, three a side
+             flat(p, QRectF(16, 1, 4, 1.5), QColor(72, 72, 78));   // heel plate
+             for (double y : {13.0, 19.5, 26.0}) {                 // lugs, three a side
                  box(p, QRectF(0.5, y, 2.5, 3), colour::metalLight, 0, 0.7);
                  box(p, QRectF(33, y, 2.5, 3), colour::metalLight, 0, 0.7);
              }
@@ -1190,15 +1175,15 @@ const std::map<QString, Routine> table = {
              round.setColorAt(1.0, colour::woodDark);
              p.setPen(ink(1));
              p.setBrush(round);
-             p.drawRect(QRectF(2.5, 9.5, 31, 25)); // the shell
-             box(p, QRectF(1, 9, 34, 3), hoop, 0, 1);  // batter hoop
-             box(p, QRectF(1, 32, 34, 3), hoop, 0, 1); // front hoop
+             p.drawRect(QRectF(2.5, 9.5, 31, 25));            // the shell
+             box(p, QRectF(1, 9, 34, 3), hoop, 0, 1);         // batter hoop
+             box(p, QRectF(1, 32, 34, 3), hoop, 0, 1);        // front hoop
              for (double x : {6.0, 12.0, 18.0, 24.0, 30.0}) { // tension rods from the hoops
                  line(p, {x, 12.5}, {x, 14}, colour::metalLight, 0.8);
                  line(p, {x, 30}, {x, 31.5}, colour::metalLight, 0.8);
              }
              rod(p, {18, 7.5}, {18, 9.5}, 1.0, colour::metalDark); // the beater's shaft
-             disc(p, {18, 8.2}, 1.8, felt, 0.7);                 // and its felt on the head
+             disc(p, {18, 8.2}, 1.8, felt, 0.7);                   // and its felt on the head
          });
      }},
     // shallow chrome snare on its basket stand, toms of growing depth, the deep aluminium surdo
@@ -1212,11 +1197,13 @@ const std::map<QString, Routine> table = {
     // arm that slants in from below to the side bracket; no stand and no strainer
     {"Tom1",
      [](const Item &) {
-         return shellDrumAlone({7.8, 9.5, tomWrap, Hardware::Lugs, 4, false, colour::metalLight, Shell::TomMount});
+         return shellDrumAlone(
+             {7.8, 9.5, tomWrap, Hardware::Lugs, 4, false, colour::metalLight, Shell::TomMount});
      }},
     {"Tom2",
      [](const Item &) {
-         return shellDrumAlone({9.5, 9.5, tomWrap, Hardware::Lugs, 4, false, colour::metalLight, Shell::TomMount});
+         return shellDrumAlone(
+             {9.5, 9.5, tomWrap, Hardware::Lugs, 4, false, colour::metalLight, Shell::TomMount});
      }},
     {"FloorTom",
      [](const Item &) {
@@ -1252,7 +1239,8 @@ const std::map<QString, Routine> table = {
              }
              for (int i = 0; i < 12; ++i) { // the rods' tops on the hoop, all the way round
                  const double a = qDegreesToRadians(i * 30.0 + 15);
-                 disc(p, {c.x() + (d.r - 0.6) * std::cos(a), c.y() + (ry - 0.5) * std::sin(a)}, 0.9, colour::metalLight, 0.4);
+                 disc(p, {c.x() + (d.r - 0.6) * std::cos(a), c.y() + (ry - 0.5) * std::sin(a)}, 0.9,
+                      colour::metalLight, 0.4);
              }
              for (double side : {-1.0, 1.0}) {
                  // the strap, out and up to the player's shoulders, and its woven stripe
@@ -1290,8 +1278,7 @@ const Registrar reg("drum/percussion", Viewpoint::AboveFrontFace, byLabel(table,
 } // namespace
 
 namespace inst {
-void paintConga(QPainter &p, QPointF head, double r, double length, const QColor &shell)
-{
+void paintConga(QPainter &p, QPointF head, double r, double length, const QColor &shell) {
     handDrum(p, head, r, length, shell, Hand::Barrel);
 }
 } // namespace inst
