@@ -1514,6 +1514,33 @@ TEST(Families, TheChairsBackrestIsAStraightBarAcrossItsTop) {
     }
 }
 
+TEST(Families, TheChairIsABroadBlackSeatOnLegsAtItsCorners) {
+    // An orange square seat between four splayed legs read as a drum on its stand. The chair is a
+    // venue's black stage chair: nothing in it is warm like a drum's shell or wood; its seat is a
+    // broad board, most of the picture wide through rows of its lower half; its legs stand at
+    // the seat's corners, so the picture's own corners, where splayed legs reach, are floor; and
+    // down its middle the floor shows between the backrest and the seat.
+    const QImage image = frontAt1x(QStringLiteral("Chair")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull());
+    const int w = image.width(), h = image.height();
+    const QRgb floor = qRgb(255, 255, 255);
+    EXPECT_EQ(pixelsWhere(image, 0, [&](QRgb px) { return px != floor && qRed(px) - qBlue(px) > 30; }), 0)
+        << "warm pixels";
+    int broad = 0; // lower rows filled across the middle three quarters
+    for (int y = h / 2; y < h; ++y)
+        broad += runsOf(w / 8, w - w / 8, [&](int x) { return image.pixel(x, y) != floor; }) == 1 &&
+                         image.pixel(w / 8, y) != floor && image.pixel(w - 1 - w / 8, y) != floor
+                     ? 1
+                     : 0;
+    EXPECT_GE(broad, h / 3) << "rows of the broad seat";
+    for (const QPoint corner : {QPoint(0, 0), QPoint(w - 2, 0), QPoint(0, h - 2), QPoint(w - 2, h - 2)})
+        EXPECT_EQ(
+            pixelsWhere(image.copy(corner.x(), corner.y(), 2, 2), 0, [&](QRgb px) { return px != floor; }), 0)
+            << "ink in the picture's corner at " << corner.x() << "," << corner.y();
+    EXPECT_EQ(runsOf(0, h, [&](int y) { return image.pixel(w / 2, y) != floor; }), 2)
+        << "backrest and seat apart down the middle";
+}
+
 TEST(Families, TheStoolIsSeenFromTheFrontOnStraightWoodenLegsTiedByARung) {
     // Seen from above, a round grained top with legs crossing under it read as a frame drum's
     // head. The stool is seen from the front: its wooden seat is the widest thing, across the top
