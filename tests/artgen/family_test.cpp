@@ -1524,6 +1524,33 @@ TEST(Families, TheChairsBackrestIsAStraightBarAcrossItsTop) {
     }
 }
 
+TEST(Families, TheChairIsABroadBlackSeatOnLegsAtItsCorners) {
+    // An orange square seat between four splayed legs read as a drum on its stand. The chair is a
+    // venue's black stage chair: nothing in it is warm like a drum's shell or wood; its seat is a
+    // broad board, most of the picture wide through rows of its lower half; its legs stand at
+    // the seat's corners, so the picture's own corners, where splayed legs reach, are floor; and
+    // down its middle the floor shows between the backrest and the seat.
+    const QImage image = frontAt1x(QStringLiteral("Chair")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull());
+    const int w = image.width(), h = image.height();
+    const QRgb floor = qRgb(255, 255, 255);
+    EXPECT_EQ(pixelsWhere(image, 0, [&](QRgb px) { return px != floor && qRed(px) - qBlue(px) > 30; }), 0)
+        << "warm pixels";
+    int broad = 0; // lower rows filled across the middle three quarters
+    for (int y = h / 2; y < h; ++y)
+        broad += runsOf(w / 8, w - w / 8, [&](int x) { return image.pixel(x, y) != floor; }) == 1 &&
+                         image.pixel(w / 8, y) != floor && image.pixel(w - 1 - w / 8, y) != floor
+                     ? 1
+                     : 0;
+    EXPECT_GE(broad, h / 3) << "rows of the broad seat";
+    for (const QPoint corner : {QPoint(0, 0), QPoint(w - 2, 0), QPoint(0, h - 2), QPoint(w - 2, h - 2)})
+        EXPECT_EQ(
+            pixelsWhere(image.copy(corner.x(), corner.y(), 2, 2), 0, [&](QRgb px) { return px != floor; }), 0)
+            << "ink in the picture's corner at " << corner.x() << "," << corner.y();
+    EXPECT_EQ(runsOf(0, h, [&](int y) { return image.pixel(w / 2, y) != floor; }), 2)
+        << "backrest and seat apart down the middle";
+}
+
 TEST(Families, TheStoolIsSeenFromTheFrontOnStraightWoodenLegsTiedByARung) {
     // Seen from above, a round grained top with legs crossing under it read as a frame drum's
     // head. The stool is seen from the front: its wooden seat is the widest thing, across the top
@@ -2622,35 +2649,31 @@ TEST(Families, TheGuiraIsATubeWithAnOpenEnd) {
         << "the dark inside of the open end";
 }
 
-TEST(Families, TheBigBandStandsChairIsTuckedInUnderItsDesk) {
-    // A chair standing clear behind the stand, its whole seat and legs showing, read as a chair at
-    // a desk or a stool at an upright piano. The stand is drawn as it is alone, and the chair,
-    // narrower than it, runs on under its desk: the row just above the desk is the seat alone, one
-    // run in the middle no wider than half the desk, joined to the desk with no floor between.
-    const QImage alone = lone("BigBand"), withChair = lone("BigBand_w");
+TEST(Families, TheBigBandStandsChairIsTheEmptyStageChairBehindIt) {
+    // A brown seat showing over the desk read as a person's head and shoulders at a desk. The
+    // stand is drawn as it is alone; behind it stands the chair exactly as it is drawn on its
+    // own, whole, with nothing warm above the desk where a head would show.
+    const QImage alone = lone("BigBand"), withChair = lone("BigBand_w"), chair = lone("Chair");
     ASSERT_FALSE(alone.isNull());
     ASSERT_FALSE(withChair.isNull());
+    ASSERT_FALSE(chair.isNull());
     ASSERT_EQ(alone.width(), withChair.width());
+    ASSERT_GT(withChair.height(), alone.height() + chair.height() - 3);
     const int half = alone.height() / 2; // the stand's front half, below anything of the chair
     EXPECT_EQ(withChair.copy(0, withChair.height() - half, alone.width(), half),
               alone.copy(0, alone.height() - half, alone.width(), half))
         << "the stand as drawn alone";
-    int desk = 0; // the desk's top row: the first that spans three quarters of the picture
-    while (desk < withChair.height()) {
-        const auto [from, to] = rowSpan(withChair, desk);
-        if ((to - from + 1) * 4 >= withChair.width() * 3)
-            break;
-        ++desk;
-    }
-    ASSERT_GT(desk, 0) << "the chair stands behind the desk";
-    const int above = desk - 1;
-    const auto [left, right] = rowSpan(withChair, above);
-    ASSERT_LE(left, right) << "the chair reaches the desk";
-    EXPECT_EQ(
-        runsOf(0, withChair.width(), [&](int x) { return withChair.pixel(x, above) != qRgb(255, 255, 255); }),
-        1);
-    EXPECT_LE((right - left + 1) * 2, alone.width()) << "the seat's width";
-    EXPECT_LE(std::abs(left + right - (alone.width() - 1)), 2) << "the seat is centred";
+    const int behind = withChair.height() - alone.height(); // the rows above the stand's desk
+    const QImage shown = chair.copy(0, 0, chair.width(), std::min(chair.height(), behind));
+    bool found = false;
+    for (int y = 0; y + shown.height() <= behind && !found; ++y)
+        for (int x = 0; x + shown.width() <= withChair.width() && !found; ++x)
+            found = withChair.copy(x, y, shown.width(), shown.height()) == shown;
+    EXPECT_TRUE(found) << "the chair as drawn alone, whole behind the stand";
+    EXPECT_EQ(pixelsWhere(withChair.copy(0, 0, withChair.width(), behind), 0,
+                          [](QRgb px) { return px != qRgb(255, 255, 255) && qRed(px) - qBlue(px) > 30; }),
+              0)
+        << "warm pixels above the desk";
 }
 
 TEST(Families, TheEnglishHornIsBrownWoodUnderASilverHook) {

@@ -324,4 +324,45 @@ inline void chairAt(QPainter &p, double x, double y, QColor seat = colour::wood)
     p.drawPath(rail);
 }
 
+// A stage chair from above, as a venue sets them out for the band: black seat and backrest on a
+// grey tubular frame. Its footprint is 16 x 18 from (x, y), backrest at the top. What names it a
+// chair and nothing else is the straight backrest standing apart from the seat on the frame's two
+// posts, the floor showing between; the seat is a broad square board with its front lip catching
+// the light; and the legs stand straight down at its corners, only their feet peeping out. Legs
+// splayed out from under a small wooden seat read as a drum on its stand, and anything brown and
+// rounded over a music stand reads as a player's head.
+inline void stageChair(QPainter &p, double x, double y) {
+    const QColor shell{50, 50, 56}, padding{78, 78, 88}, lip{138, 138, 148}, tube{168, 170, 176};
+    // A board on whole pixels with its outline inside, the corners on one side taken off a pixel
+    // (the seat's front, the backrest's top), as the moulded shell is rounded there.
+    const auto board = [&](QRectF r, bool roundFront) {
+        const QRectF in = r.adjusted(0.5, 0.5, -0.5, -0.5); // where the outline's middle runs
+        const double rounded = roundFront ? in.bottom() : in.top(),
+                     square = roundFront ? in.top() : in.bottom();
+        const double back = roundFront ? -1.0 : 1.0; // a pixel back from the rounded edge
+        poly(p,
+             QPolygonF({{in.left(), square},
+                        {in.right(), square},
+                        {in.right(), rounded + back},
+                        {in.right() - 1, rounded},
+                        {in.left() + 1, rounded},
+                        {in.left(), rounded + back}}),
+             shell);
+    };
+    // the legs straight down just inside the seat's corners, only their feet peeping out at its sides
+    for (const double fx : {x - 2, x + 15})
+        for (const double fy : {y + 7, y + 14})
+            box(p, QRectF(fx, fy, 3, 3), tube);
+    // the seat: a square board, the padding a shade lighter inside its rim, the lit front lip
+    board(QRectF(x, y + 6, 16, 13), true);
+    flat(p, QRectF(x + 2, y + 8, 12, 7), padding);
+    flat(p, QRectF(x + 1, y + 16, 14, 1), lip);
+    // the frame's two posts up from the seat's back corners, the floor showing between them
+    for (const double px : {x + 2.5, x + 13.5})
+        bar(p, {px, y + 3}, {px, y + 6}, tube);
+    // the backrest: one straight bar across, as wide as the seat, the light along its top edge
+    board(QRectF(x, y - 1, 16, 4), false);
+    flat(p, QRectF(x + 1, y, 14, 1), lip);
+}
+
 } // namespace art::shapes

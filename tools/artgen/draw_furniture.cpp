@@ -8,30 +8,11 @@ using namespace shapes;
 const QColor cushion{44, 44, 48}, fabric{110, 98, 140}, fabricDark{84, 74, 110},
     chrome{176, 178, 182};
 
-// A chair alone on a plot must not read as a box (a cajon is a plain wooden square): its four
-// legs stand out dark past the seat's four corners to their feet, and the backrest is a bar of
-// its own behind the seat, held on two posts with the floor showing between. Seat and backrest
-// are straight-edged, a square board and a straight bar: a rounded seat under an arched rail
-// read as a small drum on its stand.
+// A chair alone on a plot: the stage chair the big-band stand's player sits on too, so a crew
+// knows the one chair wherever it shows.
 Drawing chair()
 {
-    return drawing(16, 18, [](QPainter &p) {
-        const QColor leg{62, 40, 24};
-        for (QPointF foot : {QPointF(-0.6, 4.8), QPointF(16.6, 4.8), QPointF(-0.6, 17.4), QPointF(16.6, 17.4)}) {
-            const QPointF corner(foot.x() < 8 ? 4.6 : 11.4, foot.y() < 10 ? 8.2 : 14.0);
-            rod(p, corner, foot, 1.8, leg); // each leg, splayed out from under a corner
-            disc(p, foot, 1.0, leg.darker(150), 0.4);
-        }
-        // the seat: square, a board with its light front edge and a line where the back boards meet
-        box(p, QRectF(3.4, 7.0, 9.2, 8.8), colour::wood, 0.6, 1.0);
-        line(p, {4.4, 14.6}, {11.6, 14.6}, colour::wood.lighter(118), 0.8);
-        line(p, {4.2, 10.6}, {11.8, 10.6}, colour::woodMid, 0.6);
-        // the backrest's two posts rising from the seat's back corners, the floor between them
-        for (double px : {4.4, 11.6})
-            box(p, QRectF(px - 0.9, 3.0, 1.8, 4.2), colour::woodDeep, 0, 0.5);
-        // the backrest: one straight bar across the top, as wide as the seat and then some
-        box(p, QRectF(2.4, -0.4, 11.2, 3.6), colour::woodDark, 0.4, 1.0);
-    });
+    return drawing(16, 18, [](QPainter &p) { stageChair(p, 0, 0); });
 }
 
 // A low wooden stool seen from the front: a round seat with its top's grain showing above a thick

@@ -426,42 +426,17 @@ Drawing musicStandWithLamps(int lamps)
     });
 }
 
-// The player's chair tucked in behind a big-band stand, seen from above: narrower than the
-// stand, its seat running on under the desk so the stand hides its front and its legs. What
-// shows is a chair's own: the backrest bowed round the player's back on its two posts, the floor
-// showing between them and the seat. Standing clear of the desk with its whole seat and its legs
-// showing, the chair and the stand read as a desk or a piano and its stool.
-void chairBehind(QPainter &p, double cx, double deskTop) {
-    const QColor seat = colour::woodMid;
-    QPainterPath top; // the seat, its back corners rounded, on under the desk
-    top.moveTo(cx - 6.5, deskTop + 6);
-    top.lineTo(cx - 6.5, 11);
-    top.quadTo(cx - 6.5, 8.5, cx - 4, 8.5);
-    top.lineTo(cx + 4, 8.5);
-    top.quadTo(cx + 6.5, 8.5, cx + 6.5, 11);
-    top.lineTo(cx + 6.5, deskTop + 6);
-    top.closeSubpath();
-    path(p, top, seat);
-    line(p, {cx - 3.5, 11}, {cx + 3.5, 11}, seat.darker(125), 1.0); // the seat dipping behind its back edge
-    for (double side : {-1.0, 1.0}) // the backrest's posts, the floor showing between them
-        box(p, QRectF(cx + side * 4.5 - 0.9, 4.0, 1.8, 5.0), colour::woodDeep, 0, 0.5);
-    QPainterPath rest(QPointF(cx - 7.5, 4.6)); // the backrest, bowed round the player's back
-    rest.quadTo(cx, 0.0, cx + 7.5, 4.6);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(colour::outline, 4.0, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(rest);
-    p.setPen(QPen(colour::woodDark, 2.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(rest);
-}
-
 // A big-band stand: the folding front board toward the audience (with the band's brass
 // trim), the music desk behind it carrying open parts with their staves toward the player.
+// With its chair, the stand is drawn as it is alone and the player's chair stands whole behind
+// it, the same black stage chair as on its own: a brown seat showing over the desk read as the
+// head and shoulders of someone sitting at a desk.
 Drawing bigBand(bool chair)
 {
     const double h = chair ? 40 : 20, top = chair ? 20 : 0;
     return drawing(32, h, [=](QPainter &p) {
         if (chair)
-            chairBehind(p, 16, top); // the player's chair, backrest upstage, tucked in under the desk
+            stageChair(p, 8, 1); // the player's empty chair right behind the stand, backrest upstage
         poly(p, QPolygonF({{1, top}, {31, top}, {32, top + 20}, {0, top + 20}}), panel); // desk and board
         for (double x0 : {3.0, 17.0}) {
             flat(p, QRectF(x0, top + 2, 12, 9), paper); // the parts
