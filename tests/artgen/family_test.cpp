@@ -2599,6 +2599,18 @@ TEST(Families, AnEmptyBoomStandsWeightIsSteelNotARoundBlackHead) {
         << "the steel weight";
 }
 
+TEST(Families, TheTamborimsSteelShellCarriesItsTuningLugs) {
+    // A small frame drum held up with a stick across it is a bodhran to a reader. The tamborim's
+    // head is tuned by lugs round a steel shell: separate dark blocks round the rim, where a
+    // bodhran's frame is one plain dark ring.
+    const Item *item = frontOf(QStringLiteral("Tamborim"));
+    ASSERT_NE(item, nullptr);
+    const QImage image =
+        renderItem(*item, 3.0).convertToFormat(QImage::Format_RGB32); // print scale: lugs apart
+    const auto lugs = patchAreas(image, [](QRgb px) { return nearColour(px, QColor(34, 34, 38), 8); });
+    EXPECT_GE(patchesSized(lugs, 8, 80), 3) << "lugs round the rim";
+}
+
 TEST(Families, AHeadsetMicsEarHooksStaySmallerThanItsCapsule) {
     // Round black cups at the ears read as headphones; a headset mic's hooks are small, and the
     // one big black round is the foam on the capsule at the mouth.
@@ -4031,61 +4043,38 @@ TEST(Families, TheOboesBellIsOnlyALipWiderThanItsLowerJoint) {
     EXPECT_LE(wider, 2) << "rows wider than the lower joint's " << joint + 1 << " px";
 }
 
-TEST(Families, TheTamborimIsAShallowBlackHeadedFrameDrumHalfASnaresWidth) {
-    // A steel shell with lugs down it under a white head read as a snare. The tamborim is a frame
-    // drum half a snare's width: at 1x a black head fills its hoop, and under the head's last row
-    // only the hoop's front and a sliver of frame show before the floor, where a snare's shell
-    // runs on down. No hand holds it either: a hand under it read as a microphone's handle.
-    const QImage image = lone("Tamborim"), snare = lone("SnareDrum");
-    ASSERT_FALSE(image.isNull());
-    ASSERT_FALSE(snare.isNull());
-    EXPECT_EQ(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, colour::skin, 24); }), 0) << "skin";
-    const auto widest = [](const QImage &picture, int rows) {
-        int most = 0;
-        for (int y = 0; y < rows; ++y)
-            most = std::max(most, rowSpan(picture, y).second - rowSpan(picture, y).first + 1);
-        return most;
-    };
-    EXPECT_LE(widest(image, image.height() / 2) * 100, widest(snare, snare.height()) * 65)
-        << "the drum's width";
-    const auto nylon = [](QRgb px) { return qGray(px) < 50; };
-    int headBottom = -1, black = 0;
-    for (int y = 0; y < image.height() / 2; ++y) {
-        const int n = pixelsWhere(image.copy(0, y, image.width(), 1), 0, nylon);
-        black += n;
-        if (n >= 5)
-            headBottom = y;
-    }
-    EXPECT_GE(black, 50) << "the black head's pixels";
-    ASSERT_GE(headBottom, 0) << "no head found";
-    int drumBottom = headBottom;
-    while (drumBottom + 1 < image.height() && rowSpan(image, drumBottom + 1).second >= 0)
-        ++drumBottom;
-    EXPECT_LE(drumBottom - headBottom, 5) << "rows of hoop and frame under the head";
-}
-
-TEST(Families, TheTamborimsStickIsABundleOfThinRodsLyingApartFromTheDrum) {
-    // One stick across the head made the drum a snare with its sticks, and one running out past
-    // the rim a banjo's neck. The baqueta lies clear of the drum, a white row between them, and
-    // is three thin rods with the floor between them: many columns down it cross three dark runs,
-    // where a single stick or a pair of them crosses one or two.
+TEST(Families, TheTamborimIsANearlyRoundHeadWithItsStickLyingInsideTheRim) {
+    // A hand under the drum read as a microphone's handle, and a stick running out past the rim
+    // as a banjo's neck. At 1x no skin shows, the head is seen from high above (its rows reach
+    // down nearly as far as its widest row is wide), and the stick's every pixel lies on the head.
     const QImage image = lone("Tamborim");
     ASSERT_FALSE(image.isNull());
-    const int w = image.width(), h = image.height();
-    int gap = -1;
-    for (int y = h / 3; y < h && gap < 0; ++y)
-        if (rowSpan(image, y).second < 0)
-            gap = y;
-    ASSERT_GE(gap, 0) << "no floor between the drum and its stick";
-    int rodded = 0;
-    for (int x = 0; x < w; ++x)
-        rodded += darkRuns(image, x, gap, h) >= 3 ? 1 : 0;
-    EXPECT_GE(rodded, w / 3) << "columns crossing three rods";
-    int left = w, right = -1; // the stick's length runs across the picture
-    for (int y = gap; y < h; ++y)
-        left = std::min(left, rowSpan(image, y).first), right = std::max(right, rowSpan(image, y).second);
-    EXPECT_LE(left, 1) << "the grip's end";
-    EXPECT_GE(right, w - 2) << "the rods' ends";
+    EXPECT_EQ(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, colour::skin, 24); }), 0) << "skin";
+    const auto pale = [](QRgb px) { return nearColour(px, colour::drumHead, 12); };
+    int top = image.height(), bottom = -1, left = 0, right = -1; // right - left: the widest row's run
+    for (int y = 0; y < image.height(); ++y) {
+        int count = 0, run = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            count += pale(image.pixel(x, y)) ? 1 : 0;
+            run = pale(image.pixel(x, y)) ? run + 1 : 0;
+            if (run > right - left + 1)
+                left = x - run + 1, right = x;
+        }
+        if (count >= 3)
+            top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+    ASSERT_GE(bottom, top) << "no head found";
+    EXPECT_GE((bottom - top + 1) * 10, (right - left + 1) * 7)
+        << "head " << right - left + 1 << " wide, " << bottom - top + 1 << " high";
+    const QRect onHead(QPoint(left - 1, top), QPoint(right + 1, bottom));
+    int stick = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (nearColour(image.pixel(x, y), QColor(126, 84, 48), 24)) {
+                ++stick;
+                EXPECT_TRUE(onHead.contains(x, y)) << "stick at " << x << ", " << y;
+            }
+    EXPECT_GE(stick, 4) << "the stick's pixels";
 }
 
 TEST(Families, TheNagarasKettlesStandOnFlatFeetWithNoStrapsDownThem) {

@@ -512,35 +512,6 @@ Drawing tamborAlegre() {
     });
 }
 
-// The tamborim on the floor beside its stick, seen from high above: a small frame drum half a
-// snare's width, its black nylon head in a bright steel hoop, and under the hoop's front only a
-// sliver of the frame, as shallow as it is in the hand; a deep shell with lugs down it was a
-// snare. Below it the baqueta, three thin black rods bound in tape at the grip and again
-// half-way, splaying loose at their ends, so it reads as the flexible multi-rod stick and never
-// as a snare's stick. The stick lies clear of the drum: across the head it was a snare's stick,
-// and out past the rim a banjo's neck.
-Drawing tamborim() {
-    return drawing(17, 26, [](QPainter &p) {
-        const QRectF hoop(0, 0, 17, 12.4);
-        const QPointF c = hoop.center();
-        const QColor steel(232, 235, 240), nylon(30, 30, 34), tape(204, 44, 40), rodInk(24, 24, 28);
-        // the frame's sliver under the hoop's front, no deeper than two pixels
-        path(p, cylinderSide(c, 8.0, c.y() + 2.2, 6.2), colour::metal, 0);
-        ellipse(p, hoop, steel, 1.0);
-        ellipse(p, hoop.adjusted(2.0, 2.0, -2.0, -2.0), nylon, 0);
-        // the baqueta below, grip at the left: three rods a pixel thick with the floor between,
-        // the upper two stepping apart past the binding as loose rods splay
-        const auto rodRun = [&](int from, int to, int row) {
-            flat(p, QRectF(from, row, to - from, 1), rodInk);
-        };
-        rodRun(6, 12, 21), rodRun(12, 13, 20), rodRun(13, 17, 19);
-        rodRun(6, 13, 23), rodRun(13, 17, 22);
-        rodRun(6, 17, 25);
-        flat(p, QRectF(0, 21, 6, 5), tape); // the grip wound in tape
-        flat(p, QRectF(8, 21, 2, 5), tape); // and the tape binding them half-way
-    });
-}
-
 // The caja vallenata seen from above and a little in front, alone and filling its footprint: a
 // player's thighs either side of it read as a person seen from above. A small squat drum, its
 // one big pale head in a dark hoop filling the top of the picture, under it a short, straight-
@@ -971,7 +942,41 @@ const std::map<QString, Routine> table = {
                  line(p, polar(polar(c, 8.6, 140), off, 50), polar(polar(c, 7.0, 140), off, 50), crease, 0.5);
          });
      }},
-    {"Tamborim", [](const Item &) { return tamborim(); }},
+    {"Tamborim",
+     [](const Item &) {
+         // A small drum seen from high above, standing on its own: a nearly round pale head in
+         // a bright steel rim over a short steel shell with its dark tension lugs, and one short
+         // thin stick lying on the head, wholly inside the rim and clear of its middle. Nothing
+         // leaves the drum: a stick running out past the rim read as a banjo's neck, a hand
+         // under it as a microphone's handle. No jingles either, which make a tambourine.
+         return drawing(17, 26, [](QPainter &p) {
+             const QPointF c(8.5, 8.2);
+             const double r = 7.9, ry = 7.3, depth = 9.8;
+             const QColor steel(206, 210, 218), lug(34, 34, 38), stick(126, 84, 48);
+             const QPainterPath shell = cylinderSide(c, r - 0.1, c.y() + depth, ry);
+             path(p, shell, steel, 0.9);
+             p.save();
+             p.setClipPath(shell);
+             flat(p, QRectF(c.x() + r * 0.45, c.y(), r, depth + ry + 1), steel.darker(122)); // shade, right
+             // the bottom hoop, a second steel band round the shell's foot
+             p.setPen(ink(1.6, steel.darker(140)));
+             p.setBrush(Qt::NoBrush);
+             p.drawArc(QRectF(c.x() - r + 0.8, c.y() + depth - ry + 0.8, 2 * r - 1.6, 2 * ry - 2.2), 190 * 16,
+                       160 * 16);
+             p.restore();
+             for (int i = 0; i < 5; ++i) { // the lugs round the shell's front
+                 const double u = -0.8 + 0.4 * i, x = c.x() + u * r;
+                 const double y = c.y() + ry * std::sqrt(1 - u * u) + depth * 0.5 - 1.2;
+                 box(p, QRectF(x - 0.8, y - 1.6, 1.6, 3.2), lug, 0, 0.3);
+             }
+             ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), steel, 0.9); // the rim
+             ellipse(p, QRectF(c.x() - r + 1.4, c.y() - ry + 1.3, 2 * r - 2.8, 2 * ry - 2.6),
+                     colour::drumHead, 0.6);
+             // the stick, lying on the head's lower half, its bead toward the right
+             rod(p, {3.6, 11.0}, {12.6, 9.0}, 1.0, stick);
+             disc(p, {12.8, 8.95}, 0.9, stick.darker(130), 0.4);
+         });
+     }},
     {"Triangle",
      [](const Item &) {
          // A triangle of thick polished steel standing on its base, point at the top, its ends
