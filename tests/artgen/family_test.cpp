@@ -83,6 +83,12 @@ bool nearColour(QRgb c, QColor want, int slack) {
            std::abs(qBlue(c) - want.blue()) <= slack;
 }
 
+// Whether a pixel is orange, brown or skin-coloured: red over blue with green between them, as in
+// wood, a drum's shell or a face, and unlike a red cloth, where green stays as low as blue.
+bool woodOrSkin(QRgb c) {
+    return qRed(c) - qBlue(c) > 30 && qGreen(c) - qBlue(c) > 15;
+}
+
 // The front view of an item drawn at 1x; a null image when the table has no such item.
 QImage frontAt1x(const QString &label) {
     const Item *item = frontOf(label);
@@ -1525,17 +1531,22 @@ TEST(Families, TheChairsBackrestIsAStraightBarAcrossItsTop) {
 }
 
 TEST(Families, TheChairIsABroadBlackSeatOnLegsAtItsCorners) {
-    // An orange square seat between four splayed legs read as a drum on its stand. The chair is a
-    // venue's black stage chair: nothing in it is warm like a drum's shell or wood; its seat is a
-    // broad board, most of the picture wide through rows of its lower half; its legs stand at
-    // the seat's corners, so the picture's own corners, where splayed legs reach, are floor; and
-    // down its middle the floor shows between the backrest and the seat.
+    // An orange square seat between four splayed legs read as a drum on its stand, and an all-black
+    // seat with grey feet at its sides as a flight case with handles. The chair is a venue's black
+    // stage chair with a red padded seat: nothing in it is orange, brown or skin-coloured like a
+    // drum's shell, wood or a head; its red padding fills much of it; its seat is a broad board,
+    // most of the picture wide through rows of its lower half; its legs stand at the seat's
+    // corners, so the picture's own corners, where splayed legs reach, are floor; and down its
+    // middle the floor shows between the backrest and the seat.
     const QImage image = frontAt1x(QStringLiteral("Chair")).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(image.isNull());
     const int w = image.width(), h = image.height();
     const QRgb floor = qRgb(255, 255, 255);
-    EXPECT_EQ(pixelsWhere(image, 0, [&](QRgb px) { return px != floor && qRed(px) - qBlue(px) > 30; }), 0)
-        << "warm pixels";
+    EXPECT_EQ(pixelsWhere(image, 0, [&](QRgb px) { return px != floor && woodOrSkin(px); }), 0)
+        << "orange, brown or skin-coloured pixels";
+    EXPECT_GE(pixelsWhere(image, 0, [](QRgb px) { return qRed(px) - qGreen(px) > 70 && qRed(px) - qBlue(px) > 70; }),
+              w * h / 5)
+        << "the red padding of the seat";
     int broad = 0; // lower rows filled across the middle three quarters
     for (int y = h / 2; y < h; ++y)
         broad += runsOf(w / 8, w - w / 8, [&](int x) { return image.pixel(x, y) != floor; }) == 1 &&
@@ -2664,7 +2675,7 @@ TEST(Families, TheGuiraIsATubeWithAnOpenEnd) {
 TEST(Families, TheBigBandStandsChairIsTheEmptyStageChairBehindIt) {
     // A brown seat showing over the desk read as a person's head and shoulders at a desk. The
     // stand is drawn as it is alone; behind it stands the chair exactly as it is drawn on its
-    // own, whole, with nothing warm above the desk where a head would show.
+    // own, whole, with nothing brown or skin-coloured above the desk where a head would show.
     const QImage alone = lone("BigBand"), withChair = lone("BigBand_w"), chair = lone("Chair");
     ASSERT_FALSE(alone.isNull());
     ASSERT_FALSE(withChair.isNull());
@@ -2683,9 +2694,9 @@ TEST(Families, TheBigBandStandsChairIsTheEmptyStageChairBehindIt) {
             found = withChair.copy(x, y, shown.width(), shown.height()) == shown;
     EXPECT_TRUE(found) << "the chair as drawn alone, whole behind the stand";
     EXPECT_EQ(pixelsWhere(withChair.copy(0, 0, withChair.width(), behind), 0,
-                          [](QRgb px) { return px != qRgb(255, 255, 255) && qRed(px) - qBlue(px) > 30; }),
+                          [](QRgb px) { return px != qRgb(255, 255, 255) && woodOrSkin(px); }),
               0)
-        << "warm pixels above the desk";
+        << "brown or skin-coloured pixels above the desk";
 }
 
 TEST(Families, TheEnglishHornIsBrownWoodUnderASilverHook) {

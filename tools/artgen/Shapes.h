@@ -324,15 +324,17 @@ inline void chairAt(QPainter &p, double x, double y, QColor seat = colour::wood)
     p.drawPath(rail);
 }
 
-// A stage chair from above, as a venue sets them out for the band: black seat and backrest on a
-// grey tubular frame. Its footprint is 16 x 18 from (x, y), backrest at the top. What names it a
+// A stage chair from above, as a venue sets them out for the band: a black shell with a red padded
+// seat and backrest lip on a grey tubular frame. Its footprint is 16 x 18 from (x, y), backrest at the top. What names it a
 // chair and nothing else is the straight backrest standing apart from the seat on the frame's two
 // posts, the floor showing between; the seat is a broad square board with its front lip catching
 // the light; and the legs stand straight down at its corners, only their feet peeping out. Legs
 // splayed out from under a small wooden seat read as a drum on its stand, and anything brown and
-// rounded over a music stand reads as a player's head.
+// rounded over a music stand reads as a player's head. An all-black seat with grey feet at its sides
+// read as a flight case with its handles: the padding is red cloth and the feet are black.
 inline void stageChair(QPainter &p, double x, double y) {
-    const QColor shell{50, 50, 56}, padding{78, 78, 88}, lip{138, 138, 148}, tube{168, 170, 176};
+    const QColor shell{50, 50, 56}, padding{150, 44, 48}, lip{196, 92, 92}, tube{168, 170, 176},
+        foot{34, 34, 38};
     // A board on whole pixels with its outline inside, the corners on one side taken off a pixel
     // (the seat's front, the backrest's top), as the moulded shell is rounded there.
     const auto board = [&](QRectF r, bool roundFront) {
@@ -352,8 +354,8 @@ inline void stageChair(QPainter &p, double x, double y) {
     // the legs straight down just inside the seat's corners, only their feet peeping out at its sides
     for (const double fx : {x - 2, x + 15})
         for (const double fy : {y + 7, y + 14})
-            box(p, QRectF(fx, fy, 3, 3), tube);
-    // the seat: a square board, the padding a shade lighter inside its rim, the lit front lip
+            box(p, QRectF(fx, fy, 3, 3), foot);
+    // the seat: a square board, the red padding inside its rim, the lit front lip
     board(QRectF(x, y + 6, 16, 13), true);
     flat(p, QRectF(x + 2, y + 8, 12, 7), padding);
     flat(p, QRectF(x + 1, y + 16, 14, 1), lip);
