@@ -3541,6 +3541,39 @@ TEST(Families, TheWiredHandheldLiesOnItsSideWithItsLeadRunToAPlug) {
         << "the plug's silver barrel at the lead's end";
 }
 
+TEST(Families, TheWiredHandheldsLeadIsAThinCableToAPlugLyingOnItsSide) {
+    // A thick grey-cored lead rising from a plug stood on end read as a gooseneck on its base. The
+    // lead between the handle and the plug is a thin cable, never more than two pixels of ink
+    // across a row, and the plug's silver barrel lies on its side, wider than it is tall.
+    const QImage image = lone("Wired_Mic");
+    ASSERT_FALSE(image.isNull());
+    const int h = image.height();
+    const auto silver = [](QRgb px) { return nearColour(px, QColor(214, 216, 220), 14); };
+    const auto ink = [](QRgb px) { return qAlpha(px) > 128 && qGray(px) < 120; };
+    int plugTop = h; // the plug's top row, in the picture's bottom fifth
+    for (int y = h - 1; y >= h * 4 / 5; --y)
+        for (int x = 0; x < image.width(); ++x)
+            if (silver(image.pixel(x, y)))
+                plugTop = std::min(plugTop, y);
+    ASSERT_LT(plugTop, h);
+    for (int y = h * 2 / 3; y < plugTop - 2; ++y) {
+        int dark = 0;
+        for (int x = 0; x < image.width(); ++x)
+            dark += ink(image.pixel(x, y)) ? 1 : 0;
+        EXPECT_LE(dark, 2) << "the lead's ink across row " << y;
+    }
+    int left = image.width(), right = -1, top = h, bottom = -1;
+    for (int y = plugTop; y < h; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (silver(image.pixel(x, y))) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    EXPECT_GT(right - left, bottom - top) << "the plug's barrel lying on its side";
+}
+
 TEST(Families, TheDrumMatIsAFringedPatternedRug) {
     // A dark grey deck in its edge read as a carpeted riser. The rug has no edge of boards: its
     // two ends are fringes of loose pale threads, and its field is a warm red round a patterned

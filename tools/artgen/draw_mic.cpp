@@ -446,16 +446,16 @@ Drawing handheld(bool wireless)
             const QPointF tail(11.1, 18.2);
             QPainterPath cable(tail);
             cable.cubicTo(tail + QPointF(1.6, 3.5), {14.6, 22.5}, {11.5, 24.6});
-            cable.cubicTo({8.6, 26.4}, {5.2, 25.6}, {5.6, 28.4});
+            cable.cubicTo({8.6, 26.4}, {6.0, 26.8}, {6.4, 31.0});
             p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(colour::outline, 2.4, Qt::SolidLine, Qt::RoundCap));
+            p.setPen(QPen(colour::outline, 1.5, Qt::SolidLine, Qt::RoundCap));
             p.drawPath(cable);
-            p.setPen(QPen(QColor(70, 70, 76), 0.9, Qt::SolidLine, Qt::RoundCap));
-            p.drawPath(cable);
-            // the plug: a silver barrel with its latch, the lead's black boot behind it
-            box(p, QRectF(4.0, 27.0, 3.4, 2.2), micBlack, 0.6, 0.6);
-            box(p, QRectF(3.0, 28.6, 5.4, 4.2), QColor(214, 216, 220), 0.8, 0.6);
-            flat(p, QRectF(5.2, 29.6, 1.0, 2.0), colour::metalDark);
+            // the plug lies on its side at the lead's end, a silver barrel pointing away with the
+            // lead's black boot behind it: standing under the lead it read as the base of a
+            // gooseneck, and a thick grey-cored lead as the gooseneck itself
+            box(p, QRectF(5.0, 29.6, 2.8, 2.8), micBlack, 0.6, 0.6);
+            box(p, QRectF(0.6, 29.8, 4.8, 3.0), QColor(214, 216, 220), 0.8, 0.6);
+            flat(p, QRectF(1.8, 30.8, 2.0, 1.0), colour::metalDark);
             p.translate(3.6, 1.5);
             p.rotate(-25);
             p.scale(1.35, 1.35);
