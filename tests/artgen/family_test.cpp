@@ -1544,7 +1544,8 @@ TEST(Families, TheChairIsABroadBlackSeatOnLegsAtItsCorners) {
     const QRgb floor = qRgb(255, 255, 255);
     EXPECT_EQ(pixelsWhere(image, 0, [&](QRgb px) { return px != floor && woodOrSkin(px); }), 0)
         << "orange, brown or skin-coloured pixels";
-    EXPECT_GE(pixelsWhere(image, 0, [](QRgb px) { return qRed(px) - qGreen(px) > 70 && qRed(px) - qBlue(px) > 70; }),
+    EXPECT_GE(pixelsWhere(image, 0,
+                          [](QRgb px) { return qRed(px) - qGreen(px) > 70 && qRed(px) - qBlue(px) > 70; }),
               w * h / 5)
         << "the red padding of the seat";
     int broad = 0; // lower rows filled across the middle three quarters
@@ -2143,23 +2144,19 @@ TEST(Families, AClipboardIsAnUprightSheetUnderItsClipNotAWidePaleBlock) {
         << label << ": " << clip << " clip pixels over a sheet " << sheet.width() << " px wide";
 }
 
-TEST(Families, TheGoboThrowsALightBeamThatWidensToAFlatPool) {
+TEST(Families, TheGoboThrowsAWindowPatternNotARoundPool) {
     // Alone, a gobo light whose throw was a round dark disc with a bright star under a small body
-    // read as a bell, a bulb or a tambourine. What makes it a light is the beam: below the lens
-    // the lit (warm light, not white) pixels widen row by row to a pool that spans the picture, and
-    // that pool is flattened like light on the floor, lower than it is wide. Above the beam the
-    // fixture's dark barrel runs a long way down the middle.
-    const QImage image = frontAt1x(QStringLiteral("Gobo"));
+    // read as a bell, a bulb or a tambourine, and a beam to a round pool with a star in it read as
+    // any spotlight. What makes it a light is the beam: below the fixture's long dark barrel the
+    // lit (warm light, not white) pixels widen row by row. What makes it a gobo is what lands:
+    // the pattern broken up by shadow, six bright panes in two rows of three, and a window's
+    // straight near edge across the whole picture where a round pool leaves its corners bare.
+    const QImage image = frontAt1x(QStringLiteral("Gobo")).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(image.isNull());
     const int w = image.width(), h = image.height();
     const auto lit = [&](QRgb px) { // warm light, not the white ground or the bluish lens glass
         return px != qRgb(255, 255, 255) && qGray(px) > 180 && qRed(px) > qBlue(px) + 20;
     };
-    std::vector<int> widths(size_t(h), 0); // lit pixels in each row
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            widths[size_t(y)] += lit(image.pixel(x, y)) ? 1 : 0;
-
     int darkRun = 0, longestDark = 0, barrelEnd = 0; // down the middle column
     for (int y = 0; y < h; ++y) {
         darkRun = qGray(image.pixel(w / 2, y)) < 90 ? darkRun + 1 : 0;
@@ -2170,16 +2167,41 @@ TEST(Families, TheGoboThrowsALightBeamThatWidensToAFlatPool) {
     }
     EXPECT_GE(longestDark, h / 3) << "the barrel down the middle";
 
-    const auto widest = std::max_element(widths.begin() + barrelEnd, widths.end());
-    EXPECT_GE(*widest, w * 85 / 100) << "the pool spans the picture";
+    // the beam: from the lens the lit rows widen until the pattern begins
+    std::vector<int> widths(size_t(h), 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            widths[size_t(y)] += lit(image.pixel(x, y)) ? 1 : 0;
     int start = barrelEnd + 1;
     while (start < h && widths[size_t(start)] == 0)
         ++start;
-    for (auto row = widths.begin() + start + 1; row <= widest; ++row)
-        EXPECT_GE(*row, *(row - 1) - 1) << "the beam narrows at row " << row - widths.begin();
-    const int poolRows =
-        int(std::count_if(widths.begin(), widths.end(), [&](int n) { return n >= *widest * 6 / 10; }));
-    EXPECT_LT(poolRows * 3, *widest * 2) << "pool rows " << poolRows << " for a pool " << *widest << " wide";
+    ASSERT_LT(start + 4, h);
+    for (int y = start + 1; y < start + 5; ++y)
+        EXPECT_GE(widths[size_t(y)], widths[size_t(y - 1)]) << "the beam narrows at row " << y;
+    EXPECT_GE(widths[size_t(start + 4)], widths[size_t(start)] + 4) << "the beam opens";
+
+    // the panes: separate bright patches below the beam, parted by the bars' shadows
+    QImage below = image;
+    for (int y = 0; y < h * 2 / 3; ++y)
+        for (int x = 0; x < w; ++x)
+            below.setPixel(x, y, qRgb(255, 255, 255));
+    const auto pane = [&](QRgb px) { // bright and warm; a shadow's soft edge on white is paler
+        return lit(px) && qGray(px) >= 225 && qRed(px) - qBlue(px) >= 50;
+    };
+    const auto panes = patchAreas(below, pane);
+    EXPECT_EQ(patchesSized(panes, 12, w * h / 8), 6) << "window panes of light";
+    int mostInARow = 0, rowsWithPanes = 0, wasOn = 0;
+    for (int y = h * 2 / 3; y < h; ++y) {
+        const int n = runsOf(0, w, [&](int x) { return pane(image.pixel(x, y)); });
+        mostInARow = std::max(mostInARow, n);
+        rowsWithPanes += n > 0 && !wasOn ? 1 : 0; // each band of rows that holds panes
+        wasOn = n > 0;
+    }
+    EXPECT_EQ(mostInARow, 3) << "panes across";
+    EXPECT_EQ(rowsWithPanes, 2) << "rows of panes";
+    // the near edge: shadowed or lit light all the way across, even in the corners
+    for (int x : {0, 1, w - 2, w - 1})
+        EXPECT_NE(image.pixel(x, h - 2), qRgb(255, 255, 255)) << "bare corner at column " << x;
 }
 
 // --- Pictures a reader names alone, with no cousin beside them ----------------------------------
@@ -3101,7 +3123,8 @@ TEST(Families, TheLapSteelCarriesTwoKnobsOnItsTailPastTheBridge) {
     const QImage tail = image.copy(stringsEnd + 3, 3, image.width() - stringsEnd - 6, image.height() - 6);
     const auto areas = patchAreas(tail, [](QRgb px) { return qGray(px) < 60; });
     EXPECT_EQ(patchesSized(areas, 3, 14), 2) << "knobs on the tail";
-    const int pointers = pixelsWhere(tail, 0, [](QRgb px) { return nearColour(px, QColor(236, 228, 200), 16); });
+    const int pointers =
+        pixelsWhere(tail, 0, [](QRgb px) { return nearColour(px, QColor(236, 228, 200), 16); });
     EXPECT_GE(pointers, 2) << "the knobs' pointers";
 }
 
