@@ -2862,6 +2862,48 @@ TEST(Families, TheDafsRingsShowTheSkinThroughTheirMiddles) {
     EXPECT_GE(patchesSized(islands, 1, 4), 12) << "small pale islands in the chain";
 }
 
+TEST(Families, TheDafsHeadCarriesALineOfScriptInsideItsChain) {
+    // A pale head ringed with metal is a tambourine to anyone; the daf's head carries Persian
+    // calligraphy in dark ink, tall upright strokes standing over one long swash. At 1x the ink
+    // is warm brown (the iron chain is grey) and lies well inside the chain, three or more
+    // strokes crossing one row, and the swash a run across most of the head's middle.
+    const QImage image = lone("Daf");
+    ASSERT_FALSE(image.isNull());
+    const QPointF centre(image.width() / 2.0, image.height() / 2.0 - 0.5);
+    const double rim = image.width() / 2.0;
+    const auto inkAt = [&](int x, int y) {
+        const QRgb px = image.pixel(x, y);
+        return std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y()) < rim * 0.55 && qGray(px) < 130 &&
+               qRed(px) - qBlue(px) >= 20;
+    };
+    int inked = 0, mostStrokes = 0, widestSpan = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        int first = -1, last = -1;
+        for (int x = 0; x < image.width(); ++x)
+            if (inkAt(x, y)) {
+                ++inked;
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        mostStrokes = std::max(mostStrokes, runsOf(0, image.width(), [&](int x) { return inkAt(x, y); }));
+        if (first >= 0)
+            widestSpan = std::max(widestSpan, last - first + 1);
+    }
+    EXPECT_GE(inked, 20) << "ink pixels on the head";
+    EXPECT_GE(mostStrokes, 3) << "upright strokes across one row";
+    EXPECT_GE(widestSpan, int(rim * 0.8)) << "the swash's reach";
+    int upright = 0; // columns holding a run of ink four rows and more
+    for (int x = 0; x < image.width(); ++x) {
+        int run = 0, longest = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            run = inkAt(x, y) ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        upright += longest >= 4 ? 1 : 0;
+    }
+    EXPECT_GE(upright, 3) << "columns with a tall stroke";
+}
+
 // --- Regional strings a reader names alone ---------------------------------------------------------
 
 TEST(Families, TheTumbisSmallBowlHangsOnABareStickWithASlimPeg) {

@@ -868,40 +868,66 @@ const std::map<QString, Routine> table = {
     {"Daf",
      [](const Item &) {
          // a big frame drum, about half a metre across (twice a tambourine): a thin dark wooden
-         // hoop with no jingle slots, a wide pale goatskin head, and what a crew names it by, the
-         // small iron rings linked into a chain that hangs loose round the inside of the hoop,
-         // seen through the head near its edge. Each ring is drawn large and open, a bright
-         // steel loop with the skin showing through its middle and a little skin between one
-         // ring and the next, so the chain reads as rings: packed edge to edge they ran together
-         // into one grey band, a djembe's rope or any drum's rim. The chain hangs from hooks at
-         // uneven places and sags inward between them by uneven amounts: a neat row of bright
-         // discs would be a tambourine's jingles, and no chain at all a bodhran.
+         // hoop with no jingle slots, a wide pale goatskin head with a line of calligraphy in
+         // dark ink across it, and what a crew names it by, the small iron rings linked into a
+         // chain that hangs round the inside of the hoop, seen through the head near its edge.
+         // The chain is drawn as a chain, each open ring joined to the next by a link seen edge
+         // on, so it runs unbroken round the hoop: rings standing apart, each a bright loop,
+         // read as a tambourine's jingles, and rings packed edge to edge as one grey band, a
+         // djembe's rope. It hangs from hooks at uneven places and sags inward between them by
+         // uneven amounts, as a loose chain does; no chain at all would be a bodhran.
          return drawing(30, 30, [](QPainter &p) {
              const QPointF c(15, 14.5);
-             const QColor goatskin(236, 222, 188), iron(44, 44, 50), steel(214, 216, 222);
+             const QColor goatskin(236, 222, 188), iron(44, 44, 50), steel(176, 178, 186),
+                 inkBrown(70, 40, 28);
              ellipse(p, QRectF(0, 1, 30, 29), colour::woodMid); // the hoop's shallow depth at the front
              disc(p, c, 14.5, colour::woodMid);
              disc(p, c, 13.6, goatskin, 0.6); // a wide head inside a thin hoop
+             // the calligraphy: tall upright strokes standing on one long swash that sweeps
+             // right to left and turns up at its end, with dots beside them, as Persian script
+             // runs; the strokes of unequal height so no two marks sit like eyes over a mouth
+             p.setBrush(Qt::NoBrush);
+             p.setPen(QPen(inkBrown, 1.1, Qt::SolidLine, Qt::RoundCap));
+             QPainterPath swash(QPointF(17.5, 14));
+             swash.cubicTo(QPointF(17, 18.5), QPointF(13, 16), QPointF(11.5, 17.5));
+             swash.cubicTo(QPointF(10, 19.5), QPointF(8.5, 19.5), QPointF(7, 17.5));
+             p.drawPath(swash);
+             for (const auto &[top, foot] : {std::pair{QPointF(21, 9.5), QPointF(20, 17)},
+                                             std::pair{QPointF(15.5, 10), QPointF(14.5, 16.5)},
+                                             std::pair{QPointF(12.5, 12.5), QPointF(12, 17)}})
+                 p.drawLine(top, foot);
+             for (QPointF dot : {QPointF(9.5, 14.5), QPointF(17.8, 11.2), QPointF(9, 21)})
+                 poly(p,
+                      QPolygonF({dot + QPointF(0, -0.8), dot + QPointF(0.8, 0), dot + QPointF(0, 0.8),
+                                 dot + QPointF(-0.8, 0)}),
+                      inkBrown, 0);
              // where the hooks hold the chain, and how far it sags between one hook and the next
              const double hooks[] = {0, 41, 79, 122, 160, 201, 238, 284, 318, 360};
-             const double sags[] = {1.6, 2.6, 1.2, 2.2, 2.8, 1.4, 2.4, 1.2, 2.0};
+             const double sags[] = {1.4, 2.8, 0.9, 2.4, 3.1, 1.1, 2.7, 0.9, 2.2};
              QList<QPointF> along;
              for (int h = 0; h < 9; ++h)
                  for (int k = 0; k < 40; ++k) {
                      const double t = k / 40.0, a = hooks[h] + t * (hooks[h + 1] - hooks[h]);
-                     along << polar(c, 11.0 - sags[h] * std::sin(M_PI * t), a);
+                     along << polar(c, 11.6 - sags[h] * std::sin(M_PI * t), a);
                  }
-             // the rings, big and apart, each an open loop
+             // the links, evenly along the chain: open rings, and between them links on edge
              QList<QPointF> links{along.first()};
              for (QPointF at : along)
-                 if (QLineF(links.last(), at).length() >= 3.7 && QLineF(along.first(), at).length() >= 3.7)
+                 if (QLineF(links.last(), at).length() >= 2.45 && QLineF(along.first(), at).length() >= 2.45)
                      links << at;
-             for (QPointF l : links) {
+             if (links.size() % 2)
+                 links.removeLast();
+             for (int i = 1; i < links.size(); i += 2) { // the edge-on links, a short bar each
+                 const QPointF a = links[i - 1], b = links[(i + 1) % links.size()];
+                 line(p, a + (links[i] - a) * 0.45, links[i] + (b - links[i]) * 0.55, iron, 1.1);
+                 line(p, a + (links[i] - a) * 0.6, links[i] + (b - links[i]) * 0.4, steel, 0.4);
+             }
+             for (int i = 0; i < links.size(); i += 2) { // the open rings
                  p.setBrush(Qt::NoBrush);
-                 p.setPen(ink(1.4, iron));
-                 p.drawEllipse(l, 1.6, 1.6);
-                 p.setPen(ink(0.5, steel));
-                 p.drawEllipse(l, 1.6, 1.6);
+                 p.setPen(ink(0.95, iron));
+                 p.drawEllipse(links[i], 1.75, 1.75);
+                 p.setPen(ink(0.4, steel));
+                 p.drawEllipse(links[i], 1.75, 1.75);
              }
              for (int h = 0; h < 9; ++h) // the hooks, on the hoop's inside
                  disc(p, polar(c, 13.0, hooks[h]), 0.8, iron, 0);
