@@ -4310,3 +4310,23 @@ TEST(Families, TheEuphoniumsBellLeansForwardPastItsUprightPistons) {
                                      [&](int x) { return qGray(image.pixel(x, y)) < 110; }));
     EXPECT_GE(most, 4) << "dark edges between the pistons";
 }
+
+TEST(Families, TheCornetsBellWidensGraduallyToAModestMouth) {
+    // A trumpet's bell is a narrow pipe that flares all at once at its end; the cornet's is a
+    // cone widening steadily all the way to a mouth well inside the horn's width, so it never
+    // reads as a trumpet stood on a broad base.
+    const QImage image = lone("Cornet");
+    ASSERT_FALSE(image.isNull());
+    const int h = image.height();
+    int last = 0;
+    for (int y = h - 5; y <= h - 2; ++y) {
+        const auto [l, r] = rowSpan(image, y);
+        const int width = r - l + 1;
+        EXPECT_GE(width, last) << "row " << y;
+        if (last > 0) {
+            EXPECT_LE(width - last, 2) << "row " << y;
+        }
+        last = width;
+    }
+    EXPECT_LE(last * 4, image.width() * 3) << "the mouth " << last << " of " << image.width();
+}

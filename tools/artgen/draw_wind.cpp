@@ -979,8 +979,10 @@ void loop(QPainter &p, const QRectF &r, double radius, double width, const QColo
 // wrapped cousin and never as an upright stand or lamp. Seen so, the three valve caps stand out
 // in a row to one side of the block, and on the other side its tubing is wound twice: the
 // shepherd's crook from the mouthpiece and the tuning slide below it, two open loops one over
-// the other, where a trumpet has one long wrap. The bell flares to an open mouth whose dark
-// inside shows. Small as it is, it is drawn pixel by pixel. `#` outline, `b` brass, `l` the bell's lit rim, `d` its dark inside,
+// the other, where a trumpet has one long wrap. Below them the bell is a cone widening steadily
+// all the way to a modest mouth, its dark inside showing, where a trumpet's narrow pipe flares
+// all at once into a wide rim that reads as a foot it stands on. Small as it is, it is drawn
+// pixel by pixel. `#` outline, `b` brass, `l` the bell's lit rim, `d` its dark inside,
 // `o` silver.
 const QHash<char, QColor> &cornetColours()
 {
@@ -1012,11 +1014,11 @@ const std::vector<const char *> cornetFront = {
     "....#bbbb###b#..", //
     "....#bbbbbbb#...", //
     "....#bbb####....", //
-    "...#bbbbb#......", //
-    "..#bbbbbbb#.....", //
-    "#lddddddddddl#..", //
-    "#bddddddddddb#..", //
-    ".############...", //
+    "....#bbbbb#.....", //
+    "...#bbbbbbb#....", //
+    "..#lllllllll#...", //
+    "..#ddddddddd#...", //
+    "...#########....", //
 };
 
 void cornet(QPainter &p)
