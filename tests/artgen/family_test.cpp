@@ -4354,3 +4354,44 @@ TEST(Families, TheHurdyGurdyPlayersCrankIsASteelLWithItsKnobPastTheHand) {
     EXPECT_GE(pixelsWhere(beyond, 0, [](QRgb px) { return nearColour(px, QColor(60, 36, 24), 16); }), 3)
         << "the knob's wood out past the hand";
 }
+
+TEST(Families, TheEuphoniumsBellLeansForwardPastItsUprightPistons) {
+    // A bell standing straight up over the wrap is the tuba's. The euphonium's smaller bell
+    // leans up and forward, so its mouth at the top hangs out past the wrap below it; and its
+    // pistons stand upright in a row on the front of the wrap, each plainly apart.
+    const QImage image = lone("Euphonium");
+    ASSERT_FALSE(image.isNull());
+    const int h = image.height();
+    int bellLeft = image.width(), wrapLeft = image.width();
+    for (int y = 0; y < 5; ++y)
+        bellLeft = std::min(bellLeft, rowSpan(image, y).first);
+    for (int y = h / 2; y < h; ++y)
+        wrapLeft = std::min(wrapLeft, rowSpan(image, y).first);
+    EXPECT_GE(wrapLeft - bellLeft, 4) << "the bell's mouth out past the wrap";
+    // the upright pistons stand apart, each between dark edges, across the front half
+    int most = 0;
+    for (int y = h * 2 / 5; y < h * 3 / 4; ++y)
+        most = std::max(most, runsOf(image.width() / 2, image.width(),
+                                     [&](int x) { return qGray(image.pixel(x, y)) < 110; }));
+    EXPECT_GE(most, 4) << "dark edges between the pistons";
+}
+
+TEST(Families, TheCornetsBellWidensGraduallyToAModestMouth) {
+    // A trumpet's bell is a narrow pipe that flares all at once at its end; the cornet's is a
+    // cone widening steadily all the way to a mouth well inside the horn's width, so it never
+    // reads as a trumpet stood on a broad base.
+    const QImage image = lone("Cornet");
+    ASSERT_FALSE(image.isNull());
+    const int h = image.height();
+    int last = 0;
+    for (int y = h - 5; y <= h - 2; ++y) {
+        const auto [l, r] = rowSpan(image, y);
+        const int width = r - l + 1;
+        EXPECT_GE(width, last) << "row " << y;
+        if (last > 0) {
+            EXPECT_LE(width - last, 2) << "row " << y;
+        }
+        last = width;
+    }
+    EXPECT_LE(last * 4, image.width() * 3) << "the mouth " << last << " of " << image.width();
+}

@@ -979,8 +979,10 @@ void loop(QPainter &p, const QRectF &r, double radius, double width, const QColo
 // wrapped cousin and never as an upright stand or lamp. Seen so, the three valve caps stand out
 // in a row to one side of the block, and on the other side its tubing is wound twice: the
 // shepherd's crook from the mouthpiece and the tuning slide below it, two open loops one over
-// the other, where a trumpet has one long wrap. The bell flares to an open mouth whose dark
-// inside shows. Small as it is, it is drawn pixel by pixel. `#` outline, `b` brass, `l` the bell's lit rim, `d` its dark inside,
+// the other, where a trumpet has one long wrap. Below them the bell is a cone widening steadily
+// all the way to a modest mouth, its dark inside showing, where a trumpet's narrow pipe flares
+// all at once into a wide rim that reads as a foot it stands on. Small as it is, it is drawn
+// pixel by pixel. `#` outline, `b` brass, `l` the bell's lit rim, `d` its dark inside,
 // `o` silver.
 const QHash<char, QColor> &cornetColours()
 {
@@ -1012,11 +1014,11 @@ const std::vector<const char *> cornetFront = {
     "....#bbbb###b#..", //
     "....#bbbbbbb#...", //
     "....#bbb####....", //
-    "...#bbbbb#......", //
-    "..#bbbbbbb#.....", //
-    "#lddddddddddl#..", //
-    "#bddddddddddb#..", //
-    ".############...", //
+    "....#bbbbb#.....", //
+    "...#bbbbbbb#....", //
+    "..#lllllllll#...", //
+    "..#ddddddddd#...", //
+    "...#########....", //
 };
 
 void cornet(QPainter &p)
@@ -1089,26 +1091,35 @@ void frenchHorn(QPainter &p)
 // A euphonium standing upright, at its real size: about 26 in tall, compact and far below the
 // tuba. Silver-plated, as most are, which keeps it apart from the brass tuba beside it. Its wide
 // tubing wraps in one oval standing on end; the bell branch climbs the back of that oval and
-// opens straight up into a bell about 11 in across, plainly narrower than the body is tall
-// (the tuba's huge bell is wider than everything under it). Three pistons stand upright on the
-// front of the wrap and the fourth, the compensating valve, lies on its side below them,
-// sticking out sideways; the lead pipe runs down to the valves from the mouthpiece up front.
+// opens up and forward, leaning away from the player, into a bell about 11 in across, plainly
+// narrower than the body is tall (the tuba's huge bell stands straight up, wider than everything
+// under it). Four valves: three pistons stand upright in a row on the front of the wrap, their
+// pearl buttons on top, and the fourth lies on its side below them with its button sticking out
+// sideways. The lead pipe is long: from the mouthpiece out at the front it runs down past the
+// pistons to the foot of the valve block.
 void euphonium(QPainter &p)
 {
     const QColor plate(206, 208, 212), plateDark(118, 120, 128), pearl(238, 232, 218);
-    loop(p, QRectF(-9, 16, 16, 22), 6.5, 2.4, plate); // the main wrap, standing on end
-    loop(p, QRectF(-5.5, 20, 9, 14), 4, 1.6, plate);  // the inner turn
-    // the bell branch up the back of the wrap, opening straight up
-    flareTo(p, {-4, 34}, {-4, 4}, 2.3, 8.2, plate, plateDark);
-    p.fillRect(QRectF(-8.5, 7, 1.2, 7), QColor(236, 238, 242)); // the bell's shine
-    limb(p, {18, 15}, {10, 20}, 1.1, plate);                       // lead pipe to the valves
-    outlined(p, rect(17.2, 12.6, 2.6, 2.6, 1), plateDark, 0.5);     // the mouthpiece
+    loop(p, QRectF(-8, 17, 15, 21), 6, 2.4, plate);    // the main wrap, standing on end
+    loop(p, QRectF(-4.5, 21, 8, 13), 3.5, 1.6, plate); // the inner turn
+    // the bell branch up the back of the wrap, leaning forward as it opens
+    flareTo(p, {-3, 34}, {-10, 4}, 2.2, 6.6, plate, plateDark);
+    QPainterPath shine; // the light down the bell's near side
+    shine.moveTo(-14.0, 7);
+    shine.quadTo(-11.2, 12.5, -9.0, 20);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(240, 242, 246), 1.1, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(shine);
+    QPainterPath lead(QPointF(14.2, 15.2)); // the long lead pipe down to the foot of the valves
+    lead.cubicTo(12.6, 18, 13.2, 23, 12.8, 34);
+    bentTube(p, lead, 1.2, plate);
+    outlined(p, rect(13.2, 12.8, 3.0, 3.0, 1), plateDark, 0.5); // the mouthpiece
     for (int i = 0; i < 3; ++i) {
-        outlined(p, rect(3.6 + i * 2.6, 20, 2.2, 10), plate, 0.6);    // the three upright pistons
-        outlined(p, rect(3.3 + i * 2.6, 18.3, 2.8, 1.9), pearl, 0.5); // their pearl buttons
+        outlined(p, rect(2.7 + i * 3.2, 20, 2.3, 10), plate, 0.7);     // the three upright pistons
+        outlined(p, rect(2.55 + i * 3.2, 17.2, 2.6, 2.8), pearl, 0.5); // their pearl buttons on top
     }
-    outlined(p, rect(3.6, 31, 9.4, 2.4), plate, 0.6);   // the fourth valve, lying on its side
-    outlined(p, rect(13, 30.6, 1.9, 3.2), pearl, 0.5);  // its button, out at the side
+    outlined(p, rect(3.0, 31, 8.8, 2.6), plate, 0.6);    // the fourth valve, lying on its side
+    outlined(p, rect(11.8, 30.4, 2.4, 3.6), pearl, 0.5); // its button, out at the side
 }
 
 // A tuba on its side: about 3 ft tall, brass, four pistons in a row on the front of the main
