@@ -38,6 +38,7 @@ ALWAYS = [
     "Wedge", "LowProfile", "FloorBox", "SmallerMains", "SideFill", "Personal_Sys",
     "Steel", "LapSteel", "Mixer", "iPad", "Laptop", "Vox", "EnglishHorn", "StringBass", "Cello", "Surdo",
     "Barstool", "Podium_w/mic", "TripleGuitarStand", "DoubleGuitarStand",
+    "Cornet", "Trumpet", "Euphonium", "Tuba", "Daf", "Gobo", "ZinfoniaPlayer", "Accordionist",
 ]
 
 
