@@ -38,7 +38,7 @@ ALWAYS = [
     "Wedge", "LowProfile", "FloorBox", "SmallerMains", "SideFill", "Personal_Sys",
     "Steel", "LapSteel", "Mixer", "iPad", "Laptop", "Vox", "EnglishHorn", "StringBass", "Cello", "Surdo",
     "Barstool", "Podium_w/mic", "TripleGuitarStand", "DoubleGuitarStand",
-    "Cornet", "Trumpet", "Euphonium", "Tuba", "Daf", "Gobo", "ZinfoniaPlayer", "Accordionist",
+    "Cornet", "Trumpet", "Daf", "Gobo", "ZinfoniaPlayer", "Accordionist",
 ]
 
 
@@ -133,7 +133,7 @@ def main():
     for row in table_rows(args.table):
         if row["file"] in placed and row["view"] == "front" and row["role"] in ("item", "interface+item-front"):
             fronts.setdefault(row["item_label"], row)
-    always = [label for label in args.always.split(",") if label]
+    always = list(dict.fromkeys(label for label in args.always.split(",") if label))  # each once
     unknown = [label for label in always if label not in fronts]
     if unknown:
         sys.exit(f"reader_sample: not an insert menu's item: {', '.join(unknown)}")
