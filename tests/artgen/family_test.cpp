@@ -2724,7 +2724,7 @@ TEST(Families, TheBigBandStandsChairIsTheEmptyStageChairBehindIt) {
 TEST(Families, TheEnglishHornIsBrownWoodUnderASilverHook) {
     // In the clarinet's black with a reed slanting off its top, the English horn read as a
     // clarinet. Its wood is a warm brown that neither black-wood cousin carries, and its silver
-    // crook bends over in a hook across the top, where the oboe's reed stands straight.
+    // crook bends across at the top, where the oboe's reed stands straight.
     const auto brownWood = [](const QImage &image) {
         return pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(92, 52, 34), 14); });
     };

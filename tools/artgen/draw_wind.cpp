@@ -714,18 +714,19 @@ void clarinetPixels(QPainter &p)
 
 // The English horn on screen, pixel by pixel: an oboe's shape in a warm brown wood, never the
 // clarinet's or the oboe's black, with silver rings and keys; at the top, where the oboe's reed
-// stands straight, the silver crook rises and bends over in a hook, its small reed hanging back
-// down beside it; and the foot swells into a pear-shaped bulb that narrows again to a small
+// stands straight, the silver crook rises and bends off to one side, its small reed standing up
+// from the bend; and the foot swells into a pear-shaped bulb that narrows again to a small
 // rimmed mouth, never a flare. Nothing runs along it but the key rods, so it never reads as a
-// bowed neck.
+// bowed neck. A crook curled over in a hook, its reed hanging back down, read with the bulb as a
+// sitar's scroll and gourd.
 const std::vector<const char *> englishHornFront = {
-    ".####......", //
-    "#ssss#.....", //
-    "#s##ss#....", //
-    "#t#.#s#....", //
-    "#r#.#s#....", //
-    "#r#.#s#....", //
-    ".#..#s#....", //
+    ".#r#.......", //
+    ".#r#.......", //
+    ".#t#.......", //
+    ".#sss#.....", //
+    "...#ss#....", //
+    "....#s#....", //
+    "....#s#....", //
     "..#sssss#..", //
     "...#gbb#...", //
     "...#gbb#...", //
