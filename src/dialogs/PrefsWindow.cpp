@@ -216,10 +216,9 @@ void PrefsWindow::Event_Activate() {
     (c == kBlue.rgb() ? buttonblue : c == kRed.rgb() ? buttonRed : buttonblack)->setChecked(true);
     if (plot_.sizeLabelShown) {
         CheckBoxShow->setChecked(true);
-        const StageView *w = StageView::existing();
-        if (w && w->plot.showAs) {
+        if (StageView::existing() && plot_.showAs) {
             CheckBoxAs->setChecked(true);
-            const bool floor = w->plot.hasFloor && floorSizeKnown();
+            const bool floor = plot_.hasFloor && floorSizeKnown();
             showAsWidthField->setText(floor ? plot_.floorSizeWidth : QString::number(plot_.shownWidth));
             showAsDepthField->setText(floor ? plot_.floorSizeDepth : QString::number(plot_.shownDepth));
         } else {
@@ -279,9 +278,10 @@ void PrefsWindow::showSizeUnits() {
     showAsDepthField->setAccessibleName(QStringLiteral("Stage depth shown") + inUnits);
 }
 
+// A floor's size counts only while a stage window shows the plot with its floor.
 bool PrefsWindow::floorSizeKnown() const {
-    const StageView *w = StageView::existing();
-    return w && !w->plot.floor.isNull() && !plot_.floorSizeWidth.isEmpty() && !plot_.floorSizeDepth.isEmpty();
+    return StageView::existing() && !plot_.floor.isNull() && !plot_.floorSizeWidth.isEmpty() &&
+           !plot_.floorSizeDepth.isEmpty();
 }
 
 void PrefsWindow::buttonblack_Action() {

@@ -82,18 +82,18 @@ void PrefsWindow::acceptButton_Action() {
         // the user's own size takes the unit in force.
         const bool metric = floor ? plot_.floorSizeMetric : G.metric;
         // The floor in use takes the size the user gives it.
-        if (w && w->plot.hasFloor) {
+        if (w && plot_.hasFloor) {
             plot_.floorSizeWidth = widthText;
             plot_.floorSizeDepth = depthText;
             plot_.floorSizeMetric = metric;
         }
         if (w) {
-            w->plot.showAs = true;
-            w->plot.userSizeText = StageArea::labelText(widthText, depthText, metric);
+            plot_.showAs = true;
+            plot_.userSizeText = StageArea::labelText(widthText, depthText, metric);
             w->do_usersize();
         }
     } else if (w) {
-        w->plot.showAs = false;
+        plot_.showAs = false;
         w->do_measure();
     }
     // 6. The free-text input list goes onto the stage again.
@@ -113,8 +113,8 @@ void PrefsWindow::acceptButton_Action() {
                                    G.select_color)) {
         G.scale_to_stage_stored = sts;
         stsChosen_ = false;
-        if (w && w->plot.gridShown)
-            w->do_grid(toInt32(w->plot.gridStep));
+        if (w && plot_.gridShown)
+            w->do_grid(toInt32(plot_.gridStep));
         if (w && !w->isDrawing())
             DrawingTools::hideToolbar();
         close();
