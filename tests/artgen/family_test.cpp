@@ -598,6 +598,29 @@ std::pair<int, int> rowSpan(const QImage &image, int y) {
     return {left, right};
 }
 
+// How many columns row y spans from its first ink to its last (0 for an empty row).
+int rowWidth(const QImage &image, int y) {
+    const auto [left, right] = rowSpan(image, y);
+    return right < 0 ? 0 : right - left + 1;
+}
+
+// The widest row over rows from..to (exclusive).
+int widestRow(const QImage &image, int from, int to) {
+    int widest = 0;
+    for (int y = std::max(0, from); y < std::min(to, image.height()); ++y)
+        widest = std::max(widest, rowWidth(image, y));
+    return widest;
+}
+
+// A stringed instrument standing with its neck up: its lower bout, the widest row in the lower
+// half, the lowest of equals.
+int lowerBout(const QImage &image) {
+    int bout = image.height() / 2;
+    for (int y = bout; y < image.height(); ++y)
+        bout = rowWidth(image, y) >= rowWidth(image, bout) ? y : bout;
+    return bout;
+}
+
 // The number of separate runs of `on` over the positions from..to (exclusive).
 int runsOf(int from, int to, const std::function<bool(int)> &on) {
     int runs = 0;
@@ -630,11 +653,7 @@ TEST(Families, TubaBellCrownsItsBodyWhereTheEuphoniumsIsSmall) {
     for (const auto &c : cases) {
         const QImage image = frontAt1x(QString::fromLatin1(c.label));
         ASSERT_FALSE(image.isNull()) << c.label;
-        int widest = 0;
-        for (int y = 0; y < image.height() / 4; ++y) {
-            const auto [l, r] = rowSpan(image, y);
-            widest = std::max(widest, r - l + 1);
-        }
+        const int widest = widestRow(image, 0, image.height() / 4);
         const double share = double(widest) / image.width();
         EXPECT_GE(share, c.minTopShare) << c.label << " " << widest << " of " << image.width();
         EXPECT_LE(share, c.maxTopShare) << c.label << " " << widest << " of " << image.width();
@@ -773,20 +792,6 @@ TEST(Families, TheTwelveStringShowsItsRingedHoleThroughItsStrings) {
         }
     EXPECT_GE(best, 6) << "no row crosses a dark hole inside a pale ring";
 }
-
-namespace {
-
-// The widest row over rows from..to (exclusive) of an item's front picture at 1x.
-int widestRow(const QImage &image, int from, int to) {
-    int widest = 0;
-    for (int y = std::max(0, from); y < std::min(to, image.height()); ++y) {
-        const auto [l, r] = rowSpan(image, y);
-        widest = std::max(widest, r - l + 1);
-    }
-    return widest;
-}
-
-} // namespace
 
 TEST(Families, TheLapSteelIsAStraightSidedSlabWithANarrowNeckAndAKeyedHead) {
     // A crew tells a lap steel from a mandolin or a small electric lying on its side by its
@@ -984,13 +989,8 @@ TEST(Families, TheCharangosNeckIsLongForItsSmallBody) {
         if (!item)
             return 0.0;
         const QImage image = renderItem(*item, 1.0);
-        const auto width = [&](int y) {
-            const auto [l, r] = rowSpan(image, y);
-            return r - l + 1;
-        };
-        int bout = image.height() / 2; // the neck points up: the lower bout is the widest lowest row
-        for (int y = bout; y < image.height(); ++y)
-            bout = width(y) >= width(bout) ? y : bout;
+        const auto width = [&](int y) { return rowWidth(image, y); };
+        const int bout = lowerBout(image);
         int y = bout;
         while (y > 0 && width(y - 1) * 5 >= width(bout) * 3)
             --y;
@@ -1075,13 +1075,8 @@ TEST(Families, TheCuatroAndTipleAreSmallGuitarsNotLongNeckedLutes) {
     for (const char *label : {"Cuatro", "Tiple"}) {
         const QImage image = frontAt1x(QString::fromLatin1(label));
         ASSERT_FALSE(image.isNull()) << label;
-        const auto width = [&](int y) {
-            const auto [l, r] = rowSpan(image, y);
-            return r - l + 1;
-        };
-        int bout = image.height() / 2; // the neck points up: the lower bout is the widest lowest row
-        for (int y = bout; y < image.height(); ++y)
-            bout = width(y) >= width(bout) ? y : bout;
+        const auto width = [&](int y) { return rowWidth(image, y); };
+        const int bout = lowerBout(image);
         int neck = width(bout);
         for (int y = image.height() / 4; y < image.height() / 2; ++y)
             neck = std::min(neck, width(y));
@@ -1940,16 +1935,10 @@ TEST(Families, TheLecternsDeskOverhangsANarrowerStand) {
     for (const char *label : {"Podium", "Podium_w/mic"}) {
         const QImage image = frontAt1x(QString::fromLatin1(label));
         ASSERT_FALSE(image.isNull()) << label;
-        const auto rowWidth = [&](int y) {
-            const auto [left, right] = rowSpan(image, y);
-            return right < 0 ? 0 : right - left + 1;
-        };
-        int desk = 0;
-        for (int y = 0; y < image.height() / 2; ++y)
-            desk = std::max(desk, rowWidth(y));
+        const int desk = widestRow(image, 0, image.height() / 2);
         int stand = image.width();
         for (int y = image.height() * 2 / 3; y < image.height() - 4; ++y)
-            stand = std::min(stand, rowWidth(y));
+            stand = std::min(stand, rowWidth(image, y));
         EXPECT_LE(stand, desk - 6) << label << ": desk " << desk << " px wide, stand " << stand;
     }
 }
@@ -2752,8 +2741,7 @@ TEST(Families, TheDoubleBassSlopesFromItsNeckUnderMetalMachineHeads) {
         const int widest = widestRow(image, 0, image.height());
         int from = -1;
         for (int y = image.height() / 4; y < image.height(); ++y) {
-            const auto [left, right] = rowSpan(image, y);
-            const int width = right - left + 1;
+            const int width = rowWidth(image, y);
             if (from < 0 && width * 4 > widest)
                 from = y;
             if (width * 4 >= widest * 3)
@@ -2915,11 +2903,7 @@ TEST(Families, TheTumbisSmallBowlHangsOnABareStickWithASlimPeg) {
     // tall.
     const QImage image = lone("Tumbi");
     ASSERT_FALSE(image.isNull());
-    int bowl = 0;
-    for (int y = image.height() * 3 / 4; y < image.height(); ++y) {
-        const auto [l, r] = rowSpan(image, y);
-        bowl = std::max(bowl, r - l + 1);
-    }
+    const int bowl = widestRow(image, image.height() * 3 / 4, image.height());
     EXPECT_LT(bowl, image.width()) << "the bowl's width";
     const auto bamboo = [](QRgb px) { return nearColour(px, QColor(220, 190, 120), 12); };
     int top = image.height(), bottom = -1; // the stick: rows with bamboo in its middle columns
@@ -3035,11 +3019,7 @@ TEST(Families, TheTumbisBigBowlAndStringOutweighItsTuft) {
     // and the red wool is a small tuft, a fraction of the pale skin round the bridge.
     const QImage image = lone("Tumbi");
     ASSERT_FALSE(image.isNull());
-    int bowl = 0;
-    for (int y = image.height() * 3 / 4; y < image.height(); ++y) {
-        const auto [l, r] = rowSpan(image, y);
-        bowl = std::max(bowl, r - l + 1);
-    }
+    const int bowl = widestRow(image, image.height() * 3 / 4, image.height());
     EXPECT_GE(bowl * 3, image.width() * 2) << "the bowl's width";
     const int wool =
         pixelsWhere(image, 0, [](QRgb px) { return qRed(px) - std::max(qGreen(px), qBlue(px)) > 60; });
@@ -3053,11 +3033,7 @@ TEST(Families, TheTumbisBowlIsSmallOnItsLongStick) {
     // and the bare bamboo above it runs at least two and a half times the bowl's width.
     const QImage image = lone("Tumbi");
     ASSERT_FALSE(image.isNull());
-    int bowl = 0;
-    for (int y = image.height() * 3 / 4; y < image.height(); ++y) {
-        const auto [l, r] = rowSpan(image, y);
-        bowl = std::max(bowl, r - l + 1);
-    }
+    const int bowl = widestRow(image, image.height() * 3 / 4, image.height());
     EXPECT_LT(bowl * 4, image.width() * 3) << "the bowl's width " << bowl;
     int stick = 0; // rows with the pale bamboo across the picture's middle
     for (int y = 0; y < image.height(); ++y)
@@ -3752,11 +3728,7 @@ TEST(Families, TheViolaIsPlainlyBiggerBodiedThanTheViolin) {
     // three quarters as wide as its widest, takes a plainly longer run of the picture.
     const auto bodyRows = [](const char *label) {
         const QImage image = lone(label);
-        int widest = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            const auto [l, r] = rowSpan(image, y);
-            widest = std::max(widest, r - l + 1);
-        }
+        const int widest = widestRow(image, 0, image.height());
         int rows = 0;
         for (int y = 0; y < image.height(); ++y) {
             const auto [l, r] = rowSpan(image, y);
@@ -3773,11 +3745,7 @@ TEST(Families, TheOboesReedIsNoWiderThanItsSlimTop) {
     // thin reed is no wider than the top joint under it.
     const QImage image = lone("Oboe");
     ASSERT_FALSE(image.isNull());
-    int reed = 0;
-    for (int y = 0; y < 6; ++y) {
-        const auto [l, r] = rowSpan(image, y);
-        reed = std::max(reed, r - l + 1);
-    }
+    const int reed = widestRow(image, 0, 6);
     EXPECT_LE(reed, 4) << "the reed's width";
 }
 
@@ -4047,11 +4015,7 @@ TEST(Families, TheCajaVallenataIsASquatBroadCone) {
     // the bottom.
     const QImage image = lone("CajaVallenata");
     ASSERT_FALSE(image.isNull());
-    int head = 0;
-    for (int y = 0; y < image.height() / 3; ++y) {
-        const auto [l, r] = rowSpan(image, y);
-        head = std::max(head, r - l + 1);
-    }
+    const int head = widestRow(image, 0, image.height() / 3);
     const auto [footLeft, footRight] = rowSpan(image, image.height() - 2);
     EXPECT_GT((footRight - footLeft + 1) * 2, head) << "the body's width near its foot";
 }
