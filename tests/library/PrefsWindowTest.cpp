@@ -1,8 +1,8 @@
 // The Preferences window: loading the settings, Save applying them and writing four streams,
 // and a damaged store that is only replaced when the user saves a setting.
 #include "LibraryFixture.h"
-#include "library/UserLibrary.h"
 #include "document/PlotState.h"
+#include "library/UserLibrary.h"
 
 #include "dialogs/PrefsWindow.h"
 #include "library/PrefsWrites.h"
@@ -162,9 +162,10 @@ TEST_F(PrefsWindowTest, ControlsAnswerTheirStateNotOnlyAClick) {
         const char *label;
         QColor border;
     };
-    for (const Case &c : {Case{p.buttonMetric, "m. X", QColor()}, Case{p.buttonUS, "' X", QColor()},
-                          Case{p.buttonRed, nullptr, QColor(255, 0, 0)}, Case{p.buttonblue, nullptr, QColor(0, 0, 255)},
-                          Case{p.buttonblack, nullptr, QColor(0, 0, 0)}}) {
+    for (const Case &c :
+         {Case{p.buttonMetric, "m. X", QColor()}, Case{p.buttonUS, "' X", QColor()},
+          Case{p.buttonRed, nullptr, QColor(255, 0, 0)}, Case{p.buttonblue, nullptr, QColor(0, 0, 255)},
+          Case{p.buttonblack, nullptr, QColor(0, 0, 0)}}) {
         SCOPED_TRACE(c.button->text().toStdString());
         c.button->setChecked(true);
         if (c.label)

@@ -5,8 +5,8 @@
 #include "dialogs/EULA_win.h"
 #include "dialogs/ImportDialog.h"
 #include "dialogs/PrefsWindow.h"
-#include "dialogs/StageImportSheet.h"
 #include "dialogs/StageAlignSheet.h"
+#include "dialogs/StageImportSheet.h"
 #include "dialogs/StageSaveSheet.h"
 #include "library/Library.h"
 #include "library/PrefsWrites.h"
@@ -134,7 +134,8 @@ TEST_F(StoreWriteFailureTest, LibraryEntriesThatCannotBeStoredAreReportedAndKept
     const char *const names[] = {"\"Club\"", "\"Kick\"", "\"Horns\""};
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(dialogs.shown[i].contains(names[i])) << dialogs.shown[i].toStdString();
-        EXPECT_TRUE(dialogs.shown[i].contains("could not be saved for later")) << dialogs.shown[i].toStdString();
+        EXPECT_TRUE(dialogs.shown[i].contains("could not be saved for later"))
+            << dialogs.shown[i].toStdString();
     }
     EXPECT_EQ(LibraryMenus::captions(Entry::StageGet), QStringList{"Club"});
     EXPECT_EQ(LibraryMenus::captions(Entry::Import), QStringList{"Kick"});

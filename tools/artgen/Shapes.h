@@ -14,8 +14,7 @@
 
 namespace art::shapes {
 
-inline QPen ink(double width = 1.0, QColor c = colour::outline)
-{
+inline QPen ink(double width = 1.0, QColor c = colour::outline) {
     QPen pen(c, width);
     pen.setJoinStyle(Qt::MiterJoin);
     pen.setCapStyle(Qt::FlatCap);
@@ -23,8 +22,7 @@ inline QPen ink(double width = 1.0, QColor c = colour::outline)
 }
 
 // A filled box whose outline lies on the pixels of its own edge: r is the whole-pixel rectangle.
-inline void box(QPainter &p, QRectF r, QColor fill, double radius = 0, double pen = 1.0)
-{
+inline void box(QPainter &p, QRectF r, QColor fill, double radius = 0, double pen = 1.0) {
     p.setPen(ink(pen));
     p.setBrush(fill);
     const QRectF in = r.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
@@ -35,36 +33,31 @@ inline void box(QPainter &p, QRectF r, QColor fill, double radius = 0, double pe
 }
 
 // A flat fill with no outline.
-inline void flat(QPainter &p, QRectF r, QColor fill)
-{
+inline void flat(QPainter &p, QRectF r, QColor fill) {
     p.setPen(Qt::NoPen);
     p.setBrush(fill);
     p.drawRect(r);
 }
 
-inline void disc(QPainter &p, QPointF c, double r, QColor fill, double pen = 1.0)
-{
+inline void disc(QPainter &p, QPointF c, double r, QColor fill, double pen = 1.0) {
     p.setPen(pen > 0 ? ink(pen) : QPen(Qt::NoPen));
     p.setBrush(fill);
     p.drawEllipse(c, r - pen / 2, r - pen / 2);
 }
 
-inline void ellipse(QPainter &p, QRectF r, QColor fill, double pen = 1.0)
-{
+inline void ellipse(QPainter &p, QRectF r, QColor fill, double pen = 1.0) {
     p.setPen(pen > 0 ? ink(pen) : QPen(Qt::NoPen));
     p.setBrush(fill);
     p.drawEllipse(r.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2));
 }
 
-inline void ring(QPainter &p, QPointF c, double r, QColor c1, double width = 0.5)
-{
+inline void ring(QPainter &p, QPointF c, double r, QColor c1, double width = 0.5) {
     p.setPen(ink(width, c1));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(c, r, r);
 }
 
-inline void line(QPainter &p, QPointF a, QPointF b, QColor c = colour::outline, double w = 1.0)
-{
+inline void line(QPainter &p, QPointF a, QPointF b, QColor c = colour::outline, double w = 1.0) {
     QPen pen(c, w);
     pen.setCapStyle(Qt::RoundCap);
     p.setPen(pen);
@@ -73,8 +66,7 @@ inline void line(QPainter &p, QPointF a, QPointF b, QColor c = colour::outline, 
 
 // Text centred in `r`, `px` pixels high, in DejaVu Sans (or DejaVu Serif).
 inline void textIn(QPainter &p, QRectF r, const QString &t, int px, QColor c, bool bold = true,
-                   bool serif = false)
-{
+                   bool serif = false) {
     QFont f(serif ? QStringLiteral("DejaVu Serif") : QStringLiteral("DejaVu Sans"));
     f.setPixelSize(px);
     f.setBold(bold);
@@ -84,8 +76,7 @@ inline void textIn(QPainter &p, QRectF r, const QString &t, int px, QColor c, bo
 }
 
 // A thick bar with an outline (stand legs, booms, necks).
-inline void rod(QPainter &p, QPointF a, QPointF b, double width, QColor fill)
-{
+inline void rod(QPainter &p, QPointF a, QPointF b, double width, QColor fill) {
     QPen o(colour::outline, width + 1.0);
     o.setCapStyle(Qt::RoundCap);
     p.setPen(o);
@@ -97,8 +88,8 @@ inline void rod(QPainter &p, QPointF a, QPointF b, double width, QColor fill)
 }
 
 // A bent rod or cable along a path: an outline stroke with the fill stroked down its middle.
-inline void outlinedPath(QPainter &p, const QPainterPath &pp, double outlineWidth, QColor fill, double width)
-{
+inline void outlinedPath(QPainter &p, const QPainterPath &pp, double outlineWidth, QColor fill,
+                         double width) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(colour::outline, outlineWidth, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(pp);
@@ -107,8 +98,7 @@ inline void outlinedPath(QPainter &p, const QPainterPath &pp, double outlineWidt
 }
 
 // A thin bar that stays crisp at 1x when its ends sit on pixel centres: 1-px fill, 1-px outline.
-inline void bar(QPainter &p, QPointF a, QPointF b, QColor fill)
-{
+inline void bar(QPainter &p, QPointF a, QPointF b, QColor fill) {
     QPen o(colour::outline, 3.0);
     o.setCapStyle(Qt::SquareCap);
     p.setPen(o);
@@ -119,15 +109,13 @@ inline void bar(QPainter &p, QPointF a, QPointF b, QColor fill)
     p.drawLine(a, b);
 }
 
-inline void poly(QPainter &p, const QPolygonF &pts, QColor fill, double pen = 1.0)
-{
+inline void poly(QPainter &p, const QPolygonF &pts, QColor fill, double pen = 1.0) {
     p.setPen(pen > 0 ? ink(pen) : QPen(Qt::NoPen));
     p.setBrush(fill);
     p.drawPolygon(pts);
 }
 
-inline void path(QPainter &p, const QPainterPath &pp, QColor fill, double pen = 1.0)
-{
+inline void path(QPainter &p, const QPainterPath &pp, QColor fill, double pen = 1.0) {
     p.setPen(pen > 0 ? ink(pen) : QPen(Qt::NoPen));
     p.setBrush(fill);
     p.drawPath(pp);
@@ -135,8 +123,7 @@ inline void path(QPainter &p, const QPainterPath &pp, QColor fill, double pen = 
 
 // A drum seen from above: a head with a thin crescent of shell at the front (the audience side).
 inline void drumTop(QPainter &p, QPointF c, double r, QColor shell = colour::wood,
-                    QColor head = colour::drumHead)
-{
+                    QColor head = colour::drumHead) {
     disc(p, c, r, shell);
     p.setPen(Qt::NoPen);
     p.setBrush(head);
@@ -150,12 +137,13 @@ inline void drumTop(QPainter &p, QPointF c, double r, QColor shell = colour::woo
 // A kettle drum (timpano) seen from above and a little from the front: the copper bowl shows
 // as a broad shining crescent below the head, T-shaped tuning handles stand out round the rim,
 // and the pedal sits on the player's side (up the picture).
-inline void kettle(QPainter &p, QPointF c, double r, bool pedal = true, int handles = 8)
-{
+inline void kettle(QPainter &p, QPointF c, double r, bool pedal = true, int handles = 8) {
     const QColor copper{196, 118, 64}, copperLight{238, 176, 120}, copperDark{132, 72, 38};
     if (pedal) {
-        QPolygonF foot({{c.x() - 4, c.y() - r * 0.55}, {c.x() + 4, c.y() - r * 0.55},
-                        {c.x() + 3, c.y() - r - 5}, {c.x() - 3, c.y() - r - 5}});
+        QPolygonF foot({{c.x() - 4, c.y() - r * 0.55},
+                        {c.x() + 4, c.y() - r * 0.55},
+                        {c.x() + 3, c.y() - r - 5},
+                        {c.x() - 3, c.y() - r - 5}});
         poly(p, foot, QColor(60, 60, 64));
         line(p, {c.x() - 1.5, c.y() - r - 3}, {c.x() + 1.5, c.y() - r - 3}, colour::metalLight, 0.8);
     }
@@ -184,12 +172,12 @@ inline void kettle(QPainter &p, QPointF c, double r, bool pedal = true, int hand
     const double hr = r * 0.74;
     disc(p, hc, hr + 1.2, colour::metalLight, 0.8);
     disc(p, hc, hr - 0.2, colour::drumHead, 0.6);
-    disc(p, hc + QPointF(r * 0.25, r * 0.2), std::max(1.0, r * 0.12), QColor(214, 208, 190), 0); // playing spot
+    disc(p, hc + QPointF(r * 0.25, r * 0.2), std::max(1.0, r * 0.12), QColor(214, 208, 190),
+         0); // playing spot
 }
 
 // A cymbal: brass disc with tone rings and a bell.
-inline void cymbalTop(QPainter &p, QPointF c, double r, QColor fill = colour::brass)
-{
+inline void cymbalTop(QPainter &p, QPointF c, double r, QColor fill = colour::brass) {
     disc(p, c, r, fill);
     ring(p, c, r * 0.66, colour::brassDark, 0.5);
     disc(p, c, std::max(1.5, r * 0.22), colour::brassLight, 0.6);
@@ -197,8 +185,7 @@ inline void cymbalTop(QPainter &p, QPointF c, double r, QColor fill = colour::br
 }
 
 // A loudspeaker cone seen face-on.
-inline void cone(QPainter &p, QPointF c, double r)
-{
+inline void cone(QPainter &p, QPointF c, double r) {
     disc(p, c, r, colour::ampLight, 0.8);
     ring(p, c, r * 0.62, colour::grille, 0.5);
     disc(p, c, std::max(1.0, r * 0.28), colour::metalDark, 0.5);
@@ -213,8 +200,7 @@ struct SpeakerFace {
     enum Horn { NoHorn, Above, Beside } horn = Above;
     QColor cabinet{48, 48, 52}, baffle{66, 66, 72};
 };
-inline void speakerBox(QPainter &p, QRectF r, const SpeakerFace &s)
-{
+inline void speakerBox(QPainter &p, QRectF r, const SpeakerFace &s) {
     box(p, r, s.cabinet, 1);
     const double faceTop = std::round(r.bottom() - s.face);
     line(p, {r.left() + 1, faceTop}, {r.right() - 1, faceTop}, colour::outline, 0.8);
@@ -225,14 +211,20 @@ inline void speakerBox(QPainter &p, QRectF r, const SpeakerFace &s)
     const QColor throat{24, 24, 26};
     if (s.horn == SpeakerFace::Above) {
         const double hh = std::max(2.5, f.height() * 0.26), hw = f.width() * 0.32, cx = f.center().x();
-        poly(p, QPolygonF({{cx - hw * 0.4, f.top() + 1}, {cx + hw * 0.4, f.top() + 1}, {cx + hw, f.top() + 1 + hh},
-                           {cx - hw, f.top() + 1 + hh}}),
+        poly(p,
+             QPolygonF({{cx - hw * 0.4, f.top() + 1},
+                        {cx + hw * 0.4, f.top() + 1},
+                        {cx + hw, f.top() + 1 + hh},
+                        {cx - hw, f.top() + 1 + hh}}),
              throat, 0.6);
         f.setTop(f.top() + hh + 1.5);
     } else if (s.horn == SpeakerFace::Beside) {
         const double hw = std::min(f.width() * 0.3, 9.0);
-        poly(p, QPolygonF({{f.right() - hw, f.top() + 1}, {f.right() - 1, f.top() + 1},
-                           {f.right() - hw * 0.3, f.bottom() - 1}, {f.right() - hw * 0.7, f.bottom() - 1}}),
+        poly(p,
+             QPolygonF({{f.right() - hw, f.top() + 1},
+                        {f.right() - 1, f.top() + 1},
+                        {f.right() - hw * 0.3, f.bottom() - 1},
+                        {f.right() - hw * 0.7, f.bottom() - 1}}),
              throat, 0.6);
         f.setRight(f.right() - hw - 1);
     }
@@ -244,31 +236,27 @@ inline void speakerBox(QPainter &p, QRectF r, const SpeakerFace &s)
 
 // A tripod of three legs from a centre hub; first leg angle in degrees (0 = right, 90 = down).
 inline void tripod(QPainter &p, QPointF c, double r, double firstDeg = 90, QColor fill = colour::metal,
-                   double width = 1.4)
-{
+                   double width = 1.4) {
     for (int i = 0; i < 3; ++i)
         rod(p, c, polar(c, r, firstDeg + i * 120), width, fill);
     disc(p, c, width + 0.6, colour::metalDark, 0.8);
 }
 
 // Round jack socket (1/4" or XLR face) on a panel.
-inline void jack(QPainter &p, QPointF c, double r = 1.5)
-{
+inline void jack(QPainter &p, QPointF c, double r = 1.5) {
     disc(p, c, r, colour::metalDark, 0.6);
     disc(p, c, r * 0.45, colour::outline, 0);
 }
 
 // A row of knobs.
 inline void knobs(QPainter &p, double x0, double y, double dx, int n, double r = 1.0,
-                  QColor fill = colour::metalLight)
-{
+                  QColor fill = colour::metalLight) {
     for (int i = 0; i < n; ++i)
         disc(p, {x0 + i * dx, y}, r, fill, 0.5);
 }
 
 inline Drawing drawing(double w, double h, std::function<void(QPainter &)> paint,
-                       std::vector<Caption> captions = {})
-{
+                       std::vector<Caption> captions = {}) {
     Drawing d;
     d.size = QSizeF(w, h);
     d.paint = [paint = std::move(paint)](QPainter &p) {
@@ -281,8 +269,7 @@ inline Drawing drawing(double w, double h, std::function<void(QPainter &)> paint
 
 // A drawer that picks a routine by the item's label from a table; unknown labels fall back.
 using Routine = std::function<Drawing(const Item &)>;
-inline Drawer byLabel(std::map<QString, Routine> table, Routine fallback)
-{
+inline Drawer byLabel(std::map<QString, Routine> table, Routine fallback) {
     return [table = std::move(table), fallback = std::move(fallback)](const Item &item) {
         const auto it = table.find(item.label);
         return it != table.end() ? it->second(item) : fallback(item);
@@ -293,14 +280,13 @@ inline Drawer byLabel(std::map<QString, Routine> table, Routine fallback)
 // shows what a box lacks: its four legs splay out past the seat's corners, the seat is rounded
 // at the front, and the backrest stands apart from the seat, a bent rail on two posts with the
 // floor showing white between rail and seat. Its footprint is about 18 x 18 from (x - 1, y).
-inline void chairAt(QPainter &p, double x, double y, QColor seat = colour::wood)
-{
+inline void chairAt(QPainter &p, double x, double y, QColor seat = colour::wood) {
     const QPointF o(x, y);
-    for (const auto &[from, to] : {std::pair{QPointF(4, 8), QPointF(-0.8, 5.6)}, std::pair{QPointF(12, 8), QPointF(16.8, 5.6)},
-                                   std::pair{QPointF(4, 14), QPointF(-0.8, 17.4)},
-                                   std::pair{QPointF(12, 14), QPointF(16.8, 17.4)}})
+    for (const auto &[from, to] :
+         {std::pair{QPointF(4, 8), QPointF(-0.8, 5.6)}, std::pair{QPointF(12, 8), QPointF(16.8, 5.6)},
+          std::pair{QPointF(4, 14), QPointF(-0.8, 17.4)}, std::pair{QPointF(12, 14), QPointF(16.8, 17.4)}})
         rod(p, o + from, o + to, 1.4, colour::woodDeep); // the legs, out past the seat's corners
-    QPainterPath top; // the seat: square at the back, rounded at the front
+    QPainterPath top;                                    // the seat: square at the back, rounded at the front
     top.moveTo(x + 2.5, y + 6.5);
     top.lineTo(x + 13.5, y + 6.5);
     top.lineTo(x + 13.5, y + 13.5);
@@ -325,13 +311,13 @@ inline void chairAt(QPainter &p, double x, double y, QColor seat = colour::wood)
 }
 
 // A stage chair from above, as a venue sets them out for the band: a black shell with a red padded
-// seat and backrest lip on a grey tubular frame. Its footprint is 16 x 18 from (x, y), backrest at the top. What names it a
-// chair and nothing else is the straight backrest standing apart from the seat on the frame's two
-// posts, the floor showing between; the seat is a broad square board with its front lip catching
-// the light; and the legs stand straight down at its corners, only their feet peeping out. Legs
-// splayed out from under a small wooden seat read as a drum on its stand, and anything brown and
-// rounded over a music stand reads as a player's head. An all-black seat with grey feet at its sides
-// read as a flight case with its handles: the padding is red cloth and the feet are black.
+// seat and backrest lip on a grey tubular frame. Its footprint is 16 x 18 from (x, y), backrest at the top.
+// What names it a chair and nothing else is the straight backrest standing apart from the seat on the frame's
+// two posts, the floor showing between; the seat is a broad square board with its front lip catching the
+// light; and the legs stand straight down at its corners, only their feet peeping out. Legs splayed out from
+// under a small wooden seat read as a drum on its stand, and anything brown and rounded over a music stand
+// reads as a player's head. An all-black seat with grey feet at its sides read as a flight case with its
+// handles: the padding is red cloth and the feet are black.
 inline void stageChair(QPainter &p, double x, double y) {
     const QColor shell{50, 50, 56}, padding{150, 44, 48}, lip{196, 92, 92}, tube{168, 170, 176},
         foot{34, 34, 38};

@@ -9,8 +9,8 @@ namespace {
 using namespace shapes;
 
 const QColor cream{222, 206, 160}, oxblood{122, 72, 54}, silver{176, 178, 176}, voxBrown{108, 78, 56},
-    gold{214, 186, 110}, coneFill{46, 46, 50}, dustCap{96, 96, 100}, panelBlack{30, 30, 32}, piping{206, 190, 150},
-    surround{88, 86, 84}, jewel{214, 40, 36}, knobSkirt{226, 226, 220},
+    gold{214, 186, 110}, coneFill{46, 46, 50}, dustCap{96, 96, 100}, panelBlack{30, 30, 32},
+    piping{206, 190, 150}, surround{88, 86, 84}, jewel{214, 40, 36}, knobSkirt{226, 226, 220},
     // a guitar cabinet's tan basket-weave cloth in white piping, its logo in cream on a black plate
     weave{196, 178, 136}, whitePiping{236, 234, 226}, logoInk{232, 222, 190},
     // a bass cabinet's black perforated metal grille, its cones' rims catching light through it,
@@ -37,8 +37,8 @@ enum class Top {
 // One amp as crews name it: speakers per cabinet (columns x rows), stacked cabinets, where
 // the controls are, and the few colours that brand it.
 struct Amp {
-    double w, h;     // footprint
-    double face;     // depth of the front face band; a taller thing shows more of its face
+    double w, h; // footprint
+    double face; // depth of the front face band; a taller thing shows more of its face
     Top top = Top::Handle;
     bool faceControls = false; // a combo with its control strip along the top of its face
     int cols = 1, rows = 1;    // speakers in each cabinet
@@ -51,10 +51,10 @@ struct Amp {
     // A guitar 4 x 12: the woven cloth framed in piping with the maker's logo on it, and four big
     // round cones in a square, where a bass cabinet's smaller cones spread across a metal grille.
     bool guitarCab = false;
-    bool bassCab = false; // a bass cabinet's black metal grille with its cones in two columns
-    bool bassCombo = false; // a bass combo's one big cone in a black grille, its plate and ports beside it
-    bool steelCombo = false; // a steel-guitar combo's one 15-inch cone centred under a chrome panel
-    QString badgeText = {}; // the speaker count and size on each cabinet's badge
+    bool bassCab = false;      // a bass cabinet's black metal grille with its cones in two columns
+    bool bassCombo = false;    // a bass combo's one big cone in a black grille, its plate and ports beside it
+    bool steelCombo = false;   // a steel-guitar combo's one 15-inch cone centred under a chrome panel
+    QString badgeText = {};    // the speaker count and size on each cabinet's badge
     bool badgeCentred = false; // the name across the middle of the amp, inside every turned view
     bool namePlate = false;    // a combo's name on a black plate between its cones
 };
@@ -74,8 +74,7 @@ struct AmpLayout {
 // cabinet's 30, so it reads as a box a third of a cabinet's height, never a strip.
 constexpr double kHeadIn = 11, kCabIn = 30, kHeadInset = 2;
 
-AmpLayout layoutOf(const Amp &a)
-{
+AmpLayout layoutOf(const Amp &a) {
     AmpLayout l;
     l.faceTop = std::round(a.h - a.face);
     l.faceY = l.faceTop + 1.5;
@@ -103,39 +102,33 @@ AmpLayout layoutOf(const Amp &a)
 }
 
 // The badge plate on a cabinet's cloth, on whole pixels so its caption sits crisp inside it.
-QRectF plateOf(QRectF cab)
-{
+QRectF plateOf(QRectF cab) {
     return QRectF(std::round(cab.center().x() - kPlateW / 2), std::round(cab.top()) + 1, kPlateW, kPlateH);
 }
 
 // A combo's name plate: between its cones, in the middle of the cloth.
-QRectF namePlateOf(QRectF face)
-{
+QRectF namePlateOf(QRectF face) {
     return QRectF(std::round(face.center().x() - kPlateW / 2), std::round(face.center().y() - 3), kPlateW, 6);
 }
 
 // A bass combo's plate: in the strip of grille beside its one big cone, at the top.
-QRectF comboPlateOf(QRectF face)
-{
+QRectF comboPlateOf(QRectF face) {
     return QRectF(std::round(face.right() - 11.5), std::round(face.top()) + 1.5, 10, 6);
 }
 
-void cornersOf(QPainter &p, QRectF r)
-{
+void cornersOf(QPainter &p, QRectF r) {
     for (QPointF c : {r.topLeft(), r.topRight() - QPointF(3, 0), r.bottomLeft() - QPointF(0, 3),
                       r.bottomRight() - QPointF(3, 3)})
         box(p, QRectF(c, QSizeF(3, 3)), colour::metalLight, 0, 0.6);
 }
 
-void handle(QPainter &p, QPointF centre, double width)
-{
+void handle(QPainter &p, QPointF centre, double width) {
     box(p, QRectF(centre.x() - width / 2, centre.y() - 1.5, width, 3), panelBlack, 1.5, 0.8);
 }
 
 // A speaker cone behind the cloth, a little squashed as the face is seen from above: dark
 // cone, lighter dust cap when there is room for it.
-void speaker(QPainter &p, QPointF c, double rx, double ry)
-{
+void speaker(QPainter &p, QPointF c, double rx, double ry) {
     ellipse(p, QRectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry), coneFill, ry >= 3 ? 0.8 : 0.6);
     if (ry >= 2.1)
         ellipse(p, QRectF(c.x() - rx * 0.32, c.y() - ry * 0.32, rx * 0.64, ry * 0.64), dustCap, 0);
@@ -144,8 +137,7 @@ void speaker(QPainter &p, QPointF c, double rx, double ry)
 // A control strip: a panel with a row of knobs and an input jack at the end, and the red
 // jewel of the pilot light at the other. The knobs stand out against their panel (black on a
 // light one, light skirts on a black one), so the strip reads as controls, not more grille.
-void controls(QPainter &p, QRectF r, QColor panel, int n)
-{
+void controls(QPainter &p, QRectF r, QColor panel, int n) {
     box(p, r, panel, 0, 0.6);
     const double y = r.center().y();
     // each knob a square of whole pixels at 1x, so the row stays a row of knobs and never a line;
@@ -164,11 +156,11 @@ void controls(QPainter &p, QRectF r, QColor panel, int n)
 // A guitar 4 x 12's face: tan basket-weave cloth framed in white piping, the black logo plate
 // at the top centre, and the four 12-inch speakers as big cones, two each side of the plate, each
 // in its lighter surround so it reads as the full width of the speaker.
-void guitarCabFace(QPainter &p, QRectF r, const Amp &a, bool slanted)
-{
+void guitarCabFace(QPainter &p, QRectF r, const Amp &a, bool slanted) {
     box(p, r, a.grille, 0, 0.6);
     if (slanted) // the angled cabinet's upper half leans back and catches more light
-        flat(p, QRectF(r.left() + 0.5, r.top() + 0.5, r.width() - 1, r.height() / 2 - 0.5), a.grille.lighter(110));
+        flat(p, QRectF(r.left() + 0.5, r.top() + 0.5, r.width() - 1, r.height() / 2 - 0.5),
+             a.grille.lighter(110));
     if (atPrintScale(p)) { // the basket weave, at print size
         p.save();
         p.setClipRect(r.adjusted(0.6, 0.6, -0.6, -0.6));
@@ -196,8 +188,7 @@ void guitarCabFace(QPainter &p, QRectF r, const Amp &a, bool slanted)
 }
 
 // The black perforated metal grille of bass cabinets and combos; its holes show at print size.
-void perforatedGrille(QPainter &p, QRectF r)
-{
+void perforatedGrille(QPainter &p, QRectF r) {
     box(p, r, bassGrille, 0, 0.6);
     if (atPrintScale(p)) { // the perforations, at print size
         p.save();
@@ -212,8 +203,7 @@ void perforatedGrille(QPainter &p, QRectF r)
 }
 
 // The black badge in its silver rim that bass cabinets and combos carry; its text is the caption.
-void badgePlate(QPainter &p, QRectF plate)
-{
+void badgePlate(QPainter &p, QRectF plate) {
     box(p, plate, badge, 0.5, 0.5);
     p.setPen(ink(0.5, colour::metalLight));
     p.setBrush(Qt::NoBrush);
@@ -222,8 +212,7 @@ void badgePlate(QPainter &p, QRectF plate)
 
 // A bass cabinet's face: the black perforated metal grille, the cones' rims showing through it
 // in a grid of two columns (either side of the silver badge), silver corners on the cabinet.
-void bassCabFace(QPainter &p, QRectF r, const Amp &a)
-{
+void bassCabFace(QPainter &p, QRectF r, const Amp &a) {
     perforatedGrille(p, r);
     const QRectF plate = plateOf(r);
     const double side = (r.width() - plate.width()) / 2;
@@ -232,7 +221,8 @@ void bassCabFace(QPainter &p, QRectF r, const Amp &a)
     const double rx = std::max(ry, std::min(side / 2 - 0.8, ry * 2.0));
     for (int row = 0; row < a.rows; ++row)
         for (int col = 0; col < 2; ++col) {
-            const QPointF c(col ? r.right() - side / 2 : r.left() + side / 2, r.top() + 0.5 + ch * (row + 0.5));
+            const QPointF c(col ? r.right() - side / 2 : r.left() + side / 2,
+                            r.top() + 0.5 + ch * (row + 0.5));
             ellipse(p, QRectF(c.x() - rx - 0.6, c.y() - ry - 0.5, 2 * rx + 1.2, 2 * ry + 1.0), coneRim, 0.4);
             speaker(p, c, rx, ry);
         }
@@ -242,8 +232,7 @@ void bassCabFace(QPainter &p, QRectF r, const Amp &a)
 // A bass combo's face: the black perforated grille filled by one big 15-inch cone in its light
 // rim, nearly round, so it never reads as a guitar combo's pair of small speakers; the plate
 // that names it and the two reflex ports stand in the strip of grille beside the cone.
-void bassComboFace(QPainter &p, QRectF r)
-{
+void bassComboFace(QPainter &p, QRectF r) {
     perforatedGrille(p, r);
     const QRectF plate = comboPlateOf(r);
     const double ry = r.height() / 2 - 1.3;
@@ -262,8 +251,7 @@ void bassComboFace(QPainter &p, QRectF r)
 // cloth from top to bottom and over half its width, in a light surround. A crew tells it from a
 // 2 x 12 by its single cone, and from the bass combo by the cone standing in the middle with no
 // badge or ports beside it, under the bright chrome panel that runs across the face above it.
-void steelComboFace(QPainter &p, QRectF r, QColor cloth)
-{
+void steelComboFace(QPainter &p, QRectF r, QColor cloth) {
     box(p, r, cloth, 0, 0.6);
     if (atPrintScale(p)) { // the cloth's silver thread, at print size
         p.save();
@@ -277,15 +265,15 @@ void steelComboFace(QPainter &p, QRectF r, QColor cloth)
     const QPointF c = r.center();
     const double ry = r.height() / 2 - 0.4;
     const double rx = std::min(r.width() * 0.3, ry * 2.2);
-    ellipse(p, QRectF(c.x() - rx - 0.9, c.y() - ry - 0.3, 2 * rx + 1.8, 2 * ry + 0.6), colour::metalLight, 0.5);
+    ellipse(p, QRectF(c.x() - rx - 0.9, c.y() - ry - 0.3, 2 * rx + 1.8, 2 * ry + 0.6), colour::metalLight,
+            0.5);
     ellipse(p, QRectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry), coneFill, 0.6);
     ellipse(p, QRectF(c.x() - rx * 0.28, c.y() - ry * 0.34, rx * 0.56, ry * 0.68), dustCap, 0.5);
 }
 
 // A steel player's chrome control panel: the mirror-bright plate across the top of the face,
 // with its row of black knobs and the input jack, framed in a darker chrome edge.
-void chromePanel(QPainter &p, QRectF r)
-{
+void chromePanel(QPainter &p, QRectF r) {
     box(p, r, chrome, 0, 0.6);
     flat(p, QRectF(r.left() + 0.6, r.top() + 0.6, r.width() - 1.2, r.height() * 0.35), chromeShine);
     const double y = r.center().y() + 0.2;
@@ -294,16 +282,19 @@ void chromePanel(QPainter &p, QRectF r)
 }
 
 // One cabinet's face: the cloth and its speakers in a grid, with an optional horn.
-void cabinetFace(QPainter &p, QRectF r, const Amp &a)
-{
+void cabinetFace(QPainter &p, QRectF r, const Amp &a) {
     box(p, r, a.grille, 0, 0.6);
     if (a.slant) // the angled top half leans back and catches more light
-        flat(p, QRectF(r.left() + 0.5, r.top() + 0.5, r.width() - 1, r.height() / 2 - 0.5), a.grille.lighter(118));
+        flat(p, QRectF(r.left() + 0.5, r.top() + 0.5, r.width() - 1, r.height() / 2 - 0.5),
+             a.grille.lighter(118));
     double left = r.left(), width = r.width();
     if (a.horn) {
         const double hw = std::min(8.0, width * 0.28);
-        poly(p, QPolygonF({{r.right() - hw - 1, r.top() + 2}, {r.right() - 1.5, r.top() + 2},
-                           {r.right() - hw * 0.3 - 1, r.center().y()}, {r.right() - hw * 0.7 - 1, r.center().y()}}),
+        poly(p,
+             QPolygonF({{r.right() - hw - 1, r.top() + 2},
+                        {r.right() - 1.5, r.top() + 2},
+                        {r.right() - hw * 0.3 - 1, r.center().y()},
+                        {r.right() - hw * 0.7 - 1, r.center().y()}}),
              panelBlack, 0.6);
         width -= hw + 1;
     }
@@ -315,83 +306,89 @@ void cabinetFace(QPainter &p, QRectF r, const Amp &a)
             speaker(p, {left + cw * (col + 0.5), r.top() + ch * (row + 0.5)}, rx, ry);
 }
 
-Drawing amp(const Amp &a)
-{
+Drawing amp(const Amp &a) {
     const AmpLayout l = layoutOf(a);
     std::vector<Caption> captions;
     if (!a.badgeText.isEmpty())
         for (const QRectF &cab : l.cabs)
             captions.push_back({a.badgeCentred ? QPointF(a.w / 2, a.h / 2)
-                                : a.bassCombo      ? comboPlateOf(cab).center()
-                                : a.namePlate      ? namePlateOf(cab).center()
-                                                   : plateOf(cab).center(),
-                                a.badgeText, 3.5, a.bassCab || a.bassCombo || a.namePlate ? badgeInk : logoInk});
-    return drawing(a.w, a.h, [a, l](QPainter &p) {
-        const double faceTop = l.faceTop;
-        box(p, QRectF(0, 0, a.w, a.h), a.tolex, 1.5);
-        if (a.top != Top::Head) // under a head, the cabinet's front edge is the seam below it
-            line(p, {1, faceTop}, {a.w - 1, faceTop}, colour::outline, 0.8); // the front edge of the top
+                                : a.bassCombo  ? comboPlateOf(cab).center()
+                                : a.namePlate  ? namePlateOf(cab).center()
+                                               : plateOf(cab).center(),
+                                a.badgeText, 3.5,
+                                a.bassCab || a.bassCombo || a.namePlate ? badgeInk : logoInk});
+    return drawing(
+        a.w, a.h,
+        [a, l](QPainter &p) {
+            const double faceTop = l.faceTop;
+            box(p, QRectF(0, 0, a.w, a.h), a.tolex, 1.5);
+            if (a.top != Top::Head) // under a head, the cabinet's front edge is the seam below it
+                line(p, {1, faceTop}, {a.w - 1, faceTop}, colour::outline, 0.8); // the front edge of the top
 
-        // the top
-        const QRectF top(0, 0, a.w, faceTop);
-        if (a.top == Top::Head) {
-            // the head: its own box with its own handle, sitting on the cabinet with a dark seam
-            // between them, its front a gold panel of knobs in a white-piped frame
-            const QRectF ht = l.headTop, hf = l.headFront;
-            box(p, ht.united(hf), headTolex, 0.6, 0.9);
-            flat(p, ht.adjusted(0.5, 0.5, -0.5, 0), colour::ampLight); // its top catches the light
-            line(p, {ht.left() + 0.6, ht.bottom()}, {ht.right() - 0.6, ht.bottom()}, colour::outline, 0.7);
-            handle(p, {a.w / 2, ht.center().y()}, std::min(12.0, a.w * 0.3));
-            // the panel on whole pixels and framed by the head's own black, so it shows as a
-            // solid gold band at 1x rather than a piping strip
-            const QRectF panelRect = hf.adjusted(1.5, 1, -1.5, -0.5);
-            flat(p, panelRect, a.panel);
-            if (atPrintScale(p)) { // its white piping, at print size
-                p.setPen(ink(0.5, whitePiping));
-                p.setBrush(Qt::NoBrush);
-                p.drawRect(panelRect.adjusted(0.7, 0.7, -0.7, -0.7));
+            // the top
+            const QRectF top(0, 0, a.w, faceTop);
+            if (a.top == Top::Head) {
+                // the head: its own box with its own handle, sitting on the cabinet with a dark seam
+                // between them, its front a gold panel of knobs in a white-piped frame
+                const QRectF ht = l.headTop, hf = l.headFront;
+                box(p, ht.united(hf), headTolex, 0.6, 0.9);
+                flat(p, ht.adjusted(0.5, 0.5, -0.5, 0), colour::ampLight); // its top catches the light
+                line(p, {ht.left() + 0.6, ht.bottom()}, {ht.right() - 0.6, ht.bottom()}, colour::outline,
+                     0.7);
+                handle(p, {a.w / 2, ht.center().y()}, std::min(12.0, a.w * 0.3));
+                // the panel on whole pixels and framed by the head's own black, so it shows as a
+                // solid gold band at 1x rather than a piping strip
+                const QRectF panelRect = hf.adjusted(1.5, 1, -1.5, -0.5);
+                flat(p, panelRect, a.panel);
+                if (atPrintScale(p)) { // its white piping, at print size
+                    p.setPen(ink(0.5, whitePiping));
+                    p.setBrush(Qt::NoBrush);
+                    p.drawRect(panelRect.adjusted(0.7, 0.7, -0.7, -0.7));
+                }
+                const int n = std::min(7, int(panelRect.width() / 6));
+                knobs(p, panelRect.left() + 3.5, panelRect.center().y(),
+                      (panelRect.width() - 9) / std::max(1, n - 1), n,
+                      std::min(1.1, panelRect.height() * 0.3), panelBlack);
+                jack(p, {panelRect.right() - 2.2, panelRect.center().y()}, 0.9);
+                flat(p, QRectF(0.8, l.seam - 0.5, a.w - 1.6, 1.0), colour::outline); // the seam
+                line(p, {1.2, l.seam + 1}, {a.w - 1.2, l.seam + 1}, a.tolex.lighter(140),
+                     0.6); // the cabinet's top edge
+            } else if (a.top == Top::TopPanel) {
+                controls(p, QRectF(2.5, 2, a.w - 5, std::min(5.0, faceTop - 3)), a.panel, 6);
+                if (faceTop - 7 >= 3)
+                    handle(p, {a.w / 2, top.bottom() - 2.5}, std::min(12.0, a.w * 0.3));
+            } else {
+                handle(p, {a.w / 2, top.center().y()}, std::min(12.0, a.w * 0.3));
             }
-            const int n = std::min(7, int(panelRect.width() / 6));
-            knobs(p, panelRect.left() + 3.5, panelRect.center().y(), (panelRect.width() - 9) / std::max(1, n - 1),
-                  n, std::min(1.1, panelRect.height() * 0.3), panelBlack);
-            jack(p, {panelRect.right() - 2.2, panelRect.center().y()}, 0.9);
-            flat(p, QRectF(0.8, l.seam - 0.5, a.w - 1.6, 1.0), colour::outline); // the seam
-            line(p, {1.2, l.seam + 1}, {a.w - 1.2, l.seam + 1}, a.tolex.lighter(140), 0.6); // the cabinet's top edge
-        } else if (a.top == Top::TopPanel) {
-            controls(p, QRectF(2.5, 2, a.w - 5, std::min(5.0, faceTop - 3)), a.panel, 6);
-            if (faceTop - 7 >= 3)
-                handle(p, {a.w / 2, top.bottom() - 2.5}, std::min(12.0, a.w * 0.3));
-        } else {
-            handle(p, {a.w / 2, top.center().y()}, std::min(12.0, a.w * 0.3));
-        }
-        if (a.faceControls && a.steelCombo)
-            chromePanel(p, QRectF(1.5, l.controlsY - 0.5, a.w - 3, 4.5));
-        else if (a.faceControls)
-            controls(p, QRectF(2.5, l.controlsY, a.w - 5, 3.5), a.panel, 6);
+            if (a.faceControls && a.steelCombo)
+                chromePanel(p, QRectF(1.5, l.controlsY - 0.5, a.w - 3, 4.5));
+            else if (a.faceControls)
+                controls(p, QRectF(2.5, l.controlsY, a.w - 5, 3.5), a.panel, 6);
 
-        // the cabinets' faces
-        for (size_t i = 0; i < l.cabs.size(); ++i) {
-            const QRectF &cab = l.cabs[i];
-            if (a.guitarCab)
-                guitarCabFace(p, cab, a, a.slant && i == 0);
-            else if (a.bassCab)
-                bassCabFace(p, cab, a);
-            else if (a.bassCombo)
-                bassComboFace(p, cab);
-            else if (a.steelCombo)
-                steelComboFace(p, cab, a.grille);
-            else
-                cabinetFace(p, cab, a);
-            if (a.namePlate)
-                badgePlate(p, namePlateOf(cab));
-        }
-        if (a.corners) // on the cabinet: a head has none of its own
-            cornersOf(p, a.top == Top::Head ? QRectF(0, l.seam + 0.5, a.w, a.h - l.seam - 0.5) : QRectF(0, 0, a.w, a.h));
-    }, captions);
+            // the cabinets' faces
+            for (size_t i = 0; i < l.cabs.size(); ++i) {
+                const QRectF &cab = l.cabs[i];
+                if (a.guitarCab)
+                    guitarCabFace(p, cab, a, a.slant && i == 0);
+                else if (a.bassCab)
+                    bassCabFace(p, cab, a);
+                else if (a.bassCombo)
+                    bassComboFace(p, cab);
+                else if (a.steelCombo)
+                    steelComboFace(p, cab, a.grille);
+                else
+                    cabinetFace(p, cab, a);
+                if (a.namePlate)
+                    badgePlate(p, namePlateOf(cab));
+            }
+            if (a.corners) // on the cabinet: a head has none of its own
+                cornersOf(p, a.top == Top::Head ? QRectF(0, l.seam + 0.5, a.w, a.h - l.seam - 0.5)
+                                                : QRectF(0, 0, a.w, a.h));
+        },
+        captions);
 }
 
-Drawing leslie()
-{
+Drawing leslie() {
     // The rotating-speaker cabinet: a tall wooden cabinet with darker trim, the horn rotor's
     // louvred slots across the top, the drum rotor's slots lower down.
     return drawing(38, 34, [](QPainter &p) {
@@ -449,8 +446,7 @@ Drawing voxCombo() {
 
 // The table every amp is drawn from: speaker count and layout, where the controls are, head
 // on cabinet or combo, and size set each one apart from its neighbours.
-Amp combo(double w, double h, int cols, QColor tolex, QColor grille, QColor panel)
-{
+Amp combo(double w, double h, int cols, QColor tolex, QColor grille, QColor panel) {
     Amp a{w, h, std::round(h * 0.72)};
     a.faceControls = true;
     a.cols = cols;
@@ -460,8 +456,7 @@ Amp combo(double w, double h, int cols, QColor tolex, QColor grille, QColor pane
     return a;
 }
 
-Amp guitarCab(double w, double h, double face, Top top, int stacked)
-{
+Amp guitarCab(double w, double h, double face, Top top, int stacked) {
     Amp a{w, h, face, top};
     a.cols = a.rows = 2;
     a.stacked = stacked;
@@ -475,8 +470,7 @@ Amp guitarCab(double w, double h, double face, Top top, int stacked)
 }
 
 // A bass cabinet of 10-inch speakers, `rows` high in two columns; `wide` of them side by side.
-Amp bassCab(double w, double h, double face, Top top, int rows, int wide = 1)
-{
+Amp bassCab(double w, double h, double face, Top top, int rows, int wide = 1) {
     Amp a{w, h, face, top};
     a.cols = 2;
     a.rows = rows;
@@ -551,9 +545,9 @@ const std::map<QString, Routine> table = {
     {"Leslie", [](const Item &) { return leslie(); }},
 };
 
-const Registrar reg("amplifier/cabinet", Viewpoint::AboveFrontFace,
-                    byLabel(table, [](const Item &) { return amp(combo(36, 18, 1, colour::amp, colour::grille,
-                                                                        colour::ampLight)); }));
+const Registrar reg("amplifier/cabinet", Viewpoint::AboveFrontFace, byLabel(table, [](const Item &) {
+                        return amp(combo(36, 18, 1, colour::amp, colour::grille, colour::ampLight));
+                    }));
 
 } // namespace
 } // namespace art

@@ -5,13 +5,11 @@ namespace art {
 namespace {
 using namespace shapes;
 
-const QColor cushion{44, 44, 48}, fabric{110, 98, 140}, fabricDark{84, 74, 110},
-    chrome{176, 178, 182};
+const QColor cushion{44, 44, 48}, fabric{110, 98, 140}, fabricDark{84, 74, 110}, chrome{176, 178, 182};
 
 // A chair alone on a plot: the stage chair the big-band stand's player sits on too, so a crew
 // knows the one chair wherever it shows.
-Drawing chair()
-{
+Drawing chair() {
     return drawing(16, 18, [](QPainter &p) { stageChair(p, 0, 0); });
 }
 
@@ -19,8 +17,7 @@ Drawing chair()
 // edge, on four straight legs down to the floor, tied by the rungs of its footrest. Seen from
 // above its round grained top with crossing legs read as a frame drum's head. Wood all through,
 // four straight legs and rungs: nothing of a drum throne's black cushion, post and tripod.
-Drawing stool()
-{
+Drawing stool() {
     const QColor top{222, 162, 100}, edge{150, 92, 50}, rung{120, 76, 46};
     return drawing(20, 20, [=](QPainter &p) {
         // the back legs and the back rung, further away and so darker, between the front legs
@@ -49,8 +46,7 @@ Drawing stool()
 // seam round its side; under it one short chrome post with its height clamp, over a tripod of
 // three splayed legs on rubber feet along the floor. Seen from above its dark round top on legs
 // read as a microphone's grille on a stand; from the front nothing of it is round mesh.
-Drawing throne()
-{
+Drawing throne() {
     const QColor vinyl{36, 36, 40}, seam{150, 150, 158}, shine{120, 120, 128}, rubber{24, 24, 26};
     return drawing(20, 19, [=](QPainter &p) {
         // the tripod: two legs splayed out to the sides, the third toward us, each braced
@@ -87,12 +83,11 @@ Drawing throne()
 // legs splay far out past a small round seat, the thin foot ring shows big and plain between seat
 // and feet, and the feet stand at the corners. The seat is small, plain light wood (a throne is
 // black padding) with only the shine of its varnish: a big disc with grain reads as a drum's head.
-Drawing barStool()
-{
+Drawing barStool() {
     const QColor seatWood{208, 152, 94}, shine{238, 200, 152}, foot{48, 44, 42};
     return drawing(30, 30, [=](QPainter &p) {
         const QPointF c(15, 15);
-        const double reach = 18.8; // centre to the leg's foot, out in the picture's corner
+        const double reach = 18.8;    // centre to the leg's foot, out in the picture's corner
         for (int i = 0; i < 4; ++i) { // the legs, out from under the seat to the floor
             const double a = 45 + i * 90;
             rod(p, polar(c, 4, a), polar(c, reach, a), 1.8, colour::woodDark);
@@ -111,36 +106,37 @@ Drawing barStool()
 
 // A table: planked wooden top with its legs at the corners, the word on it (a plain
 // rectangle reads as a riser). Round tables get chairs around them.
-Drawing tableTop(double w, double h, bool round)
-{
+Drawing tableTop(double w, double h, bool round) {
     const double m = round ? 16 : 0; // room for the chairs round a round table
     const double W = w + 2 * m, H = h + 2 * m;
-    return drawing(W, H, [=](QPainter &p) {
-        if (round) {
-            const QPointF c(W / 2, H / 2);
-            for (int i = 0; i < 4; ++i) {
-                p.save();
-                p.translate(c);
-                p.rotate(i * 90);
-                p.translate(-8, -(h / 2 + m)); // backrest outward
-                chairAt(p, 0, 0);
-                p.restore();
+    return drawing(
+        W, H,
+        [=](QPainter &p) {
+            if (round) {
+                const QPointF c(W / 2, H / 2);
+                for (int i = 0; i < 4; ++i) {
+                    p.save();
+                    p.translate(c);
+                    p.rotate(i * 90);
+                    p.translate(-8, -(h / 2 + m)); // backrest outward
+                    chairAt(p, 0, 0);
+                    p.restore();
+                }
+                ellipse(p, QRectF(m, m, w, h), colour::wood);
+                ellipse(p, QRectF(m + 3, m + 3, w - 6, h - 6), colour::wood, 0.5);
+                disc(p, c, 3, colour::woodMid, 0.5);
+            } else {
+                box(p, QRectF(0, 0, w, h), colour::wood, 1);
+                for (double y = 9; y < h - 3; y += 9)
+                    line(p, {2, y}, {w - 2, y}, colour::woodMid, 0.8); // the planks
+                for (QPointF c : {QPointF(2, 2), QPointF(w - 7, 2), QPointF(2, h - 7), QPointF(w - 7, h - 7)})
+                    box(p, QRectF(c, QSizeF(5, 5)), colour::woodDark, 0, 0.6); // legs under the top's corners
             }
-            ellipse(p, QRectF(m, m, w, h), colour::wood);
-            ellipse(p, QRectF(m + 3, m + 3, w - 6, h - 6), colour::wood, 0.5);
-            disc(p, c, 3, colour::woodMid, 0.5);
-        } else {
-            box(p, QRectF(0, 0, w, h), colour::wood, 1);
-            for (double y = 9; y < h - 3; y += 9)
-                line(p, {2, y}, {w - 2, y}, colour::woodMid, 0.8); // the planks
-            for (QPointF c : {QPointF(2, 2), QPointF(w - 7, 2), QPointF(2, h - 7), QPointF(w - 7, h - 7)})
-                box(p, QRectF(c, QSizeF(5, 5)), colour::woodDark, 0, 0.6); // legs under the top's corners
-        }
-    }, {{{W / 2, round ? H / 2 + 8 : H / 2}, "TABLE", 5, QColor(70, 40, 20)}});
+        },
+        {{{W / 2, round ? H / 2 + 8 : H / 2}, "TABLE", 5, QColor(70, 40, 20)}});
 }
 
-Drawing sofa()
-{
+Drawing sofa() {
     return drawing(108, 54, [](QPainter &p) {
         box(p, QRectF(0, 0, 108, 54), fabricDark, 6);
         box(p, QRectF(0, 0, 108, 14), fabric, 5); // backrest
@@ -156,8 +152,7 @@ Drawing sofa()
 // holds the notes, a sheet lying on it. The desk overhangs a plain wooden body with the word on
 // it, standing on a broad plinth. Seen from the front, a light desk across the top over dark
 // panels read as an upright piano's keys and lower doors.
-Drawing podium(bool mic)
-{
+Drawing podium(bool mic) {
     const QColor stainDeep{64, 34, 20}, deskWood{150, 92, 50}, paper{246, 244, 236}, neck{58, 58, 62};
     std::vector<Caption> caps;
     if (!mic) // on the body, near the middle so it stays on when turned
@@ -219,15 +214,17 @@ const std::map<QString, Routine> table = {
     {"PianoBench",
      [](const Item &) {
          // A padded bench on four legs; the word because from above it is only a box.
-         return drawing(46, 22, [](QPainter &p) {
-             for (QPointF c : {QPointF(0, 0), QPointF(42, 0), QPointF(0, 18), QPointF(42, 18)})
-                 box(p, QRectF(c, QSizeF(4, 4)), colour::woodDeep, 0, 0.6);
-             box(p, QRectF(1, 1, 44, 20), colour::woodDark, 1.5);
-             box(p, QRectF(3, 3, 40, 16), QColor(120, 84, 60), 2, 0.6);
-             for (double x : {8.0, 38.0})
-                 for (double y : {7.0, 15.0})
-                     disc(p, {x, y}, 0.8, QColor(70, 46, 30), 0);
-         }, {{{23, 11}, "BENCH", 5, QColor(236, 220, 190)}});
+         return drawing(46, 22,
+                        [](QPainter &p) {
+                            for (QPointF c : {QPointF(0, 0), QPointF(42, 0), QPointF(0, 18), QPointF(42, 18)})
+                                box(p, QRectF(c, QSizeF(4, 4)), colour::woodDeep, 0, 0.6);
+                            box(p, QRectF(1, 1, 44, 20), colour::woodDark, 1.5);
+                            box(p, QRectF(3, 3, 40, 16), QColor(120, 84, 60), 2, 0.6);
+                            for (double x : {8.0, 38.0})
+                                for (double y : {7.0, 15.0})
+                                    disc(p, {x, y}, 0.8, QColor(70, 46, 30), 0);
+                        },
+                        {{{23, 11}, "BENCH", 5, QColor(236, 220, 190)}});
      }},
     {"DrumMat",
      [](const Item &) {
@@ -253,7 +250,9 @@ const std::map<QString, Routine> table = {
              p.drawRect(QRectF(3.5, top + 3.5, 101, bottom - top - 7));
              p.drawRect(QRectF(10.5, top + 10.5, 87, bottom - top - 21));
              const auto diamond = [&](QPointF at) {
-                 poly(p, QPolygonF({at + QPointF(0, -2.4), at + QPointF(2.4, 0), at + QPointF(0, 2.4), at + QPointF(-2.4, 0)}),
+                 poly(p,
+                      QPolygonF({at + QPointF(0, -2.4), at + QPointF(2.4, 0), at + QPointF(0, 2.4),
+                                 at + QPointF(-2.4, 0)}),
                       motif, 0);
              };
              for (double x = 11; x <= 97; x += 8) {
@@ -270,17 +269,22 @@ const std::map<QString, Routine> table = {
                      line(p, {12.5, y}, {95.5, y}, nap, 0.3);
              // the medallion: a lozenge in the middle with its ring and heart, the corners' quarters
              const QPointF mid(54, (top + bottom) / 2);
-             poly(p, QPolygonF({mid + QPointF(0, -20), mid + QPointF(24, 0), mid + QPointF(0, 20), mid + QPointF(-24, 0)}),
+             poly(p,
+                  QPolygonF({mid + QPointF(0, -20), mid + QPointF(24, 0), mid + QPointF(0, 20),
+                             mid + QPointF(-24, 0)}),
                   border, 0.8);
-             poly(p, QPolygonF({mid + QPointF(0, -14), mid + QPointF(17, 0), mid + QPointF(0, 14), mid + QPointF(-17, 0)}),
+             poly(p,
+                  QPolygonF({mid + QPointF(0, -14), mid + QPointF(17, 0), mid + QPointF(0, 14),
+                             mid + QPointF(-17, 0)}),
                   motif, 0.6);
              disc(p, mid, 6, field, 0.6);
              disc(p, mid, 2.4, border, 0);
-             for (const QPointF corner : {QPointF(11, top + 11), QPointF(97, top + 11), QPointF(11, bottom - 11),
-                                          QPointF(97, bottom - 11)}) {
+             for (const QPointF corner : {QPointF(11, top + 11), QPointF(97, top + 11),
+                                          QPointF(11, bottom - 11), QPointF(97, bottom - 11)}) {
                  const QPointF in(corner.x() < 54 ? 1 : -1, corner.y() < mid.y() ? 1 : -1);
-                 poly(p, QPolygonF({corner, corner + QPointF(in.x() * 12, 0), corner + QPointF(0, in.y() * 12)}), border,
-                      0.6);
+                 poly(p,
+                      QPolygonF({corner, corner + QPointF(in.x() * 12, 0), corner + QPointF(0, in.y() * 12)}),
+                      border, 0.6);
              }
          });
      }},

@@ -16,8 +16,7 @@ enum class Mic { None, Vocal, Instrument, Condenser, Pencil, U87 };
 
 // A mic's rounded head pointing up (toward y = 0): straight sides from `base` up to
 // `shoulder`, half-width `half`, closed by a curve that bulges up to about y = 0.
-QPainterPath dome(double half, double base, double shoulder)
-{
+QPainterPath dome(double half, double base, double shoulder) {
     QPainterPath head;
     head.moveTo(-half, base);
     head.lineTo(-half, shoulder);
@@ -28,8 +27,7 @@ QPainterPath dome(double half, double base, double shoulder)
 }
 
 // Paints a mic whose tip is at the origin and whose body runs down (+y), in a turned painter.
-void micBody(QPainter &p, Mic m)
-{
+void micBody(QPainter &p, Mic m) {
     switch (m) {
     case Mic::None:
         break;
@@ -38,7 +36,7 @@ void micBody(QPainter &p, Mic m)
         // where the XLR plug's silver barrel shows; the ball is what a crew knows it by
         const QPainterPath handle = taper(2.2, 4.2, 1.1, 10.4);
         path(p, handle, micBlack, 0.8);
-        line(p, {-0.9, 5.2}, {-0.5, 9.6}, QColor(104, 104, 112), 0.5); // the sheen along it
+        line(p, {-0.9, 5.2}, {-0.5, 9.6}, QColor(104, 104, 112), 0.5);          // the sheen along it
         box(p, QRectF(-1.25, 10.0, 2.5, 3.4), QColor(214, 216, 220), 0.4, 0.4); // the XLR barrel
         disc(p, {0, 3}, 3.8, grilleGrey, 0.9);
         disc(p, {-1.1, 1.9}, 1.1, QColor(168, 170, 176), 0); // the light on the ball's crown
@@ -116,8 +114,7 @@ void micBody(QPainter &p, Mic m)
 }
 
 // Rubber caps on a tripod's feet: a bare stand still reads as a stand at 16 px.
-void feet(QPainter &p, QPointF c, double legs, double firstDeg, double r = 1.5)
-{
+void feet(QPainter &p, QPointF c, double legs, double firstDeg, double r = 1.5) {
     for (int i = 0; i < 3; ++i)
         disc(p, polar(c, legs - 1.2, firstDeg + i * 120), r, micBlack, 0);
 }
@@ -125,8 +122,7 @@ void feet(QPainter &p, QPointF c, double legs, double firstDeg, double r = 1.5)
 // A boom stand's tripod: three dark legs of full length from the hub under the pivot clamp out
 // to their rubber feet. Grey legs thinned to a pixel vanish at 1x and leave only the boom and its
 // mic, which then reads as a clip on a drum; the dark legs and feet are what stand it on the floor.
-void standLegs(QPainter &p, QPointF c, double legs, double firstDeg)
-{
+void standLegs(QPainter &p, QPointF c, double legs, double firstDeg) {
     for (int i = 0; i < 3; ++i)
         line(p, c, polar(c, legs - 1.2, firstDeg + i * 120), QColor(50, 50, 56), 1.8);
     feet(p, c, legs, firstDeg, 1.8);
@@ -136,23 +132,21 @@ void standLegs(QPainter &p, QPointF c, double legs, double firstDeg)
 // The clutch on a boom stand's upright, turned with the boom: a bright clamp round the tube with
 // its round knob standing out to the side on a short screw, plain at 1x against the black boom
 // and the hub under it; `k` sizes it to the stand.
-void pivotClamp(QPainter &p, QPointF at, double deg, double k, double bolt)
-{
+void pivotClamp(QPainter &p, QPointF at, double deg, double k, double bolt) {
     p.save();
     p.translate(at);
     p.rotate(deg);
     p.scale(k, k);
-    line(p, {2.2, 0}, {4.0, 0}, colour::outline, 1.6 / k); // the knob's screw
+    line(p, {2.2, 0}, {4.0, 0}, colour::outline, 1.6 / k);  // the knob's screw
     disc(p, {5.0, 0}, 1.9, QColor(226, 228, 232), 1.1 / k); // the clutch knob
     disc(p, {5.0, 0}, 0.7, colour::outline, 0);
     box(p, QRectF(-3, -3.2, 6, 6.4), colour::metalLight, 0.8, 1.0 / k); // the clamp
-    disc(p, {0, 0}, bolt, colour::outline, 0);                  // its pivot bolt
+    disc(p, {0, 0}, bolt, colour::outline, 0);                          // its pivot bolt
     p.restore();
 }
 
 // Seen from above, the way a boom at `deg` from straight up points (negative: to the left).
-QPointF boomDirection(double deg)
-{
+QPointF boomDirection(double deg) {
     const double a = qDegreesToRadians(deg);
     return {std::sin(a), -std::cos(a)};
 }
@@ -165,8 +159,7 @@ struct Clip {
     double deg;  // the mic's own direction
     QPointF tip; // the mic's far end
 };
-Clip clipAt(QPointF boomEnd, double boomDeg)
-{
+Clip clipAt(QPointF boomEnd, double boomDeg) {
     const double deg = boomDeg - (boomDeg < 0 ? -35 : 35), micLength = 12;
     return {boomEnd, deg, boomEnd + boomDirection(deg) * micLength};
 }
@@ -175,20 +168,18 @@ Clip clipAt(QPointF boomEnd, double boomDeg)
 // wider than the boom, its dark steel mesh grille at the front end toward the source, a black
 // band between, and the connector's silver at the tail. Tip at the origin, body down (+y).
 // All dark and short: a pale round head is a studio condenser's.
-void dynamicAimedDown(QPainter &p)
-{
+void dynamicAimedDown(QPainter &p) {
     box(p, QRectF(-1.9, 3.4, 3.8, 7.2), QColor(64, 66, 72), 0.8, 0.9);
-    flat(p, QRectF(-1.2, 4.6, 0.8, 4.4), QColor(112, 114, 122)); // the sheen along it
+    flat(p, QRectF(-1.2, 4.6, 0.8, 4.4), QColor(112, 114, 122));        // the sheen along it
     box(p, QRectF(-1.6, 10.2, 3.2, 1.6), colour::metalLight, 0.5, 0.6); // the connector
     box(p, QRectF(-1.9, 0, 3.8, 4.0), QColor(104, 106, 112), 0.8, 0.9); // the mesh grille
-    line(p, {-1.7, 3.6}, {1.7, 3.6}, grilleBlack, 0.7);                   // the band under it
+    line(p, {-1.7, 3.6}, {1.7, 3.6}, grilleBlack, 0.7);                 // the band under it
     if (atPrintScale(p))
         for (double y = 0.9; y < 3.2; y += 0.8)
             line(p, {-1.4, y}, {1.4, y}, QColor(70, 72, 78), 0.2); // the mesh
 }
 
-void micInClip(QPainter &p, const Clip &clip, Mic mic, double micScale = 1.0, bool aimedDown = false)
-{
+void micInClip(QPainter &p, const Clip &clip, Mic mic, double micScale = 1.0, bool aimedDown = false) {
     disc(p, clip.at, 1.8, colour::metalDark, 0.7);
     p.save();
     p.translate(clip.tip);
@@ -208,8 +199,8 @@ void micInClip(QPainter &p, const Clip &clip, Mic mic, double micScale = 1.0, bo
 // short boom's mic is drawn `micScale` up, since on a short boom the mic, in line with it,
 // is lost against the tube and the stand reads as empty. An instrument boom's mic can be drawn
 // `aimedDown` at its source, a short dark dynamic broader than the tube.
-Drawing boomStand(double boom, double deg, Mic mic, double legs = 9, double micScale = 1.0, bool aimedDown = false)
-{
+Drawing boomStand(double boom, double deg, Mic mic, double legs = 9, double micScale = 1.0,
+                  bool aimedDown = false) {
     const QPointF dir = boomDirection(deg);
     // Every boom pivots in a clamp on top of the tripod and runs both ways from it: the long
     // front end out to the mic, a short back end with its counterweight out past the legs,
@@ -297,13 +288,12 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9, double micS
 // end, the empty clip, a ring open at its side with the ground showing inside. The tripod stays small round
 // the hub, its legs clear of the boom and the weight: a wide tripod under a pole reads as a
 // guitar stand's cradle, a long dark tube alone as a wind instrument.
-Drawing emptyBoomStand()
-{
+Drawing emptyBoomStand() {
     const double deg = 27, boom = 25, arm = 8.6, weightR = 3.6;
     const QPointF dir = boomDirection(deg);
     const QPointF t(10.5, 25.5), end = t + dir * boom, weight = t - dir * arm;
     return drawing(26, 39, [=](QPainter &p) {
-        standLegs(p, t, 10.5, deg); // small, each leg clear of the boom and of the weight's arm
+        standLegs(p, t, 10.5, deg);              // small, each leg clear of the boom and of the weight's arm
         disc(p, t, 2.6, colour::metalDark, 0.8); // the clutch at the upright's top
         rod(p, weight, t, 2.2, QColor(70, 70, 76)); // the boom's short end, out to the weight
         rod(p, t, end, 1.2, QColor(84, 84, 92));    // and its long thin end, out to the clip
@@ -343,8 +333,7 @@ Drawing emptyBoomStand()
 // kit to the pencil condenser in its clip, and its counterweight arm, a third of the boom, out
 // the other way to a big round weight. With the hub well inside the picture and the boom slanted,
 // nothing can read as a pole standing in its tripod seen from the side.
-Drawing overheadBoom(double boom, double deg, double legs)
-{
+Drawing overheadBoom(double boom, double deg, double legs) {
     const QPointF dir = boomDirection(deg), side(-dir.y(), dir.x());
     const double arm = boom * 0.36, weightR = 4.8;
     const QPointF t(0, 0), end = t + dir * boom, weight = t - dir * arm;
@@ -354,7 +343,8 @@ Drawing overheadBoom(double boom, double deg, double legs)
     const Clip clip = clipAt(end, deg); // the pencil hangs from it, angled down at the cymbals
     const QPointF floorEnd = polar(t, legs + 2, legDeg + 180); // the lead runs off between two legs
     QRectF b(t - QPointF(legs, legs), QSizeF(2 * legs, 2 * legs));
-    b = b.united(QRectF(weight - QPointF(weightR + 1, weightR + 1), QSizeF(2 * weightR + 2, 2 * weightR + 2)));
+    b = b.united(
+        QRectF(weight - QPointF(weightR + 1, weightR + 1), QSizeF(2 * weightR + 2, 2 * weightR + 2)));
     b = b.united(QRectF(end - QPointF(4, 4), QSizeF(8, 8)));
     b = b.united(QRectF(clip.tip - QPointF(4, 4), QSizeF(8, 8)));
     b = b.united(QRectF(floorEnd - QPointF(2, 2), QSizeF(4, 4)));
@@ -366,50 +356,52 @@ Drawing overheadBoom(double boom, double deg, double legs)
     // upright letters sit crisp on it, and it is wide enough to hold them in every view.
     const QPointF onBoom = t + dir * (boom * 0.6);
     const QPointF away = side * (deg < 0 ? 1.0 : -1.0);
-    const QPointF flag(std::floor(onBoom.x() + away.x() * 7.0) + 0.5, std::floor(onBoom.y() + away.y() * 7.0) + 0.5);
+    const QPointF flag(std::floor(onBoom.x() + away.x() * 7.0) + 0.5,
+                       std::floor(onBoom.y() + away.y() * 7.0) + 0.5);
     const QColor tape(236, 232, 218);
-    return drawing(w, h, [=](QPainter &p) {
-        p.translate(o);
-        standLegs(p, t, legs, legDeg); // the tripod star, as every boom stand's
-        disc(p, t, 3.0, colour::metalDark, 0.8); // the upright's collar, seen end on
-        // the lead from the floor up the upright to the hub
-        QPainterPath drop;
-        drop.moveTo(floorEnd);
-        drop.quadTo(polar(t, legs * 0.5, legDeg + 160), t);
-        p.setPen(ink(0.9, grilleBlack));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(drop);
-        // the heavy inner tube from the weight through the clamp, the slimmer outer tube
-        // telescoped out of it to the clip
-        const QPointF collar = t + dir * (boom * 0.45);
-        rod(p, weight, collar, 2.2, QColor(70, 70, 76));
-        bar(p, collar, end, QColor(70, 70, 76));
-        disc(p, collar, 1.5, colour::metalDark, 0.7); // the tube's locking collar
-        // the counterweight: a heavy round iron weight, far bigger than the tube or a foot,
-        // with the light on its domed top and the bolt that holds it
-        disc(p, weight, weightR, micBlack, 1.2);
-        ring(p, weight, weightR - 1.6, QColor(92, 94, 100), 0.6);
-        disc(p, weight - side * 1.3 - dir * 1.1, 1.1, QColor(128, 130, 138), 0);
-        disc(p, weight, 0.8, colour::metalLight, 0);
-        // the lead taped along the boom in loose loops, from the clip back to the hub
-        QPainterPath lead;
-        lead.moveTo(end);
-        lead.quadTo(end - dir * (boom * 0.3) + side * 2.4, end - dir * (boom * 0.5));
-        lead.quadTo(t + dir * (boom * 0.25) - side * 2.2, t);
-        p.setPen(ink(0.9, grilleBlack));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(lead);
-        pivotClamp(p, t, deg, 1.0, 1.0);
-        micInClip(p, clip, Mic::Pencil);
-        // the crew's tape flag on the boom, marked for the input list
-        line(p, onBoom, flag, colour::outline, 0.8);
-        box(p, QRectF(flag - QPointF(6.5, 4.5), QSizeF(13, 9)), tape, 2.0, 0.8);
-    }, {{flag + o, QStringLiteral("OH"), 5, QColor(36, 36, 40)}});
+    return drawing(w, h,
+                   [=](QPainter &p) {
+                       p.translate(o);
+                       standLegs(p, t, legs, legDeg);           // the tripod star, as every boom stand's
+                       disc(p, t, 3.0, colour::metalDark, 0.8); // the upright's collar, seen end on
+                       // the lead from the floor up the upright to the hub
+                       QPainterPath drop;
+                       drop.moveTo(floorEnd);
+                       drop.quadTo(polar(t, legs * 0.5, legDeg + 160), t);
+                       p.setPen(ink(0.9, grilleBlack));
+                       p.setBrush(Qt::NoBrush);
+                       p.drawPath(drop);
+                       // the heavy inner tube from the weight through the clamp, the slimmer outer tube
+                       // telescoped out of it to the clip
+                       const QPointF collar = t + dir * (boom * 0.45);
+                       rod(p, weight, collar, 2.2, QColor(70, 70, 76));
+                       bar(p, collar, end, QColor(70, 70, 76));
+                       disc(p, collar, 1.5, colour::metalDark, 0.7); // the tube's locking collar
+                       // the counterweight: a heavy round iron weight, far bigger than the tube or a foot,
+                       // with the light on its domed top and the bolt that holds it
+                       disc(p, weight, weightR, micBlack, 1.2);
+                       ring(p, weight, weightR - 1.6, QColor(92, 94, 100), 0.6);
+                       disc(p, weight - side * 1.3 - dir * 1.1, 1.1, QColor(128, 130, 138), 0);
+                       disc(p, weight, 0.8, colour::metalLight, 0);
+                       // the lead taped along the boom in loose loops, from the clip back to the hub
+                       QPainterPath lead;
+                       lead.moveTo(end);
+                       lead.quadTo(end - dir * (boom * 0.3) + side * 2.4, end - dir * (boom * 0.5));
+                       lead.quadTo(t + dir * (boom * 0.25) - side * 2.2, t);
+                       p.setPen(ink(0.9, grilleBlack));
+                       p.setBrush(Qt::NoBrush);
+                       p.drawPath(lead);
+                       pivotClamp(p, t, deg, 1.0, 1.0);
+                       micInClip(p, clip, Mic::Pencil);
+                       // the crew's tape flag on the boom, marked for the input list
+                       line(p, onBoom, flag, colour::outline, 0.8);
+                       box(p, QRectF(flag - QPointF(6.5, 4.5), QSizeF(13, 9)), tape, 2.0, 0.8);
+                   },
+                   {{flag + o, QStringLiteral("OH"), 5, QColor(36, 36, 40)}});
 }
 
 // A straight stand: tripod with the mic on top, tipped toward the performer.
-Drawing straightStand(double legs, Mic mic)
-{
+Drawing straightStand(double legs, Mic mic) {
     const double w = 2 * legs, h = 2 * legs + (mic == Mic::None ? 0 : 5);
     return drawing(w, h, [=](QPainter &p) {
         const QPointF c(legs + 0.5, h - legs - 0.5);
@@ -426,8 +418,7 @@ Drawing straightStand(double legs, Mic mic)
     });
 }
 
-Drawing handheld(bool wireless)
-{
+Drawing handheld(bool wireless) {
     return drawing(16, wireless ? 26 : 32, [=](QPainter &p) {
         if (wireless) {
             // one long handle, no lead: the transmitter's body runs on from the grip with its
@@ -473,8 +464,7 @@ Drawing handheld(bool wireless)
 // mesh grille, is at the bottom, pointing down at the source. Round the body the shock mount's
 // two hoops stand out either side on their struts, the elastic cords crossing in from them to
 // the body: a cradle, not the yoke of a light.
-Drawing hungCondenser()
-{
+Drawing hungCondenser() {
     return drawing(20, 30, [](QPainter &p) {
         const QColor nickel(206, 208, 210), shine(232, 233, 235), mesh(206, 208, 212), wire(96, 98, 104),
             elastic(196, 70, 60);
@@ -518,7 +508,7 @@ Drawing hungCondenser()
             line(p, {x, 19.5}, {x, 30}, wire, 1.0);
         p.restore();
         line(p, {5.6, 20.2}, {14.4, 20.2}, colour::metalDark, 0.9); // the seam over the head
-        disc(p, {10, 14}, 0.8, colour::outline, 0);                  // the badge
+        disc(p, {10, 14}, 0.8, colour::outline, 0);                 // the badge
     });
 }
 
@@ -558,8 +548,16 @@ const std::map<QString, Routine> table = {
          // plug on its cable, and a bell's rim through the jaw as crossed sticks.
          return drawing(20, 16, [](QPainter &p) {
              // the clip: a small dark spring clip, its jaw open to the left
-             poly(p, QPolygonF({{0.8, 11.4}, {5.0, 11.4}, {5.6, 12.0}, {5.6, 14.6}, {0.8, 14.6}, {0.8, 13.6},
-                                {2.6, 13.2}, {2.6, 12.6}, {0.8, 12.2}}),
+             poly(p,
+                  QPolygonF({{0.8, 11.4},
+                             {5.0, 11.4},
+                             {5.6, 12.0},
+                             {5.6, 14.6},
+                             {0.8, 14.6},
+                             {0.8, 13.6},
+                             {2.6, 13.2},
+                             {2.6, 12.6},
+                             {0.8, 12.2}}),
                   micBlack, 0.6);
              line(p, {4.2, 14.6}, {4.2, 16.0}, colour::outline, 0.8); // the lead, off the bottom edge
              // the gooseneck: a short ribbed steel curl up from the clip to the capsule
@@ -581,10 +579,10 @@ const std::map<QString, Routine> table = {
              box(p, grille, colour::metalLight, 3.0, 0.8);
              p.setClipRect(grille.adjusted(0.8, 0.8, -0.8, -0.8));
              for (double d = -12.0; d <= 12.0; d += 2.0) { // the mesh, crossed both ways
-                 line(p, {grille.center().x() + d - 6, grille.top()}, {grille.center().x() + d + 6, grille.bottom()},
-                      QColor(70, 72, 78), 0.6);
-                 line(p, {grille.center().x() + d + 6, grille.top()}, {grille.center().x() + d - 6, grille.bottom()},
-                      QColor(70, 72, 78), 0.6);
+                 line(p, {grille.center().x() + d - 6, grille.top()},
+                      {grille.center().x() + d + 6, grille.bottom()}, QColor(70, 72, 78), 0.6);
+                 line(p, {grille.center().x() + d + 6, grille.top()},
+                      {grille.center().x() + d - 6, grille.bottom()}, QColor(70, 72, 78), 0.6);
              }
              p.setClipping(false);
              p.restore();
@@ -608,7 +606,7 @@ const std::map<QString, Routine> table = {
              p.setPen(ink(0.8, hook));
              p.drawPath(loop);
              disc(p, {11.6, 8.6}, 1.0, micBlack, 0.5); // the hinge the boom turns on
-             QPainterPath boom(QPointF(11.2, 9.2)); // the boom, down the cheek to the mouth
+             QPainterPath boom(QPointF(11.2, 9.2));    // the boom, down the cheek to the mouth
              boom.cubicTo(9.8, 13.2, 7.0, 16.2, 4.0, 17.2);
              p.setPen(QPen(micBlack, 1.0, Qt::SolidLine, Qt::RoundCap));
              p.drawPath(boom);
@@ -622,7 +620,8 @@ const std::map<QString, Routine> table = {
      }},
 };
 
-const Registrar reg("microphone/stand", Viewpoint::Above, byLabel(table, [](const Item &) { return boomStand(24, 0, Mic::Vocal); }));
+const Registrar reg("microphone/stand", Viewpoint::Above,
+                    byLabel(table, [](const Item &) { return boomStand(24, 0, Mic::Vocal); }));
 
 } // namespace
 } // namespace art

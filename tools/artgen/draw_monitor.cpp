@@ -10,8 +10,7 @@ using namespace shapes;
 
 const QColor cabinet{48, 48, 52}, baffle{84, 84, 90}, pack{70, 80, 96}, cord{30, 30, 32};
 
-Drawing wedge(double w, double h, bool horn)
-{
+Drawing wedge(double w, double h, bool horn) {
     return drawing(w, h, [=](QPainter &p) {
         const double inset = w * 0.14, backY = h * 0.72;
         poly(p, QPolygonF({{0, 0}, {w, 0}, {w - inset, h}, {inset, h}}), cabinet);
@@ -72,33 +71,34 @@ Drawing floorWedge(double w, double h) {
 // middle of the stack, so the upright name stays whole inside the picture in the quarter-turned
 // views too. On the sub a full-range top, narrower, its wide horn over the woofer, toed in
 // toward the stage. Nothing of an amp: no control panel, no knobs, no handle strip.
-Drawing sideFill()
-{
+Drawing sideFill() {
     constexpr double w = 44, h = 40, faceTop = 18;
     const QRectF plate(2.5, faceTop + 1.5, w - 5, 5);
-    return drawing(w, h, [plate](QPainter &p) {
-        box(p, QRectF(0, 0, w, h), cabinet, 1);
-        line(p, {1, faceTop}, {w - 1, faceTop}, colour::outline, 0.8);
-        box(p, QRectF(1.5, faceTop + 1, w - 3, h - faceTop - 2.5), QColor(66, 66, 72), 0, 0.5);
-        box(p, plate, QColor(22, 22, 24), 0.5, 0.5);
-        cone(p, {w / 2, h - 8}, 5.5);
-        for (double x : {6.0, w - 6}) // the sub's reflex ports either side of its cone
-            box(p, QRectF(x - 2, h - 12.5, 4, 9), QColor(24, 24, 26), 1, 0.5);
-        p.save();
-        p.translate(w / 2, 9.0);
-        p.rotate(-7); // toed in toward the stage
-        // the top: a trapezoid cabinet, wider at its face, the horn's flare over the woofer
-        poly(p, QPolygonF({{-11, -9}, {11, -9}, {13.5, -6.5}, {-13.5, -6.5}}), QColor(66, 66, 72), 0.8);
-        poly(p, QPolygonF({{-13.5, -6.5}, {13.5, -6.5}, {13.5, 8}, {-13.5, 8}}), QColor(92, 92, 98), 1.0);
-        poly(p, QPolygonF({{-12, -5.2}, {12, -5.2}, {4.5, 0.2}, {-4.5, 0.2}}), QColor(24, 24, 26), 0.7);
-        line(p, {-3, -1.8}, {3, -1.8}, colour::metal, 0.8); // the horn's throat
-        cone(p, {0, 4.2}, 3.4);
-        p.restore();
-    }, {{plate.center(), "SIDE FILL", 3.5, QColor(210, 212, 216)}});
+    return drawing(
+        w, h,
+        [plate](QPainter &p) {
+            box(p, QRectF(0, 0, w, h), cabinet, 1);
+            line(p, {1, faceTop}, {w - 1, faceTop}, colour::outline, 0.8);
+            box(p, QRectF(1.5, faceTop + 1, w - 3, h - faceTop - 2.5), QColor(66, 66, 72), 0, 0.5);
+            box(p, plate, QColor(22, 22, 24), 0.5, 0.5);
+            cone(p, {w / 2, h - 8}, 5.5);
+            for (double x : {6.0, w - 6}) // the sub's reflex ports either side of its cone
+                box(p, QRectF(x - 2, h - 12.5, 4, 9), QColor(24, 24, 26), 1, 0.5);
+            p.save();
+            p.translate(w / 2, 9.0);
+            p.rotate(-7); // toed in toward the stage
+            // the top: a trapezoid cabinet, wider at its face, the horn's flare over the woofer
+            poly(p, QPolygonF({{-11, -9}, {11, -9}, {13.5, -6.5}, {-13.5, -6.5}}), QColor(66, 66, 72), 0.8);
+            poly(p, QPolygonF({{-13.5, -6.5}, {13.5, -6.5}, {13.5, 8}, {-13.5, 8}}), QColor(92, 92, 98), 1.0);
+            poly(p, QPolygonF({{-12, -5.2}, {12, -5.2}, {4.5, 0.2}, {-4.5, 0.2}}), QColor(24, 24, 26), 0.7);
+            line(p, {-3, -1.8}, {3, -1.8}, colour::metal, 0.8); // the horn's throat
+            cone(p, {0, 4.2}, 3.4);
+            p.restore();
+        },
+        {{plate.center(), "SIDE FILL", 3.5, QColor(210, 212, 216)}});
 }
 
-void earbuds(QPainter &p, QPointF a, QPointF b, QPointF join)
-{
+void earbuds(QPainter &p, QPointF a, QPointF b, QPointF join) {
     p.setPen(ink(0.9, cord));
     p.setBrush(Qt::NoBrush);
     QPainterPath c;
@@ -115,28 +115,31 @@ void earbuds(QPainter &p, QPointF a, QPointF b, QPointF join)
 // stands a tall, thick antenna up off its top, clear of the ear moulds; the wired pack has no
 // antenna, and its thick cable leaves its foot and loops round to the jack that plugs into the
 // desk's feed.
-Drawing iem(bool wireless)
-{
+Drawing iem(bool wireless) {
     if (wireless)
-        return drawing(20, 26, [](QPainter &p) {
-            earbuds(p, {3, 3}, {10.6, 3}, {6.8, 11});
-            rod(p, {6.8, 11}, {6.8, 13}, 0.9, cord);
-            rod(p, {16, 13}, {16, 2.6}, 1.8, cord); // the antenna
-            disc(p, {16, 2.4}, 2.0, cord, 0.5);     // its tip
-            box(p, QRectF(0.5, 12, 19, 14), pack, 1.5);
-            knobs(p, 6, 23.5, 8, 2, 1, colour::metalLight);
-        }, {{{10, 17.5}, "IEM", 5, QColor(226, 232, 240)}});
-    return drawing(20, 26, [](QPainter &p) {
-        earbuds(p, {3, 3}, {14, 3}, {8.5, 10});
-        rod(p, {8.5, 10}, {8.5, 12}, 0.9, cord);
-        // the cable out of the pack's foot, round and up to its jack
-        QPainterPath cable(QPointF(6, 20));
-        cable.cubicTo(QPointF(6, 26.2), QPointF(17.6, 26.2), QPointF(17.6, 19));
-        outlinedPath(p, cable, 2.8, cord, 1.4);
-        box(p, QRectF(15.6, 12.5, 4, 7), colour::metalLight, 0.8, 0.8); // the jack's body
-        rod(p, {17.6, 12.5}, {17.6, 10.5}, 0.8, colour::metal);       // and its tip
-        box(p, QRectF(0.5, 11, 15, 10), pack, 1.5);
-    }, {{{8, 16}, "IEM", 5, QColor(226, 232, 240)}});
+        return drawing(20, 26,
+                       [](QPainter &p) {
+                           earbuds(p, {3, 3}, {10.6, 3}, {6.8, 11});
+                           rod(p, {6.8, 11}, {6.8, 13}, 0.9, cord);
+                           rod(p, {16, 13}, {16, 2.6}, 1.8, cord); // the antenna
+                           disc(p, {16, 2.4}, 2.0, cord, 0.5);     // its tip
+                           box(p, QRectF(0.5, 12, 19, 14), pack, 1.5);
+                           knobs(p, 6, 23.5, 8, 2, 1, colour::metalLight);
+                       },
+                       {{{10, 17.5}, "IEM", 5, QColor(226, 232, 240)}});
+    return drawing(20, 26,
+                   [](QPainter &p) {
+                       earbuds(p, {3, 3}, {14, 3}, {8.5, 10});
+                       rod(p, {8.5, 10}, {8.5, 12}, 0.9, cord);
+                       // the cable out of the pack's foot, round and up to its jack
+                       QPainterPath cable(QPointF(6, 20));
+                       cable.cubicTo(QPointF(6, 26.2), QPointF(17.6, 26.2), QPointF(17.6, 19));
+                       outlinedPath(p, cable, 2.8, cord, 1.4);
+                       box(p, QRectF(15.6, 12.5, 4, 7), colour::metalLight, 0.8, 0.8); // the jack's body
+                       rod(p, {17.6, 12.5}, {17.6, 10.5}, 0.8, colour::metal);         // and its tip
+                       box(p, QRectF(0.5, 11, 15, 10), pack, 1.5);
+                   },
+                   {{{8, 16}, "IEM", 5, QColor(226, 232, 240)}});
 }
 
 // A personal monitor mixer clamped to the top of its mic stand, the small desk a musician sets
@@ -147,8 +150,7 @@ Drawing iem(bool wireless)
 // cushions facing each other, and the cord looping back to the mixer's phones jack. Lettered
 // "MIX", with small dark headphones, it read as a small mixer rather than something to hear
 // oneself with.
-Drawing personal()
-{
+Drawing personal() {
     return drawing(30, 25, [](QPainter &p) {
         const QColor cup{40, 40, 44}, lit{120, 210, 120};
         // the stand: its pole under the clamp and three legs splayed on the floor
@@ -198,7 +200,8 @@ const std::map<QString, Routine> table = {
     {"Personal_Sys", [](const Item &) { return personal(); }},
 };
 
-const Registrar reg("monitor", Viewpoint::AboveFrontFace, byLabel(table, [](const Item &) { return wedge(36, 26, true); }));
+const Registrar reg("monitor", Viewpoint::AboveFrontFace,
+                    byLabel(table, [](const Item &) { return wedge(36, 26, true); }));
 
 } // namespace
 } // namespace art

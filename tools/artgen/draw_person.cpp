@@ -14,8 +14,31 @@ namespace {
 using namespace colour;
 
 enum class Plays {
-    Nothing, Guitar, Bass, Acoustic, Banjo, Dobro, Mandolin, Violin, Cello, UprightBass, Accordion, Keys, Keytar,
-    Sax, BariSax, SopranoSax, Trumpet, Trombone, Congas, Drums, Baton, Dance, Mic, Bagpipes, Zinfonia
+    Nothing,
+    Guitar,
+    Bass,
+    Acoustic,
+    Banjo,
+    Dobro,
+    Mandolin,
+    Violin,
+    Cello,
+    UprightBass,
+    Accordion,
+    Keys,
+    Keytar,
+    Sax,
+    BariSax,
+    SopranoSax,
+    Trumpet,
+    Trombone,
+    Congas,
+    Drums,
+    Baton,
+    Dance,
+    Mic,
+    Bagpipes,
+    Zinfonia
 };
 enum class Hair { Short, Long, Bald, Bun };
 // How someone with empty hands stands, so the numbered people read as different people and
@@ -37,13 +60,13 @@ struct Person {
     QColor finish = {};
 };
 
-const QColor blue{78, 104, 150}, green{84, 124, 84}, purple{112, 84, 140}, red{160, 74, 62}, charcoal{72, 72, 78},
-    teal{60, 122, 124}, mustard{190, 150, 60}, plum{130, 60, 90}, brown{120, 90, 60};
-const QColor black{34, 30, 28}, darkBrown{78, 50, 32}, auburn{140, 70, 40}, blonde{214, 178, 102}, grey{150, 150, 150};
+const QColor blue{78, 104, 150}, green{84, 124, 84}, purple{112, 84, 140}, red{160, 74, 62},
+    charcoal{72, 72, 78}, teal{60, 122, 124}, mustard{190, 150, 60}, plum{130, 60, 90}, brown{120, 90, 60};
+const QColor black{34, 30, 28}, darkBrown{78, 50, 32}, auburn{140, 70, 40}, blonde{214, 178, 102},
+    grey{150, 150, 150};
 const QColor deepSkin{150, 100, 72}, midSkin{196, 146, 108};
 
-const QHash<QString, Person> &people()
-{
+const QHash<QString, Person> &people() {
     static const QHash<QString, Person> table = {
         {"Accordionist", {Plays::Accordion, blue, darkBrown}},
         {"AcouSeated", {Plays::Acoustic, teal, black, Hair::Short, true}},
@@ -52,16 +75,19 @@ const QHash<QString, Person> &people()
         {"BanjoPlayer", {Plays::Banjo, mustard, auburn}},
         {"BassistOne", {Plays::Bass, charcoal, black, Hair::Bald, false, 1.05, deepSkin}},
         {"ElecBassist", {Plays::Bass, green, black, Hair::Long}},
-        {"ElecGuitarist1", {Plays::Guitar, red, darkBrown, Hair::Short, false, 1.0, skin, Stance::Down, QColor(40, 38, 40)}},
+        {"ElecGuitarist1",
+         {Plays::Guitar, red, darkBrown, Hair::Short, false, 1.0, skin, Stance::Down, QColor(40, 38, 40)}},
         {"Cellist", {Plays::Cello, charcoal, darkBrown, Hair::Short, true}},
         {"Conductor", {Plays::Baton, QColor(40, 40, 46), grey}},
         {"DobroPlayer", {Plays::Dobro, teal, auburn, Hair::Short, true}},
         {"Drummer", {Plays::Drums, red, darkBrown, Hair::Short, true}},
         {"DrummerOne", {Plays::Drums, mustard, black, Hair::Short, true, 1.0, deepSkin}},
-        {"ElecGuitarist", {Plays::Guitar, blue, darkBrown, Hair::Short, false, 1.0, skin, Stance::Down, QColor(96, 164, 142)}},
+        {"ElecGuitarist",
+         {Plays::Guitar, blue, darkBrown, Hair::Short, false, 1.0, skin, Stance::Down, QColor(96, 164, 142)}},
         {"FemAcoStand", {Plays::Acoustic, plum, blonde, Hair::Long, false, 0.88}},
         {"femacoustic", {Plays::Acoustic, teal, auburn, Hair::Long, true, 0.88}},
-        {"FemGuitarist", {Plays::Guitar, purple, black, Hair::Long, false, 0.88, skin, Stance::Down, QColor(150, 36, 40)}},
+        {"FemGuitarist",
+         {Plays::Guitar, purple, black, Hair::Long, false, 0.88, skin, Stance::Down, QColor(150, 36, 40)}},
         {"StandingFemKey", {Plays::Keys, red, blonde, Hair::Long, false, 0.88}},
         {"FemPerc", {Plays::Congas, green, black, Hair::Bun, false, 0.88, midSkin}},
         {"FemKeySeated", {Plays::Keys, blue, auburn, Hair::Long, true, 0.88}},
@@ -102,18 +128,17 @@ struct Pose {
     // What is held higher than the shoulders (a violin under the chin), and what lies over the
     // hands (fingers on the valves, a bow across the strings): drawn in their height's turn.
     std::function<void()> onShoulders = {}, overHands = {};
-    double handRadius = 2.1; // a hand that only touches the strings shows smaller
+    double handRadius = 2.1;             // a hand that only touches the strings shows smaller
     std::function<void()> overHead = {}; // held at the mouth, in front of the face
 };
 
 // A hand seen from above: a round of skin in its outline.
-void paintHand(QPainter &p, QPointF at, double r, QColor skin)
-{
+void paintHand(QPainter &p, QPointF at, double r, QColor skin) {
     outlined(p, ellipse(at, r, r), skin, 0.8);
 }
 
-void paintArm(QPainter &p, const Person &who, QPointF shoulder, QPointF elbow, QPointF hand, double handRadius)
-{
+void paintArm(QPainter &p, const Person &who, QPointF shoulder, QPointF elbow, QPointF hand,
+              double handRadius) {
     if (elbow.isNull())
         elbow = shoulder + (hand - shoulder) * 0.45;
     const QPointF sleeveEnd = shoulder + (elbow - shoulder) * 0.9;
@@ -122,16 +147,14 @@ void paintArm(QPainter &p, const Person &who, QPointF shoulder, QPointF elbow, Q
     paintHand(p, hand, handRadius, who.skinTone);
 }
 
-void paintBody(QPainter &p, const Person &who, double halfWidth)
-{
+void paintBody(QPainter &p, const Person &who, double halfWidth) {
     // Shoulders and upper back: a rounded band, a little deeper behind than in front.
     QPainterPath torso;
     torso.addRoundedRect(QRectF(-halfWidth, -6, 2 * halfWidth, 12), 5.5, 5.5);
     outlined(p, torso, who.shirt);
 }
 
-void paintHead(QPainter &p, const Person &who)
-{
+void paintHead(QPainter &p, const Person &who) {
     const QPointF c(0, 0.5);
     const double r = 5.6;
     if (who.style == Hair::Long) // hair falling over the shoulders at the back
@@ -156,8 +179,7 @@ void paintHead(QPainter &p, const Person &who)
     outlined(p, ellipse(c + QPointF(0, r), 1.1, 1.2), who.skinTone, 0.6);
 }
 
-void paintLegs(QPainter &p, const Person &who, double halfWidth)
-{
+void paintLegs(QPainter &p, const Person &who, double halfWidth) {
     if (who.seated) {
         outlined(p, ellipse({0, 2}, halfWidth * 0.75, 7), QColor(44, 44, 48)); // the seat
         for (double x : {-4.0, 4.0}) {
@@ -181,8 +203,7 @@ void paintLegs(QPainter &p, const Person &who, double halfWidth)
 // head with four big tuner keys standing apart out of it, four heavy strings, a tortoise plate
 // and a split pickup. Neither has anything round and pale
 // on its body, which is what a banjo's head looks like from above.
-void paintElectric(QPainter &p, const Strung &s)
-{
+void paintElectric(QPainter &p, const Strung &s) {
     const bool bass = s.strings == 4;
     const bool fine = atPrintScale(p);
     const double L = s.length, W = s.width, nw = s.neckWidth;
@@ -247,8 +268,8 @@ void paintElectric(QPainter &p, const Strung &s)
         plate = plate.intersected(front).simplified();
         outlined(p, plate, QColor(82, 44, 32), 0.6);
         if (fine) // the shell's mottling
-            for (const QPointF c : {QPointF(L * 0.06, -W * 0.18), QPointF(L * 0.2, -W * 0.28), QPointF(L * 0.12, W * 0.22),
-                                    QPointF(L * 0.3, -W * 0.14)})
+            for (const QPointF c : {QPointF(L * 0.06, -W * 0.18), QPointF(L * 0.2, -W * 0.28),
+                                    QPointF(L * 0.12, W * 0.22), QPointF(L * 0.3, -W * 0.14)})
                 p.fillPath(ellipse(c, 0.9, 0.6).intersected(plate), QColor(122, 70, 40));
         outlined(p, rect(-L * 0.08, -W * 0.2, 2.4, W * 0.2, 0.6), pickupBlack, 0.5);
         outlined(p, rect(-L * 0.03, 0, 2.4, W * 0.2, 0.6), pickupBlack, 0.5);
@@ -266,7 +287,8 @@ void paintElectric(QPainter &p, const Strung &s)
         outlined(p, guard, s.guard, 0.6);
         for (double x : {-L * 0.22, L * 0.12}) // two pickups, dark bars across the strings
             outlined(p, rect(x - 1.1, -W * 0.2, 2.2, W * 0.3, 0.6), pickupBlack, 0.5);
-        for (const QPointF c : {QPointF(-L * 0.32, W * 0.33), QPointF(-L * 0.4, W * 0.22), QPointF(-L * 0.44, W * 0.08)})
+        for (const QPointF c :
+             {QPointF(-L * 0.32, W * 0.33), QPointF(-L * 0.4, W * 0.22), QPointF(-L * 0.44, W * 0.08)})
             outlined(p, ellipse(c, 0.95, 0.95), knob, 0.5); // the controls near the tail
         bridgeX = -L * 0.35;
     }
@@ -282,8 +304,7 @@ void paintElectric(QPainter &p, const Strung &s)
 }
 
 // Paints the instrument under the arms and returns where the hands go.
-Pose paintInstrument(QPainter &p, const Person &who, double hw)
-{
+Pose paintInstrument(QPainter &p, const Person &who, double hw) {
     // `shortened` squeezes it along the neck alone, for one tipped up toward the eye
     auto held = [&](const Strung &s, QPointF at, double angle, double scale = 1.0, double shortened = 1.0) {
         p.save();
@@ -310,10 +331,10 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         const QPointF hand = at + QPointF(-s.length * 0.17 + s.width * 0.36 + 2.4, 0.8 - 2.6);
         const QPointF bar = along(at, 0, s.length * 0.5 + s.neck * 0.42);
         const double reach = s.neckWidth / 2 + 2.2;
-        return {hand, bar + QPointF(0.6, -reach - 0.6), {-hw - 1.5, 5}, {hw + 3, 6}, {},
-                [&p, bar, reach] {
+        return {hand, bar + QPointF(0.6, -reach - 0.6), {-hw - 1.5, 5}, {hw + 3, 6}, {}, [&p, bar, reach] {
                     // the steel: a heavy chrome rod under the fingers, out past both edges of the neck
-                    outlined(p, rect(bar.x() - 1.1, bar.y() - reach, 2.2, 2 * reach, 1.1), QColor(226, 228, 232), 0.7);
+                    outlined(p, rect(bar.x() - 1.1, bar.y() - reach, 2.2, 2 * reach, 1.1),
+                             QColor(226, 228, 232), 0.7);
                     line(p, {bar.x() - 0.2, bar.y() - reach + 0.8}, {bar.x() - 0.2, bar.y() + reach - 0.8},
                          QColor(246, 246, 248), 0.5);
                 }};
@@ -323,9 +344,12 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
     case Plays::Acoustic:
     case Plays::Banjo:
     case Plays::Mandolin: {
-        static const QHash<int, QString> names = {{int(Plays::Guitar), "ElectricGuitar"}, {int(Plays::Bass), "P_bass"},
-                                                  {int(Plays::Acoustic), "AcousticGuitar"}, {int(Plays::Banjo), "Banjo"},
-                                                  {int(Plays::Dobro), "Dobro"}, {int(Plays::Mandolin), "Mandolin"}};
+        static const QHash<int, QString> names = {{int(Plays::Guitar), "ElectricGuitar"},
+                                                  {int(Plays::Bass), "P_bass"},
+                                                  {int(Plays::Acoustic), "AcousticGuitar"},
+                                                  {int(Plays::Banjo), "Banjo"},
+                                                  {int(Plays::Dobro), "Dobro"},
+                                                  {int(Plays::Mandolin), "Mandolin"}};
         Strung s = strungFor(names.value(int(who.plays)));
         if (who.finish.isValid())
             s.fill = who.finish;
@@ -385,8 +409,10 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         // A bass is known by its long neck, so its fretting hand stays nearer the body and the
         // neck runs on clear of the forearm to the head
         const double reach = who.plays == Plays::Bass ? 0.36 : 0.55;
-        return {along(at, angle, -s.length * 0.12) + QPointF(0, -1), along(at, angle, s.length * 0.42 + s.neck * reach),
-                {-hw - 1, 6}, {hw + 3, 8}};
+        return {along(at, angle, -s.length * 0.12) + QPointF(0, -1),
+                along(at, angle, s.length * 0.42 + s.neck * reach),
+                {-hw - 1, 6},
+                {hw + 3, 8}};
     }
     case Plays::Violin: {
         // Tucked under the chin on the left shoulder (the picture's right), the neck out
@@ -402,7 +428,11 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         const QPointF frog = along(bridge, angle + 90, 21), tip = along(bridge, angle + 90, -24);
         // The left forearm comes up under the neck, so the violin lies over it; the bow and the
         // fingers that hold it lie over the violin.
-        return {frog, scroll, {-hw - 4, 14}, {hw + 1, 17}, {},
+        return {frog,
+                scroll,
+                {-hw - 4, 14},
+                {hw + 1, 17},
+                {},
                 [&p, s, at, angle, held, frog, tip, skinTone = who.skinTone] {
                     held(s, at, angle);
                     // a thin straight stick with its pale hair beside it
@@ -560,7 +590,7 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
                         p.fillRect(QRectF(x + 23.0 / 15 - 0.5, -4, 1.0, 4.0), QColor(24, 24, 26));
             }
             outlined(p, rect(14, -2, 14, 4, 1.5), QColor(200, 60, 60));
-            line(p, {15.5, 0}, {23, 0}, QColor(40, 40, 44), 1.2);             // the ribbon
+            line(p, {15.5, 0}, {23, 0}, QColor(40, 40, 44), 1.2); // the ribbon
             for (double x : {24.5, 26.3})
                 p.fillPath(ellipse({x, 0}, 0.7, 0.7), QColor(236, 226, 200)); // the neck's buttons
             p.restore();
@@ -578,7 +608,9 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
     case Plays::Sax:
     case Plays::BariSax:
     case Plays::SopranoSax: {
-        const QString name = who.plays == Plays::Sax ? "Sax" : who.plays == Plays::BariSax ? "BaritoneSax" : "SopranoSax";
+        const QString name = who.plays == Plays::Sax       ? "Sax"
+                             : who.plays == Plays::BariSax ? "BaritoneSax"
+                                                           : "SopranoSax";
         // Held upright, the horn is seen foreshortened from above. The baritone hangs a little
         // lower and further out at the player's side, and the ring of its crook stands up by the
         // chin, higher than the hands on the keys, so it is drawn over them: that ring and the big
@@ -601,12 +633,12 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
             // oboe's tone holes, and a plain tube with a flare as a shawm.
             const QPainterPath cone = flaredTube(1.1, 2, {2.4, 28}, {2.6, 32}, {4.8, 34});
             outlined(p, cone, brass);
-            line(p, {-0.3, 4}, {-0.9, 29}, brassLight, 0.7); // the shine down the bore
-            outlined(p, ellipse({0, 34}, 4.8, 1.6), QColor(96, 70, 30), 0.7); // the bell's open mouth
+            line(p, {-0.3, 4}, {-0.9, 29}, brassLight, 0.7);                       // the shine down the bore
+            outlined(p, ellipse({0, 34}, 4.8, 1.6), QColor(96, 70, 30), 0.7);      // the bell's open mouth
             outlined(p, rect(-1.0, -2.6, 2.0, 4.8, 0.7), QColor(46, 42, 42), 0.5); // the mouthpiece
-            outlined(p, rect(-1.3, 0.6, 2.6, 1.0), metalLight, 0.4);         // its ligature
-            outlined(p, ellipse({-1.6, 4.4}, 1.0, 1.0), brassLight, 0.5);    // the octave key
-            line(p, {5.2, 8}, {5.6, 27}, brassDark, 0.8);                    // the cups' rod
+            outlined(p, rect(-1.3, 0.6, 2.6, 1.0), metalLight, 0.4);               // its ligature
+            outlined(p, ellipse({-1.6, 4.4}, 1.0, 1.0), brassLight, 0.5);          // the octave key
+            line(p, {5.2, 8}, {5.6, 27}, brassDark, 0.8);                          // the cups' rod
             // The hands hide the upper keys, so the big low keys by the bell carry it.
             for (double y : {8.0, 12.5, 17.0, 21.5, 26.0}) {
                 const double x = 1.3 + y * 0.05 + 1.8;
@@ -627,7 +659,9 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         }
         p.restore();
         Pose pose{soprano ? horn.map(QPointF(-2.2, 21)) : QPointF(-4, 14),
-                  soprano ? horn.map(QPointF(-2.0, 11)) : QPointF(0.5, 10), {-hw - 1, 9}, {hw, 7}};
+                  soprano ? horn.map(QPointF(-2.0, 11)) : QPointF(0.5, 10),
+                  {-hw - 1, 9},
+                  {hw, 7}};
         if (bari)
             pose.overHands = [&p, horn] {
                 // round the horn's own ring (3.4 wide at 1.4 times the alto's size), a size up
@@ -655,7 +689,7 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         const double lips = 6.2, bellEnd = 36;
         outlined(p, rect(-1.1, lips, 2.2, 3.2, 0.6), metalLight, 0.6); // mouthpiece
         limb(p, {0, lips + 3}, {0, 25}, 1.3, brass);                   // lead pipe
-        p.setBrush(Qt::NoBrush);                                        // the loop beside it
+        p.setBrush(Qt::NoBrush);                                       // the loop beside it
         p.setPen(QPen(outline, 3.2));
         p.drawRoundedRect(QRectF(1.6, 11, 4.4, 16), 2.2, 2.2);
         p.setPen(QPen(brass, 1.2));
@@ -667,11 +701,10 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         bell.lineTo(-4.2, bellEnd);
         bell.quadTo(-1.4, bellEnd - 3, -1.2, 23);
         outlined(p, bell, brass);
-        outlined(p, ellipse({0, bellEnd}, 4.2, 1.1), brassDark, 0.6); // the bell's mouth
+        outlined(p, ellipse({0, bellEnd}, 4.2, 1.1), brassDark, 0.6);  // the bell's mouth
         outlined(p, rect(-2.4, 13.5, 4.8, 9.5, 1.2), brassLight, 0.8); // valve block
         // the right hand's fingers reach over from the picture's left onto the caps
-        return {{-3.8, 18.5}, {6.6, 17}, {-hw - 1, 12}, {hw + 1, 11}, {},
-                [&p, skinTone = who.skinTone] {
+        return {{-3.8, 18.5}, {6.6, 17}, {-hw - 1, 12}, {hw + 1, 11}, {}, [&p, skinTone = who.skinTone] {
                     for (int i = 0; i < 3; ++i) {
                         const double y = 15.2 + i * 3.0;
                         limb(p, {-3.4, y + 1}, {-1.4, y + 0.4}, 0.9, skinTone);
@@ -819,7 +852,8 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
             const struct {
                 QPointF stock, top;
                 double width;
-            } drones[] = {{{15, 7}, {25, -13}, 2.6}, {{12.5, 6}, {16, -16}, 2.4}, {{10, 6}, {7.5, -13.5}, 2.4}};
+            } drones[] = {
+                {{15, 7}, {25, -13}, 2.6}, {{12.5, 6}, {16, -16}, 2.4}, {{10, 6}, {7.5, -13.5}, 2.4}};
             const QColor ebony(44, 38, 36);
             for (const auto &d : drones) {
                 const QPointF u = towards(d.stock, d.top), n(-u.y(), u.x());
@@ -831,12 +865,15 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
                 // the top: a flat flared cup, broader than the pipe, square across its end
                 QPolygonF cup{d.top - n * 0.8 - u * 1.2, d.top + n * 0.8 - u * 1.2, d.top + n * 2.4 + u * 1.0,
                               d.top - n * 2.4 + u * 1.0};
-                outlined(p, [&] {
-                    QPainterPath c;
-                    c.addPolygon(cup);
-                    c.closeSubpath();
-                    return c;
-                }(), mount, 0.7);
+                outlined(
+                    p,
+                    [&] {
+                        QPainterPath c;
+                        c.addPolygon(cup);
+                        c.closeSubpath();
+                        return c;
+                    }(),
+                    mount, 0.7);
             }
             // the drone cord, sagging in one swag from the outer drone to the inner one
             const QPointF from = drones[2].stock + (drones[2].top - drones[2].stock) * 0.78;
@@ -895,8 +932,7 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
     return {{-hw - 1.5, 7}, {hw + 1.5, 7}, {-hw - 1, 3}, {hw + 1, 3}};
 }
 
-void paintPerson(QPainter &p, const Person &who)
-{
+void paintPerson(QPainter &p, const Person &who) {
     const double hw = 12.5 * who.build;
     if (who.plays == Plays::Baton) // the conductor stands on a podium
         outlined(p, rect(-15, -12, 30, 30, 1), QColor(92, 80, 70));
@@ -914,8 +950,7 @@ void paintPerson(QPainter &p, const Person &who)
         pose.overHead();
 }
 
-Drawing drawPerson(const Item &item)
-{
+Drawing drawPerson(const Item &item) {
     const Person who = people().value(item.label, Person{Plays::Nothing, colour::trousers, darkBrown});
     return recorded([who](QPainter &p) { paintPerson(p, who); });
 }
