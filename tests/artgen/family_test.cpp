@@ -621,6 +621,17 @@ int lowerBout(const QImage &image) {
     return bout;
 }
 
+// The row holding the most pixels that `wanted` picks, and how many it holds ({-1, 0} for none).
+std::pair<int, int> fullestRow(const QImage &image, const std::function<bool(QRgb)> &wanted) {
+    int row = -1, most = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const int n = pixelsWhere(image.copy(0, y, image.width(), 1), 0, wanted);
+        if (n > most)
+            most = n, row = y;
+    }
+    return {row, most};
+}
+
 // The number of separate runs of `on` over the positions from..to (exclusive).
 int runsOf(int from, int to, const std::function<bool(int)> &on) {
     int runs = 0;
@@ -1568,12 +1579,7 @@ TEST(Families, TheStoolIsSeenFromTheFrontOnStraightWoodenLegsTiedByARung) {
     const int w = image.width(), h = image.height();
     const QRgb ground = qRgb(255, 255, 255);
     const auto wood = [](QRgb px) { return qRed(px) - qBlue(px) > 50 && qGray(px) > 90; };
-    int widestRow = -1, widest = 0;
-    for (int y = 0; y < h; ++y) {
-        const int n = pixelsWhere(image.copy(0, y, w, 1), 0, wood);
-        if (n > widest)
-            widest = n, widestRow = y;
-    }
+    const auto [widestRow, widest] = fullestRow(image, wood);
     EXPECT_LT(widestRow, h / 3) << "the widest run of light wood";
     EXPECT_GE(widest, w * 4 / 5) << "the seat spans the picture";
     const auto standing = [&](int x) { return image.pixel(x, h / 2) != ground; };
@@ -2961,12 +2967,7 @@ TEST(Families, TheDrumThroneIsAPuffySeatOnOnePostOverATripod) {
     ASSERT_FALSE(image.isNull());
     const int w = image.width(), h = image.height();
     const auto vinyl = [](QRgb px) { return qGray(px) < 60; };
-    int widestRow = -1, widest = 0;
-    for (int y = 0; y < h; ++y) {
-        const int n = pixelsWhere(image.copy(0, y, w, 1), 0, vinyl);
-        if (n > widest)
-            widest = n, widestRow = y;
-    }
+    const auto [widestRow, widest] = fullestRow(image, vinyl);
     EXPECT_LT(widestRow, h / 3) << "the widest run of black vinyl";
     EXPECT_GE(widest, w * 4 / 5) << "the cushion spans the picture";
     const auto [postLeft, postRight] = rowSpan(image, h / 2);
