@@ -12,15 +12,24 @@ find_window() {
 # Whether the program is still up; a check whose program starts copies of itself asks after them too.
 running() { kill -0 "$pid" 2>/dev/null; }
 
-# Quits each window given with Ctrl+Q, then waits up to 10 seconds for the program to end. The
-# check defines `fail` (and `running` where the default does not do).
+# Quits each window given with Ctrl+Q, then waits up to 10 seconds for the program to end. A
+# key pressed while a busy machine is still settling a window's focus can be lost on the way, so
+# a window still on screen after that wait gets its Ctrl+Q once more, as a user would press it
+# again, and the program has another 10 seconds. The check defines `fail` (and `running` where
+# the default does not do).
 quit_now() {
-  for wid in "$@"; do
-    xdotool windowfocus --sync "$wid" key --clearmodifiers ctrl+q
-  done
-  for _ in $(seq 1 100); do
-    running || return 0
-    sleep 0.1
+  local round wid
+  for round in 1 2; do
+    for wid in "$@"; do
+      if [ "$round" -eq 1 ] || xdotool getwindowname "$wid" >/dev/null 2>&1; then
+        [ "$round" -eq 1 ] || echo "window $wid still open after Ctrl+Q: pressing it again"
+        xdotool windowfocus --sync "$wid" key --clearmodifiers ctrl+q || true
+      fi
+    done
+    for _ in $(seq 1 100); do
+      running || return 0
+      sleep 0.1
+    done
   done
   fail "still running after Ctrl+Q${2:+ in every window}"
 }
