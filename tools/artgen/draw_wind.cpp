@@ -1452,9 +1452,9 @@ void paintWind(QPainter &p, const QString &label)
              q.fillRect(QRectF(bx - 0.6, 60, 1.0, 10), QColor(236, 238, 240)); // its shine
              outlined(q, ellipse({bx, 72}, 5.5, 1.6), metalDark, 0.7);
          }},
-        // The bass clarinets are black with a silver crook at the top and a silver bell that
-        // turns up at the bottom. The contra is one tall, wide black body, plainly a single tube
-        // and never the bassoon's brown pair, so its silver key cups stand out on the black.
+        // The bass clarinet is black with a silver crook at the top and a silver bell that turns
+        // up at the bottom. The contra is the metal "paperclip": silver-grey and folded, never
+        // the bassoons' brown wood, with a clarinet's black mouthpiece on a black neck.
         {"BassClarinet",
          [](QPainter &q) {
              QPainterPath neck(QPointF(-4, 0));
@@ -1469,39 +1469,51 @@ void paintWind(QPainter &p, const QString &label)
          }},
         {"ContraClarinet",
          [](QPainter &q) {
-             // the wide black body standing tall; at its top the broad silver neck curls up and
-             // over into the clarinet's black beaked mouthpiece with its ligature; at its foot a
-             // wide silver bow turns the bore up into a big metal bell, mouth to the ceiling,
-             // beside the body. Down the black, silver key cups, their rods and the joint rings.
-             QPainterPath neck(QPointF(0, 8));
-             neck.cubicTo(0, -2, -5, -4, -8, 0);
-             bentTube(q, neck, 2.2, silver);
-             q.save();
-             q.translate(-8, 0);
-             q.rotate(40);
-             outlined(q, rect(-1.4, -0.5, 2.8, 5.5, 0.9), blackwood, 0.6); // the beaked mouthpiece
-             outlined(q, rect(-1.9, 0.8, 3.8, 1.5), silver, 0.5);          // its ligature
-             q.restore();
-             QPainterPath bow(QPointF(0, 55)); // the bow at the foot, up into the bell
-             bow.cubicTo(0, 64, 13, 65, 15, 55);
-             bentTube(q, bow, 4.0, silver);
-             outlined(q, rect(-4.0, 6, 8.0, 51, 2.5), blackwood, 1.0);
-             q.fillRect(QRectF(-2.6, 9, 1.0, 45), QColor(84, 80, 82)); // the light along the black
-             for (double y : {7.0, 24.0, 41.0}) // the joints' silver rings
-                 outlined(q, rect(-4.6, y, 9.2, 1.4), silver, 0.4);
-             line(q, {3.0, 11}, {3.0, 53}, silver, 0.6); // the key rod down the side
-             for (int i = 0; i < 8; ++i) { // the key cups: silver rings on the black
-                 const double y = 11.5 + i * 5.4;
-                 outlined(q, ellipse({0.2, y}, 1.9, 1.9), silver, 0.6);
-                 q.fillPath(ellipse({0.2, y}, 0.7, 0.7), blackwood);
+             // One silver-grey tube folded into three long runs side by side, joined by round
+             // U-bends (at the foot, then the top); the last run bows round at the foot into a
+             // modest bell turned up beside it. The black neck climbs out of the first run and
+             // bends over into the black beaked mouthpiece standing up with its bright ligature.
+             // Down every run bright key cups, each over its dark pad, hang on a rod. The tubes
+             // sit on whole pixels so their rims, light and keys stay sharp at screen size.
+             const QColor body(150, 155, 164), lit(214, 218, 224), cup(246, 247, 250), pad(70, 72, 78),
+                 rod(104, 108, 116);
+             const double bore = 5, bellX = 30.5;
+             const struct {
+                 double x, top, bottom; // where the run is straight
+                 int keys;
+             } runs[] = {{3.5, 13, 49, 7}, {12.5, 22, 49, 6}, {21.5, 22, 61, 6}};
+             QPainterPath neck(QPointF(runs[0].x, runs[0].top + 1));
+             neck.cubicTo(runs[0].x, 6, 11.5, 11, 11.5, 6);
+             bentTube(q, neck, 2.4, blackwood);
+             QPainterPath beak; // the mouthpiece, narrowing to its tip
+             beak.moveTo(10, 7);
+             beak.lineTo(13, 7);
+             beak.lineTo(12.6, 1);
+             beak.lineTo(10.4, 0);
+             beak.closeSubpath();
+             outlined(q, beak, blackwood);
+             outlined(q, rect(9.5, 4.5, 4, 2), cup, 0.8); // its ligature
+             QPainterPath clip(QPointF(runs[0].x, runs[0].top));
+             for (int i = 0; i < 3; ++i) {
+                 const bool down = i % 2 == 0;
+                 const double end = down ? runs[i].bottom : runs[i].top;
+                 clip.lineTo(runs[i].x, end);
+                 const double nextX = i < 2 ? runs[i + 1].x : bellX, bend = down ? 6 : -6;
+                 clip.cubicTo(runs[i].x, end + bend, nextX, end + bend, nextX, end);
              }
-             flareTo(q, {15, 57}, {19, 41}, 2.2, 6.6, silver, metalDark); // the bell, turned up
-             q.fillRect(QRectF(14.6, 44, 1.0, 9), QColor(246, 247, 250));    // its shine
-             q.save();
-             q.translate(19, 41);
-             q.rotate(qRadiansToDegrees(std::atan2(4.0, 16.0)));
-             outlined(q, ellipse({0, 0}, 6.6, 1.9), metalDark, 0.7); // its metal mouth
-             q.restore();
+             bentTube(q, clip, bore, body);
+             flareTo(q, {bellX, runs[2].bottom + 1}, {bellX + 2.5, 46}, 2.5, 5.5, body, pad); // the bell
+             line(q, {bellX - 1, 58}, {bellX - 1, 49}, lit, 1.0);
+             for (int i = 0; i < 3; ++i) {
+                 const double x = runs[i].x, from = runs[i].top + 3, to = i == 2 ? 56 : runs[i].bottom - 1;
+                 line(q, {x - 2, runs[i].top + 1}, {x - 2, runs[i].bottom}, lit, 1.0); // the light along it
+                 q.fillRect(QRectF(x + 1.5, from, 1, to - from), rod);
+                 for (int k = 0; k < runs[i].keys; ++k) {
+                     const double y = std::round(from + (to - from) * k / (runs[i].keys - 1));
+                     q.fillRect(QRectF(x - 1.5, y, 2, 2), cup);
+                     q.fillRect(QRectF(x - 1.5, y + 2, 2, 1), pad);
+                 }
+             }
          }},
         {"Sax", [](QPainter &q) { saxophone(q, 1.0, Sax::Tenor); }},
         {"AltoSax", [](QPainter &q) { saxophone(q, 0.9, Sax::Alto); }}, // about 2.1 ft, neck and all
