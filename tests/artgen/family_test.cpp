@@ -4360,3 +4360,164 @@ TEST(Families, TheCornetsBellWidensGraduallyToAModestMouth) {
     }
     EXPECT_LE(last * 4, image.width() * 3) << "the mouth " << last << " of " << image.width();
 }
+
+namespace {
+
+// A pixel of the contra clarinet's folded metal: a neutral grey from its key pads up to its
+// bright cups, neither the outline's black nor the white ground.
+bool foldedMetal(QRgb px) {
+    const int hi = std::max({qRed(px), qGreen(px), qBlue(px)}),
+              lo = std::min({qRed(px), qGreen(px), qBlue(px)});
+    return px != qRgb(255, 255, 255) && hi - lo <= 20 && qGray(px) >= 60;
+}
+
+// The [first, last] columns of each run of `on` pixels along row y.
+std::vector<std::pair<int, int>> runsAlong(const QImage &image, int y, const std::function<bool(QRgb)> &on) {
+    std::vector<std::pair<int, int>> runs;
+    for (int x = 0; x < image.width(); ++x) {
+        if (!on(image.pixel(x, y)))
+            continue;
+        if (runs.empty() || runs.back().second != x - 1)
+            runs.push_back({x, x});
+        else
+            runs.back().second = x;
+    }
+    return runs;
+}
+
+// The rows of the middle fifth crossing three or more runs of folded metal, each wide enough to
+// be a tube rather than a key.
+int rowsCrossingThreeTubes(const QImage &image) {
+    int rows = 0;
+    for (int y = image.height() * 2 / 5; y < image.height() * 3 / 5; ++y) {
+        int tubes = 0;
+        for (const auto &[left, right] : runsAlong(image, y, foldedMetal))
+            tubes += right - left >= 2 ? 1 : 0;
+        rows += tubes >= 3 ? 1 : 0;
+    }
+    return rows;
+}
+
+// A clarinet's mouthpiece: in the top fifth, a bright ligature band held between dark edges with
+// the black beak standing over it. The beak's dark pixels over the band, 0 with no such band.
+int beakOverLigature(const QImage &image) {
+    const auto bright = [](QRgb px) {
+        return qGray(px) >= 225 &&
+               std::max({qRed(px), qGreen(px), qBlue(px)}) - std::min({qRed(px), qGreen(px), qBlue(px)}) <=
+                   16;
+    };
+    const auto dark = [&](int x, int y) {
+        return image.rect().contains(x, y) && qGray(image.pixel(x, y)) < 60;
+    };
+    for (int y = 1; y < image.height() / 5; ++y)
+        for (const auto &[left, right] :
+             runsAlong(image, y, [&](QRgb px) { return px != qRgb(255, 255, 255) && bright(px); }))
+            if (right - left >= 2 && dark(left - 1, y) && dark(right + 1, y)) {
+                int beak = 0;
+                for (int above = 0; above < y; ++above)
+                    for (int x = left; x <= right; ++x)
+                        beak += dark(x, above) ? 1 : 0;
+                return beak;
+            }
+    return 0;
+}
+
+} // namespace
+
+TEST(Families, TheContraClarinetIsOneSilverTubeFoldedIntoThreeKeyedRuns) {
+    // One wide black body with a silver crook read as a bassoon or a bass clarinet. The contra is
+    // the metal paperclip: across its middle three silver-grey tubes lie side by side, where the
+    // bassoons are brown wood and the bass clarinet one black pipe; the three are one tube folded
+    // by its U-bends, nearly all its metal one patch; each run carries a column of bright key
+    // cups; and no wood shows anywhere.
+    expectOnlyThoseHave({{"ContraClarinet", true},
+                         {"ContraBassoon", false},
+                         {"Bassoon", false},
+                         {"BassClarinet", false},
+                         {"Clarinet", false}},
+                        10, rowsCrossingThreeTubes);
+
+    const QImage image = lone("ContraClarinet");
+    ASSERT_FALSE(image.isNull());
+    const std::vector<int> patches = patchAreas(image, foldedMetal);
+    ASSERT_FALSE(patches.empty());
+    const int metal = std::accumulate(patches.begin(), patches.end(), 0);
+    EXPECT_GE(*std::max_element(patches.begin(), patches.end()) * 10, metal * 9)
+        << "the runs and their bends as one tube";
+
+    const auto tubes = runsAlong(image, image.height() / 2, foldedMetal);
+    ASSERT_EQ(tubes.size(), 3u) << "tubes across the middle row";
+    for (const auto &[left, right] : tubes) {
+        const int cups = runsOf(0, image.height(), [&](int y) {
+            for (int x = left; x <= right; ++x)
+                if (qGray(image.pixel(x, y)) >= 240 && image.pixel(x, y) != qRgb(255, 255, 255))
+                    return true;
+            return false;
+        });
+        EXPECT_GE(cups, 5) << "key cups down the run at column " << left;
+    }
+    EXPECT_EQ(pixelsWhere(image, 0, woodOrSkin), 0) << "wood on the metal";
+}
+
+TEST(Families, TheContraClarinetsBlackMouthpieceStandsOnTopAndItsBellTurnsUp) {
+    // It is a clarinet by its mouthpiece: the black beak over its bright ligature at the top, as
+    // on the small clarinet, where the bassoons carry a reed on a silver crook. And its modest
+    // bell turns up at the foot, so the picture reaches furthest out at the bell's mouth well above
+    // the bow under it, where the contrabassoon's bell opens down at the floor.
+    expectOnlyThoseHave(
+        {{"ContraClarinet", true}, {"Clarinet", true}, {"ContraBassoon", false}, {"Bassoon", false}}, 8,
+        beakOverLigature);
+
+    const struct {
+        const char *label;
+        bool up;
+    } bells[] = {{"ContraClarinet", true}, {"ContraBassoon", false}};
+    for (const auto &c : bells) {
+        const QImage image = lone(c.label);
+        ASSERT_FALSE(image.isNull()) << c.label;
+        const int h = image.height();
+        int mouth = -1; // the lowest row reaching the rightmost column
+        for (int y = 0; y < h; ++y)
+            if (rowSpan(image, y).second == image.width() - 1)
+                mouth = y;
+        ASSERT_GE(mouth, 0) << c.label;
+        if (c.up)
+            EXPECT_GE(h - 1 - mouth, h / 5) << c.label << ": the mouth at row " << mouth << " of " << h;
+        else
+            EXPECT_LE(h - 1 - mouth, h / 10) << c.label << ": the mouth at row " << mouth << " of " << h;
+    }
+}
+
+TEST(Families, TheClarinetsAndBassoonsDrawInsideTheirFramesSoTurnedViewsStayWhole) {
+    // The turned views are cut from the frame a drawing declares; a bell or a fold drawn out past
+    // it is lost at the edge of every view. Drawn smoothed at print scale, as the views turned an
+    // eighth draw it, nothing falls outside that frame.
+    constexpr double scale = 3;
+    constexpr int pad = 20;
+    for (const Family &family : families()) {
+        if (family.name != QLatin1String("clarinets and bassoons"))
+            continue;
+        for (const QString &label : family.labels) {
+            const Item *item = frontOf(label);
+            ASSERT_NE(item, nullptr) << qPrintable(label);
+            const Drawing d = drawingFor(*item);
+            const QRectF frame(pad, pad, d.size.width() * scale, d.size.height() * scale);
+            QImage canvas(int(std::ceil(frame.width())) + 2 * pad, int(std::ceil(frame.height())) + 2 * pad,
+                          QImage::Format_ARGB32_Premultiplied);
+            canvas.fill(Qt::transparent);
+            {
+                QPainter p(&canvas);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.translate(pad, pad);
+                p.scale(scale, scale);
+                d.paint(p);
+            }
+            int outside = 0;
+            for (int y = 0; y < canvas.height(); ++y)
+                for (int x = 0; x < canvas.width(); ++x)
+                    outside +=
+                        qAlpha(canvas.pixel(x, y)) > 0 && !frame.intersects(QRectF(x, y, 1, 1)) ? 1 : 0;
+            EXPECT_EQ(outside, 0) << qPrintable(label) << " drawn outside its frame";
+        }
+    }
+}
