@@ -19,8 +19,7 @@ using namespace colour;
 
 const QColor blackwood{46, 42, 42}, silver = metalLight;
 
-void keysAlong(QPainter &p, double from, double to, double x, int n)
-{
+void keysAlong(QPainter &p, double from, double to, double x, int n) {
     for (int i = 0; i < n; ++i) {
         const double y = from + (to - from) * (i + 0.5) / n;
         outlined(p, ellipse({x, y}, 0.9, 0.9), silver, 0.4);
@@ -28,8 +27,8 @@ void keysAlong(QPainter &p, double from, double to, double x, int n)
 }
 
 // A straight tube with a flared or bulbed bell.
-void tube(QPainter &p, double length, double width, double bell, const QColor &c, int keys, bool bulb = false)
-{
+void tube(QPainter &p, double length, double width, double bell, const QColor &c, int keys,
+          bool bulb = false) {
     QPainterPath body;
     body.moveTo(-width / 2, 0);
     body.lineTo(width / 2, 0);
@@ -47,8 +46,7 @@ void tube(QPainter &p, double length, double width, double bell, const QColor &c
 // A shape symmetric about the instrument's axis (x = 0): across the top at half-width `a`,
 // down the right by a curve through `control` to half-width `b` at `bottom`, across, and back
 // up the mirrored curve (a bell's flare, a conical bore, a recorder's beak).
-QPainterPath mirroredFlare(double a, double top, QPointF control, double b, double bottom)
-{
+QPainterPath mirroredFlare(double a, double top, QPointF control, double b, double bottom) {
     QPainterPath path;
     path.moveTo(-a, top);
     path.lineTo(a, top);
@@ -60,8 +58,7 @@ QPainterPath mirroredFlare(double a, double top, QPointF control, double b, doub
 }
 
 // A pipe bent along a path: a black rim and the fill colour (a sax's crook, a bocal, a U-bend).
-void bentTube(QPainter &p, const QPainterPath &path, double width, const QColor &c)
-{
+void bentTube(QPainter &p, const QPainterPath &path, double width, const QColor &c) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(colour::outline, width + 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(path);
@@ -71,15 +68,15 @@ void bentTube(QPainter &p, const QPainterPath &path, double width, const QColor 
 
 // A pipe bent along a path that narrows from `from` to `to` wide, as a sax's neck tapers
 // toward the cork: every slice's black rim first, then every slice's metal, so no seams show.
-void taperedTube(QPainter &p, const QPainterPath &path, double from, double to, const QColor &c)
-{
+void taperedTube(QPainter &p, const QPainterPath &path, double from, double to, const QColor &c) {
     constexpr int slices = 24;
     p.setBrush(Qt::NoBrush);
     for (int pass = 0; pass < 2; ++pass)
         for (int i = 0; i < slices; ++i) {
             const double t0 = double(i) / slices, t1 = double(i + 1) / slices;
             const double w = from + (to - from) * (t0 + t1) / 2;
-            p.setPen(QPen(pass == 0 ? QColor(colour::outline) : c, pass == 0 ? w + 2 : w, Qt::SolidLine, Qt::RoundCap));
+            p.setPen(QPen(pass == 0 ? QColor(colour::outline) : c, pass == 0 ? w + 2 : w, Qt::SolidLine,
+                          Qt::RoundCap));
             p.drawLine(path.pointAtPercent(t0), path.pointAtPercent(t1));
         }
 }
@@ -89,8 +86,7 @@ void taperedTube(QPainter &p, const QPainterPath &path, double from, double to, 
 // big against that body. What names it is the crook: the tube climbs out of the body's top and
 // curls right round in a tight, thick ring standing over it, open in the middle, before it runs
 // out across itself to the mouthpiece.
-void baritoneSax(QPainter &p)
-{
+void baritoneSax(QPainter &p) {
     // the crook: up out of the body to the ring's side, over the top and right round it, then
     // out across its own rise to the mouthpiece, this second pass drawn over the first so the
     // crossing shows the tube looping over itself
@@ -122,7 +118,7 @@ void baritoneSax(QPainter &p)
     body.quadTo(2.2, 43, 2.2, 40);
     body.closeSubpath();
     outlined(p, body, brass);
-    outlined(p, ellipse({-9.55, 24}, 7.35, 2.6), brassDark);       // the bell's mouth
+    outlined(p, ellipse({-9.55, 24}, 7.35, 2.6), brassDark);          // the bell's mouth
     p.fillPath(ellipse({-9.55, 24.3}, 5.0, 1.2), QColor(96, 70, 28)); // dark inside it
     keysAlong(p, 11, 39, 5.2, 8);
     // the low-A extension: a short tube with its own small cap below the bow
@@ -136,8 +132,7 @@ void baritoneSax(QPainter &p)
 // is longer for its width, its bottom bow deeper and its bell larger. The soprano is straight;
 // the baritone, drawn above, loops right round over its body.
 enum class Sax { Alto, Tenor, Soprano };
-void saxophone(QPainter &p, double size, Sax kind)
-{
+void saxophone(QPainter &p, double size, Sax kind) {
     if (kind == Sax::Soprano) {
         tube(p, 34 * size, 2.2, 4.5, brass, 5);
         outlined(p, rect(-1, -3, 2, 3.5), blackwood, 0.5);
@@ -196,24 +191,22 @@ void saxophone(QPainter &p, double size, Sax kind)
 // for a screen's pixels. The head end is closed by the crown; just below it the lip plate stands
 // out either side of the tube round its dark blow hole; down the body the round key cups sit on
 // the tube in two groups of three, with no rod beside them.
-void flute(QPainter &p)
-{
+void flute(QPainter &p) {
     const QColor bright(224, 226, 232);
     outlined(p, rect(-1.7, 0.6, 3.4, 37.6, 0.8), bright); // the tube
     // the cups on the tube in two groups of three, a little wider than it: a dark ring round a
     // bright face, a raised key and never an open hole
     for (int i = 0; i < 6; ++i)
         outlined(p, ellipse({0, 16.0 + i * 3.6 + (i >= 3 ? 2.4 : 0)}, 2.0, 1.4), metalLight, 0.5);
-    outlined(p, ellipse({0, 0.8}, 1.9, 1.2), metalDark, 0.6);            // the crown's dome
-    outlined(p, rect(-2.0, 9.0, 4.0, 1.3), metalDark, 0.5);              // head joint ring
-    outlined(p, rect(-2.0, 33.6, 4.0, 1.3), metalDark, 0.5);             // foot joint ring
-    outlined(p, ellipse({0.6, 4.8}, 4.6, 2.7), bright, 0.9);             // the lip plate
-    outlined(p, ellipse({0.6, 4.8}, 1.6, 1.0), blackwood, 0);            // its blow hole
+    outlined(p, ellipse({0, 0.8}, 1.9, 1.2), metalDark, 0.6); // the crown's dome
+    outlined(p, rect(-2.0, 9.0, 4.0, 1.3), metalDark, 0.5);   // head joint ring
+    outlined(p, rect(-2.0, 33.6, 4.0, 1.3), metalDark, 0.5);  // foot joint ring
+    outlined(p, ellipse({0.6, 4.8}, 4.6, 2.7), bright, 0.9);  // the lip plate
+    outlined(p, ellipse({0.6, 4.8}, 1.6, 1.0), blackwood, 0); // its blow hole
 }
 
 // Whether pixels drawn now line up with the picture's own: at screen size and not turned part way.
-bool onPixelGrid(const QPainter &p)
-{
+bool onPixelGrid(const QPainter &p) {
     const QTransform t = p.worldTransform();
     return !atPrintScale(p) && t.m12() == 0 && t.m21() == 0;
 }
@@ -223,9 +216,8 @@ bool onPixelGrid(const QPainter &p)
 // detail into the next: on screen facing the audience each character is one of the picture's
 // pixels; at print scale or turned part way, the same blocks are drawn through the painter, so
 // every view shows the same drawing.
-void pixelMapAt(QPainter &p, QPoint at, const std::vector<const char *> &rows, const QHash<char, QColor> &colours,
-                bool grid)
-{
+void pixelMapAt(QPainter &p, QPoint at, const std::vector<const char *> &rows,
+                const QHash<char, QColor> &colours, bool grid) {
     p.save();
     if (grid)
         p.resetTransform();
@@ -248,16 +240,15 @@ void pixelMapAt(QPainter &p, QPoint at, const std::vector<const char *> &rows, c
     p.restore();
 }
 
-void pixelMap(QPainter &p, const std::vector<const char *> &rows, const QHash<char, QColor> &colours)
-{
+void pixelMap(QPainter &p, const std::vector<const char *> &rows, const QHash<char, QColor> &colours) {
     const bool grid = onPixelGrid(p);
     pixelMapAt(p, p.worldTransform().map(QPointF(0, 0)).toPoint(), rows, colours, grid);
 }
 
 // A wind's screen picture drawn pixel by pixel at `offset`, over the smoothed drawing that print
 // and the turned views use.
-void pixelMapOver(QPainter &p, QPoint offset, const std::vector<const char *> &rows, const QHash<char, QColor> &colours)
-{
+void pixelMapOver(QPainter &p, QPoint offset, const std::vector<const char *> &rows,
+                  const QHash<char, QColor> &colours) {
     p.save();
     p.translate(offset);
     pixelMap(p, rows, colours);
@@ -267,8 +258,7 @@ void pixelMapOver(QPainter &p, QPoint offset, const std::vector<const char *> &r
 // At screen size, turned an eighth of a turn: 1 clockwise, -1 anticlockwise, 0 for any other
 // painter. There a small picture drawn by its front map through the painter smears into grey,
 // so it carries maps of its own already turned.
-int eighthTurn(const QPainter &p)
-{
+int eighthTurn(const QPainter &p) {
     const QTransform t = p.worldTransform();
     const double h = M_SQRT1_2;
     if (atPrintScale(p) || std::abs(t.m11() - h) > 1e-6 || std::abs(t.m22() - h) > 1e-6 ||
@@ -279,20 +269,18 @@ int eighthTurn(const QPainter &p)
 
 // Paints the map of a picture turned an eighth, centred where the front map's centre lands.
 void turnedPixelMap(QPainter &p, QSizeF front, const std::vector<const char *> &rows,
-                    const QHash<char, QColor> &colours)
-{
+                    const QHash<char, QColor> &colours) {
     const QPointF centre = p.worldTransform().map(QPointF(front.width() / 2, front.height() / 2));
     const int w = int(std::strlen(rows.front())), h = int(rows.size());
-    pixelMapAt(p, QPoint(int(std::lround(centre.x() - w / 2.0)), int(std::lround(centre.y() - h / 2.0))), rows, colours,
-               true);
+    pixelMapAt(p, QPoint(int(std::lround(centre.x() - w / 2.0)), int(std::lround(centre.y() - h / 2.0))),
+               rows, colours, true);
 }
 
 // A pixel map turned an eighth, clockwise for `direction` 1 and anticlockwise for -1, for a
 // picture too small to turn smoothly: each turned pixel takes the map's character under it,
 // looked at in nine places, and the outline wins wherever it covers a third of them, so the
 // outline stays closed along the slant.
-std::vector<std::string> mapTurnedAnEighth(const std::vector<const char *> &rows, int direction)
-{
+std::vector<std::string> mapTurnedAnEighth(const std::vector<const char *> &rows, int direction) {
     const int w = int(std::strlen(rows.front())), h = int(rows.size());
     const double c = M_SQRT1_2, sn = direction * M_SQRT1_2;
     const int side = int(std::ceil((w + h) * M_SQRT1_2));
@@ -321,8 +309,7 @@ std::vector<std::string> mapTurnedAnEighth(const std::vector<const char *> &rows
     return out;
 }
 
-std::vector<const char *> rowPointers(const std::vector<std::string> &rows)
-{
+std::vector<const char *> rowPointers(const std::vector<std::string> &rows) {
     std::vector<const char *> pointers;
     for (const std::string &row : rows)
         pointers.push_back(row.c_str());
@@ -331,25 +318,21 @@ std::vector<const char *> rowPointers(const std::vector<std::string> &rows)
 
 // A small picture's pixel map in every view: the front map as drawn, and the same map turned an
 // eighth each way, worked out once, for the 45-degree views a smooth turn would blur.
-class PixelMapViews
-{
-public:
+class PixelMapViews {
+  public:
     PixelMapViews(const std::vector<const char *> &front, QSizeF size)
         : front_(front), size_(size), clockwise_(mapTurnedAnEighth(front, 1)),
           anticlockwise_(mapTurnedAnEighth(front, -1)), clockwiseRows_(rowPointers(clockwise_)),
-          anticlockwiseRows_(rowPointers(anticlockwise_))
-    {
-    }
+          anticlockwiseRows_(rowPointers(anticlockwise_)) {}
 
-    void paint(QPainter &p, const QHash<char, QColor> &colours) const
-    {
+    void paint(QPainter &p, const QHash<char, QColor> &colours) const {
         if (const int turn = eighthTurn(p))
             turnedPixelMap(p, size_, turn > 0 ? clockwiseRows_ : anticlockwiseRows_, colours);
         else
             pixelMap(p, front_, colours);
     }
 
-private:
+  private:
     const std::vector<const char *> &front_;
     QSizeF size_;
     std::vector<std::string> clockwise_, anticlockwise_;
@@ -360,18 +343,17 @@ private:
 // pixel map below (one unit a pixel, the crown on top). One slim tube of even width from the
 // crown to the foot, so nothing at either end swells into the round head of a microphone; the
 // lip plate an oval a little below the crown, jutting out to one side of the tube, never a band
-// right across it, with its dark blow hole over the tube, the tube running on past it to the cap; the keys' pads small dark
-// dots in one line down the body, with no rod or arms beside it, which at this size only make
+// right across it, with its dark blow hole over the tube, the tube running on past it to the cap; the keys'
+// pads small dark dots in one line down the body, with no rod or arms beside it, which at this size only make
 // a comb of keys like a small keyboard's.
-void piccolo(QPainter &p)
-{
+void piccolo(QPainter &p) {
     const QColor bright(224, 227, 233), pad(50, 50, 58);
-    outlined(p, rect(3.5, 0.5, 3.0, 22.0, 0.6), bright, 1.0);           // the tube
-    outlined(p, rect(3.5, 0.5, 3.0, 1.6, 0.4), metalDark, 1.0);         // the crown cap
-    outlined(p, rect(3.5, 9.0, 3.0, 1.0), metalDark, 0);                // the head joint's ring
-    outlined(p, rect(3.5, 19.0, 3.0, 1.0), metalDark, 0);               // the foot's ring
-    outlined(p, ellipse({7.0, 6.5}, 3.5, 2.5), bright, 1.0);            // the lip plate, out to one side
-    outlined(p, ellipse({5.0, 6.5}, 1.2, 0.9), blackwood, 0);           // its blow hole
+    outlined(p, rect(3.5, 0.5, 3.0, 22.0, 0.6), bright, 1.0);   // the tube
+    outlined(p, rect(3.5, 0.5, 3.0, 1.6, 0.4), metalDark, 1.0); // the crown cap
+    outlined(p, rect(3.5, 9.0, 3.0, 1.0), metalDark, 0);        // the head joint's ring
+    outlined(p, rect(3.5, 19.0, 3.0, 1.0), metalDark, 0);       // the foot's ring
+    outlined(p, ellipse({7.0, 6.5}, 3.5, 2.5), bright, 1.0);    // the lip plate, out to one side
+    outlined(p, ellipse({5.0, 6.5}, 1.2, 0.9), blackwood, 0);   // its blow hole
     for (int i = 0; i < 4; ++i)
         outlined(p, ellipse({4.5, 12.5 + i * 2.0}, 0.6, 0.6), pad, 0); // the keys' pads
 }
@@ -383,15 +365,14 @@ void piccolo(QPainter &p)
 // the rod standing apart beside them, and the foot's key jutting out. `#` outline, `c` the rod's
 // and rings' grey, `s`, `m` and `l` the silver's lit, middle and shaded sides, `k` a key's dark
 // pad, `h` the blow hole.
-const QHash<char, QColor> &piccoloColours()
-{
+const QHash<char, QColor> &piccoloColours() {
     static const QHash<char, QColor> colours = {{'#', outline},
-        {'c', metalDark},
-        {'s', QColor(232, 234, 240)},
-        {'m', QColor(212, 215, 222)},
-        {'l', QColor(180, 184, 192)},
-        {'k', QColor(44, 44, 52)},
-        {'h', blackwood}};
+                                                {'c', metalDark},
+                                                {'s', QColor(232, 234, 240)},
+                                                {'m', QColor(212, 215, 222)},
+                                                {'l', QColor(180, 184, 192)},
+                                                {'k', QColor(44, 44, 52)},
+                                                {'h', blackwood}};
     return colours;
 }
 
@@ -424,15 +405,13 @@ const std::vector<const char *> piccoloFront = {
 // Whether a picture with a smoothed drawing for print and turned views draws its pixel map
 // instead: on screen facing the audience, but not while its footprint is taken, which stays the
 // smoothed drawing's so the turned views keep their frame.
-bool pixelsInstead(const QPainter &p)
-{
+bool pixelsInstead(const QPainter &p) {
     return onPixelGrid(p) && p.device()->devType() != QInternal::Picture;
 }
 
 // A wind drawn by its pixel map where `pixelsInstead` says so, else by its smooth drawing.
 std::function<void(QPainter &)> pixelsOnScreen(void (*pixels)(QPainter &),
-                                               std::function<void(QPainter &)> smooth)
-{
+                                               std::function<void(QPainter &)> smooth) {
     return [pixels, smooth](QPainter &q) {
         if (pixelsInstead(q))
             pixels(q);
@@ -556,19 +535,18 @@ const std::vector<const char *> sopranoFront = {
     ".##########.....", //
 };
 
-void sopranoPixels(QPainter &p)
-{
+void sopranoPixels(QPainter &p) {
     static const QHash<char, QColor> colours = {{'#', outline},
-        {'k', blackwood},
-        {'g', QColor(214, 218, 226)},
-        {'y', brassLight},
-        {'b', brass},
-        {'d', brassDark},
-        {'c', brass},
-        {'p', QColor(246, 232, 176)},
-        {'r', brassDark},
-        {'w', brassDark},
-        {'h', QColor(96, 70, 30)}};
+                                                {'k', blackwood},
+                                                {'g', QColor(214, 218, 226)},
+                                                {'y', brassLight},
+                                                {'b', brass},
+                                                {'d', brassDark},
+                                                {'c', brass},
+                                                {'p', QColor(246, 232, 176)},
+                                                {'r', brassDark},
+                                                {'w', brassDark},
+                                                {'h', QColor(96, 70, 30)}};
     pixelMapOver(p, QPoint(-7, -4), sopranoFront, colours);
 }
 
@@ -627,28 +605,25 @@ const std::vector<const char *> oboeFront = {
 
 // The black-wood winds' colours (the oboe's and the clarinet's, and the English horn's but for its
 // wood): black wood, its light, silver and key rods, with the colours of `more`.
-QHash<char, QColor> blackwoodColours(std::initializer_list<std::pair<const char, QColor>> more)
-{
+QHash<char, QColor> blackwoodColours(std::initializer_list<std::pair<const char, QColor>> more) {
     QHash<char, QColor> colours = {{'#', outline},
-        {'b', blackwood},
-        {'g', QColor(98, 90, 88)},
-        {'s', QColor(232, 235, 241)},
-        {'m', QColor(150, 156, 168)}};
+                                   {'b', blackwood},
+                                   {'g', QColor(98, 90, 88)},
+                                   {'s', QColor(232, 235, 241)},
+                                   {'m', QColor(150, 156, 168)}};
     for (const auto &[key, colour] : more)
         colours.insert(key, colour);
     return colours;
 }
 
 // The double-reed family's colours: the reed and its thread on the black wood.
-const QHash<char, QColor> &doubleReedColours()
-{
+const QHash<char, QColor> &doubleReedColours() {
     static const QHash<char, QColor> colours =
         blackwoodColours({{'r', QColor(226, 198, 130)}, {'t', QColor(168, 62, 50)}});
     return colours;
 }
 
-void oboePixels(QPainter &p)
-{
+void oboePixels(QPainter &p) {
     pixelMapOver(p, QPoint(-5, -7), oboeFront, doubleReedColours());
 }
 
@@ -706,8 +681,7 @@ const std::vector<const char *> clarinetFront = {
     ".#########.", //
 };
 
-void clarinetPixels(QPainter &p)
-{
+void clarinetPixels(QPainter &p) {
     static const QHash<char, QColor> colours = blackwoodColours({{'k', QColor(22, 20, 20)}});
     pixelMapOver(p, QPoint(-5, -5), clarinetFront, colours);
 }
@@ -781,8 +755,7 @@ const std::vector<const char *> englishHornFront = {
 // The English horn's warm brown wood and its light.
 const QColor hornWood{92, 52, 34}, hornWoodLight{150, 98, 66};
 
-void englishHornPixels(QPainter &p)
-{
+void englishHornPixels(QPainter &p) {
     // the double reed's colours, on the brown wood
     static const QHash<char, QColor> colours = [] {
         QHash<char, QColor> c = doubleReedColours();
@@ -917,8 +890,7 @@ void piccoloPixels(QPainter &p) {
 // below it; then a thin joint ring, the body with its line of finger holes standing apart, and
 // the foot joint flaring out to a wide rim. No keys and no dark wood: those make an oboe or a
 // bassoon of it.
-void recorder(QPainter &p)
-{
+void recorder(QPainter &p) {
     const QColor pale(236, 204, 150), ring(196, 150, 96), hole(40, 26, 18);
     // the body and foot, one turned piece
     const QPainterPath body = flaredTube(2.1, 9.0, {1.8, 23.0}, {1.9, 26.5}, {3.2, 28.0});
@@ -933,11 +905,12 @@ void recorder(QPainter &p)
     head.quadTo(-2.9, 1.4, -1.1, 0.0);
     head.closeSubpath();
     outlined(p, head, pale);
-    outlined(p, rect(-2.9, 8.8, 5.8, 1.0), ring, 0.4);                   // the head joint's ring
-    outlined(p, rect(-1.4, 4.4, 2.8, 2.2), hole, 0);                     // the window
-    line(p, {-1.4, 6.6}, {1.4, 6.6}, QColor(252, 244, 226), 0.6);        // its sharp edge
-    outlined(p, rect(-3.2, 27.2, 6.4, 1.0), ring, 0.4);                  // the foot's rim
-    const std::vector<QPointF> holes{{0, 11.0}, {0, 13.0}, {0, 15.0}, {0, 17.5}, {0, 19.5}, {0, 21.5}, {0.6, 24.5}};
+    outlined(p, rect(-2.9, 8.8, 5.8, 1.0), ring, 0.4);            // the head joint's ring
+    outlined(p, rect(-1.4, 4.4, 2.8, 2.2), hole, 0);              // the window
+    line(p, {-1.4, 6.6}, {1.4, 6.6}, QColor(252, 244, 226), 0.6); // its sharp edge
+    outlined(p, rect(-3.2, 27.2, 6.4, 1.0), ring, 0.4);           // the foot's rim
+    const std::vector<QPointF> holes{{0, 11.0}, {0, 13.0}, {0, 15.0},  {0, 17.5},
+                                     {0, 19.5}, {0, 21.5}, {0.6, 24.5}};
     if (atPrintScale(p)) {
         for (QPointF h : holes)
             outlined(p, ellipse(h, 0.75, 0.65), hole, 0);
@@ -955,8 +928,7 @@ void recorder(QPainter &p)
     p.restore();
 }
 
-void trumpet(QPainter &p, double length, double bell)
-{
+void trumpet(QPainter &p, double length, double bell) {
     outlined(p, rect(-1.2, -1, 2.4, 3), silver, 0.5); // mouthpiece
     limb(p, {0, 2}, {0, length * 0.45}, 1.6, brass);
     outlined(p, rect(-4.5, length * 0.22, 9, length * 0.3, 2), brass); // the wraps round the valves
@@ -966,8 +938,7 @@ void trumpet(QPainter &p, double length, double bell)
 }
 
 // Wide tubing wound into a loop: a black rim with the metal inside.
-void loop(QPainter &p, const QRectF &r, double radius, double width, const QColor &c)
-{
+void loop(QPainter &p, const QRectF &r, double radius, double width, const QColor &c) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(colour::outline, width + 2));
     p.drawRoundedRect(r, radius, radius);
@@ -985,13 +956,12 @@ void loop(QPainter &p, const QRectF &r, double radius, double width, const QColo
 // all at once into a wide rim that reads as a foot it stands on. Small as it is, it is drawn
 // pixel by pixel. `#` outline, `b` brass, `l` the bell's lit rim, `d` its dark inside,
 // `o` silver.
-const QHash<char, QColor> &cornetColours()
-{
+const QHash<char, QColor> &cornetColours() {
     static const QHash<char, QColor> colours = {{'#', outline},
-        {'b', brass},
-        {'d', QColor(82, 56, 22)},
-        {'o', QColor(206, 208, 214)},
-        {'l', QColor(226, 192, 110)}};
+                                                {'b', brass},
+                                                {'d', QColor(82, 56, 22)},
+                                                {'o', QColor(206, 208, 214)},
+                                                {'l', QColor(226, 192, 110)}};
     return colours;
 }
 
@@ -1022,16 +992,15 @@ const std::vector<const char *> cornetFront = {
     "...#########....", //
 };
 
-void cornet(QPainter &p)
-{
+void cornet(QPainter &p) {
     static const PixelMapViews views(cornetFront, QSizeF(16, 24));
     views.paint(p, cornetColours());
 }
 
 // A bell flare from the narrow end a to the mouth at b, half-widths w0 and w1; the mouth's
 // rim is drawn as a dark ellipse seen edge-on.
-void flareTo(QPainter &p, QPointF a, QPointF b, double w0, double w1, const QColor &c, const QColor &rim = brassDark)
-{
+void flareTo(QPainter &p, QPointF a, QPointF b, double w0, double w1, const QColor &c,
+             const QColor &rim = brassDark) {
     const QPointF d = b - a;
     const double len = std::hypot(d.x(), d.y());
     const QPointF u = d / len, n(-u.y(), u.x());
@@ -1049,8 +1018,7 @@ void flareTo(QPainter &p, QPointF a, QPointF b, double w0, double w1, const QCol
     p.restore();
 }
 
-void trombone(QPainter &p)
-{
+void trombone(QPainter &p) {
     outlined(p, rect(-1.2, -1, 2.4, 3), silver, 0.5);
     // The long slide runs far forward; the bell section sits beside it on the player's left,
     // its big flare about a third of the way down, its tuning loop behind the mouthpiece.
@@ -1062,7 +1030,7 @@ void trombone(QPainter &p)
     p.setPen(QPen(brass, 1.2, Qt::SolidLine, Qt::FlatCap));
     p.drawArc(QRectF(-1.5, 44.5, 3, 3), 180 * 16, 180 * 16);
     limb(p, {-1.5, 30}, {1.5, 30}, 1.4, brassLight); // the slide's hand brace
-    limb(p, {1.5, -4}, {1.5, 2}, 1.2, brass);          // tuning loop behind the mouthpiece
+    limb(p, {1.5, -4}, {1.5, 2}, 1.2, brass);        // tuning loop behind the mouthpiece
     limb(p, {1.5, -4}, {7, -4}, 1.2, brass);
     limb(p, {7, -4}, {7, 10}, 1.4, brass);
     limb(p, {1.5, 7}, {7, 7}, 1.0, brassLight); // brace between the sections
@@ -1071,8 +1039,7 @@ void trombone(QPainter &p)
 
 // A French horn: round coils of tubing with the rotary valves inside, the lead pipe from the
 // mouthpiece, and the wide bell flaring out of the coil.
-void frenchHorn(QPainter &p)
-{
+void frenchHorn(QPainter &p) {
     outlined(p, rect(-1.2, -1, 2.4, 3), silver, 0.5);
     limb(p, {0, 2}, {-5, 6}, 1.0, brass);
     const QPointF c(0, 13);
@@ -1098,8 +1065,7 @@ void frenchHorn(QPainter &p)
 // pearl buttons on top, and the fourth lies on its side below them with its button sticking out
 // sideways. The lead pipe is long: from the mouthpiece out at the front it runs down past the
 // pistons to the foot of the valve block.
-void euphonium(QPainter &p)
-{
+void euphonium(QPainter &p) {
     const QColor plate(206, 208, 212), plateDark(118, 120, 128), pearl(238, 232, 218);
     loop(p, QRectF(-8, 17, 15, 21), 6, 2.4, plate);    // the main wrap, standing on end
     loop(p, QRectF(-4.5, 21, 8, 13), 3.5, 1.6, plate); // the inner turn
@@ -1127,8 +1093,7 @@ void euphonium(QPainter &p)
 // branch, and its huge bell (about 20 in) standing straight up over the body, wider than
 // everything under it. Two small ovals under a tall bell are a euphonium's build, so the tuba's
 // wide tubing winds three times round in tall ovals rising up behind the bell's throat.
-void tuba(QPainter &p)
-{
+void tuba(QPainter &p) {
     loop(p, QRectF(-11, 18, 20, 36), 7, 2.6, brass);
     loop(p, QRectF(-8, 23, 14, 27), 5, 2.2, brass);
     loop(p, QRectF(-5, 28, 8, 18), 3, 1.8, brass);
@@ -1137,7 +1102,7 @@ void tuba(QPainter &p)
     outlined(p, rect(18, 20.5, 3, 3.5, 1), silver, 0.5);
     for (int i = 0; i < 4; ++i) {
         outlined(p, rect(1.5 + i * 2.8, 31, 2.4, 12), brassLight, 0.6); // pistons
-        outlined(p, rect(1.2 + i * 2.8, 29.2, 3, 2), silver, 0.5);     // finger buttons
+        outlined(p, rect(1.2 + i * 2.8, 29.2, 3, 2), silver, 0.5);      // finger buttons
     }
 }
 
@@ -1146,8 +1111,7 @@ void tuba(QPainter &p)
 // two pale mounts and capped by a broad flat cup, tied together by the bright cord swinging
 // across them; no neck and no strings go anywhere near three diverging ringed pipes. The chanter
 // hangs down in front with its finger holes and its pale sole, and the blowpipe points aside.
-void pipes(QPainter &p, const QColor &bag, int drones)
-{
+void pipes(QPainter &p, const QColor &bag, int drones) {
     const QColor mount(236, 226, 200), stripe(30, 52, 40), thread(214, 176, 80), ebony(44, 38, 36);
     const QColor cordColour(214, 60, 50);
     const struct {
@@ -1197,7 +1161,7 @@ void pipes(QPainter &p, const QColor &bag, int drones)
     for (int i = 0; i < 4; ++i)
         outlined(p, ellipse({3.5 + i * 0.45, 26.0 + i * 2.6}, 0.5, 0.5), mount, 0.2);
     flareTo(p, {4.7, 34.5}, {5.2, 38}, 1.1, 2.3, mount, woodDark); // its sole
-    limb(p, {8, 11}, {12.4, 7.4}, 0.9, woodDeep); // blowpipe
+    limb(p, {8, 11}, {12.4, 7.4}, 0.9, woodDeep);                  // blowpipe
     outlined(p, ellipse({12.4, 7.4}, 1.1, 1.1), mount, 0.5);
 }
 
@@ -1242,8 +1206,7 @@ void kaval(QPainter &p) {
 // runs through it: the one long drone lies along the hide's flank, wide stock in the foreleg and
 // a horn end by the rump, pale mounts ringing it; the chanter leaves the tied neck short, a
 // carved stock, a finger-holed pipe and a cow-horn bell; a short blowpipe rises from the back.
-void gajda(QPainter &p)
-{
+void gajda(QPainter &p) {
     const QColor hair(222, 214, 196), hairDark(86, 70, 58), patchBrown(110, 74, 48), horn(214, 190, 140);
     const QColor cord(150, 40, 34), mount(238, 226, 196), carved(164, 112, 66), skin(236, 206, 170);
 
@@ -1263,11 +1226,11 @@ void gajda(QPainter &p)
 
     // the hide: rump at the top, haunches, a waist, shoulders, and the neck tied at the bottom
     QPainterPath body(QPointF(0, 3));
-    body.cubicTo(5, 2.5, 11, 3, 12, 9);          // over the rump to the right haunch
-    body.cubicTo(13, 15, 9, 18, 8.5, 22);        // the haunch, and in at the waist
-    body.cubicTo(8, 27, 13, 32, 12, 40);         // out over the belly
-    body.cubicTo(11.5, 45, 7, 46, 4, 49);        // the shoulder
-    body.lineTo(-4, 49);                          // the neck, tied round
+    body.cubicTo(5, 2.5, 11, 3, 12, 9);   // over the rump to the right haunch
+    body.cubicTo(13, 15, 9, 18, 8.5, 22); // the haunch, and in at the waist
+    body.cubicTo(8, 27, 13, 32, 12, 40);  // out over the belly
+    body.cubicTo(11.5, 45, 7, 46, 4, 49); // the shoulder
+    body.lineTo(-4, 49);                  // the neck, tied round
     body.cubicTo(-7, 47, -11.5, 46, -12, 41);
     body.cubicTo(-12.5, 34, -8.5, 28, -9, 23);
     body.cubicTo(-9.5, 18, -13, 15, -11.5, 9);
@@ -1326,8 +1289,7 @@ void gajda(QPainter &p)
 
 } // namespace
 
-void paintWind(QPainter &p, const QString &label)
-{
+void paintWind(QPainter &p, const QString &label) {
     static const QHash<QString, std::function<void(QPainter &)>> table = {
         {"Flute", pixelsOnScreen(flutePixels, flute)},
         {"Piccolo",
@@ -1407,10 +1369,10 @@ void paintWind(QPainter &p, const QString &label)
              QPainterPath bocal(QPointF(-6, 2));
              bocal.cubicTo(-2, -1, 2, 2, 1.5, 12);
              bentTube(q, bocal, 0.9, silver);
-             outlined(q, rect(-4.5, 8, 4.2, 46, 1.5), woodMid);   // wing and boot joints
-             outlined(q, rect(-0.5, 0, 5.2, 54, 1.5), wood);      // long joint and bell
+             outlined(q, rect(-4.5, 8, 4.2, 46, 1.5), woodMid);                    // wing and boot joints
+             outlined(q, rect(-0.5, 0, 5.2, 54, 1.5), wood);                       // long joint and bell
              outlined(q, rect(-0.8, -1, 5.8, 3, 0.8), QColor(236, 226, 200), 0.6); // ivory bell ring
-             outlined(q, rect(-5, 50, 10.2, 6, 2), woodDark);    // the boot
+             outlined(q, rect(-5, 50, 10.2, 6, 2), woodDark);                      // the boot
              keysAlong(q, 14, 46, -2.4, 5);
          }},
         {"ContraBassoon",
@@ -1421,8 +1383,8 @@ void paintWind(QPainter &p, const QString &label)
              const QColor contraWood(132, 72, 48);
              const double xs[] = {-8.4, -3.6, 1.2, 6.0};
              for (int i = 0; i < 4; ++i)
-                 outlined(q, rect(xs[i] - 1.9, i == 0 ? 4 : 9, 3.8, i == 0 ? 58 : 53, 1.2), i % 2 ? contraWood : woodDark,
-                          0.8);
+                 outlined(q, rect(xs[i] - 1.9, i == 0 ? 4 : 9, 3.8, i == 0 ? 58 : 53, 1.2),
+                          i % 2 ? contraWood : woodDark, 0.8);
              for (int i = 0; i < 3; ++i) { // the U-bends: at the foot, the top, the foot again
                  const bool foot = i != 1;
                  const double y = foot ? 61.5 : 9.5, dy = foot ? 4.5 : -4.5;
@@ -1518,8 +1480,7 @@ void paintWind(QPainter &p, const QString &label)
         {"Sax", [](QPainter &q) { saxophone(q, 1.0, Sax::Tenor); }},
         {"AltoSax", [](QPainter &q) { saxophone(q, 0.9, Sax::Alto); }}, // about 2.1 ft, neck and all
         {"BaritoneSax", [](QPainter &q) { baritoneSax(q); }},
-        {"SopranoSax",
-         pixelsOnScreen(sopranoPixels, [](QPainter &q) { saxophone(q, 1.0, Sax::Soprano); })},
+        {"SopranoSax", pixelsOnScreen(sopranoPixels, [](QPainter &q) { saxophone(q, 1.0, Sax::Soprano); })},
         {"Trumpet", [](QPainter &q) { trumpet(q, 26, 5); }},
         {"Cornet", [](QPainter &q) { cornet(q); }},
         {"Trombone", [](QPainter &q) { trombone(q); }},
@@ -1566,16 +1527,16 @@ void paintWind(QPainter &p, const QString &label)
              // behind it with its pale edge, and the finger holes sit in two rows over the body.
              // A shaker has no mouthpiece and no holes.
              const QColor clay(176, 110, 74), glaze(216, 164, 124), hole(50, 30, 20);
-             outlined(q, rect(0, -2.6, 5.5, 5.2, 0.8), glaze, 0.8);   // the mouthpiece
-             line(q, {0.5, 0}, {3.5, 0}, hole, 0.9);                   // its wind way
+             outlined(q, rect(0, -2.6, 5.5, 5.2, 0.8), glaze, 0.8); // the mouthpiece
+             line(q, {0.5, 0}, {3.5, 0}, hole, 0.9);                // its wind way
              QPainterPath b;
              b.moveTo(4, -6.2);
              b.cubicTo(9, -10.7, 20, -8.8, 26.2, 0);
              b.cubicTo(20, 8.4, 9, 10.2, 4, 6.2);
              b.cubicTo(2, 3.5, 2, -3.5, 4, -6.2);
              outlined(q, b, clay);
-             q.fillPath(ellipse({15, -6.0}, 5, 1.1), glaze);            // the glaze's shine
-             outlined(q, rect(6.6, -2.0, 3.2, 4.0, 0.4), hole, 0);     // the window
+             q.fillPath(ellipse({15, -6.0}, 5, 1.1), glaze);               // the glaze's shine
+             outlined(q, rect(6.6, -2.0, 3.2, 4.0, 0.4), hole, 0);         // the window
              line(q, {9.8, -2.0}, {9.8, 2.0}, QColor(240, 220, 196), 0.8); // its sharp edge
              for (const QPointF h : {QPointF(13.5, -3.2), QPointF(17.5, -3.4), QPointF(21.5, -2.2),
                                      QPointF(13.5, 3.4), QPointF(17.5, 3.6)})
@@ -1590,8 +1551,7 @@ void paintWind(QPainter &p, const QString &label)
 
 namespace {
 
-Drawing drawWind(const Item &item)
-{
+Drawing drawWind(const Item &item) {
     const QString label = item.label;
     return recorded([label](QPainter &p) { paintWind(p, label); });
 }
