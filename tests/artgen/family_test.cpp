@@ -3448,6 +3448,150 @@ TEST(Families, TheSopranoSaxophonePlayersHornCarriesBrightPadCups) {
     EXPECT_GE(patchesSized(areas, 4, 60), 3) << "bright cup faces";
 }
 
+namespace {
+
+// Lacquered brass, its shine and its cups' bright faces; skin and wood keep far more blue.
+bool brassColoured(QRgb c) {
+    return qRed(c) >= 150 && qGreen(c) - qBlue(c) >= 50;
+}
+
+// The long axis of the pixels `on` picks: through their centre, pointing down the picture, and
+// how far they reach along it either side of the centre.
+struct Axis {
+    QPointF centre, along;
+    double from = 0, to = 0;
+    QPoint at(double t, double across = 0) const {
+        const QPointF pt = centre + along * t + QPointF(-along.y(), along.x()) * across;
+        return {int(std::lround(pt.x())), int(std::lround(pt.y()))};
+    }
+};
+Axis longAxis(const QImage &image, const std::function<bool(QRgb)> &on) {
+    std::vector<QPointF> points;
+    QPointF sum;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (on(image.pixel(x, y))) {
+                points.emplace_back(x, y);
+                sum += points.back();
+            }
+    Axis axis;
+    if (points.empty())
+        return axis;
+    axis.centre = sum / double(points.size());
+    double xx = 0, xy = 0, yy = 0;
+    for (const QPointF &pt : points) {
+        const QPointF d = pt - axis.centre;
+        xx += d.x() * d.x(), xy += d.x() * d.y(), yy += d.y() * d.y();
+    }
+    const double angle = 0.5 * std::atan2(2 * xy, xx - yy);
+    axis.along = QPointF(std::cos(angle), std::sin(angle));
+    if (axis.along.y() < 0)
+        axis.along = -axis.along;
+    for (const QPointF &pt : points) {
+        const QPointF d = pt - axis.centre;
+        const double t = d.x() * axis.along.x() + d.y() * axis.along.y();
+        axis.from = std::min(axis.from, t);
+        axis.to = std::max(axis.to, t);
+    }
+    return axis;
+}
+
+} // namespace
+
+TEST(Families, TheSopranoSaxophoneSlantsOutFromThePlayerWhereTheTrumpetPointsStraightAhead) {
+    // Held straight ahead from the lips, a brass horn is a trumpet. The soprano is held slanting
+    // down and out to the side, so from above its brass runs off at a clear angle from the
+    // player's facing.
+    const struct {
+        const char *label;
+        double least, most; // degrees off straight ahead
+    } cases[] = {{"SopranoSaxPlayer", 22, 50}, {"TrumpetPlayer", 0, 12}};
+    for (const auto &c : cases) {
+        const QImage image = printScale(c.label);
+        ASSERT_FALSE(image.isNull()) << c.label;
+        const Axis axis = longAxis(image, brassColoured);
+        const double off = qRadiansToDegrees(std::atan2(std::abs(axis.along.x()), axis.along.y()));
+        EXPECT_GE(off, c.least) << c.label;
+        EXPECT_LE(off, c.most) << c.label;
+    }
+}
+
+TEST(Families, TheSopranoSaxophonePlayersHandsHoldOneStraightTubeFarApart) {
+    // Both hands together on a short horn is a trumpet player at the valves. Walking straight
+    // down the soprano's brass toward the bell there are the two hands on it with a long stretch
+    // of bare tube between them, and from the upper hand on the walk never leaves the brass but
+    // for the hands' outlines; the tube flares at its far end into a bell much wider than the
+    // tube between the hands.
+    const QImage image = printScale("SopranoSaxPlayer");
+    ASSERT_FALSE(image.isNull());
+    const Axis axis = longAxis(image, brassColoured);
+    const double length = axis.to - axis.from;
+    ASSERT_GT(length, image.height() * 0.5) << "the horn's length";
+    const int outlineGap = 4; // a hand's or an arm's black outline across the walk
+    struct Run {
+        char kind; // 'h'and, 'b'rass or anything 'o'ther
+        double from, to;
+    };
+    std::vector<Run> runs;
+    for (double t = axis.from; t <= axis.to; t += 1) {
+        const QRgb px = image.rect().contains(axis.at(t)) ? image.pixel(axis.at(t)) : qRgb(255, 255, 255);
+        const char kind = nearColour(px, colour::skin, 16) ? 'h' : brassColoured(px) ? 'b' : 'o';
+        if (runs.empty() || runs.back().kind != kind)
+            runs.push_back({kind, t, t});
+        runs.back().to = t;
+    }
+    // an arm's outline where it runs into its hand cuts the hand in two: join them
+    std::vector<Run> joined;
+    for (const Run &r : runs) {
+        const size_t n = joined.size();
+        if (r.kind == 'h' && n >= 2 && joined[n - 1].kind == 'o' && joined[n - 2].kind == 'h' &&
+            joined[n - 1].to - joined[n - 1].from < outlineGap) {
+            joined.pop_back();
+            joined.back().to = r.to;
+        } else {
+            joined.push_back(r);
+        }
+    }
+    std::vector<Run> hands;
+    std::copy_if(joined.begin(), joined.end(), std::back_inserter(hands),
+                 [](const Run &r) { return r.kind == 'h' && r.to - r.from >= 2; });
+    ASSERT_EQ(hands.size(), 2u) << "hands on the horn";
+    EXPECT_GE(hands[1].from - hands[0].to, length * 0.15) << "bare tube between the hands";
+    for (const Run &r : joined) {
+        if (r.from > hands[0].to && r.kind == 'o') {
+            EXPECT_LE(r.to - r.from + 1, outlineGap)
+                << "the walk left the brass at " << r.from << ": no straight tube";
+        }
+    }
+
+    // How wide the horn is across the axis at t: its brass, outline and the bell's dark mouth in
+    // one unbroken run through the walk, so the arms and the floor beside it stay out.
+    const auto across = [&](double t) {
+        const auto horn = [&](double s) {
+            const QPoint pt = axis.at(t, s);
+            return image.rect().contains(pt) &&
+                   (brassColoured(image.pixel(pt)) || qGray(image.pixel(pt)) < 110);
+        };
+        if (!horn(0))
+            return 0;
+        double left = 0, right = 0;
+        while (horn(left - 1))
+            --left;
+        while (horn(right + 1))
+            ++right;
+        return int(right - left + 1);
+    };
+    // the narrowest the tube is in the middle half between the hands, between its cups
+    const double gap = hands[1].from - hands[0].to;
+    int tube = image.width(), bell = 0;
+    for (double t = hands[0].to + gap / 4; t <= hands[1].from - gap / 4; t += 1)
+        if (const int width = across(t); width > 0) // a pale speck on the walk gives no width
+            tube = std::min(tube, width);
+    for (double t = axis.to - length * 0.1; t <= axis.to; t += 1)
+        bell = std::max(bell, across(t));
+    EXPECT_GE(bell, tube * 1.5) << "the bell flaring from the tube";
+}
+
 TEST(Families, AStandsLampLightsItsMusicAndHasNoShadeLikeACymbalOverTheDesk) {
     // Two dark shades over a wide desk on a Y read as a hi-hat's cymbals. The lamp is told by what
     // it does: a warm pool of light on pages printed with notes; and nothing dark as broad as a

@@ -605,63 +605,56 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw) {
         const double ky = (who.seated ? 12 : 9) + 2;
         return {{-8, ky}, {8, ky}, {-hw - 1, ky - 3}, {hw + 1, ky - 3}};
     }
-    case Plays::Sax:
-    case Plays::BariSax:
     case Plays::SopranoSax: {
-        const QString name = who.plays == Plays::Sax       ? "Sax"
-                             : who.plays == Plays::BariSax ? "BaritoneSax"
-                                                           : "SopranoSax";
+        // The straight soprano held out from the mouth, slanting down and forward to the player's
+        // right, so from above its whole length runs out past the body as one slim brass tube: the
+        // black mouthpiece under the nose, the left hand high on it and the right hand far down it,
+        // round pad cups standing out of its side between and below the hands, and a small flared
+        // bell at the far end. Both hands close together on a short horn read as a trumpet
+        // player's on the valves, and a tube hanging straight down as a microphone.
+        QTransform horn;
+        horn.translate(0, 7);
+        horn.rotate(34);
+        const double bellAt = 31.1, neckHalf = 0.95, bodyHalf = 1.7, flareFrom = bellAt - 5;
+        const double upperHand = 9.5, lowerHand = 20;
+        p.save();
+        p.setTransform(horn, true);
+        outlined(p, flaredTube(neckHalf, 1.8, {bodyHalf, flareFrom}, {2.0, bellAt - 1.6}, {3.2, bellAt}),
+                 brass);
+        line(p, {-0.3, 3}, {-0.7, flareFrom}, brassLight, 0.6);                 // the shine down the bore
+        outlined(p, ellipse({0, bellAt}, 3.2, 1.0), QColor(96, 70, 30), 0.6);   // the bell's open mouth
+        outlined(p, rect(-0.85, -1.5, 1.7, 3.6, 0.6), QColor(46, 42, 42), 0.5); // the mouthpiece
+        outlined(p, rect(-1.1, 1.2, 2.2, 0.8), metalLight, 0.4);                // its ligature
+        // Each cup stands a little out from the tube, so at 1x it makes a bump on the tube's edge
+        // with its bright face in it rather than melting into the brass.
+        for (double y : {upperHand + 3.5, upperHand + 7, lowerHand + 3.5}) {
+            const double x = neckHalf + (bodyHalf - neckHalf) * y / flareFrom + 1.2;
+            outlined(p, ellipse({x, y}, 1.3, 1.3), brassDark, 0.6);
+            p.fillPath(ellipse({x - 0.1, y - 0.1}, 0.75, 0.75), QColor(246, 232, 176)); // the domed face
+        }
+        p.restore();
+        // the right elbow out wide, so its forearm comes in across the horn rather than along it
+        return {horn.map(QPointF(-0.5, lowerHand)),
+                horn.map(QPointF(0.6, upperHand)),
+                {-hw - 4, 9.5},
+                {hw + 0.3, 7.3}};
+    }
+    case Plays::Sax:
+    case Plays::BariSax: {
+        const bool bari = who.plays == Plays::BariSax;
         // Held upright, the horn is seen foreshortened from above. The baritone hangs a little
         // lower and further out at the player's side, and the ring of its crook stands up by the
         // chin, higher than the hands on the keys, so it is drawn over them: that ring and the big
         // bell are what tell it from a tenor or an alto.
-        const bool soprano = who.plays == Plays::SopranoSax, bari = who.plays == Plays::BariSax;
         QTransform horn;
         horn.translate(bari ? 4 : 0, bari ? 9 : 7);
-        // The straight soprano is played angled well out from the body, bell forward and to the
-        // side: hanging straight down from the mouth it reads as a microphone on its stand.
-        horn.rotate(soprano ? 34 : bari ? 30 : 18);
-        horn.scale(soprano ? 0.9 : 0.62, soprano ? 0.9 : 0.62); // the slim soprano needs its size to read
+        horn.rotate(bari ? 30 : 18);
+        horn.scale(0.62, 0.62);
         p.save();
         p.setTransform(horn, true);
-        if (soprano) {
-            // a straight cone of lacquered brass widening steadily from the black mouthpiece in
-            // its ligature to a small flared bell with its dark open mouth. Its keywork is what
-            // tells it: the brass pad cups standing out of one side as bright rings, hinged on the
-            // rod beyond them, the wire guard bowed round the low cups by the bell, and the octave
-            // key on the neck. Dark dots down the middle of the tube read as a clarinet's or an
-            // oboe's tone holes, and a plain tube with a flare as a shawm.
-            const QPainterPath cone = flaredTube(1.1, 2, {2.4, 28}, {2.6, 32}, {4.8, 34});
-            outlined(p, cone, brass);
-            line(p, {-0.3, 4}, {-0.9, 29}, brassLight, 0.7);                       // the shine down the bore
-            outlined(p, ellipse({0, 34}, 4.8, 1.6), QColor(96, 70, 30), 0.7);      // the bell's open mouth
-            outlined(p, rect(-1.0, -2.6, 2.0, 4.8, 0.7), QColor(46, 42, 42), 0.5); // the mouthpiece
-            outlined(p, rect(-1.3, 0.6, 2.6, 1.0), metalLight, 0.4);               // its ligature
-            outlined(p, ellipse({-1.6, 4.4}, 1.0, 1.0), brassLight, 0.5);          // the octave key
-            line(p, {5.2, 8}, {5.6, 27}, brassDark, 0.8);                          // the cups' rod
-            // The hands hide the upper keys, so the big low keys by the bell carry it.
-            for (double y : {8.0, 12.5, 17.0, 21.5, 26.0}) {
-                const double x = 1.3 + y * 0.05 + 1.8;
-                line(p, {x, y}, {5.3 + y * 0.02, y}, brassDark, 0.7); // its hinge arm
-                outlined(p, ellipse({x, y}, 1.8, 1.8), brass, 0.7);
-                p.fillPath(ellipse({x - 0.2, y - 0.2}, 0.9, 0.9), QColor(246, 232, 176)); // the domed face
-            }
-            QPainterPath guard; // the wire guard bowed round the lowest cups
-            guard.moveTo(2.6, 19.5);
-            guard.quadTo(8.2, 23, 3.0, 29);
-            p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(outline, 1.5));
-            p.drawPath(guard);
-            p.setPen(QPen(brassLight, 0.7));
-            p.drawPath(guard);
-        } else {
-            paintWind(p, name);
-        }
+        paintWind(p, bari ? "BaritoneSax" : "Sax");
         p.restore();
-        Pose pose{soprano ? horn.map(QPointF(-2.2, 21)) : QPointF(-4, 14),
-                  soprano ? horn.map(QPointF(-2.0, 11)) : QPointF(0.5, 10),
-                  {-hw - 1, 9},
-                  {hw, 7}};
+        Pose pose{{-4, 14}, {0.5, 10}, {-hw - 1, 9}, {hw, 7}};
         if (bari)
             pose.overHands = [&p, horn] {
                 // round the horn's own ring (3.4 wide at 1.4 times the alto's size), a size up
