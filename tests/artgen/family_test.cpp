@@ -3147,6 +3147,83 @@ TEST(Families, TheLapSteelCarriesTwoKnobsOnItsTailPastTheBridge) {
     EXPECT_GE(pointers, 2) << "the knobs' pointers";
 }
 
+TEST(Families, TheLapSteelIsAPaintedSlabWithItsBarTheBrightestThingAcrossTheStrings) {
+    // A honey body with shoulders curving in to a neck read as a guitar, and a fretted strip on
+    // wood as a dulcimer. From the nut to the tail the lap steel is one painted slab: every column
+    // stands the same height to within a pixel, and none of it is wood. The tone bar lies across
+    // the strings: the brightest pixels of the picture all stand in its one column, running past
+    // the strings each side. Nearer the strings' end than the bar, the pickup's chrome cover
+    // stands over the strings, out past them each side too.
+    const QImage image = lone("LapSteel");
+    ASSERT_FALSE(image.isNull());
+    const int w = image.width(), h = image.height();
+    const auto ground = [](QRgb px) { return px == qRgb(255, 255, 255); };
+    const auto height = [&](int x) {
+        int top = h, bottom = -1;
+        for (int y = 0; y < h; ++y)
+            if (!ground(image.pixel(x, y)))
+                top = std::min(top, y), bottom = std::max(bottom, y);
+        return bottom - top + 1;
+    };
+    int lowest = h, highest = 0, wooden = 0;
+    for (int x = w * 3 / 10; x < w * 92 / 100; ++x) {
+        lowest = std::min(lowest, height(x));
+        highest = std::max(highest, height(x));
+        for (int y = 0; y < h; ++y) // pale cream frets and pointers aside
+            wooden += woodOrSkin(image.pixel(x, y)) && qGray(image.pixel(x, y)) < 190 ? 1 : 0;
+    }
+    EXPECT_LE(highest - lowest, 1) << "the slab's columns run from " << lowest << " to " << highest << " px";
+    EXPECT_EQ(wooden, 0) << "wood-coloured pixels on the painted slab";
+
+    const auto string = [&](int x, int y) { return nearColour(image.pixel(x, y), QColor(222, 224, 228), 6); };
+    QList<int> rows; // the plain strings' rows
+    int stringsEnd = 0;
+    for (int y = 0; y < h; ++y) {
+        int n = 0;
+        for (int x = 0; x < w; ++x)
+            if (string(x, y))
+                ++n, stringsEnd = std::max(stringsEnd, x);
+        if (n >= 8)
+            rows << y;
+    }
+    ASSERT_EQ(rows.size(), 3) << "rows of plain strings";
+
+    int brightest = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (!ground(image.pixel(x, y)))
+                brightest = std::max(brightest, qGray(image.pixel(x, y)));
+    QSet<int> barColumns;
+    int barTop = h, barBottom = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (!ground(image.pixel(x, y)) && qGray(image.pixel(x, y)) >= brightest - 8) {
+                barColumns.insert(x);
+                barTop = std::min(barTop, y), barBottom = std::max(barBottom, y);
+            }
+    ASSERT_EQ(barColumns.size(), 1) << "columns holding the picture's brightest pixels";
+    const int bar = *barColumns.begin();
+    // the outermost strings: a wound one over the first plain one, the last plain one at the foot
+    EXPECT_LT(barTop, rows.first() - 1) << "the bar's top against the strings'";
+    EXPECT_GT(barBottom, rows.last()) << "the bar's foot against the strings'";
+
+    const auto chrome = [](QRgb px) {
+        const int spread =
+            std::max({qRed(px), qGreen(px), qBlue(px)}) - std::min({qRed(px), qGreen(px), qBlue(px)});
+        return spread < 16 && qGray(px) >= 150 && qGray(px) < 245;
+    };
+    int cover = -1;
+    for (int x = bar + 3; x <= stringsEnd && cover < 0; ++x) {
+        bool whole = true;
+        for (int y = rows.first() - 2; y <= rows.last() + 2; ++y)
+            whole = whole && chrome(image.pixel(x, y));
+        cover = whole ? x : -1;
+    }
+    ASSERT_GE(cover, 0) << "no chrome cover across the strings past the bar";
+    EXPECT_GE(2 * cover, bar + stringsEnd) << "the cover at column " << cover << ", the bar at " << bar
+                                           << " and the strings' end at " << stringsEnd;
+}
+
 // ---- The pedal steel: a guitar lying flat on legs, not a desk of coloured knobs.
 
 TEST(Families, ThePedalSteelsFretsCloseUpTowardTheBodyWithNoColouredMarks) {
