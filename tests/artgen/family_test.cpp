@@ -4351,17 +4351,53 @@ TEST(Families, TheTubasWrapRisesTallBesideItsBellsThroat) {
 
 // ---- The hurdy-gurdy player: a lute-shaped instrument turned by a crank, not an accordion.
 
-TEST(Families, TheHurdyGurdyPlayersKeyboxIsNarrowWithSmallKeyHeads) {
+TEST(Families, TheHurdyGurdysKeyboxIsNarrowWithSmallKeyHeadsAloneAndInThePlayersLap) {
     // A long pale lid with a comb of keys under it reads as an accordion's keyboard. The keybox
-    // is a dark strip, and the pale wood in the lap is only the key heads out of its edge: several
-    // separate small patches, none of them a lid or a keyboard.
-    const QImage image = lone("ZinfoniaPlayer");
+    // is a dark strip, and the pale wood on the instrument is only the key heads out of its edge
+    // and the pegs: several separate small patches, none of them a lid or a keyboard. The lone
+    // instrument is the one the player holds, so the same holds for both.
+    for (const char *label : {"Zinfonia", "ZinfoniaPlayer"}) {
+        const QImage image = lone(label);
+        ASSERT_FALSE(image.isNull()) << label;
+        const auto keyWood = [](QRgb px) { return nearColour(px, QColor(236, 214, 164), 14); };
+        const auto areas = patchAreas(image, keyWood);
+        ASSERT_FALSE(areas.empty()) << label << ": no key heads";
+        EXPECT_LE(*std::max_element(areas.begin(), areas.end()), 4)
+            << label << ": a pale patch bigger than a key head";
+        EXPECT_GE(patchesSized(areas, 1, 4), 4) << label << ": separate key heads";
+    }
+}
+
+TEST(Families, TheLoneHurdyGurdyIsAPearWithItsHoodAndASteelCrankOutOfTheTail) {
+    // Alone, a waisted body with a long pale keybox read as a lute or an accordion. It is the
+    // instrument the player holds: a pear with no waist, narrowing all the way from its broad
+    // lower bout up to the pegbox, the wheel's dark hood across the broad end, and out of the tail
+    // a steel crank bent sideways to its dark wooden knob.
+    const QImage image = lone("Zinfonia");
     ASSERT_FALSE(image.isNull());
-    const auto keyWood = [](QRgb px) { return nearColour(px, QColor(236, 214, 164), 14); };
-    const auto areas = patchAreas(image, keyWood);
-    ASSERT_FALSE(areas.empty()) << "no key heads";
-    EXPECT_LE(*std::max_element(areas.begin(), areas.end()), 4) << "a pale patch bigger than a key head";
-    EXPECT_GE(patchesSized(areas, 1, 4), 4) << "separate key heads";
+    const int h = image.height();
+    int tail = 0; // the body's lowest row of honey wood
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (nearColour(image.pixel(x, y), QColor(204, 146, 82), 20))
+                tail = y;
+    const int bout = lowerBout(image);
+    ASSERT_LT(bout, tail) << "the broad end on the body, not the crank below it";
+    for (int y = h / 4; y < bout; ++y)
+        EXPECT_LE(rowWidth(image, y), rowWidth(image, y + 1))
+            << "the body widens again going up at row " << y;
+    EXPECT_LE(rowWidth(image, h / 4) * 3, rowWidth(image, bout) * 2) << "the taper toward the pegbox";
+
+    const auto [hoodRow, hood] =
+        fullestRow(image, [](QRgb px) { return nearColour(px, QColor(82, 50, 32), 12); });
+    EXPECT_GE(hood * 3, rowWidth(image, bout) * 2) << "the hood across the broad end";
+    EXPECT_LE(std::abs(hoodRow - bout), 4) << "the hood's row against the broad end's";
+
+    const QImage below = image.copy(0, tail + 1, image.width(), h - tail - 1);
+    const auto steel = [](QRgb px) { return nearColour(px, QColor(226, 228, 234), 24); };
+    EXPECT_GE(fullestRow(below, steel).second, 3) << "the crank's arm across below the tail";
+    EXPECT_GE(pixelsWhere(below, 0, [](QRgb px) { return nearColour(px, QColor(60, 36, 24), 16); }), 3)
+        << "the knob's wood below the tail";
 }
 
 TEST(Families, TheHurdyGurdyPlayersCrankIsASteelLWithItsKnobPastTheHand) {

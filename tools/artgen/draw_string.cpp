@@ -1425,55 +1425,70 @@ Drawing tumbi() {
     });
 }
 
-// The hurdy-gurdy alone, its pegbox up the picture and its tail towards the audience. A guitar's
-// waisted body in mid wood keeps it a string instrument, but the two things no fiddle or guitar
-// has are drawn strongest: the keybox, a long pale lidded box down the middle from the pegbox to
-// the wheel, with a comb of key heads standing out of its side over the dark wood; and the crank,
-// a bright steel L out of the tail that turns sideways to its knob, never straight down like an
-// endpin. Between them the wheel's hood arches across the lower bout; no sound hole, no scroll.
+// The hurdy-gurdy alone, its pegbox up the picture and its tail towards the audience, the same
+// instrument the player holds. A guitar's waisted body with a long pale lidded keybox read as a
+// lute or an accordion's keyboard, so the body is a lute's pear of honey wood, round and broad at
+// the tail and tapering straight to the pegbox with no waist, and the wheel's dark hood stands
+// across its broad end. The keybox is only a narrow dark strip from the hood up the taper, with
+// small pale key heads out of its side on whole pixels, the naturals reaching past the sharps;
+// a drone string runs beside it to the pegbox. Out of the tail a thin steel crank turns sideways
+// to its dark wooden knob: no fiddle, lute or accordion carries one.
 Drawing zinfonia() {
     return upright(20, 43, [](QPainter &p) {
         const bool print = atPrintScale(p);
-        const double cx = 9;
-        const QColor lid(232, 206, 150), lidShade(196, 160, 104), hoodLit(240, 192, 132),
-            steel(226, 228, 234);
-        // the pegbox with two pegs a side
-        for (double y : {2.0, 4.5}) {
-            dot(p, 4, y, woodDeep, 2, 1.2);
-            dot(p, 14, y, woodDeep, 2, 1.2);
+        const double cx = 10, tail = 34, broad = 27.5, neckEnd = 7.5;
+        const QColor honey(204, 146, 82), side(132, 80, 44), box(96, 58, 36), hood(82, 50, 32),
+            hoodLit(232, 178, 112), keyWood(236, 214, 164), string(240, 234, 218), steel(226, 228, 234),
+            knob(60, 36, 24);
+        // the pear, mirrored about cx: round at the tail, broadest across the wheel, tapering to
+        // the pegbox
+        QPainterPath body(QPointF(cx, tail));
+        for (double s : {1.0, -1.0}) {
+            if (s < 0)
+                body.moveTo(cx, tail);
+            body.cubicTo(cx + s * 7, tail, cx + s * 9, tail - 2, cx + s * 9, broad);
+            body.cubicTo(cx + s * 9, broad - 8, cx + s * 5.5, broad - 15, cx + s * 3.5, neckEnd);
+            body.lineTo(cx, neckEnd);
         }
-        outlined(p, rect(5.5, 0.5, 9, 7, 1.5), woodDark);
-        // the body: a guitar's outline, its deep side in shadow round the edge
-        const QPainterPath body = figureEight(cx + 0.5, 6.5, 36.5, 6.6, 5.4, 8.4);
-        outlined(p, body, QColor(104, 56, 34));
-        outlined(p, figureEight(cx + 0.5, 7.5, 35.3, 5.6, 4.4, 7.2), wood, 0.0);
-        rim(p, body);
-        // the keybox down the middle, its key heads standing out of its right side over a dark
-        // gap, the naturals reaching further than the sharps between them: a staggered comb like
-        // a keyboard's edge, where an even ladder of pale bars read as a dulcimer's frets
-        p.fillRect(QRectF(11, 9, 5.5, 17), outline);
-        for (int i = 0; i < 8; ++i)
-            dot(p, 11, 10 + i * 2, lid, i % 2 == 0 ? 5 : 2.5, 1);
-        outlined(p, rect(6.5, 5.5, 5, 22, 1), lid);
-        line(p, {8, 7}, {8, 26}, lidShade, print ? 0.5 : 1.0); // the lid's lit edge
-        // the wheel's hood, a round dome standing across the whole lower bout, dark with its lit
-        // crown, the steel rim of the wheel showing under it where it meets the body
-        QPainterPath cover(QPointF(2, 34));
-        cover.cubicTo(2, 25, 17, 25, 17, 34);
-        cover.closeSubpath();
-        outlined(p, cover, woodDeep);
-        p.save();
-        p.setClipPath(cover);
+        // the crank: a steel shaft out of the tail, its arm bent sideways and the dark wooden knob
+        // standing on the arm's end
+        QPainterPath crank(QPointF(cx, tail - 1));
+        crank.lineTo(cx, tail + 3);
+        crank.lineTo(cx - 7, tail + 3);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(hoodLit, print ? 0.8 : 1.0));
-        p.drawArc(QRectF(4.5, 28.5, 10, 10), 30 * 16, 120 * 16); // the light on its crown
+        for (const auto &[colour, width] : {std::pair{outline, 4.0}, std::pair{steel, 2.0}}) {
+            p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPath(crank);
+        }
+        limb(p, {cx - 7, tail + 3.5}, {cx - 7, tail + 6.5}, 2.6, knob);
+        // the pegbox at the narrow end, its pale pegs out of both sides on whole pixels
+        for (double y : {2.0, 5.0}) {
+            dot(p, cx - 5, y, keyWood, 2, 1);
+            dot(p, cx + 3, y, keyWood, 2, 1);
+        }
+        outlined(p, rect(cx - 3, 0.5, 6, 8.5, 0.8), box);
+        outlined(p, body, honey);
+        // the deep bowl's side in shadow down its right edge
+        p.save();
+        p.setClipPath(body);
+        p.fillPath(body.subtracted(body.translated(-1.4, 0)), side);
         p.restore();
-        line(p, {3, 34.5}, {16, 34.5}, steel, print ? 0.6 : 1.0); // the wheel's rim
-        // the crank: a steel boss on the tail, the shaft out of it bent sideways to a big wooden knob
-        limb(p, {cx + 0.5, 35.5}, {cx + 0.5, 40}, 2.0, steel);
-        limb(p, {cx + 0.5, 40}, {15.5, 40}, 2.0, steel);
-        outlined(p, ellipse({cx + 0.5, 36.5}, 2.0, 1.6), steel, 0.8);
-        outlined(p, ellipse({17.3, 40}, 2.2, 2.2), woodDeep, 0.8);
+        rim(p, body);
+        // the strings from the tailpiece over the wheel: the melody strings into the keybox, the
+        // drone beside it on the left up to the pegbox
+        dot(p, cx - 1.5, tail - 2, outline, 3, 2); // the tailpiece
+        for (double x : {cx - 0.5, cx + 1.5})
+            line(p, {x, tail - 2}, {x, 24}, string, print ? 0.6 : 1.0);
+        line(p, {cx - 3.5, tail - 2}, {cx - 3, neckEnd + 1}, string, print ? 0.6 : 0.8);
+        // the keybox: a narrow dark strip from the hood to the pegbox, lit along its left edge,
+        // its key heads out of its right side on whole pixels with the body's wood between them
+        outlined(p, rect(cx - 2.5, neckEnd + 1, 4.5, broad - neckEnd - 3, 0.6), box);
+        line(p, {cx - 1.5, neckEnd + 2}, {cx - 1.5, broad - 3}, side, print ? 0.5 : 1.0);
+        for (int i = 0; i < 7; ++i)
+            dot(p, cx + 2, 11 + 2 * i, keyWood, i % 2 == 0 ? 3 : 1, 1);
+        // the wheel's hood standing across the broad end, lit along its crown
+        outlined(p, rect(cx - 7.5, broad - 3, 15, 5, 2.2), hood);
+        line(p, {cx - 6, broad - 1}, {cx + 6, broad - 1}, hoodLit, 1.0);
     });
 }
 
