@@ -3147,6 +3147,83 @@ TEST(Families, TheLapSteelCarriesTwoKnobsOnItsTailPastTheBridge) {
     EXPECT_GE(pointers, 2) << "the knobs' pointers";
 }
 
+TEST(Families, TheLapSteelIsAPaintedSlabWithItsBarTheBrightestThingAcrossTheStrings) {
+    // A honey body with shoulders curving in to a neck read as a guitar, and a fretted strip on
+    // wood as a dulcimer. From the nut to the tail the lap steel is one painted slab: every column
+    // stands the same height to within a pixel, and none of it is wood. The tone bar lies across
+    // the strings: the brightest pixels of the picture all stand in its one column, running past
+    // the strings each side. Nearer the strings' end than the bar, the pickup's chrome cover
+    // stands over the strings, out past them each side too.
+    const QImage image = lone("LapSteel");
+    ASSERT_FALSE(image.isNull());
+    const int w = image.width(), h = image.height();
+    const auto ground = [](QRgb px) { return px == qRgb(255, 255, 255); };
+    const auto height = [&](int x) {
+        int top = h, bottom = -1;
+        for (int y = 0; y < h; ++y)
+            if (!ground(image.pixel(x, y)))
+                top = std::min(top, y), bottom = std::max(bottom, y);
+        return bottom - top + 1;
+    };
+    int lowest = h, highest = 0, wooden = 0;
+    for (int x = w * 3 / 10; x < w * 92 / 100; ++x) {
+        lowest = std::min(lowest, height(x));
+        highest = std::max(highest, height(x));
+        for (int y = 0; y < h; ++y) // pale cream frets and pointers aside
+            wooden += woodOrSkin(image.pixel(x, y)) && qGray(image.pixel(x, y)) < 190 ? 1 : 0;
+    }
+    EXPECT_LE(highest - lowest, 1) << "the slab's columns run from " << lowest << " to " << highest << " px";
+    EXPECT_EQ(wooden, 0) << "wood-coloured pixels on the painted slab";
+
+    const auto string = [&](int x, int y) { return nearColour(image.pixel(x, y), QColor(222, 224, 228), 6); };
+    QList<int> rows; // the plain strings' rows
+    int stringsEnd = 0;
+    for (int y = 0; y < h; ++y) {
+        int n = 0;
+        for (int x = 0; x < w; ++x)
+            if (string(x, y))
+                ++n, stringsEnd = std::max(stringsEnd, x);
+        if (n >= 8)
+            rows << y;
+    }
+    ASSERT_EQ(rows.size(), 3) << "rows of plain strings";
+
+    int brightest = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (!ground(image.pixel(x, y)))
+                brightest = std::max(brightest, qGray(image.pixel(x, y)));
+    QSet<int> barColumns;
+    int barTop = h, barBottom = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (!ground(image.pixel(x, y)) && qGray(image.pixel(x, y)) >= brightest - 8) {
+                barColumns.insert(x);
+                barTop = std::min(barTop, y), barBottom = std::max(barBottom, y);
+            }
+    ASSERT_EQ(barColumns.size(), 1) << "columns holding the picture's brightest pixels";
+    const int bar = *barColumns.begin();
+    // the outermost strings: a wound one over the first plain one, the last plain one at the foot
+    EXPECT_LT(barTop, rows.first() - 1) << "the bar's top against the strings'";
+    EXPECT_GT(barBottom, rows.last()) << "the bar's foot against the strings'";
+
+    const auto chrome = [](QRgb px) {
+        const int spread =
+            std::max({qRed(px), qGreen(px), qBlue(px)}) - std::min({qRed(px), qGreen(px), qBlue(px)});
+        return spread < 16 && qGray(px) >= 150 && qGray(px) < 245;
+    };
+    int cover = -1;
+    for (int x = bar + 3; x <= stringsEnd && cover < 0; ++x) {
+        bool whole = true;
+        for (int y = rows.first() - 2; y <= rows.last() + 2; ++y)
+            whole = whole && chrome(image.pixel(x, y));
+        cover = whole ? x : -1;
+    }
+    ASSERT_GE(cover, 0) << "no chrome cover across the strings past the bar";
+    EXPECT_GE(2 * cover, bar + stringsEnd) << "the cover at column " << cover << ", the bar at " << bar
+                                           << " and the strings' end at " << stringsEnd;
+}
+
 // ---- The pedal steel: a guitar lying flat on legs, not a desk of coloured knobs.
 
 TEST(Families, ThePedalSteelsFretsCloseUpTowardTheBodyWithNoColouredMarks) {
@@ -4418,17 +4495,53 @@ TEST(Families, TheTubasWrapRisesTallBesideItsBellsThroat) {
 
 // ---- The hurdy-gurdy player: a lute-shaped instrument turned by a crank, not an accordion.
 
-TEST(Families, TheHurdyGurdyPlayersKeyboxIsNarrowWithSmallKeyHeads) {
+TEST(Families, TheHurdyGurdysKeyboxIsNarrowWithSmallKeyHeadsAloneAndInThePlayersLap) {
     // A long pale lid with a comb of keys under it reads as an accordion's keyboard. The keybox
-    // is a dark strip, and the pale wood in the lap is only the key heads out of its edge: several
-    // separate small patches, none of them a lid or a keyboard.
-    const QImage image = lone("ZinfoniaPlayer");
+    // is a dark strip, and the pale wood on the instrument is only the key heads out of its edge
+    // and the pegs: several separate small patches, none of them a lid or a keyboard. The lone
+    // instrument is the one the player holds, so the same holds for both.
+    for (const char *label : {"Zinfonia", "ZinfoniaPlayer"}) {
+        const QImage image = lone(label);
+        ASSERT_FALSE(image.isNull()) << label;
+        const auto keyWood = [](QRgb px) { return nearColour(px, QColor(236, 214, 164), 14); };
+        const auto areas = patchAreas(image, keyWood);
+        ASSERT_FALSE(areas.empty()) << label << ": no key heads";
+        EXPECT_LE(*std::max_element(areas.begin(), areas.end()), 4)
+            << label << ": a pale patch bigger than a key head";
+        EXPECT_GE(patchesSized(areas, 1, 4), 4) << label << ": separate key heads";
+    }
+}
+
+TEST(Families, TheLoneHurdyGurdyIsAPearWithItsHoodAndASteelCrankOutOfTheTail) {
+    // Alone, a waisted body with a long pale keybox read as a lute or an accordion. It is the
+    // instrument the player holds: a pear with no waist, narrowing all the way from its broad
+    // lower bout up to the pegbox, the wheel's dark hood across the broad end, and out of the tail
+    // a steel crank bent sideways to its dark wooden knob.
+    const QImage image = lone("Zinfonia");
     ASSERT_FALSE(image.isNull());
-    const auto keyWood = [](QRgb px) { return nearColour(px, QColor(236, 214, 164), 14); };
-    const auto areas = patchAreas(image, keyWood);
-    ASSERT_FALSE(areas.empty()) << "no key heads";
-    EXPECT_LE(*std::max_element(areas.begin(), areas.end()), 4) << "a pale patch bigger than a key head";
-    EXPECT_GE(patchesSized(areas, 1, 4), 4) << "separate key heads";
+    const int h = image.height();
+    int tail = 0; // the body's lowest row of honey wood
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (nearColour(image.pixel(x, y), QColor(204, 146, 82), 20))
+                tail = y;
+    const int bout = lowerBout(image);
+    ASSERT_LT(bout, tail) << "the broad end on the body, not the crank below it";
+    for (int y = h / 4; y < bout; ++y)
+        EXPECT_LE(rowWidth(image, y), rowWidth(image, y + 1))
+            << "the body widens again going up at row " << y;
+    EXPECT_LE(rowWidth(image, h / 4) * 3, rowWidth(image, bout) * 2) << "the taper toward the pegbox";
+
+    const auto [hoodRow, hood] =
+        fullestRow(image, [](QRgb px) { return nearColour(px, QColor(82, 50, 32), 12); });
+    EXPECT_GE(hood * 3, rowWidth(image, bout) * 2) << "the hood across the broad end";
+    EXPECT_LE(std::abs(hoodRow - bout), 4) << "the hood's row against the broad end's";
+
+    const QImage below = image.copy(0, tail + 1, image.width(), h - tail - 1);
+    const auto steel = [](QRgb px) { return nearColour(px, QColor(226, 228, 234), 24); };
+    EXPECT_GE(fullestRow(below, steel).second, 3) << "the crank's arm across below the tail";
+    EXPECT_GE(pixelsWhere(below, 0, [](QRgb px) { return nearColour(px, QColor(60, 36, 24), 16); }), 3)
+        << "the knob's wood below the tail";
 }
 
 TEST(Families, TheHurdyGurdyPlayersCrankIsASteelLWithItsKnobPastTheHand) {
