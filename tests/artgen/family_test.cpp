@@ -4174,21 +4174,27 @@ TEST(Families, TheNagarasKettlesStandOnFlatFeetWithNoStrapsDownThem) {
 }
 
 TEST(Families, RopeTunedFolkDrumsShowTheirLacingAndWedges) {
-    // Read alone, each of these was a djembe. The caja vallenata is squat and straight-sided, its
-    // rope in a bold zig-zag from hoop to hoop: its body stays nearly as wide as its head down to
-    // the foot, and a row across the body crosses the rope at least six times. The tambor alegre
-    // and the atabaque are tuned by a ring of light wooden wedges: some row low on the body
-    // crosses at least six of them apart. The atabaque's staves show as bands of dark wood
-    // between the ropes all the way down.
+    // Read alone, each of these was a djembe, a conga or a tabla. The caja vallenata is a squat
+    // cone, straight-sided it was a tabla's drum: its foot is plainly narrower than its head, and
+    // across its body the pale cords cross a row at least five times with warm wood showing between
+    // them. The tambor alegre and the atabaque are tuned by a ring of light wooden wedges: some row
+    // low on the body crosses at least six of them apart. The atabaque's staves show as bands of
+    // dark wood between the ropes all the way down.
     const QImage caja = lone("CajaVallenata");
     ASSERT_FALSE(caja.isNull());
-    const auto [headLeft, headRight] = rowSpan(caja, caja.height() / 4);
-    const auto [footLeft, footRight] = rowSpan(caja, caja.height() - 3);
-    EXPECT_GE((footRight - footLeft + 1) * 100, (headRight - headLeft + 1) * 85) << "the caja's foot";
-    EXPECT_GE(mostRunsInARow(caja, caja.height() / 2, caja.height() - 3,
-                             [](QRgb px) { return nearColour(px, QColor(226, 214, 180), 30); }),
-              6)
-        << "the zig-zag's crossings";
+    const int ch = caja.height();
+    EXPECT_LE(rowWidth(caja, ch - 3) * 100, widestRow(caja, 0, ch / 3) * 85)
+        << "the caja's foot against its head";
+    int cords = 0, wood = 0;
+    for (int y = ch * 40 / 100; y < ch * 80 / 100; ++y) {
+        const auto [left, right] = rowSpan(caja, y); // inside the outline at the body's edges
+        cords =
+            std::max(cords, runsOf(left + 1, right, [&](int x) { return qGray(caja.pixel(x, y)) >= 150; }));
+        for (int x = left + 1; x < right; ++x)
+            wood += qRed(caja.pixel(x, y)) - qBlue(caja.pixel(x, y)) >= 80 && qGray(caja.pixel(x, y)) < 150;
+    }
+    EXPECT_GE(cords, 5) << "the cords' crossings along one row";
+    EXPECT_GE(wood, 25) << "warm wood pixels between the cords";
 
     // at 2x, the scale a reader looks at, where a wedge is more than its outline
     const auto at2x = [](const char *label) {

@@ -513,57 +513,60 @@ Drawing tamborAlegre() {
 }
 
 // The caja vallenata seen from above and a little in front, alone and filling its footprint: a
-// player's thighs either side of it read as a person seen from above. A small squat drum, its
-// one big pale head in a dark hoop filling the top of the picture, under it a short, straight-
-// sided body of plain wood ending in a second dark hoop, and between the two hoops the rope
-// laced in a close, bold zig-zag all round the body. A cone or a bowl under the head read as a
-// djembe's goblet; a tall barrel would be a conga, and wedges are the tambor alegre's.
+// player's thighs either side of it read as a person seen from above. A small, squat cone of warm
+// wood, its one big pale head in a dark hoop filling the top of the picture, the body narrowing
+// straight down to a foot well inside the head, and the cords laced in a bold zig-zag from the head's
+// hoop to a ring round the foot. Straight-sided under its head it was a tabla's right-hand drum; a
+// waist or a stem under a bowl would make it a djembe, and a tall body a conga.
 Drawing cajaVallenata() {
     const double w = 17, h = 18;
     return drawing(w, h, [=](QPainter &p) {
-        const double r = 7.9, ry = 3.6, foot = 7.3, bot = 15.6;
-        p.setClipRect(QRectF(0, 0, w, h)); // the foot's hoop cut at the picture's edge
-        const QPointF c(w / 2, ry + 0.2);
-        const QPainterPath b = [&] { // the body, its sides straight and nearly upright
+        const double r = 7.9, ry = 3.4, foot = 4.8, bot = 15.4, sagFoot = ry * foot / r;
+        const QPointF c(w / 2, ry + 0.5);
+        const QPainterPath b = [&] { // the cone under the head
             QPainterPath body;
             body.moveTo(c.x() - r, c.y());
             body.lineTo(c.x() - foot, bot);
-            body.arcTo(QRectF(c.x() - foot, bot - 2.0, 2 * foot, 4.0), 180, 180);
+            body.arcTo(QRectF(c.x() - foot, bot - sagFoot, 2 * foot, 2 * sagFoot), 180, 180);
             body.lineTo(c.x() + r, c.y());
             body.closeSubpath();
             return body;
         }();
-        const QColor shell(128, 74, 40); // plain wood, under the pale rope
+        const QColor shell(164, 80, 36); // warm varnished wood
         path(p, b, shell);
-        // where the body's side is at height `y`
+        // where the body's side is at height `y`, and how far the front of a ring there sags
         const auto half = [&](double y) { return r + (foot - r) * (y - c.y()) / (bot - c.y()); };
+        const auto sag = [&](double y, double u) {
+            return ry * half(y) / r * std::sqrt(std::max(0.0, 1 - u * u));
+        };
         p.save();
         p.setClipPath(b);
-        flat(p, QRectF(c.x() + 4.4, c.y(), r, h), shell.darker(130)); // the shade down its far side
-        // the zig-zag, from just under the head's hoop down to the foot's hoop and back up
-        const double top = c.y() + ry - 0.2, low = bot + 0.6;
+        flat(p, QRectF(c.x() + 3.6, c.y(), r, h), shell.darker(135)); // the shade down its far side
+        flat(p, QRectF(c.x() - 5.6, c.y(), 1.2, h), shell.lighter(120));
+        // the zig-zag from the head's hoop down to the ring round the foot and back up, three V's
+        // across the front with the wood showing between them
+        const double ringY = bot - 1.2;
         QPainterPath lacing;
-        for (int i = 0; i <= 8; ++i) {
-            const double u = -1.0 + i / 4.0, y0 = top - ry * (1 - std::sqrt(std::max(0.0, 1 - u * u)));
-            const QPointF at =
-                i % 2 ? QPointF(c.x() + u * half(low) * 0.98, low - 0.6 * (1 - std::sqrt(1 - u * u)))
-                      : QPointF(c.x() + u * r * 0.98, y0);
+        for (int i = 0; i <= 6; ++i) {
+            const double u = -0.88 + i * 0.88 / 3, y = i % 2 ? ringY : c.y();
+            const QPointF at(c.x() + u * half(y), y + sag(y, u) - (i % 2 ? 0.0 : 0.6));
             if (i == 0)
                 lacing.moveTo(at);
             else
                 lacing.lineTo(at);
         }
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(colour::outline, 2.4, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-        p.drawPath(lacing);
-        p.setPen(QPen(rope, 1.3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.setPen(QPen(rope, 0.9, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         p.drawPath(lacing);
         p.restore();
-        // the foot's hoop, a dark band round the bottom
+        // the cord ring round the foot the lacing pulls down on
+        const double rw = half(ringY) + 0.3, rs = sag(ringY, 0);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(colour::woodDark, 1.8, Qt::SolidLine, Qt::FlatCap));
-        p.drawArc(QRectF(c.x() - foot, bot - 1.6, 2 * foot, 3.2), 180 * 16, 180 * 16);
-        ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), colour::woodDark);
+        p.setPen(QPen(colour::outline, 2.4, Qt::SolidLine, Qt::FlatCap));
+        p.drawArc(QRectF(c.x() - rw, ringY - rs, 2 * rw, 2 * rs), 180 * 16, 180 * 16);
+        p.setPen(QPen(rope, 1.2, Qt::SolidLine, Qt::FlatCap));
+        p.drawArc(QRectF(c.x() - rw, ringY - rs, 2 * rw, 2 * rs), 180 * 16, 180 * 16);
+        ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), colour::woodDeep);
         ellipse(p, QRectF(c.x() - r + 1.2, c.y() - ry + 0.9, 2 * r - 2.4, 2 * ry - 1.8), hide, 0.5);
     });
 }
