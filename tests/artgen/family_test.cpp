@@ -3687,7 +3687,7 @@ TEST(Families, TheCharangoShowsItsArmadilloShellAndNoStrings) {
 TEST(Families, RedrawnLookAlikesCarryWhatSetsThemApart) {
     // Each of these read as its cousin until what only it has was drawn plainly enough to count:
     // the guitarrón's mosaic rosette in red and green, the atabaque's white sash tied round its
-    // middle (a conga has metal bands), and the two-lamp stand's lamps small over its desk (two
+    // staves (a conga has none), and the two-lamp stand's lamps small over its desk (two
     // lamps on tall goosenecks read as a pair of lights on a bar).
     const QImage guitarron = lone("Guitarron");
     ASSERT_FALSE(guitarron.isNull());
@@ -4079,28 +4079,37 @@ TEST(Families, TheGuitarronShowsABasssSixThickStringsAndBigTuners) {
     EXPECT_GE(keys, 8) << "ivory key pixels beside the head";
 }
 
-TEST(Families, TheAtabaqueStandsUprightInItsFrameWithAnIronHoopAboveItsFoot) {
+TEST(Families, TheAtabaqueStandsUprightInItsFrameWithIronHoopsBindingItsStaves) {
     // Legs splayed out under a tall roped drum draw a goblet's flared foot, and it reads as a
     // djembe. At 1x the atabaque's outline keeps one edge down its whole lower third, the stand's
-    // upright legs, and a light iron hoop runs across the barrel just above the foot.
+    // upright legs, and its staves are bound as a barrel's are: a light iron hoop runs across the
+    // drum under its head and another just above its foot.
     const QImage image = lone("Atabaque");
     ASSERT_FALSE(image.isNull());
+    const int h = image.height();
     int leftmost = image.width(), rightmost = -1;
-    for (int y = image.height() * 2 / 3; y < image.height() - 2; ++y) {
+    for (int y = h * 2 / 3; y < h - 2; ++y) {
         leftmost = std::min(leftmost, rowSpan(image, y).first);
         rightmost = std::max(rightmost, rowSpan(image, y).first);
     }
     EXPECT_LE(rightmost - leftmost, 1) << "the left edge wanders from " << leftmost << " to " << rightmost;
-    int hoop = 0;
-    for (int y = image.height() * 3 / 4; y < image.height() - 4; ++y) { // above the grey floor it stands on
-        int n = 0;
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb px = image.pixel(x, y);
-            n += qGray(px) >= 140 && std::abs(qRed(px) - qBlue(px)) < 16 ? 1 : 0;
+    const struct {
+        const char *where;
+        int from, to; // rows, clear of the white sash and of the grey floor the drum stands on
+    } hoops[] = {{"under the head", h / 8, h / 4}, {"above the foot", h * 3 / 4, h - 4}};
+    for (const auto &hoop : hoops) {
+        int most = 0;
+        for (int y = hoop.from; y < hoop.to; ++y) {
+            int n = 0;
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb px = image.pixel(x, y);
+                n += px != qRgb(255, 255, 255) && qGray(px) >= 140 && std::abs(qRed(px) - qBlue(px)) < 16;
+            }
+            most = std::max(most, n);
         }
-        hoop = std::max(hoop, n);
+        EXPECT_GE(most * 2, image.width())
+            << "the iron hoop's light metal across one row " << hoop.where << ": " << most;
     }
-    EXPECT_GE(hoop * 2, image.width()) << "the iron hoop's light metal across one row";
 }
 
 TEST(Families, TheOboesBellIsOnlyALipWiderThanItsLowerJoint) {
