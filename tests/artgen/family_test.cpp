@@ -3908,7 +3908,7 @@ TEST(Families, TheCharangoShowsItsArmadilloShellAndNoStrings) {
 TEST(Families, RedrawnLookAlikesCarryWhatSetsThemApart) {
     // Each of these read as its cousin until what only it has was drawn plainly enough to count:
     // the guitarrón's mosaic rosette in red and green, the atabaque's white sash tied round its
-    // middle (a conga has metal bands), and the two-lamp stand's lamps small over its desk (two
+    // staves (a conga has none), and the two-lamp stand's lamps small over its desk (two
     // lamps on tall goosenecks read as a pair of lights on a bar).
     const QImage guitarron = lone("Guitarron");
     ASSERT_FALSE(guitarron.isNull());
@@ -4300,28 +4300,37 @@ TEST(Families, TheGuitarronShowsABasssSixThickStringsAndBigTuners) {
     EXPECT_GE(keys, 8) << "ivory key pixels beside the head";
 }
 
-TEST(Families, TheAtabaqueStandsUprightInItsFrameWithAnIronHoopAboveItsFoot) {
+TEST(Families, TheAtabaqueStandsUprightInItsFrameWithIronHoopsBindingItsStaves) {
     // Legs splayed out under a tall roped drum draw a goblet's flared foot, and it reads as a
     // djembe. At 1x the atabaque's outline keeps one edge down its whole lower third, the stand's
-    // upright legs, and a light iron hoop runs across the barrel just above the foot.
+    // upright legs, and its staves are bound as a barrel's are: a light iron hoop runs across the
+    // drum under its head and another just above its foot.
     const QImage image = lone("Atabaque");
     ASSERT_FALSE(image.isNull());
+    const int h = image.height();
     int leftmost = image.width(), rightmost = -1;
-    for (int y = image.height() * 2 / 3; y < image.height() - 2; ++y) {
+    for (int y = h * 2 / 3; y < h - 2; ++y) {
         leftmost = std::min(leftmost, rowSpan(image, y).first);
         rightmost = std::max(rightmost, rowSpan(image, y).first);
     }
     EXPECT_LE(rightmost - leftmost, 1) << "the left edge wanders from " << leftmost << " to " << rightmost;
-    int hoop = 0;
-    for (int y = image.height() * 3 / 4; y < image.height() - 4; ++y) { // above the grey floor it stands on
-        int n = 0;
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb px = image.pixel(x, y);
-            n += qGray(px) >= 140 && std::abs(qRed(px) - qBlue(px)) < 16 ? 1 : 0;
+    const struct {
+        const char *where;
+        int from, to; // rows, clear of the white sash and of the grey floor the drum stands on
+    } hoops[] = {{"under the head", h / 8, h / 4}, {"above the foot", h * 3 / 4, h - 4}};
+    for (const auto &hoop : hoops) {
+        int most = 0;
+        for (int y = hoop.from; y < hoop.to; ++y) {
+            int n = 0;
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb px = image.pixel(x, y);
+                n += px != qRgb(255, 255, 255) && qGray(px) >= 140 && std::abs(qRed(px) - qBlue(px)) < 16;
+            }
+            most = std::max(most, n);
         }
-        hoop = std::max(hoop, n);
+        EXPECT_GE(most * 2, image.width())
+            << "the iron hoop's light metal across one row " << hoop.where << ": " << most;
     }
-    EXPECT_GE(hoop * 2, image.width()) << "the iron hoop's light metal across one row";
 }
 
 TEST(Families, TheOboesBellIsOnlyALipWiderThanItsLowerJoint) {
@@ -4395,21 +4404,27 @@ TEST(Families, TheNagarasKettlesStandOnFlatFeetWithNoStrapsDownThem) {
 }
 
 TEST(Families, RopeTunedFolkDrumsShowTheirLacingAndWedges) {
-    // Read alone, each of these was a djembe. The caja vallenata is squat and straight-sided, its
-    // rope in a bold zig-zag from hoop to hoop: its body stays nearly as wide as its head down to
-    // the foot, and a row across the body crosses the rope at least six times. The tambor alegre
-    // and the atabaque are tuned by a ring of light wooden wedges: some row low on the body
-    // crosses at least six of them apart. The atabaque's staves show as bands of dark wood
-    // between the ropes all the way down.
+    // Read alone, each of these was a djembe, a conga or a tabla. The caja vallenata is a squat
+    // cone, straight-sided it was a tabla's drum: its foot is plainly narrower than its head, and
+    // across its body the pale cords cross a row at least five times with warm wood showing between
+    // them. The tambor alegre and the atabaque are tuned by a ring of light wooden wedges: some row
+    // low on the body crosses at least six of them apart. The atabaque's staves show as bands of
+    // dark wood between the ropes all the way down.
     const QImage caja = lone("CajaVallenata");
     ASSERT_FALSE(caja.isNull());
-    const auto [headLeft, headRight] = rowSpan(caja, caja.height() / 4);
-    const auto [footLeft, footRight] = rowSpan(caja, caja.height() - 3);
-    EXPECT_GE((footRight - footLeft + 1) * 100, (headRight - headLeft + 1) * 85) << "the caja's foot";
-    EXPECT_GE(mostRunsInARow(caja, caja.height() / 2, caja.height() - 3,
-                             [](QRgb px) { return nearColour(px, QColor(226, 214, 180), 30); }),
-              6)
-        << "the zig-zag's crossings";
+    const int ch = caja.height();
+    EXPECT_LE(rowWidth(caja, ch - 3) * 100, widestRow(caja, 0, ch / 3) * 85)
+        << "the caja's foot against its head";
+    int cords = 0, wood = 0;
+    for (int y = ch * 40 / 100; y < ch * 80 / 100; ++y) {
+        const auto [left, right] = rowSpan(caja, y); // inside the outline at the body's edges
+        cords =
+            std::max(cords, runsOf(left + 1, right, [&](int x) { return qGray(caja.pixel(x, y)) >= 150; }));
+        for (int x = left + 1; x < right; ++x)
+            wood += qRed(caja.pixel(x, y)) - qBlue(caja.pixel(x, y)) >= 80 && qGray(caja.pixel(x, y)) < 150;
+    }
+    EXPECT_GE(cords, 5) << "the cords' crossings along one row";
+    EXPECT_GE(wood, 25) << "warm wood pixels between the cords";
 
     // at 2x, the scale a reader looks at, where a wedge is more than its outline
     const auto at2x = [](const char *label) {

@@ -513,91 +513,91 @@ Drawing tamborAlegre() {
 }
 
 // The caja vallenata seen from above and a little in front, alone and filling its footprint: a
-// player's thighs either side of it read as a person seen from above. A small squat drum, its
-// one big pale head in a dark hoop filling the top of the picture, under it a short, straight-
-// sided body of plain wood ending in a second dark hoop, and between the two hoops the rope
-// laced in a close, bold zig-zag all round the body. A cone or a bowl under the head read as a
-// djembe's goblet; a tall barrel would be a conga, and wedges are the tambor alegre's.
+// player's thighs either side of it read as a person seen from above. A small, squat cone of warm
+// wood, its one big pale head in a dark hoop filling the top of the picture, the body narrowing
+// straight down to a foot well inside the head, and the cords laced in a bold zig-zag from the head's
+// hoop to a ring round the foot. Straight-sided under its head it was a tabla's right-hand drum; a
+// waist or a stem under a bowl would make it a djembe, and a tall body a conga.
 Drawing cajaVallenata() {
     const double w = 17, h = 18;
     return drawing(w, h, [=](QPainter &p) {
-        const double r = 7.9, ry = 3.6, foot = 7.3, bot = 15.6;
-        p.setClipRect(QRectF(0, 0, w, h)); // the foot's hoop cut at the picture's edge
-        const QPointF c(w / 2, ry + 0.2);
-        const QPainterPath b = [&] { // the body, its sides straight and nearly upright
+        const double r = 7.9, ry = 3.4, foot = 4.8, bot = 15.4, sagFoot = ry * foot / r;
+        const QPointF c(w / 2, ry + 0.5);
+        const QPainterPath b = [&] { // the cone under the head
             QPainterPath body;
             body.moveTo(c.x() - r, c.y());
             body.lineTo(c.x() - foot, bot);
-            body.arcTo(QRectF(c.x() - foot, bot - 2.0, 2 * foot, 4.0), 180, 180);
+            body.arcTo(QRectF(c.x() - foot, bot - sagFoot, 2 * foot, 2 * sagFoot), 180, 180);
             body.lineTo(c.x() + r, c.y());
             body.closeSubpath();
             return body;
         }();
-        const QColor shell(128, 74, 40); // plain wood, under the pale rope
+        const QColor shell(164, 80, 36); // warm varnished wood
         path(p, b, shell);
-        // where the body's side is at height `y`
+        // where the body's side is at height `y`, and how far the front of a ring there sags
         const auto half = [&](double y) { return r + (foot - r) * (y - c.y()) / (bot - c.y()); };
+        const auto sag = [&](double y, double u) {
+            return ry * half(y) / r * std::sqrt(std::max(0.0, 1 - u * u));
+        };
         p.save();
         p.setClipPath(b);
-        flat(p, QRectF(c.x() + 4.4, c.y(), r, h), shell.darker(130)); // the shade down its far side
-        // the zig-zag, from just under the head's hoop down to the foot's hoop and back up
-        const double top = c.y() + ry - 0.2, low = bot + 0.6;
+        flat(p, QRectF(c.x() + 3.6, c.y(), r, h), shell.darker(135)); // the shade down its far side
+        flat(p, QRectF(c.x() - 5.6, c.y(), 1.2, h), shell.lighter(120));
+        // the zig-zag from the head's hoop down to the ring round the foot and back up, three V's
+        // across the front with the wood showing between them
+        const double ringY = bot - 1.2;
         QPainterPath lacing;
-        for (int i = 0; i <= 8; ++i) {
-            const double u = -1.0 + i / 4.0, y0 = top - ry * (1 - std::sqrt(std::max(0.0, 1 - u * u)));
-            const QPointF at =
-                i % 2 ? QPointF(c.x() + u * half(low) * 0.98, low - 0.6 * (1 - std::sqrt(1 - u * u)))
-                      : QPointF(c.x() + u * r * 0.98, y0);
+        for (int i = 0; i <= 6; ++i) {
+            const double u = -0.88 + i * 0.88 / 3, y = i % 2 ? ringY : c.y();
+            const QPointF at(c.x() + u * half(y), y + sag(y, u) - (i % 2 ? 0.0 : 0.6));
             if (i == 0)
                 lacing.moveTo(at);
             else
                 lacing.lineTo(at);
         }
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(colour::outline, 2.4, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-        p.drawPath(lacing);
-        p.setPen(QPen(rope, 1.3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.setPen(QPen(rope, 0.9, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         p.drawPath(lacing);
         p.restore();
-        // the foot's hoop, a dark band round the bottom
+        // the cord ring round the foot the lacing pulls down on
+        const double rw = half(ringY) + 0.3, rs = sag(ringY, 0);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(colour::woodDark, 1.8, Qt::SolidLine, Qt::FlatCap));
-        p.drawArc(QRectF(c.x() - foot, bot - 1.6, 2 * foot, 3.2), 180 * 16, 180 * 16);
-        ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), colour::woodDark);
+        p.setPen(QPen(colour::outline, 2.4, Qt::SolidLine, Qt::FlatCap));
+        p.drawArc(QRectF(c.x() - rw, ringY - rs, 2 * rw, 2 * rs), 180 * 16, 180 * 16);
+        p.setPen(QPen(rope, 1.2, Qt::SolidLine, Qt::FlatCap));
+        p.drawArc(QRectF(c.x() - rw, ringY - rs, 2 * rw, 2 * rs), 180 * 16, 180 * 16);
+        ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), colour::woodDeep);
         ellipse(p, QRectF(c.x() - r + 1.2, c.y() - ry + 0.9, 2 * r - 2.4, 2 * ry - 1.8), hide, 0.5);
     });
 }
 
-// An atabaque: a tall, slender drum of staves standing in its wooden stand, far taller for its
-// head than a conga and with no metal on it. What a crew knows it by is drawn boldest: the
-// staves as broad bands of light and darker wood down the whole body, the ropes running straight
-// down them from the head's hoop to a rope ring low on the body (a rope zig-zagging down read as
-// a djembe's), the ring of big light wooden wedges driven in under that ring like teeth all round
-// the foot, one under each rope, and the white cloth sash tied round its middle in a bow, its two ends
-// hanging down the front. Legs splayed out from under it drew a goblet's foot and the whole read as a djembe,
-// so the stand's legs come straight down either side of the barrel, and a thin iron hoop binds the staves
-// just above the foot, as a cooper's barrel is bound; no collar or lugs, which would make it a conga.
+// An atabaque: a tall, slender drum of staves standing upright in its wooden stand, far taller for
+// its head than a conga. What a crew knows it by is drawn boldest: the staves as broad bands of
+// light and darker wood down the whole body, bound by thin iron hoops under the head and above the
+// foot as a cooper's barrel is; the ropes running straight down them from the head's hoop to a
+// rope ring low on the body (a rope zig-zagging down read as a djembe's), with a ring of big light
+// wooden wedges driven in under it like teeth, one under each rope; and the white cloth sash tied
+// round its upper body. The stand is a frame of dark wood: a collar round the drum's waist on two legs
+// that come straight down either side of it to the floor, tied by a rail low behind it. Legs splayed
+// out from under the drum drew a goblet's foot and read as a djembe; a bow with long ends on the
+// sash crossed the staves like a ribbon and hid them.
 Drawing atabaque() {
     const double r = 7.5, len = 46, w = 2 * r + 8, ry = r * 0.62;
     const QColor wedge{226, 188, 124}, cloth{246, 244, 236}, clothShade{206, 204, 198};
     return drawing(w, ry + len + 3, [=](QPainter &p) {
         const QPointF c(w / 2, ry + 1);
-        const double bot = c.y() + len;
-        for (double s : {-1.0, 1.0}) // the stand's legs, upright either side of the barrel to the floor
-            rod(p, {c.x() + s * (w / 2 - 1), c.y() + len * 0.4}, {c.x() + s * (w / 2 - 1), bot + 1}, 1.2,
-                colour::woodDark);
-        // the stand's rail behind the barrel, joining the legs' tops
-        rod(p, {c.x() - (w / 2 - 1), c.y() + len * 0.4}, {c.x() + (w / 2 - 1), c.y() + len * 0.4}, 1.2,
-            colour::woodDark);
-        QPainterPath b; // a tall, slender barrel: a little fuller than the head, the foot narrower
+        const double bot = c.y() + len, collarY = c.y() + len * 0.4, legX = w / 2 - 1.2;
+        // the stand's rail low behind the drum, joining its legs
+        rod(p, {c.x() - legX, bot - 6}, {c.x() + legX, bot - 6}, 1.2, colour::woodDeep);
+        QPainterPath b; // a tall, slender body: a little fuller than the head, then narrowing to its foot
         b.moveTo(c.x() - r, c.y());
-        b.cubicTo(c.x() - r * 1.15, c.y() + len * 0.3, c.x() - r * 1.0, c.y() + len * 0.7, c.x() - r * 0.7,
+        b.cubicTo(c.x() - r * 1.12, c.y() + len * 0.3, c.x() - r * 0.95, c.y() + len * 0.7, c.x() - r * 0.66,
                   bot - 1);
-        b.quadTo(c.x(), bot + 1.5, c.x() + r * 0.7, bot - 1);
-        b.cubicTo(c.x() + r * 1.0, c.y() + len * 0.7, c.x() + r * 1.15, c.y() + len * 0.3, c.x() + r, c.y());
+        b.quadTo(c.x(), bot + 1.5, c.x() + r * 0.66, bot - 1);
+        b.cubicTo(c.x() + r * 0.95, c.y() + len * 0.7, c.x() + r * 1.12, c.y() + len * 0.3, c.x() + r, c.y());
         b.closeSubpath();
         path(p, b, colour::woodMid);
-        const double ringY = c.y() + len * 0.66, sashY = c.y() + len * 0.3;
+        const double ringY = c.y() + len * 0.66, sashY = c.y() + len * 0.27;
         p.save();
         p.setClipPath(b);
         // the staves, broad bands of light and darker wood down the whole body, bending in a
@@ -605,7 +605,7 @@ Drawing atabaque() {
         const QColor staveLight = colour::woodMid, staveDark = colour::woodDark;
         for (int i = 0; i < 7; ++i) {
             const double x0 = c.x() - r * 1.2 + i * r * 2.4 / 7, x1 = x0 + r * 2.4 / 7;
-            const auto in = [&](double x) { return x * 0.85 + c.x() * 0.15; };
+            const auto in = [&](double x) { return x * 0.8 + c.x() * 0.2; };
             poly(p, QPolygonF({{x0, c.y()}, {x1, c.y()}, {in(x1), bot + 1}, {in(x0), bot + 1}}),
                  i % 2 ? staveDark : staveLight, 0);
             line(p, {x0, c.y()}, {in(x0), bot + 1}, colour::woodDeep, 0.6);
@@ -613,18 +613,21 @@ Drawing atabaque() {
         // the ropes straight down the staves from the head's hoop, each to its wedge, thin and
         // pale so the staves show between them
         const int n = 6;
-        const auto xAt = [&](int i) { return c.x() - r * 1.0 + i * r * 2.0 / (n - 1); };
+        const auto xAt = [&](int i) { return c.x() - r * 0.98 + i * r * 1.96 / (n - 1); };
         for (int i = 0; i < n; ++i) {
             const double u = (xAt(i) - c.x()) / r;
             const QPointF from(xAt(i), c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)) - 0.3),
                 to(xAt(i), ringY + 1);
             line(p, from, to, rope, 0.9);
         }
+        // the iron hoops binding the staves, one under the head and one just above the foot, over
+        // the ropes so each shows whole
+        for (const double y : {c.y() + ry + 2.2, bot - 4.5}) {
+            line(p, {c.x() - r * 1.3, y}, {c.x() + r * 1.3, y}, colour::outline, 3.0);
+            line(p, {c.x() - r * 1.3, y}, {c.x() + r * 1.3, y}, colour::metalLight, 1.8);
+        }
         line(p, {c.x() - r * 1.3, ringY}, {c.x() + r * 1.3, ringY}, colour::outline, 2.2); // the rope ring
         line(p, {c.x() - r * 1.3, ringY}, {c.x() + r * 1.3, ringY}, rope, 1.0);
-        // the iron hoop just above the foot
-        line(p, {c.x() - r * 1.3, bot - 4.5}, {c.x() + r * 1.3, bot - 4.5}, colour::outline, 3.0);
-        line(p, {c.x() - r * 1.3, bot - 4.5}, {c.x() + r * 1.3, bot - 4.5}, colour::metalLight, 1.8);
         p.restore();
         for (int i = 0; i < n; ++i) { // the wedges under the ring, big light teeth all round the lower body
             const double x = xAt(i), hw = i == 0 || i == n - 1 ? 1.1 : 1.35;
@@ -635,20 +638,27 @@ Drawing atabaque() {
                             {x - hw * 0.4, ringY + 7}}),
                  wedge, 0.45);
         }
-        // the cloth sash tied round the middle, its bow in front and the two ends hanging down
-        const double half = r * 1.14;
-        box(p, QRectF(c.x() - half - 0.5, sashY, 2 * half + 1, 4), cloth, 0.8, 0.7);
-        line(p, {c.x() - half, sashY + 2.8}, {c.x() + half, sashY + 2.8}, clothShade, 0.6);
-        const QPointF knot(c.x(), sashY + 2);
-        for (double dx : {-1.0, 1.0}) // its two ends hanging down the front
-            poly(p,
-                 QPolygonF({knot + QPointF(dx * 0.5 - 1.1, 0), knot + QPointF(dx * 0.5 + 1.1, 0),
-                            knot + QPointF(dx * 3.0 + 1.2, 11), knot + QPointF(dx * 3.0 - 1.2, 11)}),
-                 cloth, 0.9);
-        for (double sx : {-1.0, 1.0}) // the bow's two loops
-            poly(p, QPolygonF({knot, knot + QPointF(sx * 5.0, -3.2), knot + QPointF(sx * 5.0, 3.2)}), cloth,
-                 0.9);
-        disc(p, knot, 1.3, clothShade, 0.5);
+        // the cloth sash tied round the upper body, its knot in front
+        const double half = r * 1.1;
+        box(p, QRectF(c.x() - half - 0.5, sashY, 2 * half + 1, 4.4), cloth, 0.8, 0.7);
+        line(p, {c.x() - half, sashY + 3.4}, {c.x() + half, sashY + 3.4}, clothShade, 0.6);
+        disc(p, {c.x() + 1.5, sashY + 2.2}, 1.6, cloth, 0.7);
+        // the stand: its legs either side down to the floor and the collar round the drum's waist
+        for (double s : {-1.0, 1.0})
+            rod(p, {c.x() + s * legX, collarY - 1}, {c.x() + s * legX, bot + 1}, 1.6, colour::woodDark);
+        // the collar's front curves round the drum as its head's rim does, so it reads as a ring
+        // the drum stands in and not a shelf across it
+        const double cw = r * 1.06, sag = cw * 0.62 * 0.8;
+        QPainterPath collar;
+        collar.moveTo(c.x() - legX - 1, collarY);
+        collar.lineTo(c.x() - cw, collarY);
+        collar.arcTo(QRectF(c.x() - cw, collarY - sag, 2 * cw, 2 * sag), 180, 180);
+        collar.lineTo(c.x() + legX + 1, collarY);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(colour::outline, 3.6, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.drawPath(collar);
+        p.setPen(QPen(colour::woodDark, 2.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.drawPath(collar);
         ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), colour::woodDark);
         ellipse(p, QRectF(c.x() - r + 1.3, c.y() - ry + 1.1, 2 * r - 2.6, 2 * ry - 2.2), hide, 0.6);
     });
