@@ -2139,6 +2139,47 @@ TEST(Families, AClipboardIsAnUprightSheetUnderItsClipNotAWidePaleBlock) {
         << label << ": " << clip << " clip pixels over a sheet " << sheet.width() << " px wide";
 }
 
+TEST(Families, TheManWithFoldedArmsCrossesHisSleevesWithNoPaleBarBetweenHisHands) {
+    // Folded arms are told from a harmonica at the mouth by what lies across the chest below the
+    // face: two sleeves in the shirt's colour from one elbow to the other, the one on top
+    // slanting across the other, with only small hands at their ends. Bare forearms side by side
+    // made one long pale bar between the hands, which is what a harmonica held there looks like.
+    const QImage image = frontAt1x(QStringLiteral("Man1")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull());
+    const int w = image.width(), h = image.height(), below = h * 3 / 4; // under the chin
+    const QColor shirt(78, 104, 150), lit = shirt.lighter(120);
+    int longestPale = 0; // bare skin in one run along a row
+    for (int y = below; y < h; ++y)
+        for (int x = 0, run = 0; x < w; ++x) {
+            run = woodOrSkin(image.pixel(x, y)) ? run + 1 : 0;
+            longestPale = std::max(longestPale, run);
+        }
+    EXPECT_LE(longestPale, w / 8) << "a pale bar " << longestPale << " px long across the chest";
+    // the sleeves reach across the middle of the chest, in front of the face: blue cloth, even
+    // where it blends into its outline
+    int sleeved = 0;
+    for (int x = w / 3; x < 2 * w / 3; ++x)
+        for (int y = h / 2; y < h; ++y)
+            if (const QRgb px = image.pixel(x, y); qBlue(px) - qRed(px) >= 25 && qBlue(px) >= 70) {
+                ++sleeved;
+                break;
+            }
+    EXPECT_GE(3 * sleeved, 2 * (2 * w / 3 - w / 3)) << sleeved << " middle columns show a sleeve";
+    // the top sleeve, a shade lighter, lies higher at one end than the other: it crosses
+    double rows[2] = {0, 0};
+    int counts[2] = {0, 0};
+    for (int y = h / 2; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (nearColour(image.pixel(x, y), lit, 10)) {
+                rows[2 * x / w] += y;
+                ++counts[2 * x / w];
+            }
+    ASSERT_GT(counts[0], 0);
+    ASSERT_GT(counts[1], 0);
+    EXPECT_GE(std::abs(rows[0] / counts[0] - rows[1] / counts[1]), 1.0)
+        << "the top sleeve lies level, left row " << rows[0] / counts[0] << ", right " << rows[1] / counts[1];
+}
+
 TEST(Families, TheGoboThrowsAWindowPatternNotARoundPool) {
     // Alone, a gobo light whose throw was a round dark disc with a bright star under a small body
     // read as a bell, a bulb or a tambourine, and a beam to a round pool with a star in it read as

@@ -128,7 +128,10 @@ struct Pose {
     // What is held higher than the shoulders (a violin under the chin), and what lies over the
     // hands (fingers on the valves, a bow across the strings): drawn in their height's turn.
     std::function<void()> onShoulders = {}, overHands = {};
-    double handRadius = 2.1;             // a hand that only touches the strings shows smaller
+    // the right hand's size (one that only touches the strings shows smaller), and the left's
+    double handRadius = 2.1, leftHandRadius = 2.1;
+    // long sleeves down to the wrists: each forearm in its sleeve's colour, not bare
+    QColor rightSleeve = {}, leftSleeve = {};
     std::function<void()> overHead = {}; // held at the mouth, in front of the face
 };
 
@@ -138,11 +141,11 @@ void paintHand(QPainter &p, QPointF at, double r, QColor skin) {
 }
 
 void paintArm(QPainter &p, const Person &who, QPointF shoulder, QPointF elbow, QPointF hand,
-              double handRadius) {
+              double handRadius, QColor sleeve = {}) {
     if (elbow.isNull())
         elbow = shoulder + (hand - shoulder) * 0.45;
     const QPointF sleeveEnd = shoulder + (elbow - shoulder) * 0.9;
-    limb(p, elbow, hand, 3.0, who.skinTone);
+    limb(p, elbow, hand, 3.0, sleeve.isValid() ? sleeve : who.skinTone);
     limb(p, shoulder, sleeveEnd, 4.6, who.shirt);
     paintHand(p, hand, handRadius, who.skinTone);
 }
@@ -892,8 +895,19 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw) {
         switch (who.stance) {
         case Stance::Down:
             break;
-        case Stance::Folded: // forearms crossed over the chest
-            return {{hw - 4, 6}, {-hw + 4, 7.5}, {-hw - 0.5, 6}, {hw + 0.5, 7.5}};
+        case Stance::Folded: {
+            // Arms folded in long sleeves: each forearm runs across the chest from its elbow to
+            // the other arm, in the shirt's colour, the left one lying over the right and a
+            // shade lighter where it catches the light, so the two read as crossed. The right
+            // hand is tucked away under the left arm; the left one grips the right arm above the
+            // elbow, small. Bare forearms side by side made one pale bar held across the chest,
+            // which read as a harmonica at the mouth.
+            Pose pose{{hw - 2.2, 7.8}, {-hw + 2.2, 4.0}, {-hw - 0.5, 6}, {hw + 0.5, 7.5}};
+            pose.handRadius = pose.leftHandRadius = 1.5;
+            pose.rightSleeve = who.shirt;
+            pose.leftSleeve = who.shirt.lighter(120);
+            return pose;
+        }
         case Stance::Hips: // elbows out wide, hands on the hips
             return {{-hw + 3, 5}, {hw - 3, 5}, {-hw - 6, 2}, {hw + 6, 2}};
         case Stance::Pointing: // the right arm out straight toward the audience
@@ -941,8 +955,8 @@ void paintPerson(QPainter &p, const Person &who) {
     paintBody(p, who, hw);
     if (pose.onShoulders)
         pose.onShoulders();
-    paintArm(p, who, {-hw + 2.5, 0.5}, pose.rightElbow, pose.rightHand, pose.handRadius);
-    paintArm(p, who, {hw - 2.5, 0.5}, pose.leftElbow, pose.leftHand, 2.1);
+    paintArm(p, who, {-hw + 2.5, 0.5}, pose.rightElbow, pose.rightHand, pose.handRadius, pose.rightSleeve);
+    paintArm(p, who, {hw - 2.5, 0.5}, pose.leftElbow, pose.leftHand, pose.leftHandRadius, pose.leftSleeve);
     if (pose.overHands)
         pose.overHands();
     paintHead(p, who);
