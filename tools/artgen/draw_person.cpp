@@ -913,24 +913,24 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw) {
         case Stance::Pointing: // the right arm out straight toward the audience
             return {{-hw - 3, 20}, {hw + 1.5, 7}, {-hw - 2, 10}, {hw + 1, 3}};
         case Stance::Clipboard: {
-            // A clipboard held up in front of her, gripped by both long sides and tipped a
-            // little: an upright board narrower than her head, its dark clip biting the top edge,
-            // a sheet with a few ragged lines of writing. It lies over her forearms with her hands
-            // over its edges, so it reads as held, not as a seat or a box under her.
-            Pose pose{{-4.8, 13.9}, {4.8, 13.9}, {-hw + 1, 6}, {hw - 1, 6}};
+            // A clipboard held in her left hand against her side, tipped out at a slant: a brown
+            // board, a white sheet with a few ragged lines of writing, a small silver clip
+            // biting its top edge, her hand over the board's outer edge. Her right arm hangs
+            // relaxed. A pale box held level and centred in both hands read as a squeezebox.
+            Pose pose{{-hw + 1, 8.5}, {7.6, 11.5}, {-hw, 3.5}, {hw - 1, 6}};
             pose.overHands = [&p, &who, pose] {
+                const double w = 8, h = 9.4;
                 p.save();
-                p.translate(0, 11.9);
-                p.rotate(5);
-                outlined(p, rect(-3.7, -4.0, 7.4, 8.0, 0.6), woodMid, 0.8);
-                outlined(p, rect(-2.8, -3.0, 5.6, 5.9), QColor(240, 238, 228), 0.5);
+                p.translate(3.6, 10.7);
+                p.rotate(20);
+                outlined(p, rect(-w / 2, -h / 2, w, h, 0.6), woodMid, 0.8);
+                outlined(p, rect(-w / 2 + 1.6, -h / 2 + 1.3, w - 3.2, h - 2.8), QColor(244, 242, 234), 0.5);
                 const QColor ink(136, 138, 150);
-                for (const auto &[y, end] : {std::pair{-1.1, 1.8}, {0.5, 0.6}, {2.1, 1.4}})
+                for (const auto &[y, end] : {std::pair{-0.8, 1.8}, {0.8, 0.6}, {2.4, 1.4}})
                     line(p, {-1.8, y}, {end, y}, ink, 0.5);
-                outlined(p, rect(-2.3, -4.7, 4.6, 2.0, 0.5), metalDark, 0.8);
+                outlined(p, rect(-2.0, -h / 2 - 0.6, 4.0, 2.0, 0.5), metalLight, 0.8);
                 p.restore();
-                for (const QPointF hand : {pose.rightHand, pose.leftHand})
-                    paintHand(p, hand, pose.handRadius, who.skinTone);
+                paintHand(p, pose.leftHand, pose.leftHandRadius, who.skinTone);
             };
             return pose;
         }
