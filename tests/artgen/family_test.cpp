@@ -2075,10 +2075,11 @@ TEST(Families, ThePersonalMixersHeadphonesShowTheirCushionsFacingEachOther) {
     EXPECT_TRUE(seen.contains(QStringLiteral("+#.#+"))) << qPrintable(seen);
 }
 
-TEST(Families, AClipboardIsAnUprightSheetUnderItsClipNotAWidePaleBlock) {
-    // A clipboard held in front of someone is told from a seat or a box under them by being an
-    // upright sheet, narrower than a head, with a dark metal clip across its top edge. Drawn as a
-    // wide pale block under the figure it reads as a box drum the person sits on.
+TEST(Families, AClipboardIsASheetOnABrownBoardInOneHandNotABoxBetweenTwo) {
+    // A clipboard is told from a squeezebox by how it is held and what it is made of: one hand
+    // on the board's edge and the other arm hanging apart from it, a white sheet narrower than a
+    // head on a brown board, a small silver clip at its top. A pale box held between both hands
+    // reads as an accordion or a concertina, and drawn wide under the figure as a box drum.
     const char *const label = "Woman1"; // the woman with a clipboard
     const QImage image = frontAt1x(QString::fromLatin1(label)).convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(image.isNull());
@@ -2125,18 +2126,81 @@ TEST(Families, AClipboardIsAnUprightSheetUnderItsClipNotAWidePaleBlock) {
             }
         }
     ASSERT_FALSE(sheet.isEmpty()) << label << ": no sheet found";
-    EXPECT_LE(sheet.width(), sheet.height()) << label << ": sheet " << sheet.width() << "x" << sheet.height();
     EXPECT_LE(sheet.width(), image.width() / 4) << label << ": sheet " << sheet.width() << " px wide";
-    // the clip: grey metal, darker than the sheet but not an outline's black, on the two rows
-    // just above the sheet and over at least half its width
+    // the board: brown round the sheet, darker than skin and warmer than the red shirt
+    const auto brown = [&](QRgb px) {
+        return qRed(px) - qBlue(px) > 25 && qGreen(px) - qBlue(px) > 12 && qGray(px) < 140;
+    };
+    const QRect ring = sheet.adjusted(-2, -2, 2, 2) & image.rect();
+    int board = 0;
+    for (int y = ring.top(); y <= ring.bottom(); ++y)
+        for (int x = ring.left(); x <= ring.right(); ++x)
+            board += !sheet.contains(x, y) && brown(image.pixel(x, y)) ? 1 : 0;
+    EXPECT_GE(board, sheet.height()) << label << ": " << board << " board pixels round the sheet";
+    // the clip: light grey metal, darker than the sheet, in the rows just over it
     int clip = 0;
-    for (int y = std::max(0, sheet.top() - 2); y < sheet.top(); ++y)
-        for (int x = sheet.left(); x <= sheet.right(); ++x) {
+    for (int y = std::max(0, sheet.top() - 3); y < sheet.top() + 1; ++y)
+        for (int x = sheet.left() - 1; x <= sheet.right() + 1; ++x) {
             const QRgb px = image.pixel(x, y);
-            clip += qGray(px) >= 45 && qGray(px) <= 150 && spread(px) <= 24 ? 1 : 0;
+            clip += qGray(px) >= 150 && qGray(px) <= 225 && spread(px) <= 12 ? 1 : 0;
         }
-    EXPECT_GE(2 * clip, sheet.width())
-        << label << ": " << clip << " clip pixels over a sheet " << sheet.width() << " px wide";
+    EXPECT_GE(clip, 2) << label << ": " << clip << " silver clip pixels over the sheet";
+    // the hands: skin close beside the sheet on one side only, in its rows, and the other hand
+    // hanging at her side well apart from it, level with the board or a little above it
+    int near[2] = {0, 0}, apart = 0;
+    for (int y = std::max(0, sheet.top() - 2); y <= sheet.bottom(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (!nearColour(image.pixel(x, y), colour::skin, 24))
+                continue;
+            const int off = x < sheet.left() ? sheet.left() - x : x > sheet.right() ? x - sheet.right() : 0;
+            if (off > 0 && off <= 3 && y >= sheet.top())
+                ++near[x > sheet.right() ? 1 : 0];
+            apart += off > 5 ? 1 : 0;
+        }
+    EXPECT_TRUE((near[0] > 0) != (near[1] > 0))
+        << label << ": hands beside the sheet, " << near[0] << " px left and " << near[1] << " px right";
+    EXPECT_GT(apart, 0) << label << ": no hand hangs apart from the board";
+}
+
+TEST(Families, TheManWithFoldedArmsCrossesHisSleevesWithNoPaleBarBetweenHisHands) {
+    // Folded arms are told from a harmonica at the mouth by what lies across the chest below the
+    // face: two sleeves in the shirt's colour from one elbow to the other, the one on top
+    // slanting across the other, with only small hands at their ends. Bare forearms side by side
+    // made one long pale bar between the hands, which is what a harmonica held there looks like.
+    const QImage image = frontAt1x(QStringLiteral("Man1")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull());
+    const int w = image.width(), h = image.height(), below = h * 3 / 4; // under the chin
+    const QColor shirt(78, 104, 150), lit = shirt.lighter(120);
+    int longestPale = 0; // bare skin in one run along a row
+    for (int y = below; y < h; ++y)
+        for (int x = 0, run = 0; x < w; ++x) {
+            run = woodOrSkin(image.pixel(x, y)) ? run + 1 : 0;
+            longestPale = std::max(longestPale, run);
+        }
+    EXPECT_LE(longestPale, w / 8) << "a pale bar " << longestPale << " px long across the chest";
+    // the sleeves reach across the middle of the chest, in front of the face: blue cloth, even
+    // where it blends into its outline
+    int sleeved = 0;
+    for (int x = w / 3; x < 2 * w / 3; ++x)
+        for (int y = h / 2; y < h; ++y)
+            if (const QRgb px = image.pixel(x, y); qBlue(px) - qRed(px) >= 25 && qBlue(px) >= 70) {
+                ++sleeved;
+                break;
+            }
+    EXPECT_GE(3 * sleeved, 2 * (2 * w / 3 - w / 3)) << sleeved << " middle columns show a sleeve";
+    // the top sleeve, a shade lighter, lies higher at one end than the other: it crosses
+    double rows[2] = {0, 0};
+    int counts[2] = {0, 0};
+    for (int y = h / 2; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (nearColour(image.pixel(x, y), lit, 10)) {
+                rows[2 * x / w] += y;
+                ++counts[2 * x / w];
+            }
+    ASSERT_GT(counts[0], 0);
+    ASSERT_GT(counts[1], 0);
+    EXPECT_GE(std::abs(rows[0] / counts[0] - rows[1] / counts[1]), 1.0)
+        << "the top sleeve lies level, left row " << rows[0] / counts[0] << ", right " << rows[1] / counts[1];
 }
 
 TEST(Families, TheGoboThrowsAWindowPatternNotARoundPool) {

@@ -128,7 +128,10 @@ struct Pose {
     // What is held higher than the shoulders (a violin under the chin), and what lies over the
     // hands (fingers on the valves, a bow across the strings): drawn in their height's turn.
     std::function<void()> onShoulders = {}, overHands = {};
-    double handRadius = 2.1;             // a hand that only touches the strings shows smaller
+    // the right hand's size (one that only touches the strings shows smaller), and the left's
+    double handRadius = 2.1, leftHandRadius = 2.1;
+    // long sleeves down to the wrists: each forearm in its sleeve's colour, not bare
+    QColor rightSleeve = {}, leftSleeve = {};
     std::function<void()> overHead = {}; // held at the mouth, in front of the face
 };
 
@@ -138,11 +141,11 @@ void paintHand(QPainter &p, QPointF at, double r, QColor skin) {
 }
 
 void paintArm(QPainter &p, const Person &who, QPointF shoulder, QPointF elbow, QPointF hand,
-              double handRadius) {
+              double handRadius, QColor sleeve = {}) {
     if (elbow.isNull())
         elbow = shoulder + (hand - shoulder) * 0.45;
     const QPointF sleeveEnd = shoulder + (elbow - shoulder) * 0.9;
-    limb(p, elbow, hand, 3.0, who.skinTone);
+    limb(p, elbow, hand, 3.0, sleeve.isValid() ? sleeve : who.skinTone);
     limb(p, shoulder, sleeveEnd, 4.6, who.shirt);
     paintHand(p, hand, handRadius, who.skinTone);
 }
@@ -885,31 +888,42 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw) {
         switch (who.stance) {
         case Stance::Down:
             break;
-        case Stance::Folded: // forearms crossed over the chest
-            return {{hw - 4, 6}, {-hw + 4, 7.5}, {-hw - 0.5, 6}, {hw + 0.5, 7.5}};
+        case Stance::Folded: {
+            // Arms folded in long sleeves: each forearm runs across the chest from its elbow to
+            // the other arm, in the shirt's colour, the left one lying over the right and a
+            // shade lighter where it catches the light, so the two read as crossed. The right
+            // hand is tucked away under the left arm; the left one grips the right arm above the
+            // elbow, small. Bare forearms side by side made one pale bar held across the chest,
+            // which read as a harmonica at the mouth.
+            Pose pose{{hw - 2.2, 7.8}, {-hw + 2.2, 4.0}, {-hw - 0.5, 6}, {hw + 0.5, 7.5}};
+            pose.handRadius = pose.leftHandRadius = 1.5;
+            pose.rightSleeve = who.shirt;
+            pose.leftSleeve = who.shirt.lighter(120);
+            return pose;
+        }
         case Stance::Hips: // elbows out wide, hands on the hips
             return {{-hw + 3, 5}, {hw - 3, 5}, {-hw - 6, 2}, {hw + 6, 2}};
         case Stance::Pointing: // the right arm out straight toward the audience
             return {{-hw - 3, 20}, {hw + 1.5, 7}, {-hw - 2, 10}, {hw + 1, 3}};
         case Stance::Clipboard: {
-            // A clipboard held up in front of her, gripped by both long sides and tipped a
-            // little: an upright board narrower than her head, its dark clip biting the top edge,
-            // a sheet with a few ragged lines of writing. It lies over her forearms with her hands
-            // over its edges, so it reads as held, not as a seat or a box under her.
-            Pose pose{{-4.8, 13.9}, {4.8, 13.9}, {-hw + 1, 6}, {hw - 1, 6}};
+            // A clipboard held in her left hand against her side, tipped out at a slant: a brown
+            // board, a white sheet with a few ragged lines of writing, a small silver clip
+            // biting its top edge, her hand over the board's outer edge. Her right arm hangs
+            // relaxed. A pale box held level and centred in both hands read as a squeezebox.
+            Pose pose{{-hw + 1, 8.5}, {7.6, 11.5}, {-hw, 3.5}, {hw - 1, 6}};
             pose.overHands = [&p, &who, pose] {
+                const double w = 8, h = 9.4;
                 p.save();
-                p.translate(0, 11.9);
-                p.rotate(5);
-                outlined(p, rect(-3.7, -4.0, 7.4, 8.0, 0.6), woodMid, 0.8);
-                outlined(p, rect(-2.8, -3.0, 5.6, 5.9), QColor(240, 238, 228), 0.5);
+                p.translate(3.6, 10.7);
+                p.rotate(20);
+                outlined(p, rect(-w / 2, -h / 2, w, h, 0.6), woodMid, 0.8);
+                outlined(p, rect(-w / 2 + 1.6, -h / 2 + 1.3, w - 3.2, h - 2.8), QColor(244, 242, 234), 0.5);
                 const QColor ink(136, 138, 150);
-                for (const auto &[y, end] : {std::pair{-1.1, 1.8}, {0.5, 0.6}, {2.1, 1.4}})
+                for (const auto &[y, end] : {std::pair{-0.8, 1.8}, {0.8, 0.6}, {2.4, 1.4}})
                     line(p, {-1.8, y}, {end, y}, ink, 0.5);
-                outlined(p, rect(-2.3, -4.7, 4.6, 2.0, 0.5), metalDark, 0.8);
+                outlined(p, rect(-2.0, -h / 2 - 0.6, 4.0, 2.0, 0.5), metalLight, 0.8);
                 p.restore();
-                for (const QPointF hand : {pose.rightHand, pose.leftHand})
-                    paintHand(p, hand, pose.handRadius, who.skinTone);
+                paintHand(p, pose.leftHand, pose.leftHandRadius, who.skinTone);
             };
             return pose;
         }
@@ -934,8 +948,8 @@ void paintPerson(QPainter &p, const Person &who) {
     paintBody(p, who, hw);
     if (pose.onShoulders)
         pose.onShoulders();
-    paintArm(p, who, {-hw + 2.5, 0.5}, pose.rightElbow, pose.rightHand, pose.handRadius);
-    paintArm(p, who, {hw - 2.5, 0.5}, pose.leftElbow, pose.leftHand, 2.1);
+    paintArm(p, who, {-hw + 2.5, 0.5}, pose.rightElbow, pose.rightHand, pose.handRadius, pose.rightSleeve);
+    paintArm(p, who, {hw - 2.5, 0.5}, pose.leftElbow, pose.leftHand, pose.leftHandRadius, pose.leftSleeve);
     if (pose.overHands)
         pose.overHands();
     paintHead(p, who);
