@@ -417,17 +417,21 @@ Drawing mellotron() {
         {{QPointF(w / 2, 14.5), QStringLiteral("MELLOTRON"), 3.6, QColor(226, 220, 200)}});
 }
 
-// A harpsichord, not a small grand: a painted case whose long straight bentside runs to a narrow
-// tail, pale soundboard with its rose and fine strings, and in front two manuals of piano keys
-// between the keyboard well's cheeks. The keys are laid on whole pixels, three to a natural, so
-// the sharps stay in their groups of two and three at 1x instead of blurring into a row of pins.
+// A harpsichord, not a small grand and not a zither: a long, narrow painted case with thick
+// walls, its straight spine and long bentside running to a short tail, no iron frame. At the
+// wide end two manuals of white naturals and black sharps sit between the keyboard well's
+// cheeks; behind them the nameboard, the wrest plank the strings start from, and the dark jack
+// rail lying across the whole case. Behind the rail the pale soundboard with its gilt rose, the
+// curving bridge and the thin strings running down to the tail. The keys are laid on whole
+// pixels, three to a natural, so the sharps stay in their groups of two and three at 1x instead
+// of blurring into a row of pins.
 void harpsichordManual(QPainter &p, double left, double top, int naturals, double depth) {
     const double key = 3, right = left + naturals * key;
-    p.fillRect(QRectF(left, top, right - left, depth), QColor(236, 228, 206));
+    p.fillRect(QRectF(left, top, right - left, depth), QColor(248, 246, 238));
     p.fillRect(QRectF(left, top + depth - 1, right - left, 1), QColor(120, 100, 80)); // the key ends
     // Naturals counted from the bass end at the spine: C D E F G A B; a sharp follows C, D, F, G, A.
     for (int i = 1; i < naturals; ++i) // faint joints: strong ones read as a picket of pins
-        p.fillRect(QRectF(right - i * key, top, 1, depth - 1), QColor(204, 194, 174));
+        p.fillRect(QRectF(right - i * key, top, 1, depth - 1), QColor(206, 204, 196));
     for (int i = 0; i + 1 < naturals; ++i)
         if (i % 7 != 2 && i % 7 != 6)
             p.fillRect(QRectF(right - (i + 1) * key - 1, top + std::floor(depth * 0.35), 2,
@@ -436,8 +440,9 @@ void harpsichordManual(QPainter &p, double left, double top, int naturals, doubl
 }
 
 Drawing harpsichord() {
-    const double w = 48, l = 118;
-    const QColor paint{58, 96, 74}, board{228, 204, 156}, gilt{214, 186, 110};
+    const double w = 48, l = 118, wall = 4.5;
+    const QColor paint{124, 40, 34}, paintLit{168, 70, 56}, board{234, 214, 168}, gilt{214, 186, 110},
+        plank{170, 118, 70}, string{150, 128, 92};
     return recorded([=](QPainter &p) {
         QPainterPath body; // spine on the right (bass), bentside on the left
         body.moveTo(0, 0);
@@ -447,35 +452,45 @@ Drawing harpsichord() {
         body.cubicTo(w - 20, l - 30, 2, l - 60, 0, 30);
         body.closeSubpath();
         outlined(p, body, paint, 1.2);
-        QPainterPath inner;
-        inner.moveTo(3, 23);
-        inner.lineTo(w - 3, 23);
-        inner.lineTo(w - 3, l - 3);
-        inner.lineTo(w - 9.5, l - 3);
-        inner.cubicTo(w - 21, l - 32, 5, l - 60, 3, 33);
-        inner.closeSubpath();
+        p.save(); // the light along the top of the case walls
+        p.setClipPath(body);
+        p.strokePath(body, QPen(paintLit, 3.2));
+        p.restore();
+        p.strokePath(body, QPen(colour::outline, 1.2));
+        // The inside of the case, from the nameboard to the tail, the walls standing round it.
+        const double top = 20;
+        QPainterPathStroker walls;
+        walls.setWidth(2 * wall);
+        walls.setJoinStyle(Qt::MiterJoin);
+        QPainterPath inside;
+        inside.addRect(QRectF(0, top, w, l));
+        const QPainterPath inner = body.subtracted(walls.createStroke(body)).intersected(inside).simplified();
         outlined(p, inner, board, 0.8);
         p.save();
         p.setClipPath(inner);
-        for (double x = 6; x < w - 3; x += 2.2) // the strings run from the keys to the tail
-            line(p, {x, 23}, {x + 1, l}, QColor(150, 130, 96), 0.4);
+        p.fillRect(QRectF(0, top, w, 2), woodDark);         // the nameboard
+        p.fillRect(QRectF(0, top + 2, w, 6), plank);        // the wrest plank
+        for (double x = wall + 1.5; x < w - wall; x += 2.2) // the strings, from the plank to the tail
+            line(p, {x, top + 3}, {x + 1, l}, string, 0.4);
         p.setPen(QPen(woodDark, 1.0));
         p.setBrush(Qt::NoBrush);
         QPainterPath bridge;
-        bridge.moveTo(6, 40);
-        bridge.cubicTo(12, 70, w - 14, 95, w - 7, l - 8);
+        bridge.moveTo(11, 36); // the bridge follows the bentside, well in from it
+        bridge.cubicTo(15, 64, w - 13, 86, w - 9, l - 10);
         p.drawPath(bridge);
+        p.strokePath(inner, QPen(QColor(110, 84, 56), 2.2)); // the walls' shadow on the board
         p.restore();
-        outlined(p, ellipse({16, 56}, 4.5, 4.5), gilt, 0.6); // the rose
-        outlined(p, ellipse({16, 56}, 2.2, 2.2), woodDark, 0.4);
-        // The keyboard well: a dark floor between the cheeks, which stand out past the keys.
-        p.fillRect(QRectF(3, 0, w - 6, 22), woodDark);
-        for (double x : {0.0, w - 3})
-            p.fillRect(QRectF(x + 0.6, 0.6, 2.4 - 0.6 * (x > 0 ? -1 : 0), 0.9), gilt);
+        p.strokePath(inner, QPen(gilt, 0.8)); // the moulding along the walls' inner edge
+        // the jack rail across the case, over the jacks just behind the wrest plank
+        outlined(p, rect(wall - 0.5, top + 8, w - 2 * wall + 1, 3.5, 0.5), woodDeep, 0.7);
+        line(p, {wall + 0.5, top + 8.9}, {w - wall - 0.5, top + 8.9}, woodMid, 0.6);
+        outlined(p, ellipse({27, 56}, 4.5, 4.5), gilt, 0.6); // the rose, between the bridge and the spine
+        outlined(p, ellipse({27, 56}, 2.2, 2.2), woodDark, 0.4);
+        // The keyboard well: a dark floor between the cheeks, the keys filling it.
+        p.fillRect(QRectF(3, 0.6, w - 6, top - 0.6), woodDeep);
         harpsichordManual(p, 3, 2, 14, 9);                       // the lower manual, nearer the player
         p.fillRect(QRectF(3, 11, w - 6, 1), QColor(40, 30, 24)); // the upper manual's edge and shadow
         harpsichordManual(p, 3, 12, 14, 8);                      // the upper manual
-        p.fillRect(QRectF(3, 20, w - 6, 3), woodDark);           // the name board behind the keys
     });
 }
 
