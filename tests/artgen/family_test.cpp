@@ -1016,6 +1016,27 @@ TEST(Families, TheHarpsichordIsAKeyboardInAThickPaintedCaseNotAZither) {
     EXPECT_TRUE(anyRow(rail + 1, rail + 7, board, 0.5)) << "the soundboard behind the rail at " << rail;
 }
 
+TEST(Families, ASpeakerOnAStandStandsOnItsTripodsThreeFeet) {
+    // Bare thin legs reaching out from behind the box read as a flown box's rigging. On the floor
+    // the tripod's legs spread well past the box, each ending in a black rubber foot: the picture's
+    // leftmost, rightmost and lowest ink is a foot, and the box's widest dark row spans no more
+    // than 60% of the picture's width.
+    const QImage image = frontAt1x(QStringLiteral("SpeakeronStand"));
+    ASSERT_FALSE(image.isNull());
+    const int w = image.width(), h = image.height();
+    const auto dark = [](QRgb c) { return qGray(c) < 40; };
+    const struct {
+        const char *where;
+        QRect band;
+    } feet[] = {
+        {"left", QRect(0, 0, 3, h)}, {"right", QRect(w - 3, 0, 3, h)}, {"front", QRect(0, h - 3, w, 3)}};
+    for (const auto &f : feet)
+        EXPECT_GE(pixelsWhere(image.copy(f.band), 0, dark), 4) << "no foot at the " << f.where << " edge";
+    const int box = fullestRow(image, dark).second;
+    EXPECT_LE(box, w * 0.6) << "the box's widest dark row, in a picture " << w << " wide";
+    EXPECT_GE(box, w * 0.35) << "the box's widest dark row, in a picture " << w << " wide";
+}
+
 TEST(Families, SmallGuitarsCountTheirCoursesAcrossTheLowerBoutAt1x) {
     // Alone, a cuatro and a tiple are told from a guitar by their courses: across the lower bout,
     // between the hole and the bridge, the cuatro shows four bright strings, and the tiple four

@@ -92,10 +92,15 @@ void poleTop(QPainter &p, QRectF r) {
     cone(p, {cx, grille.bottom() - wr - 1}, wr);
 }
 
-// A speaker on a tripod stand: the legs reach well beyond the box. With a sub, the top rides
-// the sub's pole: the sub's face with its one cone at the bottom, the bare pole rising from the
-// cup on its top, and the full-range top with its horn and woofer standing clear above, the
-// floor showing either side of the pole so the two boxes never merge into one.
+// A speaker on a tripod stand, standing on the floor: a small box seen from above, its horn
+// and woofer facing the audience, on the pole whose collar shows just in front of the box's
+// face. From the collar the three legs spread wide on the floor, two back past the box's sides
+// and one toward the audience, each ending in a black rubber foot. The feet and the collar set
+// it on the floor; bare thin legs reaching out from behind the box read as a flown box's rigging.
+// With a sub, the top rides the sub's pole instead: the sub's face with its one cone at the
+// bottom, the bare pole rising from the cup on its top, and the full-range top with its horn and
+// woofer standing clear above, the floor showing either side of the pole so the two boxes never
+// merge into one.
 Drawing onStand(bool withSub) {
     const double w = withSub ? 36 : 40, h = withSub ? 62 : 38;
     std::vector<Caption> caps;
@@ -111,8 +116,17 @@ Drawing onStand(bool withSub) {
                 disc(p, {poleX, subTop + 2.4}, 2.0, colour::metalDark, 0.8);  // its cup in the sub's top
                 poleTop(p, QRectF(poleX - 11, 0, 22, 24));
             } else {
-                tripod(p, {w / 2, h / 2 - 2}, 19, 90, colour::metal, 1.4);
-                speakerBox(p, QRectF(w / 2 - 10, h / 2 - 12, 20, 21), {13});
+                const QPointF hub(w / 2, 24);
+                const double foot = 2.2;
+                const QColor rubber{22, 22, 24};
+                for (const QPointF tip :
+                     {QPointF(hub.x(), 34.5), QPointF(hub.x() - 15.8, 8), QPointF(hub.x() + 15.8, 8)}) {
+                    rod(p, hub, tip, 1.8, colour::metal);
+                    disc(p, tip, foot, rubber, 0.8);
+                }
+                rod(p, {hub.x(), hub.y() - 6}, hub, 2.6, colour::metalDark); // the pole under the box
+                disc(p, hub, 2.2, colour::metalDark, 0.8);                   // the legs' collar on it
+                speakerBox(p, QRectF(w / 2 - 9, 5, 18, 16), {8});
             }
         },
         caps);
