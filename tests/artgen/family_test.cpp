@@ -965,6 +965,78 @@ TEST(Families, TheHarpsichordsTwoManualsShowTheirSharpsInGroupsOfTwoAndThree) {
     EXPECT_EQ(runsOf(0, image.height() / 4, sharpsInGroups), 2) << "bands of rows with grouped sharps";
 }
 
+TEST(Families, TheHarpsichordIsAKeyboardInAThickPaintedCaseNotAZither) {
+    // Alone, a pale string field in a thin green rim read as a zither. The case's painted walls
+    // stand thick down both sides; the manuals' naturals are white, not ivory; and across the whole
+    // case behind the manuals lies the dark jack rail, the wrest plank's lighter wood between it and
+    // the keys and the pale soundboard right behind it. A nameboard straight onto the soundboard is
+    // no jack rail.
+    const QImage image = frontAt1x(QStringLiteral("Harpsichord"));
+    ASSERT_FALSE(image.isNull());
+    const int h = image.height();
+    const auto share = [&](int y, const std::function<bool(QRgb)> &wanted) {
+        const int width = rowWidth(image, y);
+        return width ? double(pixelsWhere(image.copy(0, y, image.width(), 1), 0, wanted)) / width : 0.0;
+    };
+    const auto paint = [](QRgb c) { return qRed(c) >= 100 && qRed(c) - qGreen(c) >= 50 && qGreen(c) < 80; };
+    for (const double at : {0.4, 0.6, 0.8}) {
+        const int y = int(h * at);
+        const auto [left, right] = rowSpan(image, y);
+        int walls[2] = {0, 0};
+        for (int i = 0; i < 6; ++i) {
+            walls[0] += paint(image.pixel(left + i, y));
+            walls[1] += paint(image.pixel(right - i, y));
+        }
+        EXPECT_GE(walls[0], 3) << "the bentside's wall, row " << y;
+        EXPECT_GE(walls[1], 3) << "the spine's wall, row " << y;
+    }
+    const auto white = [](QRgb c) {
+        return qGray(c) >= 240 &&
+               std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}) <= 16;
+    };
+    double whitest = 0;
+    for (int y = 0; y < h / 4; ++y)
+        whitest = std::max(whitest, share(y, white));
+    EXPECT_GE(whitest, 0.45) << "the widest row of white naturals, over the case's width";
+    const auto darkWood = [](QRgb c) { return qGray(c) < 80 && qRed(c) - qBlue(c) >= 25; };
+    const auto plank = [](QRgb c) { return qGray(c) >= 100 && qGray(c) <= 170 && qRed(c) - qBlue(c) >= 50; };
+    const auto board = [](QRgb c) { return qGray(c) >= 180 && c != qRgb(255, 255, 255); };
+    int rail = -1;
+    for (int y = h / 8; y < h / 3 && rail < 0; ++y)
+        rail = share(y, darkWood) >= 0.75 ? y : -1;
+    ASSERT_GE(rail, 0) << "no dark bar across the case behind the manuals";
+    const auto anyRow = [&](int from, int to, const std::function<bool(QRgb)> &wanted, double least) {
+        for (int y = from; y < to; ++y)
+            if (share(y, wanted) >= least)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(anyRow(rail - 5, rail, plank, 0.6))
+        << "the wrest plank between the keys and the rail at " << rail;
+    EXPECT_TRUE(anyRow(rail + 1, rail + 7, board, 0.5)) << "the soundboard behind the rail at " << rail;
+}
+
+TEST(Families, ASpeakerOnAStandStandsOnItsTripodsThreeFeet) {
+    // Bare thin legs reaching out from behind the box read as a flown box's rigging. On the floor
+    // the tripod's legs spread well past the box, each ending in a black rubber foot: the picture's
+    // leftmost, rightmost and lowest ink is a foot, and the box's widest dark row spans no more
+    // than 60% of the picture's width.
+    const QImage image = frontAt1x(QStringLiteral("SpeakeronStand"));
+    ASSERT_FALSE(image.isNull());
+    const int w = image.width(), h = image.height();
+    const auto dark = [](QRgb c) { return qGray(c) < 40; };
+    const struct {
+        const char *where;
+        QRect band;
+    } feet[] = {
+        {"left", QRect(0, 0, 3, h)}, {"right", QRect(w - 3, 0, 3, h)}, {"front", QRect(0, h - 3, w, 3)}};
+    for (const auto &f : feet)
+        EXPECT_GE(pixelsWhere(image.copy(f.band), 0, dark), 4) << "no foot at the " << f.where << " edge";
+    const int box = fullestRow(image, dark).second;
+    EXPECT_LE(box, w * 0.6) << "the box's widest dark row, in a picture " << w << " wide";
+    EXPECT_GE(box, w * 0.35) << "the box's widest dark row, in a picture " << w << " wide";
+}
+
 TEST(Families, SmallGuitarsCountTheirCoursesAcrossTheLowerBoutAt1x) {
     // Alone, a cuatro and a tiple are told from a guitar by their courses: across the lower bout,
     // between the hole and the bridge, the cuatro shows four bright strings, and the tiple four
