@@ -510,13 +510,26 @@ Drawing wiredOnTheFloor() {
                                     "#......#", //
                                     " #....# ", //
                                     "  ####  "};
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x)
-                if (ball[y][x] != ' ')
-                    flat(p, QRectF(x, y, 1, 1), ball[y][x] == '#' ? colour::outline : mesh);
-        for (int y = 2; y < 7; y += 2) // the holes a pixel apart each way, the wires between them
-            for (int x = 2; x < 7; x += 2)
-                flat(p, QRectF(x, y, 1, 1), hole);
+        if (atPrintScale(p)) { // the same ball drawn round, its wires a fine grid
+            disc(p, {4, 4}, 4, mesh, 0.8);
+            p.save();
+            QPainterPath inside;
+            inside.addEllipse(QPointF(4, 4), 3.3, 3.3);
+            p.setClipPath(inside);
+            for (double d = 1.5; d < 7; d += 1.0) {
+                line(p, {d, 0}, {d, 8}, hole, 0.25);
+                line(p, {0, d}, {8, d}, hole, 0.25);
+            }
+            p.restore();
+        } else {
+            for (int y = 0; y < 8; ++y)
+                for (int x = 0; x < 8; ++x)
+                    if (ball[y][x] != ' ')
+                        flat(p, QRectF(x, y, 1, 1), ball[y][x] == '#' ? colour::outline : mesh);
+            for (int y = 2; y < 7; y += 2) // the holes a pixel apart each way, the wires between them
+                for (int x = 2; x < 7; x += 2)
+                    flat(p, QRectF(x, y, 1, 1), hole);
+        }
         flat(p, QRectF(2, 1, 2, 1), QColor(240, 242, 246)); // the light on its crown
         flat(p, QRectF(7, 1, 2, 6), micBlack);              // the collar under the ball
         flat(p, QRectF(9, 2, 3, 4), micBlack);              // the handle, narrowing to its tail
