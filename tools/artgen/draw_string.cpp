@@ -1,6 +1,6 @@
 // String instruments: guitars, basses, the violin family, banjos, lutes, harp, steels.
-#include "draw_instruments.h"
 #include "Shapes.h"
+#include "draw_instruments.h"
 
 #include <QHash>
 #include <cmath>
@@ -13,11 +13,9 @@ using namespace colour;
 
 const QColor knobBlack{36, 36, 38};
 
-
 // Tuners standing out of each side of the head in a comb, one per string: six a side on the
 // twelve-string, four on the mandolin. Zero: the head is drawn its own way.
-int combPegs(const Strung &s)
-{
+int combPegs(const Strung &s) {
     if (s.mark == Mark::TwelveString)
         return 6;
     if (s.mark == Mark::Mandolin)
@@ -26,26 +24,22 @@ int combPegs(const Strung &s)
 }
 
 // Where the i-th tuner post of a comb stands along the head, from its start.
-double combPost(int i)
-{
+double combPost(int i) {
     return 1 + 2 * i;
 }
 
 // A comb of tuners needs a long head: each a pixel wide with a pixel between them.
-double headLength(const Strung &s)
-{
+double headLength(const Strung &s) {
     const int comb = combPegs(s);
     return comb > 0 ? 2.0 * comb + 1 : std::max(5.0, s.neck * 0.2);
 }
 
 // Where the neck leaves the body, from the body's centre: a round body's rim meets it sooner.
-double neckStart(const Strung &s)
-{
+double neckStart(const Strung &s) {
     return s.body == Body::Round || s.body == Body::Gourd ? s.length * 0.4 : s.length * 0.42;
 }
 
-QPainterPath polygonPath(std::initializer_list<QPointF> points)
-{
+QPainterPath polygonPath(std::initializer_list<QPointF> points) {
     QPainterPath path;
     path.addPolygon(QPolygonF(points));
     path.closeSubpath();
@@ -56,8 +50,7 @@ QPainterPath polygonPath(std::initializer_list<QPointF> points)
 // pixels. Detail such as a ring of little holes is only a pixel wide at 1x and would blur away
 // if drawn in the picture's own, scaled and turned, coordinates.
 void screenPixels(QPainter &p, const std::vector<QPointF> &at, const QColor &fill,
-                  std::initializer_list<QPoint> around = {QPoint(0, 0)})
-{
+                  std::initializer_list<QPoint> around = {QPoint(0, 0)}) {
     const QTransform keep = p.worldTransform();
     p.resetTransform();
     p.setPen(Qt::NoPen);
@@ -71,8 +64,7 @@ void screenPixels(QPainter &p, const std::vector<QPointF> &at, const QColor &fil
 }
 
 // The outline of several overlapping shapes, as one path.
-QPainterPath unite(std::initializer_list<QPainterPath> parts)
-{
+QPainterPath unite(std::initializer_list<QPainterPath> parts) {
     QPainterPath out;
     for (const QPainterPath &part : parts)
         out = out.united(part);
@@ -80,8 +72,7 @@ QPainterPath unite(std::initializer_list<QPainterPath> parts)
 }
 
 // The black outline drawn again round a shape, over whatever was painted inside its edge.
-void rim(QPainter &p, const QPainterPath &path)
-{
+void rim(QPainter &p, const QPainterPath &path) {
     p.setPen(QPen(outline, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(path);
@@ -90,9 +81,8 @@ void rim(QPainter &p, const QPainterPath &path)
 // A bowl back's staves, seen round the edge of the top as stripes of dark and light wood that
 // fan out from the neck: `pairs` a side, `spread` apart at the tail and `taper` at the neck (as
 // parts of the body's width).
-void paintBowlRibs(QPainter &p, const QPainterPath &body, const Strung &s, int pairs, double spread, double taper,
-                   QColor light)
-{
+void paintBowlRibs(QPainter &p, const QPainterPath &body, const Strung &s, int pairs, double spread,
+                   double taper, QColor light) {
     const double L = s.length, W = s.width;
     p.save();
     p.setClipPath(body);
@@ -104,17 +94,20 @@ void paintBowlRibs(QPainter &p, const QPainterPath &body, const Strung &s, int p
 
 } // namespace
 
-QPainterPath bodyPath(const Strung &s)
-{
+QPainterPath bodyPath(const Strung &s) {
     const double L = s.length, W = s.width;
     switch (s.body) {
     case Body::Electric:
-        if (s.strings == 4) // a bass: an offset body, big lower bout and a long upper horn reaching up the neck
-            return unite({ellipse({-L * 0.16, W * 0.04}, L * 0.36, W * 0.48), ellipse({L * 0.24, -W * 0.25}, L * 0.3, W * 0.17),
-                          ellipse({L * 0.08, W * 0.26}, L * 0.18, W * 0.18), ellipse({L * 0.04, 0}, L * 0.2, W * 0.3)});
+        if (s.strings ==
+            4) // a bass: an offset body, big lower bout and a long upper horn reaching up the neck
+            return unite({ellipse({-L * 0.16, W * 0.04}, L * 0.36, W * 0.48),
+                          ellipse({L * 0.24, -W * 0.25}, L * 0.3, W * 0.17),
+                          ellipse({L * 0.08, W * 0.26}, L * 0.18, W * 0.18),
+                          ellipse({L * 0.04, 0}, L * 0.2, W * 0.3)});
         // A double-cutaway solid body: a round lower bout and two horns either side of the neck.
-        return unite({ellipse({-L * 0.12, 0}, L * 0.38, W * 0.5), ellipse({L * 0.22, -W * 0.26}, L * 0.26, W * 0.18),
-                      ellipse({L * 0.14, W * 0.27}, L * 0.24, W * 0.19), ellipse({L * 0.1, 0}, L * 0.2, W * 0.3)});
+        return unite(
+            {ellipse({-L * 0.12, 0}, L * 0.38, W * 0.5), ellipse({L * 0.22, -W * 0.26}, L * 0.26, W * 0.18),
+             ellipse({L * 0.14, W * 0.27}, L * 0.24, W * 0.19), ellipse({L * 0.1, 0}, L * 0.2, W * 0.3)});
     case Body::Violin:
         // one outline for the whole family, so the violin, viola and cello differ only by size:
         // a round lower bout, slightly narrower shoulders and the pinched C-bouts between them
@@ -123,7 +116,8 @@ QPainterPath bodyPath(const Strung &s)
     case Body::Acoustic:
     case Body::Resonator:
         if (s.mark == Mark::TwelveString) // a jumbo: a broad round lower bout and a deep waist
-            return unite({ellipse({-L * 0.2, 0}, L * 0.3, W * 0.5), ellipse({L * 0.26, 0}, L * 0.24, W * 0.41),
+            return unite({ellipse({-L * 0.2, 0}, L * 0.3, W * 0.5),
+                          ellipse({L * 0.26, 0}, L * 0.24, W * 0.41),
                           ellipse({L * 0.02, 0}, L * 0.2, W * 0.3)});
         return unite({ellipse({-L * 0.22, 0}, L * 0.28, W * 0.5), ellipse({L * 0.25, 0}, L * 0.25, W * 0.4),
                       ellipse({0, 0}, L * 0.22, W * 0.36)});
@@ -132,7 +126,8 @@ QPainterPath bodyPath(const Strung &s)
         return ellipse({0, 0}, L * 0.5, W * 0.5);
     case Body::Teardrop: {
         if (s.mark == Mark::Oud) // a big, nearly round bowl, only a short taper into the neck
-            return unite({ellipse({-L * 0.05, 0}, L * 0.45, W * 0.5), ellipse({L * 0.2, 0}, L * 0.3, W * 0.34)});
+            return unite(
+                {ellipse({-L * 0.05, 0}, L * 0.45, W * 0.5), ellipse({L * 0.2, 0}, L * 0.3, W * 0.34)});
         if (s.mark == Mark::Lute) {
             // an almond: widest a third of the way up from the round tail, its sides running
             // nearly straight in to a point no wider than the neck where they meet it; longer
@@ -193,8 +188,7 @@ QPainterPath bodyPath(const Strung &s)
 
 namespace {
 
-void paintNeck(QPainter &p, const Strung &s, double from)
-{
+void paintNeck(QPainter &p, const Strung &s, double from) {
     const int comb = combPegs(s);
     const bool combed = comb > 0;
     const double head = headLength(s);
@@ -210,10 +204,13 @@ void paintNeck(QPainter &p, const Strung &s, double from)
         outlined(p, rect(end - head, -nw * 0.6, head, nw * 1.2, 1), woodDark);
         for (int i = 0; i < 2; ++i)
             for (double side : {-1.0, 1.0})
-                outlined(p, rect(end - head + 1.2 + i * (head - 3), side > 0 ? nw * 0.55 : -nw * 0.55 - 2.2, 1.6, 2.2, 0.5),
+                outlined(p,
+                         rect(end - head + 1.2 + i * (head - 3), side > 0 ? nw * 0.55 : -nw * 0.55 - 2.2, 1.6,
+                              2.2, 0.5),
                          woodDeep, 0.4);
         for (int i = 0; i < 7; ++i) // pegs along the neck's side, one per sympathetic string
-            outlined(p, rect(from + s.neck * 0.25 + i * s.neck * 0.06, nw / 2 - 0.2, 1.4, 2.4, 0.4), woodDeep, 0.5);
+            outlined(p, rect(from + s.neck * 0.25 + i * s.neck * 0.06, nw / 2 - 0.2, 1.4, 2.4, 0.4), woodDeep,
+                     0.5);
         p.setBrush(Qt::NoBrush);
         const double fretStep = atPrintScale(p) ? 1.8 : 3.0;
         for (double x = from + 2; x < end - head - 1; x += fretStep) {
@@ -223,7 +220,8 @@ void paintNeck(QPainter &p, const Strung &s, double from)
             p.drawPath(arc);
         }
         for (double y : {-nw * 0.25, 0.0, nw * 0.25})
-            line(p, {-s.length * 0.3, y * 0.8}, {end - head, y}, QColor(225, 222, 210), atPrintScale(p) ? 0.2 : 0.35);
+            line(p, {-s.length * 0.3, y * 0.8}, {end - head, y}, QColor(225, 222, 210),
+                 atPrintScale(p) ? 0.2 : 0.35);
         return;
     }
     // Head: a scroll for the violin family, a peg head for the rest.
@@ -232,8 +230,9 @@ void paintNeck(QPainter &p, const Strung &s, double from)
         // scroll curling round at its end
         for (int i = 0; i < 2; ++i)
             for (double side : {-1.0, 1.0})
-                outlined(p, rect(to + 0.4 + i * head * 0.3, side > 0 ? nw * 0.3 : -nw * 0.3 - 1.6, 1.0, 1.6, 0.3),
-                         QColor(30, 26, 24), 0.3);
+                outlined(
+                    p, rect(to + 0.4 + i * head * 0.3, side > 0 ? nw * 0.3 : -nw * 0.3 - 1.6, 1.0, 1.6, 0.3),
+                    QColor(30, 26, 24), 0.3);
         outlined(p, rect(to - 1, -nw * 0.42, head * 0.75, nw * 0.84, 0.6), s.fill);
         const QPointF scroll(to + head * 0.66, 0);
         outlined(p, ellipse(scroll, head * 0.34, nw * 0.52), s.fill);
@@ -248,10 +247,15 @@ void paintNeck(QPainter &p, const Strung &s, double from)
         const double len = head;
         for (int i = 0; i < 3; ++i)
             for (double side : {-1.0, 1.0})
-                outlined(p, rect(to + 0.8 + i * (len - 2) / 2 - 0.5, side > 0 ? nw * 0.35 : -nw * 0.35 - 2.4, 1.1, 2.4, 0.3),
+                outlined(p,
+                         rect(to + 0.8 + i * (len - 2) / 2 - 0.5, side > 0 ? nw * 0.35 : -nw * 0.35 - 2.4,
+                              1.1, 2.4, 0.3),
                          QColor(52, 36, 26), 0.3);
-        outlined(p, polygonPath({{to - 0.5, -nw * 0.6}, {to + len, -nw * 0.42}, {to + len, nw * 0.42}, {to - 0.5, nw * 0.6}}),
-                 woodDark);
+        outlined(
+            p,
+            polygonPath(
+                {{to - 0.5, -nw * 0.6}, {to + len, -nw * 0.42}, {to + len, nw * 0.42}, {to - 0.5, nw * 0.6}}),
+            woodDark);
         line(p, {to + 0.4, -nw * 0.55}, {to + 0.4, nw * 0.55}, QColor(30, 22, 18), 0.8);
     } else if (s.mark == Mark::Lute) {
         // the pegbox bent back almost square to the neck: a short box turned sharply aside past
@@ -277,7 +281,7 @@ void paintNeck(QPainter &p, const Strung &s, double from)
     } else {
         const QColor headFill = s.body == Body::Electric ? s.fill : woodDark;
         // a combed head's long edges sit on whole pixels so its row of posts stays a comb at 1x
-        const double headW = combed ? 2 * std::round(nw * 0.95) + 1
+        const double headW = combed                ? 2 * std::round(nw * 0.95) + 1
                              : s.mark == Mark::Saz ? nw * 1.2
                                                    : nw * 1.5;
         if (combed) {
@@ -291,7 +295,8 @@ void paintNeck(QPainter &p, const Strung &s, double from)
                     p.setBrush(QColor(58, 58, 62));
                     p.drawRect(QRectF(x, side > 0 ? edge : -edge - reach, 1, reach));
                     if (atPrintScale(p)) // the tuner's silver button at print size
-                        outlined(p, ellipse({x + 0.5, side * (edge + reach * 0.65)}, 0.45, reach * 0.3), metalLight, 0.2);
+                        outlined(p, ellipse({x + 0.5, side * (edge + reach * 0.65)}, 0.45, reach * 0.3),
+                                 metalLight, 0.2);
                 }
             }
         }
@@ -312,20 +317,22 @@ void paintNeck(QPainter &p, const Strung &s, double from)
             for (int i = 0; i < 4; ++i) {
                 const double x = to + 0.8 + i * (head - 1.8) / 3;
                 const double side = i % 2 ? 1.0 : -1.0;
-                outlined(p, rect(x - 0.5, side > 0 ? headW / 2 - 0.2 : -headW / 2 - 2.4, 1.1, 2.6, 0.3), woodDeep, 0.3);
+                outlined(p, rect(x - 0.5, side > 0 ? headW / 2 - 0.2 : -headW / 2 - 2.4, 1.1, 2.6, 0.3),
+                         woodDeep, 0.3);
             }
         } else if (s.mark == Mark::Bouzouki) {
             // four pairs of pegs, one pair per course, standing out of the flat head's sides at any size
             for (int i = 0; i < 4; ++i) {
                 const double x = to + 1.0 + i * (head - 2.0) / 3;
                 for (double side : {-1.0, 1.0})
-                    outlined(p, rect(x - 0.6, side > 0 ? headW / 2 - 0.2 : -headW / 2 - 1.6, 1.2, 1.8, 0.4), metalLight,
-                             0.4);
+                    outlined(p, rect(x - 0.6, side > 0 ? headW / 2 - 0.2 : -headW / 2 - 1.6, 1.2, 1.8, 0.4),
+                             metalLight, 0.4);
             }
         } else if (s.body == Body::Electric && s.strings == 4) {
             // a bass's four big tuners in one row along the head's upper edge, at any size
             for (int i = 0; i < 4; ++i)
-                outlined(p, ellipse({to + 1.4 + i * (head - 2.6) / 3, -headW / 2 - 1.0}, 0.9, 1.3), metalLight, 0.4);
+                outlined(p, ellipse({to + 1.4 + i * (head - 2.6) / 3, -headW / 2 - 1.0}, 0.9, 1.3),
+                         metalLight, 0.4);
         } else if (atPrintScale(p) && !combed) {
             const int pegs = std::min(s.strings, 12);
             for (int i = 0; i < (pegs + 1) / 2; ++i) {
@@ -340,7 +347,8 @@ void paintNeck(QPainter &p, const Strung &s, double from)
     outlined(p, rect(from, -nw / 2, to - from, nw), violin ? QColor(40, 36, 34) : woodDark);
     if (s.mark == Mark::Saz) // the tied gut frets: many thin light bands all down the long neck
         for (double x = from + 1.5; x < to - 0.5; x += atPrintScale(p) ? 1.4 : 2.0)
-            line(p, {x, -nw / 2 + 0.2}, {x, nw / 2 - 0.2}, QColor(236, 222, 186), atPrintScale(p) ? 0.3 : 0.45);
+            line(p, {x, -nw / 2 + 0.2}, {x, nw / 2 - 0.2}, QColor(236, 222, 186),
+                 atPrintScale(p) ? 0.3 : 0.45);
     if (s.mark == Mark::Lute) {
         // eight tied gut frets, closer together toward the body as a scale's frets are; at 1x
         // every other one on a whole pixel, so a few pale ticks stay apart on the dark neck
@@ -356,14 +364,16 @@ void paintNeck(QPainter &p, const Strung &s, double from)
         }
     }
     if (atPrintScale(p)) {
-        if (!violin && s.mark != Mark::Saz && s.mark != Mark::Oud && s.mark != Mark::Lute) // the oud's neck is fretless
+        if (!violin && s.mark != Mark::Saz && s.mark != Mark::Oud &&
+            s.mark != Mark::Lute) // the oud's neck is fretless
             for (double x = from + 2; x < to - 1; x += std::max(1.2, (to - from) / 14))
                 line(p, {x, -nw / 2 + 0.3}, {x, nw / 2 - 0.3}, metalLight, 0.25);
         if (comb > 0 || s.mark == Mark::Oud || s.mark == Mark::Lute) {
             // drawn over the top with the body, after it: see paintCourses
         } else {
             const int shown = std::min(s.strings, 6);
-            const double gauge = s.strings == 4 && s.body == Body::Electric ? 0.5 : 0.25; // a bass's heavy strings
+            const double gauge =
+                s.strings == 4 && s.body == Body::Electric ? 0.5 : 0.25; // a bass's heavy strings
             for (int i = 0; i < shown; ++i) {
                 const double y = -nw / 2 + nw * (i + 0.5) / shown;
                 line(p, {-s.length * 0.3, y * 0.9}, {to, y}, QColor(225, 222, 210), gauge);
@@ -376,8 +386,8 @@ void paintNeck(QPainter &p, const Strung &s, double from)
 // courses: the twelve-string's six pairs, a mandolin's four. At print size each string is a
 // hairline; at 1x each course is one pale pixel line over the body, two pixels apart so the
 // count still reads, left off the narrow neck where it would only smear.
-void paintCourses(QPainter &p, const Strung &s, int courses, int perCourse, double bridgeX, double bridgeHalf)
-{
+void paintCourses(QPainter &p, const Strung &s, int courses, int perCourse, double bridgeX,
+                  double bridgeHalf) {
     const double nw = s.neckWidth;
     const double nut = nutAt(s);
     const QColor pale(246, 242, 228);
@@ -393,7 +403,8 @@ void paintCourses(QPainter &p, const Strung &s, int courses, int perCourse, doub
             const QPointF step = unit * ((i - (courses - 1) / 2.0) * 2.0);
             // the twelve-string's fine steel lets its big hole show through; thick nylon or
             // a few heavy courses stay solid
-            line(p, snap(a + step), snap(b + step), s.mark == Mark::TwelveString ? QColor(246, 242, 228, 120) : pale, 1.0);
+            line(p, snap(a + step), snap(b + step),
+                 s.mark == Mark::TwelveString ? QColor(246, 242, 228, 120) : pale, 1.0);
         }
         p.restore();
         return;
@@ -417,8 +428,7 @@ void paintCourses(QPainter &p, const Strung &s, int courses, int perCourse, doub
 // pedals, kept in from the cabinet's ends so the turned views keep their size. Drawn on whole
 // pixels so strings and frets stay apart at 1x; no coloured marks in rows, which read as a
 // mixing desk's knobs.
-void paintSteel(QPainter &p, const Strung &s)
-{
+void paintSteel(QPainter &p, const Strung &s) {
     p.save();
     p.translate(-s.length / 2 - 1, -13); // the 58 x 25 footprint from its top left corner
     const bool print = atPrintScale(p);
@@ -461,8 +471,7 @@ void paintSteel(QPainter &p, const Strung &s)
 // bar lying across them; the volume and tone knobs sit on the tail past the bridge. Strings
 // that fanned out from the nut read as a drum's tuning ropes, and six strings merged into one
 // grey band as a harmonica. Edges sit on whole pixels.
-void paintLapSteel(QPainter &p, const Strung &s)
-{
+void paintLapSteel(QPainter &p, const Strung &s) {
     const double L = s.length, H = s.width; // 44 long, 14 across with the keys and the bar
     const double left = -L / 2 - 0.5, right = L / 2 + 0.5, top = -H / 2 + 0.5;
     const bool print = atPrintScale(p);
@@ -556,14 +565,13 @@ void paintLapSteel(QPainter &p, const Strung &s)
     p.fillRect(QRectF(bar - 0.5, -5, 1, 10), QColor(252, 252, 253));
 }
 
-void paintHarp(QPainter &p, const Strung &s)
-{
+void paintHarp(QPainter &p, const Strung &s) {
     // Drawn the way crews know a harp, in profile: the column up the left, the curved neck
     // across the top, the soundbox slanting from the foot up to the neck, strings between.
     const double L = s.length, W = s.width; // L across, W from foot to crown
     const double x0 = -L / 2, y0 = -W / 2, x1 = L / 2, y1 = W / 2;
     outlined(p, rect(x0, y1 - 4, L * 0.8, 4, 1), woodDark); // the base
-    QPainterPath box;                                        // soundbox: wide at the foot
+    QPainterPath box;                                       // soundbox: wide at the foot
     box.moveTo(x0 + L * 0.42, y1 - 3.5);
     box.lineTo(x0 + L * 0.78, y1 - 3.5);
     box.lineTo(x1 - 1, y0 + W * 0.22);
@@ -592,20 +600,19 @@ void paintHarp(QPainter &p, const Strung &s)
 
 } // namespace
 
-double nutAt(const Strung &s)
-{
+double nutAt(const Strung &s) {
     return neckStart(s) + s.neck - headLength(s);
 }
 
-Strung strungFor(const QString &label)
-{
+Strung strungFor(const QString &label) {
     // the violin family's dark red-brown varnish, which no guitar carries
     const QColor violinVarnish(116, 46, 26);
     static const QHash<QString, Strung> table = {
         {"ElectricGuitar", {Body::Electric, 27, 19, 31, 3, wood, 6}},
         {"P_bass", {Body::Electric, 28, 20, 50, 3.4, bassRed, 4, QColor(244, 240, 228)}},
         {"AcousticGuitar", {Body::Acoustic, 30, 23, 30, 3.2, wood, 6}},
-        {"TwelveString", {Body::Acoustic, 33, 24, 29.16, 4, wood, 12, QColor(44, 30, 24), Mark::TwelveString}},
+        {"TwelveString",
+         {Body::Acoustic, 33, 24, 29.16, 4, wood, 12, QColor(44, 30, 24), Mark::TwelveString}},
         {"Azerisaz", {Body::Teardrop, 15, 11, 54, 1.6, woodMid, 7, pickguard, Mark::Saz}},
         {"Balalaika", {Body::Triangle, 24, 24, 26, 2.6, wood, 3}},
         {"Banjo", {Body::Round, 20, 20, 34, 3, drumHead, 5}},
@@ -629,8 +636,7 @@ Strung strungFor(const QString &label)
     return table.value(label, table.value(QStringLiteral("AcousticGuitar")));
 }
 
-void paintStrung(QPainter &p, const Strung &s)
-{
+void paintStrung(QPainter &p, const Strung &s) {
     if (s.body == Body::Steel)
         return paintSteel(p, s);
     if (s.body == Body::LapSteel)
@@ -710,7 +716,8 @@ void paintStrung(QPainter &p, const Strung &s)
             const double from = -L * 0.3 + 1, to = neckStart(s) + s.neck - 1.5;
             for (int i = 0; i < 4; ++i) {
                 const double u = -0.75 + 0.5 * i;
-                line(p, {from, u * W * 0.36}, {to, u * s.neckWidth * 0.9}, QColor(236, 236, 230), atPrintScale(p) ? 0.3 : 0.6);
+                line(p, {from, u * W * 0.36}, {to, u * s.neckWidth * 0.9}, QColor(236, 236, 230),
+                     atPrintScale(p) ? 0.3 : 0.6);
             }
         }
         break;
@@ -762,8 +769,8 @@ void paintStrung(QPainter &p, const Strung &s)
             p.setPen(QPen(chromeShade, print ? 0.3 : 0.7));
             p.drawEllipse(plate, r * 0.84, r * 0.84);
             for (int i = 0; i < 8; ++i)
-                line(p, polar(plate, r * 0.3, i * 45 + 22.5), polar(plate, r * 0.84, i * 45 + 22.5), QColor(96, 100, 112),
-                     print ? 0.3 : 0.6);
+                line(p, polar(plate, r * 0.3, i * 45 + 22.5), polar(plate, r * 0.84, i * 45 + 22.5),
+                     QColor(96, 100, 112), print ? 0.3 : 0.6);
             if (print) {
                 // a punched hole in each sector, and a ring of small ones round the rim
                 for (int i = 0; i < 8; ++i)
@@ -779,7 +786,8 @@ void paintStrung(QPainter &p, const Strung &s)
             // the glint on the polished steel, a thin bright arc on its upper edge
             p.setBrush(Qt::NoBrush);
             p.setPen(QPen(QColor(250, 251, 253), print ? 0.45 : 0.8, Qt::SolidLine, Qt::RoundCap));
-            p.drawArc(QRectF(plate.x() - r * 0.84, plate.y() - r * 0.84, r * 1.68, r * 1.68), 100 * 16, 50 * 16);
+            p.drawArc(QRectF(plate.x() - r * 0.84, plate.y() - r * 0.84, r * 1.68, r * 1.68), 100 * 16,
+                      50 * 16);
             break;
         }
         outlined(p, ellipse({-L * 0.14, 0}, W * 0.33, W * 0.33), metalLight, 0.6);
@@ -821,22 +829,30 @@ void paintStrung(QPainter &p, const Strung &s)
             p.setPen(QPen(QColor(20, 12, 8), atPrintScale(p) ? 0.5 : 0.9, Qt::SolidLine, Qt::RoundCap));
             p.drawPath(f);
             if (atPrintScale(p))
-                for (const QPointF end : {QPointF(L * 0.08, side * W * 0.15), QPointF(-L * 0.17, side * W * 0.26)})
+                for (const QPointF end :
+                     {QPointF(L * 0.08, side * W * 0.15), QPointF(-L * 0.17, side * W * 0.26)})
                     outlined(p, ellipse(end, 0.45, 0.45), QColor(20, 12, 8), 0);
         }
         // the black fingerboard from the neck well out over the top, widening toward its end
-        outlined(p, polygonPath({{L * 0.5 + 1, -nw / 2}, {L * 0.08, -nw * 0.66}, {L * 0.08, nw * 0.66}, {L * 0.5 + 1, nw / 2}}),
+        outlined(p,
+                 polygonPath({{L * 0.5 + 1, -nw / 2},
+                              {L * 0.08, -nw * 0.66},
+                              {L * 0.08, nw * 0.66},
+                              {L * 0.5 + 1, nw / 2}}),
                  ebony, 0.5);
         // the black tailpiece, wide under the strings and narrowing to the tail
-        outlined(p, polygonPath({{-L * 0.15, -nw * 0.62}, {-L * 0.47, -nw * 0.3}, {-L * 0.47, nw * 0.3}, {-L * 0.15, nw * 0.62}}),
+        outlined(p,
+                 polygonPath({{-L * 0.15, -nw * 0.62},
+                              {-L * 0.47, -nw * 0.3},
+                              {-L * 0.47, nw * 0.3},
+                              {-L * 0.15, nw * 0.62}}),
                  ebony, 0.5);
         if (s.length < 30) // the violin and viola, held under the chin: the chinrest beside it over the tail
             outlined(p, ellipse({-L * 0.41, -W * 0.22}, L * 0.085, W * 0.16), ebony, 0.6);
         if (atPrintScale(p)) // the four strings from the tailpiece over the bridge to the nut
             for (int i = 0; i < 4; ++i) {
                 const double t = (i + 0.5) / 4 - 0.5;
-                line(p, {-L * 0.16, t * nw * 0.9}, {nutAt(s), t * nw * 0.8},
-                     QColor(226, 220, 200), 0.2);
+                line(p, {-L * 0.16, t * nw * 0.9}, {nutAt(s), t * nw * 0.8}, QColor(226, 220, 200), 0.2);
             }
         // the pale maple bridge standing across the strings between the f-holes' notches
         outlined(p, rect(-L * 0.07, -W * 0.19, 1.0, W * 0.38, 0.3), QColor(224, 196, 144), 0.4);
@@ -884,9 +900,12 @@ void paintStrung(QPainter &p, const Strung &s)
             p.setPen(QPen(outline, 1.0));
             p.setBrush(Qt::NoBrush);
             p.drawPath(body);
-            const QPainterPath top = bodyPath(Strung{s.body, L * 0.86, W * 0.84, 0, 0, s.fill, 11, colour::pickguard, Mark::Oud}).translated(L * 0.02, 0);
+            const QPainterPath top =
+                bodyPath(Strung{s.body, L * 0.86, W * 0.84, 0, 0, s.fill, 11, colour::pickguard, Mark::Oud})
+                    .translated(L * 0.02, 0);
             outlined(p, top, QColor(222, 186, 128), 0.4);
-            outlined(p, rect(L * 0.24, -s.neckWidth / 2, L * 0.22, s.neckWidth, 0.5), QColor(40, 30, 26), 0.4);
+            outlined(p, rect(L * 0.24, -s.neckWidth / 2, L * 0.22, s.neckWidth, 0.5), QColor(40, 30, 26),
+                     0.4);
             const QColor rose(70, 48, 32);
             outlined(p, ellipse({L * 0.08, 0}, W * 0.15, W * 0.15), rose, 0.6);
             for (double side : {-1.0, 1.0})
@@ -896,7 +915,8 @@ void paintStrung(QPainter &p, const Strung &s)
                 p.setBrush(Qt::NoBrush);
                 p.drawEllipse(QPointF(L * 0.08, 0), W * 0.09, W * 0.09);
                 for (int i = 0; i < 6; ++i)
-                    p.drawLine(polar({L * 0.08, 0}, W * 0.03, i * 60), polar({L * 0.08, 0}, W * 0.13, i * 60 + 40));
+                    p.drawLine(polar({L * 0.08, 0}, W * 0.03, i * 60),
+                               polar({L * 0.08, 0}, W * 0.13, i * 60 + 40));
             }
             outlined(p, rect(-L * 0.36, -W * 0.16, 1.6, W * 0.32, 0.4), woodDark, 0.4); // the low bridge
             if (atPrintScale(p))
@@ -924,11 +944,13 @@ void paintStrung(QPainter &p, const Strung &s)
                 p.setPen(QPen(QColor(24, 16, 12), atPrintScale(p) ? 0.5 : 0.9, Qt::SolidLine, Qt::RoundCap));
                 p.drawPath(f);
                 if (atPrintScale(p))
-                    for (const QPointF end : {QPointF(-L * 0.2, side * W * 0.27), QPointF(L * 0.12, side * W * 0.22)})
+                    for (const QPointF end :
+                         {QPointF(-L * 0.2, side * W * 0.27), QPointF(L * 0.12, side * W * 0.22)})
                         outlined(p, ellipse(end, 0.5, 0.5), QColor(24, 16, 12), 0);
             }
             outlined(p, rect(-L * 0.2, -W * 0.18, 1.2, W * 0.36, 0.3), QColor(40, 30, 26), 0.4); // the bridge
-            outlined(p, rect(-L * 0.5 + 0.5, -W * 0.1, L * 0.1, W * 0.2, 0.5), metalLight, 0.4); // the tailpiece
+            outlined(p, rect(-L * 0.5 + 0.5, -W * 0.1, L * 0.1, W * 0.2, 0.5), metalLight,
+                     0.4); // the tailpiece
             if (atPrintScale(p))
                 paintCourses(p, s, 4, 2, -L * 0.2 + 0.6, W * 0.12);
             break;
@@ -938,7 +960,8 @@ void paintStrung(QPainter &p, const Strung &s)
             // only a few small sound holes and a low bridge
             outlined(p, bodyPath(Strung{s.body, L * 0.84, W * 0.78, 0, 0, s.fill, 0}).translated(L * 0.04, 0),
                      s.fill.lighter(118), 0.3);
-            for (const QPointF at : {QPointF(L * 0.14, -W * 0.16), QPointF(L * 0.14, W * 0.16), QPointF(L * 0.24, 0)})
+            for (const QPointF at :
+                 {QPointF(L * 0.14, -W * 0.16), QPointF(L * 0.14, W * 0.16), QPointF(L * 0.24, 0)})
                 outlined(p, ellipse(at, 0.5, 0.5), QColor(40, 30, 24), 0);
             outlined(p, rect(-L * 0.28, -W * 0.16, 1.0, W * 0.32), woodDark, 0.3);
             break;
@@ -967,7 +990,11 @@ void paintStrung(QPainter &p, const Strung &s)
             const double nw = s.neckWidth;
             // the fingerboard out over the top to the hole, and the tortoise pickguard, a long
             // drop below the hole on the treble side
-            outlined(p, polygonPath({{-L * 0.12, W * 0.12}, {-L * 0.02, W * 0.26}, {-L * 0.1, W * 0.3}, {-L * 0.24, W * 0.2}}),
+            outlined(p,
+                     polygonPath({{-L * 0.12, W * 0.12},
+                                  {-L * 0.02, W * 0.26},
+                                  {-L * 0.1, W * 0.3},
+                                  {-L * 0.24, W * 0.2}}),
                      QColor(70, 40, 28), 0.5);
             outlined(p, rect(L * 0.2, -nw / 2, L * 0.32, nw, 0.3), QColor(36, 30, 28), 0.4);
             // the big rosette: a wide inlaid ring round the hole, its pale band plain at any size
@@ -976,7 +1003,8 @@ void paintStrung(QPainter &p, const Strung &s)
             outlined(p, ellipse(hole, W * 0.19, W * 0.19), QColor(240, 226, 190), 0);
             outlined(p, ellipse(hole, W * 0.13, W * 0.13), QColor(30, 22, 18), 0.4);
             outlined(p, rect(-L * 0.36, -W * 0.2, 1.4, W * 0.4), woodDark, 0.4); // the bridge
-            outlined(p, rect(-L * 0.5 + 0.4, -W * 0.08, L * 0.07, W * 0.16, 0.4), metalLight, 0.4); // the tailpiece
+            outlined(p, rect(-L * 0.5 + 0.4, -W * 0.08, L * 0.07, W * 0.16, 0.4), metalLight,
+                     0.4); // the tailpiece
             if (atPrintScale(p))
                 paintCourses(p, s, 4, 2, -L * 0.36 + 0.7, W * 0.12);
             break;
@@ -995,8 +1023,11 @@ void paintStrung(QPainter &p, const Strung &s)
             p.restore();
             rim(p, body);
             const double nw = s.neckWidth;
-            outlined(p, polygonPath({{L * 0.5, -nw / 2}, {L * 0.18, -nw * 0.35}, {L * 0.18, nw * 0.35}, {L * 0.5, nw / 2}}),
-                     woodDark, 0.5);
+            outlined(
+                p,
+                polygonPath(
+                    {{L * 0.5, -nw / 2}, {L * 0.18, -nw * 0.35}, {L * 0.18, nw * 0.35}, {L * 0.5, nw / 2}}),
+                woodDark, 0.5);
             outlined(p, rect(-L * 0.16, -W * 0.2, 2.4, W * 0.4, 0.4), QColor(222, 208, 176), 0.5);
             for (double y : {-nw * 0.2, 0.0, nw * 0.2}) // the main strings from the bridge up
                 line(p, {-L * 0.16, y}, {L * 0.5, y}, QColor(225, 222, 210), atPrintScale(p) ? 0.2 : 0.35);
@@ -1015,8 +1046,7 @@ void paintStrung(QPainter &p, const Strung &s)
     }
 }
 
-void paintBow(QPainter &p, QPointF a, QPointF b)
-{
+void paintBow(QPainter &p, QPointF a, QPointF b) {
     limb(p, a, b, 0.8, woodDeep);
     p.setPen(QPen(QColor(226, 220, 200), 0.5));
     p.drawLine(a + QPointF(0, 0.8), b + QPointF(0, 0.8));
@@ -1027,8 +1057,7 @@ namespace {
 // The small Latin American guitars, each drawn straight on the picture's pixels with its neck up
 // the picture: at their few pixels a crew tells them apart by what carries their strings, so the
 // course pattern is drawn pixel by pixel where it would smear if scaled.
-Drawing upright(double w, double h, std::function<void(QPainter &)> routine)
-{
+Drawing upright(double w, double h, std::function<void(QPainter &)> routine) {
     Drawing d;
     d.size = QSizeF(w, h);
     d.paint = [routine = std::move(routine)](QPainter &p) {
@@ -1040,8 +1069,7 @@ Drawing upright(double w, double h, std::function<void(QPainter &)> routine)
 
 // A small guitar's figure-8 seen from above, centred on x = cx from the neck's join at y0 to the
 // tail at y1: the upper bout's half-width, the waist's and the lower bout's.
-QPainterPath figureEight(double cx, double y0, double y1, double upper, double waist, double lower)
-{
+QPainterPath figureEight(double cx, double y0, double y1, double upper, double waist, double lower) {
     const double h = y1 - y0, yw = y0 + h * 0.42;
     QPainterPath b(QPointF(cx, y0));
     b.cubicTo(cx + upper * 0.8, y0, cx + upper, y0 + h * 0.1, cx + upper, y0 + h * 0.2);
@@ -1057,16 +1085,14 @@ QPainterPath figureEight(double cx, double y0, double y1, double upper, double w
 }
 
 // One whole screen pixel (or a run of them) of detail, crisp at 1x.
-void dot(QPainter &p, double x, double y, const QColor &c, double w = 1, double h = 1)
-{
+void dot(QPainter &p, double x, double y, const QColor &c, double w = 1, double h = 1) {
     p.fillRect(QRectF(x, y, w, h), c);
 }
 
 const QColor peg(52, 52, 58), steelString(236, 236, 230), board(48, 32, 26), holeDark(34, 24, 20);
 
 // Tuner pegs standing out of both sides of a head, one pixel tall at each of `rows`.
-void pegsAt(QPainter &p, double left, double right, std::initializer_list<double> rows, double reach)
-{
+void pegsAt(QPainter &p, double left, double right, std::initializer_list<double> rows, double reach) {
     for (double y : rows) {
         dot(p, left - reach, y, peg, reach);
         dot(p, right, y, peg, reach);
@@ -1079,8 +1105,7 @@ void pegsAt(QPainter &p, double left, double right, std::initializer_list<double
 // and the tail scaled in small tiles, the bands between them running across it dark and pale, and
 // a fringe of hair at its edge; the plain back of the long neck up to the small head, with its
 // five tuners a side standing out.
-Drawing charango()
-{
+Drawing charango() {
     return upright(16, 40, [](QPainter &p) {
         const double cx = 8;
         const bool print = atPrintScale(p);
@@ -1139,8 +1164,7 @@ void smallGuitarNeck(QPainter &p, double from, double to) {
 // cuatro's in darker cedar; what sets it apart is the long solid head with six tuners a side
 // carrying the twelve strings, and the four courses crossing the top as four thin silver lines,
 // paired either side of a wider middle gap; at print size each course shows its three strings.
-Drawing tiple()
-{
+Drawing tiple() {
     return upright(18, 56, [](QPainter &p) {
         const double cx = 9;
         const bool print = atPrintScale(p);
@@ -1172,8 +1196,7 @@ Drawing tiple()
 // The Venezuelan cuatro: the small guitar in amber wood with just four single nylon strings. A
 // guitar's short neck under a flat head with two tuners a side, and the four strings running
 // bright and far apart over the top from the bridge, gathering onto the neck.
-Drawing cuatro()
-{
+Drawing cuatro() {
     return upright(18, 56, [](QPainter &p) {
         const double cx = 9;
         const bool print = atPrintScale(p);
@@ -1210,8 +1233,7 @@ Drawing cuatro()
 // reads as a parlour guitar, so it is drawn whole: a small rounded figure eight taking most of
 // the length, a short wide board with only a few frets, a small head with two tuners a side, and
 // the four strings running bright and far apart from the tie bridge up to the nut.
-Drawing ukulele()
-{
+Drawing ukulele() {
     return upright(16, 33, [](QPainter &p) {
         const double cx = 8;
         pegsAt(p, 6.5, 9.5, {3, 5}, 1.2);
@@ -1220,7 +1242,7 @@ Drawing ukulele()
         for (double y : {8.0, 10.0, 12.0}) // a few frets on the short board
             dot(p, 6, y, QColor(196, 186, 166), 4, atPrintScale(p) ? 0.35 : 1);
         const QPainterPath body = figureEight(cx, 13.5, 32, 4.5, 3.5, 5.7);
-        outlined(p, body, QColor(226, 186, 130)); // a pale top
+        outlined(p, body, QColor(226, 186, 130));                  // a pale top
         outlined(p, ellipse({cx, 19.5}, 2.6, 2.6), holeDark, 0.5); // the sound hole
         outlined(p, rect(4.5, 27, 7, 1.8, 0.5), woodDeep, 0.6);    // the tie bridge
         // four strings spread from the nut to the bridge, bright and far apart over the top
@@ -1241,8 +1263,7 @@ Drawing ukulele()
 // at the tail, a dark prow no flat-backed guitar has. A big round hole in a mosaic rosette of
 // red, green and cream, a long bridge across the lower bout, six thick strings and a small head
 // with three pegs a side standing out wide of it.
-Drawing guitarron()
-{
+Drawing guitarron() {
     return upright(40, 66, [](QPainter &p) {
         const bool print = atPrintScale(p);
         const double cx = 20;
@@ -1253,15 +1274,17 @@ Drawing guitarron()
             for (double side : {1.0, -1.0}) {
                 if (side < 0)
                     b.moveTo(cx, y0);
-                b.cubicTo(cx + side * upper * 0.7, y0, cx + side * upper, y0 + h * 0.05, cx + side * upper, y0 + h * 0.18);
-                b.cubicTo(cx + side * upper, y0 + h * 0.28, cx + side * waist, y0 + h * 0.3, cx + side * waist, y0 + h * 0.38);
-                b.cubicTo(cx + side * waist, y0 + h * 0.46, cx + side * lower, y0 + h * 0.49, cx + side * lower, y0 + h * 0.6);
+                b.cubicTo(cx + side * upper * 0.7, y0, cx + side * upper, y0 + h * 0.05, cx + side * upper,
+                          y0 + h * 0.18);
+                b.cubicTo(cx + side * upper, y0 + h * 0.28, cx + side * waist, y0 + h * 0.3,
+                          cx + side * waist, y0 + h * 0.38);
+                b.cubicTo(cx + side * waist, y0 + h * 0.46, cx + side * lower, y0 + h * 0.49,
+                          cx + side * lower, y0 + h * 0.6);
                 b.cubicTo(cx + side * lower, y0 + h * 0.69, cx + side * lower * 0.5, y0 + h * 0.9, cx, y1);
             }
             return b.simplified();
         };
-        const QPainterPath body = unite({outlineAt(12.5, 65.5, 17.0, 15.2, 19.5),
-                                         rect(cx - 8, 12.5, 16, 4)});
+        const QPainterPath body = unite({outlineAt(12.5, 65.5, 17.0, 15.2, 19.5), rect(cx - 8, 12.5, 16, 4)});
         // the top: a big guitar's rounded outline, waisted, its lower bout round; below it, seen a
         // little from the front, the deep sides and the V of the back run on down to the keel's
         // point, which no flat-backed guitar shows
@@ -1320,8 +1343,7 @@ Drawing guitarron()
 // the body is long, and the six-in-line head with its six tuners in a row down one side, which a
 // bass's four big tuners never show. Three black pickups lie across the body under the six
 // strings, each string its own bright line with a pixel of wood beside it, down to the bridge.
-Drawing electricGuitar()
-{
+Drawing electricGuitar() {
     return upright(20, 57, [](QPainter &p) {
         const bool print = atPrintScale(p);
         const double cx = 10;
@@ -1356,7 +1378,8 @@ Drawing electricGuitar()
         p.drawPath(body);
         p.setClipping(false);
         rim(p, body);
-        outlined(p, ellipse({-30 * 0.06, -19.2 * 0.18}, 30 * 0.22, 19.2 * 0.2).intersected(body), s.guard, 0.6);
+        outlined(p, ellipse({-30 * 0.06, -19.2 * 0.18}, 30 * 0.22, 19.2 * 0.2).intersected(body), s.guard,
+                 0.6);
         p.restore();
         outlined(p, rect(8.5, 28, 3, 5), QColor(226, 190, 132), 0.0); // the neck's heel on the body
         // three pickups across the body, the bridge below them, two knobs by the tail
@@ -1379,8 +1402,7 @@ Drawing electricGuitar()
 // knot at the foot over the little bridge on the skin and up the middle of the pale stick to the
 // single long wooden peg through the stick's top, out to one side; a small tuft of deep red wool
 // is tied at the very end. The cane shows its rounded side in shade.
-Drawing tumbi()
-{
+Drawing tumbi() {
     return upright(16, 46, [](QPainter &p) {
         const bool print = atPrintScale(p);
         const QColor bamboo(220, 190, 120), bambooShade(176, 138, 78), gut(44, 30, 22);
@@ -1420,12 +1442,12 @@ Drawing tumbi()
 // the wheel, with a comb of key heads standing out of its side over the dark wood; and the crank,
 // a bright steel L out of the tail that turns sideways to its knob, never straight down like an
 // endpin. Between them the wheel's hood arches across the lower bout; no sound hole, no scroll.
-Drawing zinfonia()
-{
+Drawing zinfonia() {
     return upright(20, 43, [](QPainter &p) {
         const bool print = atPrintScale(p);
         const double cx = 9;
-        const QColor lid(232, 206, 150), lidShade(196, 160, 104), hoodLit(240, 192, 132), steel(226, 228, 234);
+        const QColor lid(232, 206, 150), lidShade(196, 160, 104), hoodLit(240, 192, 132),
+            steel(226, 228, 234);
         // the pegbox with two pegs a side
         for (double y : {2.0, 4.5}) {
             dot(p, 4, y, woodDeep, 2, 1.2);
@@ -1549,8 +1571,7 @@ const std::map<QString, shapes::Routine> ownDrawings = {
 };
 
 // Everything else is a shared body with the marks that set it apart.
-Drawing drawStrung(const Item &item)
-{
+Drawing drawStrung(const Item &item) {
     const Strung s = strungFor(item.label);
     // Alone, an instrument lies with its neck upstage and its body towards the audience.
     return recorded([s](QPainter &p) {
