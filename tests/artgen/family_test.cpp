@@ -4079,6 +4079,38 @@ TEST(Families, TheGuitarronShowsABasssSixThickStringsAndBigTuners) {
     EXPECT_GE(keys, 8) << "ivory key pixels beside the head";
 }
 
+TEST(Families, TheGuitarronsTopRoundsOffAtItsTailUnderAMoustachedBridge) {
+    // A top drawn to a point at the tail read as a mandolin. From above the guitarrón's V back is
+    // hidden under its top, so its outline is a big guitar's, still over half the lower bout's
+    // width a few rows above the tail. Its tied bridge reaches out in the curled wings of its
+    // moustache across most of the lower bout, where a guitar's bridge is a short bar.
+    const struct {
+        const char *label;
+        bool moustache;
+    } cases[] = {{"Guitarron", true}, {"AcousticGuitar", false}};
+    for (const auto &c : cases) {
+        const QImage image = lone(c.label);
+        ASSERT_FALSE(image.isNull()) << c.label;
+        const int bout = widestRow(image, image.height() / 2, image.height());
+        const int tail = rowWidth(image, image.height() - 4);
+        EXPECT_GE(tail * 2, bout) << c.label << ": " << tail << " across near the tail, lower bout " << bout;
+        int bridge = 0; // the longest dark run across the lower bout, inside its outline
+        for (int y = image.height() * 2 / 3; y < image.height() - 4; ++y) {
+            const auto [left, right] = rowSpan(image, y);
+            int run = 0;
+            for (int x = left + 2; x <= right - 2; ++x) {
+                run = qGray(image.pixel(x, y)) < 70 ? run + 1 : 0;
+                bridge = std::max(bridge, run);
+            }
+        }
+        if (c.moustache)
+            EXPECT_GE(bridge * 3, bout * 2)
+                << c.label << ": bridge " << bridge << " across, lower bout " << bout;
+        else
+            EXPECT_LT(bridge * 2, bout) << c.label << ": bridge " << bridge << " across, lower bout " << bout;
+    }
+}
+
 TEST(Families, TheAtabaqueStandsUprightInItsFrameWithAnIronHoopAboveItsFoot) {
     // Legs splayed out under a tall roped drum draw a goblet's flared foot, and it reads as a
     // djembe. At 1x the atabaque's outline keeps one edge down its whole lower third, the stand's

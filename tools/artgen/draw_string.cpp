@@ -1257,62 +1257,72 @@ Drawing ukulele() {
 }
 
 // The guitarrón: a very large, deep acoustic bass on a short neck. A neck a third of its length
-// makes it a guitar, so the neck is a stub under a small head and the body fills the rest. From
-// above its top is a big guitar's, waisted with a round lower bout; its back is built in a V, so
-// seen a little from the front the deep sides and the V run on below the top to the keel's point
-// at the tail, a dark prow no flat-backed guitar has. A big round hole in a mosaic rosette of
-// red, green and cream, a long bridge across the lower bout, six thick strings and a small head
-// with three pegs a side standing out wide of it.
-Drawing guitarron() {
-    return upright(40, 66, [](QPainter &p) {
+// makes it a guitar, so the neck is a stub under a small head and the body fills the rest. Seen
+// from above its V-shaped back is hidden under the top, so the outline is a big guitar's: broad
+// round shoulders, a shallow waist and a wide lower bout rounding off at the tail. A tail drawn
+// to a point read as a mandolin's. The top is bound in dark wood all round; a big round hole sits
+// in a mosaic rosette of red, green and cream, and the tied bridge low on the lower bout carries
+// the curled wings of its moustache. Six thick strings run down the broad fretless neck to a
+// small head with three big ivory keys a side standing out wide of it. Turned an eighth, a body
+// this broad and round would reach past the corners of the turned picture's frame, so the turned
+// views draw it a little smaller about its middle.
+Drawing guitarron(bool turned) {
+    return upright(40, 66, [turned](QPainter &p) {
+        if (turned) {
+            p.translate(20, 33);
+            p.scale(0.858, 0.858);
+            p.translate(-20, -33);
+        }
         const bool print = atPrintScale(p);
         const double cx = 20;
-        // the outline of a body that narrows from its broad lower bout to a point at the tail
-        const auto outlineAt = [cx](double y0, double y1, double upper, double waist, double lower) {
-            const double h = y1 - y0;
-            QPainterPath b(QPointF(cx, y0));
-            for (double side : {1.0, -1.0}) {
-                if (side < 0)
-                    b.moveTo(cx, y0);
-                b.cubicTo(cx + side * upper * 0.7, y0, cx + side * upper, y0 + h * 0.05, cx + side * upper,
-                          y0 + h * 0.18);
-                b.cubicTo(cx + side * upper, y0 + h * 0.28, cx + side * waist, y0 + h * 0.3,
-                          cx + side * waist, y0 + h * 0.38);
-                b.cubicTo(cx + side * waist, y0 + h * 0.46, cx + side * lower, y0 + h * 0.49,
-                          cx + side * lower, y0 + h * 0.6);
-                b.cubicTo(cx + side * lower, y0 + h * 0.69, cx + side * lower * 0.5, y0 + h * 0.9, cx, y1);
+        const QColor ivory(232, 220, 192), bridgeWood(48, 30, 22);
+        // the head and its big bass tuners: three ivory keys a side on their steel shafts, each
+        // key a square of whole pixels shaded at its foot, white floor between them at 1x
+        const double keys[] = {1, 4, 7};
+        for (double side : {-1.0, 1.0})
+            for (double y : keys) {
+                const double x = side < 0 ? 11 : 27;
+                dot(p, x, y, ivory, 2);
+                dot(p, x, y + 1, ivory.darker(135), 2);
+                dot(p, side < 0 ? 13 : 26, y, metalLight, 1, 2);
             }
-            return b.simplified();
-        };
-        const QPainterPath body = unite({outlineAt(12.5, 65.5, 17.0, 15.2, 19.5), rect(cx - 8, 12.5, 16, 4)});
-        // the top: a big guitar's rounded outline, waisted, its lower bout round; below it, seen a
-        // little from the front, the deep sides and the V of the back run on down to the keel's
-        // point, which no flat-backed guitar shows
-        const QPainterPath top =
-            unite({figureEight(cx, 13.3, 57.0, 15.0, 12.8, 17.2), rect(cx - 7, 13.3, 14, 4)});
-        // the small head and its big bass tuners, three ivory keys a side, the short neck
-        const QColor ivory(232, 220, 192);
-        for (double y : {4.5, 6.75, 9.0})
-            for (double x : {14.0, 26.0}) {
-                outlined(p, ellipse({x, y}, 1.6, 1.1), ivory, 0.5);
-                dot(p, x - 1, std::floor(y), ivory, 2); // its face crisp at 1x
-            }
-        outlined(p, rect(16.5, 0.5, 7, 10.5, 2), woodDark);
-        outlined(p, rect(cx - 6.5, 10.5, 13, 5), board, 1.0); // a bass's broad neck
-        // the deep sides, then the pale spruce top set in them
-        outlined(p, body, QColor(150, 94, 54));
+        QPainterPath head(QPointF(16, 10)); // a solid head, flaring a little to a rounded crown
+        head.lineTo(15, 1.8);
+        head.quadTo(15, 0.8, 16.5, 0.7);
+        head.quadTo(cx, 0.3, 23.5, 0.7);
+        head.quadTo(25, 0.8, 25, 1.8);
+        head.lineTo(24, 10);
+        head.closeSubpath();
+        outlined(p, head, woodDark);
+        for (double y : keys) // the tuners' posts through the head
+            for (double x : {16.0, 23.0})
+                dot(p, x, y, metalLight, 1, 2);
+        // the short, broad neck
+        outlined(p, rect(cx - 5.5, 9, 11, 5), woodMid, 1.0);
+        // the top: a big guitar's outline, round-shouldered, a shallow waist and a lower bout
+        // rounding off at the tail, bound in dark wood round its edge
+        QPainterPath top(QPointF(cx, 11.5));
+        for (double side : {1.0, -1.0}) {
+            if (side < 0)
+                top.moveTo(cx, 11.5);
+            top.cubicTo(cx + side * 11, 11.5, cx + side * 16.6, 13.5, cx + side * 16.6, 22);
+            top.cubicTo(cx + side * 16.6, 28.5, cx + side * 14.2, 29.5, cx + side * 14.2, 34.5);
+            top.cubicTo(cx + side * 14.2, 39.5, cx + side * 19.5, 41, cx + side * 19.5, 50);
+            top.cubicTo(cx + side * 19.5, 60, cx + side * 12, 65.5, cx, 65.5);
+        }
+        top = top.simplified();
+        outlined(p, top, QColor(212, 156, 86)); // honey spruce, deeper than a ukulele's pale top
         p.save();
-        p.setClipPath(body);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(108, 66, 38)); // the back's far side of the V, in shade
-        p.drawPath(polygonPath({{cx, 66}, {cx + 22, 40}, {cx + 22, 66}}));
-        p.setPen(QPen(QColor(72, 42, 24), print ? 0.5 : 1.0)); // the keel down the V's middle
-        p.drawLine(QPointF(cx, 55), QPointF(cx, 66));
+        p.setClipPath(top);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(96, 54, 30), print ? 2.2 : 3.0));
+        p.drawPath(top);
         p.restore();
-        rim(p, body);
-        outlined(p, top, QColor(212, 156, 86), 0.8); // honey spruce, deeper than a ukulele's pale top
-        // the big rosette, its mosaic ring in red, green and cream, and the hole; the long bridge
-        // low on the lower bout
+        rim(p, top);
+        // the dark fretless board from the nut on over the upper bout to the rosette
+        outlined(p, polygonPath({{cx - 5.5, 9.5}, {cx + 5.5, 9.5}, {cx + 6, 20.5}, {cx - 6, 20.5}}), board,
+                 0.8);
+        // the big rosette, its mosaic ring in red, green and cream, and the hole
         const QPointF hole(cx, 29.0);
         outlined(p, ellipse(hole, 8.0, 8.0), QColor(150, 96, 56), 0.5);
         const QColor mosaic[] = {QColor(196, 44, 40), QColor(236, 222, 180), QColor(36, 128, 70)};
@@ -1322,7 +1332,19 @@ Drawing guitarron() {
             p.drawArc(QRectF(hole.x() - 6.6, hole.y() - 6.6, 13.2, 13.2), i * 30 * 16, 30 * 16);
         }
         outlined(p, ellipse(hole, 5.2, 5.2), holeDark, 0.5);
-        outlined(p, rect(cx - 10, 44.5, 20, 3, 1), QColor(48, 30, 22), 0.6);
+        // the tied bridge: a block the strings are knotted round, its moustache curling out and
+        // up either side across the lower bout
+        QPainterPath wings;
+        for (double side : {-1.0, 1.0}) {
+            wings.moveTo(cx + side * 6, 51.5);
+            wings.cubicTo(cx + side * 10, 51.0, cx + side * 12, 53.5, cx + side * 14.5, 51.5);
+            wings.cubicTo(cx + side * 15.5, 50.5, cx + side * 14.5, 49.0, cx + side * 13.2, 49.8);
+            wings.cubicTo(cx + side * 14.0, 50.5, cx + side * 12.5, 51.8, cx + side * 11, 50.8);
+            wings.cubicTo(cx + side * 9.5, 49.6, cx + side * 8, 49.5, cx + side * 6, 49.5);
+            wings.closeSubpath();
+        }
+        outlined(p, wings, bridgeWood, 0.5);
+        outlined(p, rect(cx - 7, 48.5, 14, 4, 1), bridgeWood, 0.6);
         // six thick strings straight down the broad neck and over the top to the bridge, the three
         // bass strings wound in pale bronze. At screen size they stop at the nut, so the head stays
         // dark wood and never a pale band like a case's lid.
@@ -1331,11 +1353,11 @@ Drawing guitarron() {
             const double x = cx - 6 + 2 * i + (i < 3 ? 0 : 1); // a wider gap mid-neck, so each shows
             const QColor string = i < 3 ? bronze : nylon;
             if (print)
-                line(p, {x + 0.5, 11.7}, {x + 0.5, 45.5}, string, 0.7);
+                line(p, {x + 0.5, 10.2}, {x + 0.5, 50.5}, string, 0.7);
             else
-                dot(p, x, 11.7, string, 1, 33.8);
+                dot(p, x, 10.2, string, 1, 40.3);
         }
-        outlined(p, rect(cx - 6.5, 10.5, 13, 1.2), QColor(236, 228, 206), 0.4); // the nut
+        outlined(p, rect(cx - 5.5, 9.2, 11, 1.2), QColor(236, 228, 206), 0.4); // the nut
     });
 }
 
@@ -1565,7 +1587,7 @@ const std::map<QString, shapes::Routine> ownDrawings = {
     {"Ukulele", [](const Item &) { return ukulele(); }},
     {"Tumbi", [](const Item &) { return tumbi(); }},
     {"Zinfonia", [](const Item &) { return zinfonia(); }},
-    {"Guitarron", [](const Item &) { return guitarron(); }},
+    {"Guitarron", [](const Item &item) { return guitarron(item.view != QLatin1String("front")); }},
     {"StringBass", [](const Item &) { return doubleBass(); }},
     {"ElectricGuitar", [](const Item &) { return electricGuitar(); }},
 };
