@@ -2770,6 +2770,38 @@ TEST(Families, TheDoubleBassSlopesFromItsNeckUnderMetalMachineHeads) {
     });
 }
 
+TEST(Families, TheCellosBrightBridgeCarriesFourStringsBetweenItsFHoles) {
+    // Drawn as a big violin with a dim bridge and no strings, the cello read as a viol. Its maple
+    // bridge is the brightest thing across the top, four separate strings cross the top just
+    // above it, an f-hole lies dark either side of it, and the endpin runs on under the tail.
+    const QImage image = lone("Cello");
+    ASSERT_FALSE(image.isNull());
+    const auto maple = [](QRgb px) { return qGray(px) >= 200 && qRed(px) - qBlue(px) > 30; };
+    const auto [bridge, across] = fullestRow(image, maple);
+    ASSERT_GE(across, 6) << "maple pixels across the bridge";
+    const auto [left, right] = rowSpan(image, bridge);
+    int from = right, to = left; // the bridge's own columns
+    for (int x = left; x <= right; ++x)
+        if (maple(image.pixel(x, bridge)))
+            from = std::min(from, x), to = std::max(to, x);
+    for (int x = left; x <= right; ++x)
+        EXPECT_LE(qGray(image.pixel(x, bridge)), qGray(image.pixel(from, bridge)))
+            << "brighter than the bridge at " << x;
+    const auto dark = [&](int x0, int x1) { // f-hole pixels beside the bridge, inside the outline
+        int n = 0;
+        for (int y = bridge - 4; y <= bridge + 4; ++y)
+            for (int x = x0; x <= x1; ++x)
+                n += qGray(image.pixel(x, y)) < 50 ? 1 : 0;
+        return n;
+    };
+    EXPECT_GE(dark(left + 2, from - 1), 3) << "the f-hole left of the bridge";
+    EXPECT_GE(dark(to + 1, right - 2), 3) << "the f-hole right of the bridge";
+    const int y = bridge - 2;
+    EXPECT_EQ(runsOf(from, to + 1, [&](int x) { return qGray(image.pixel(x, y)) >= 170; }), 4)
+        << "strings across row " << y;
+    EXPECT_LE(widestRow(image, image.height() - 4, image.height()), 5) << "the endpin";
+}
+
 TEST(Families, TheSurdoIsADeepDrumUnderABigFeltMallet) {
     // A pale pad on a thin wooden handle vanished into the pale head and left a stick on a drum:
     // the surdo read as a snare with its drumstick. Its mallet is a big ball of red felt, and the

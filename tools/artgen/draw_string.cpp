@@ -1579,6 +1579,101 @@ Drawing doubleBass() {
     });
 }
 
+// The cello standing on its endpin, scroll up the picture, in the violin family's warm red-brown
+// varnish, worn to amber down the middle of the top. Drawn as a big violin it read as a viol, so
+// it shows each thing a viol lacks: round upper bouts under the neck, never sloping shoulders, and
+// the corners pointing out either side of the deep C-bouts; two dark f-holes either side of the
+// bright maple bridge, the four strings running over the bridge from the black fingerboard's end
+// to the black tailpiece; the scroll curled over the pegbox with two dark pegs a side; and the
+// steel endpin under the tail. At 1x the strings show only where they cross the top: over the
+// narrow fingerboard four pale lines would make it a grey bar.
+Drawing cello() {
+    return upright(28, 71, [](QPainter &p) {
+        const bool print = atPrintScale(p);
+        const double cx = 14;
+        const QColor varnish(116, 46, 26), amber(168, 82, 38), ebony(28, 26, 26), hole(22, 10, 6);
+        const QColor maple(244, 226, 182), gut(208, 208, 212);
+        // the pegbox with two dark pegs standing out a side, and the scroll curled over its end
+        for (double y : {5.0, 8.0})
+            dot(p, 10, y, ebony, 2);
+        for (double y : {6.0, 9.0})
+            dot(p, 16, y, ebony, 2);
+        outlined(p, rect(12.5, 3.5, 3, 7.5, 0.5), varnish, 1.0);
+        dot(p, 13, 5, QColor(44, 20, 12), 2, 5); // the open box the strings wind into
+        outlined(p, ellipse({cx, 2.6}, 2.4, 2.1), varnish, 1.0);
+        dot(p, 13, 2, QColor(176, 92, 52), 2, 1); // the light on the scroll's turn
+        // the body, from the neck down each side: the round upper bout out to its corner, in round
+        // the C-bout to the lower corner, and the broad lower bout round to the tail
+        QPainterPath body(QPointF(cx, 23.5));
+        for (double side : {1.0, -1.0}) {
+            if (side < 0)
+                body.moveTo(cx, 23.5);
+            body.cubicTo(cx + side * 6, 23.5, cx + side * 10.7, 25, cx + side * 10.7, 30.5);
+            body.cubicTo(cx + side * 10.7, 34, cx + side * 10.6, 36.5, cx + side * 10.6, 38.4);
+            body.cubicTo(cx + side * 7.0, 37.2, cx + side * 6.6, 39.5, cx + side * 6.6, 41.5);
+            body.cubicTo(cx + side * 6.6, 43.5, cx + side * 7.0, 45.8, cx + side * 10.6, 44.6);
+            body.cubicTo(cx + side * 10.6, 47, cx + side * 13.5, 48.5, cx + side * 13.5, 56);
+            body.cubicTo(cx + side * 13.5, 62, cx + side * 8, 66.5, cx, 66.5);
+        }
+        body = body.simplified();
+        // the endpin's steel rod out of the tail and its rubber tip
+        dot(p, 13, 68, metalLight, 2, 2);
+        dot(p, 13, 70, ebony, 2, 1);
+        outlined(p, body, varnish);
+        p.save();
+        p.setClipPath(body);
+        p.setPen(Qt::NoPen);
+        p.setBrush(amber); // the varnish worn lighter down the middle of the top
+        p.drawPath(ellipse({cx, 45.5}, 9.5, 18.5));
+        p.restore();
+        rim(p, body);
+        dot(p, 12, 66, ebony, 4, 2); // the endpin's black collar on the tail
+        // the f-holes either side of the bridge: an upper eye near the strings, the stem running
+        // down and stepping out level with the bridge, and the lower eye turned outward
+        for (double side : {-1.0, 1.0}) {
+            const auto at = [side](double x) {
+                return side < 0 ? x : 2 * 14 - x;
+            };                                                                  // mirrored about the strings
+            const auto px = [side](double x) { return side < 0 ? x : 27 - x; }; // a whole pixel, mirrored
+            if (print) {
+                QPainterPath f(QPointF(at(9), 43));
+                f.cubicTo(at(7.6), 45, at(8.4), 49, at(6.4), 52);
+                p.setBrush(Qt::NoBrush);
+                p.setPen(QPen(hole, 0.6, Qt::SolidLine, Qt::RoundCap));
+                p.drawPath(f);
+                for (const QPointF eye : {QPointF(at(9), 43), QPointF(at(6.4), 52)})
+                    outlined(p, ellipse(eye, 0.7, 0.7), hole, 0);
+                line(p, {at(7.9), 47.5}, {at(8.9), 47.5}, hole, 0.4); // the notch
+                continue;
+            }
+            dot(p, std::min(px(8), px(9)), 42, hole, 2, 1); // the upper eye
+            dot(p, px(8), 43, hole, 1, 4);
+            dot(p, px(7), 47, hole, 1, 4);
+            dot(p, std::min(px(5), px(6)), 51, hole, 2, 1); // the lower eye
+            dot(p, px(5), 50, hole);
+        }
+        // the black fingerboard from the nut well out over the top, widening toward its end
+        outlined(p, polygonPath({{12, 10.5}, {16, 10.5}, {17, 42}, {11, 42}}), ebony, 0.5);
+        // the black tailpiece from below the bridge toward the tail, and its gut to the end button
+        outlined(p, polygonPath({{11, 53}, {17, 53}, {15.5, 62}, {12.5, 62}}), ebony, 0.5);
+        // the four strings over the top from the fingerboard's end across the bridge to the
+        // tailpiece, each its own pale line with the amber top between them
+        for (int i = 0; i < 4; ++i) {
+            const double x = i < 2 ? 10 + 2 * i : 11 + 2 * i;
+            if (print) {
+                line(p, {x + 0.5, 53.5}, {cx + (x + 0.5 - cx) * 0.45, 10.5}, gut, 0.3);
+            } else {
+                dot(p, x, 42, gut, 1, 11);
+            }
+        }
+        // the bright maple bridge standing across the strings between the f-holes' notches
+        if (print)
+            outlined(p, rect(9.5, 47, 9, 1.6, 0.3), maple, 0.4);
+        else
+            dot(p, 9, 47, maple, 10, 2);
+    });
+}
+
 // The instruments shared bodies cannot name, each drawn whole by its own routine.
 const std::map<QString, shapes::Routine> ownDrawings = {
     {"Charango", [](const Item &) { return charango(); }},
@@ -1589,6 +1684,7 @@ const std::map<QString, shapes::Routine> ownDrawings = {
     {"Zinfonia", [](const Item &) { return zinfonia(); }},
     {"Guitarron", [](const Item &item) { return guitarron(item.view != QLatin1String("front")); }},
     {"StringBass", [](const Item &) { return doubleBass(); }},
+    {"Cello", [](const Item &) { return cello(); }},
     {"ElectricGuitar", [](const Item &) { return electricGuitar(); }},
 };
 
