@@ -2906,6 +2906,38 @@ TEST(Families, TheDoubleBassSlopesFromItsNeckUnderMetalMachineHeads) {
     });
 }
 
+TEST(Families, TheCellosBrightBridgeCarriesFourStringsBetweenItsFHoles) {
+    // Drawn as a big violin with a dim bridge and no strings, the cello read as a viol. Its maple
+    // bridge is the brightest thing across the top, four separate strings cross the top just
+    // above it, an f-hole lies dark either side of it, and the endpin runs on under the tail.
+    const QImage image = lone("Cello");
+    ASSERT_FALSE(image.isNull());
+    const auto maple = [](QRgb px) { return qGray(px) >= 200 && qRed(px) - qBlue(px) > 30; };
+    const auto [bridge, across] = fullestRow(image, maple);
+    ASSERT_GE(across, 6) << "maple pixels across the bridge";
+    const auto [left, right] = rowSpan(image, bridge);
+    int from = right, to = left; // the bridge's own columns
+    for (int x = left; x <= right; ++x)
+        if (maple(image.pixel(x, bridge)))
+            from = std::min(from, x), to = std::max(to, x);
+    for (int x = left; x <= right; ++x)
+        EXPECT_LE(qGray(image.pixel(x, bridge)), qGray(image.pixel(from, bridge)))
+            << "brighter than the bridge at " << x;
+    const auto dark = [&](int x0, int x1) { // f-hole pixels beside the bridge, inside the outline
+        int n = 0;
+        for (int y = bridge - 4; y <= bridge + 4; ++y)
+            for (int x = x0; x <= x1; ++x)
+                n += qGray(image.pixel(x, y)) < 50 ? 1 : 0;
+        return n;
+    };
+    EXPECT_GE(dark(left + 2, from - 1), 3) << "the f-hole left of the bridge";
+    EXPECT_GE(dark(to + 1, right - 2), 3) << "the f-hole right of the bridge";
+    const int y = bridge - 2;
+    EXPECT_EQ(runsOf(from, to + 1, [&](int x) { return qGray(image.pixel(x, y)) >= 170; }), 4)
+        << "strings across row " << y;
+    EXPECT_LE(widestRow(image, image.height() - 4, image.height()), 5) << "the endpin";
+}
+
 TEST(Families, TheSurdoIsADeepDrumUnderABigFeltMallet) {
     // A pale pad on a thin wooden handle vanished into the pale head and left a stick on a drum:
     // the surdo read as a snare with its drumstick. Its mallet is a big ball of red felt, and the
@@ -4463,6 +4495,38 @@ TEST(Families, TheGuitarronShowsABasssSixThickStringsAndBigTuners) {
         for (int x = 0; x < image.width(); ++x)
             keys += std::abs(x - cx) > 5 && nearColour(image.pixel(x, row), QColor(232, 220, 192), 12);
     EXPECT_GE(keys, 8) << "ivory key pixels beside the head";
+}
+
+TEST(Families, TheGuitarronsTopRoundsOffAtItsTailUnderAMoustachedBridge) {
+    // A top drawn to a point at the tail read as a mandolin. From above the guitarrón's V back is
+    // hidden under its top, so its outline is a big guitar's, still over half the lower bout's
+    // width a few rows above the tail. Its tied bridge reaches out in the curled wings of its
+    // moustache across most of the lower bout, where a guitar's bridge is a short bar.
+    const struct {
+        const char *label;
+        bool moustache;
+    } cases[] = {{"Guitarron", true}, {"AcousticGuitar", false}};
+    for (const auto &c : cases) {
+        const QImage image = lone(c.label);
+        ASSERT_FALSE(image.isNull()) << c.label;
+        const int bout = widestRow(image, image.height() / 2, image.height());
+        const int tail = rowWidth(image, image.height() - 4);
+        EXPECT_GE(tail * 2, bout) << c.label << ": " << tail << " across near the tail, lower bout " << bout;
+        int bridge = 0; // the longest dark run across the lower bout, inside its outline
+        for (int y = image.height() * 2 / 3; y < image.height() - 4; ++y) {
+            const auto [left, right] = rowSpan(image, y);
+            int run = 0;
+            for (int x = left + 2; x <= right - 2; ++x) {
+                run = qGray(image.pixel(x, y)) < 70 ? run + 1 : 0;
+                bridge = std::max(bridge, run);
+            }
+        }
+        if (c.moustache)
+            EXPECT_GE(bridge * 3, bout * 2)
+                << c.label << ": bridge " << bridge << " across, lower bout " << bout;
+        else
+            EXPECT_LT(bridge * 2, bout) << c.label << ": bridge " << bridge << " across, lower bout " << bout;
+    }
 }
 
 TEST(Families, TheAtabaqueStandsUprightInItsFrameWithIronHoopsBindingItsStaves) {

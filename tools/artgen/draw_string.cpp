@@ -1246,62 +1246,72 @@ Drawing ukulele() {
 }
 
 // The guitarrón: a very large, deep acoustic bass on a short neck. A neck a third of its length
-// makes it a guitar, so the neck is a stub under a small head and the body fills the rest. From
-// above its top is a big guitar's, waisted with a round lower bout; its back is built in a V, so
-// seen a little from the front the deep sides and the V run on below the top to the keel's point
-// at the tail, a dark prow no flat-backed guitar has. A big round hole in a mosaic rosette of
-// red, green and cream, a long bridge across the lower bout, six thick strings and a small head
-// with three pegs a side standing out wide of it.
-Drawing guitarron() {
-    return upright(40, 66, [](QPainter &p) {
+// makes it a guitar, so the neck is a stub under a small head and the body fills the rest. Seen
+// from above its V-shaped back is hidden under the top, so the outline is a big guitar's: broad
+// round shoulders, a shallow waist and a wide lower bout rounding off at the tail. A tail drawn
+// to a point read as a mandolin's. The top is bound in dark wood all round; a big round hole sits
+// in a mosaic rosette of red, green and cream, and the tied bridge low on the lower bout carries
+// the curled wings of its moustache. Six thick strings run down the broad fretless neck to a
+// small head with three big ivory keys a side standing out wide of it. Turned an eighth, a body
+// this broad and round would reach past the corners of the turned picture's frame, so the turned
+// views draw it a little smaller about its middle.
+Drawing guitarron(bool turned) {
+    return upright(40, 66, [turned](QPainter &p) {
+        if (turned) {
+            p.translate(20, 33);
+            p.scale(0.858, 0.858);
+            p.translate(-20, -33);
+        }
         const bool print = atPrintScale(p);
         const double cx = 20;
-        // the outline of a body that narrows from its broad lower bout to a point at the tail
-        const auto outlineAt = [cx](double y0, double y1, double upper, double waist, double lower) {
-            const double h = y1 - y0;
-            QPainterPath b(QPointF(cx, y0));
-            for (double side : {1.0, -1.0}) {
-                if (side < 0)
-                    b.moveTo(cx, y0);
-                b.cubicTo(cx + side * upper * 0.7, y0, cx + side * upper, y0 + h * 0.05, cx + side * upper,
-                          y0 + h * 0.18);
-                b.cubicTo(cx + side * upper, y0 + h * 0.28, cx + side * waist, y0 + h * 0.3,
-                          cx + side * waist, y0 + h * 0.38);
-                b.cubicTo(cx + side * waist, y0 + h * 0.46, cx + side * lower, y0 + h * 0.49,
-                          cx + side * lower, y0 + h * 0.6);
-                b.cubicTo(cx + side * lower, y0 + h * 0.69, cx + side * lower * 0.5, y0 + h * 0.9, cx, y1);
+        const QColor ivory(232, 220, 192), bridgeWood(48, 30, 22);
+        // the head and its big bass tuners: three ivory keys a side on their steel shafts, each
+        // key a square of whole pixels shaded at its foot, white floor between them at 1x
+        const double keys[] = {1, 4, 7};
+        for (double side : {-1.0, 1.0})
+            for (double y : keys) {
+                const double x = side < 0 ? 11 : 27;
+                dot(p, x, y, ivory, 2);
+                dot(p, x, y + 1, ivory.darker(135), 2);
+                dot(p, side < 0 ? 13 : 26, y, metalLight, 1, 2);
             }
-            return b.simplified();
-        };
-        const QPainterPath body = unite({outlineAt(12.5, 65.5, 17.0, 15.2, 19.5), rect(cx - 8, 12.5, 16, 4)});
-        // the top: a big guitar's rounded outline, waisted, its lower bout round; below it, seen a
-        // little from the front, the deep sides and the V of the back run on down to the keel's
-        // point, which no flat-backed guitar shows
-        const QPainterPath top =
-            unite({figureEight(cx, 13.3, 57.0, 15.0, 12.8, 17.2), rect(cx - 7, 13.3, 14, 4)});
-        // the small head and its big bass tuners, three ivory keys a side, the short neck
-        const QColor ivory(232, 220, 192);
-        for (double y : {4.5, 6.75, 9.0})
-            for (double x : {14.0, 26.0}) {
-                outlined(p, ellipse({x, y}, 1.6, 1.1), ivory, 0.5);
-                dot(p, x - 1, std::floor(y), ivory, 2); // its face crisp at 1x
-            }
-        outlined(p, rect(16.5, 0.5, 7, 10.5, 2), woodDark);
-        outlined(p, rect(cx - 6.5, 10.5, 13, 5), board, 1.0); // a bass's broad neck
-        // the deep sides, then the pale spruce top set in them
-        outlined(p, body, QColor(150, 94, 54));
+        QPainterPath head(QPointF(16, 10)); // a solid head, flaring a little to a rounded crown
+        head.lineTo(15, 1.8);
+        head.quadTo(15, 0.8, 16.5, 0.7);
+        head.quadTo(cx, 0.3, 23.5, 0.7);
+        head.quadTo(25, 0.8, 25, 1.8);
+        head.lineTo(24, 10);
+        head.closeSubpath();
+        outlined(p, head, woodDark);
+        for (double y : keys) // the tuners' posts through the head
+            for (double x : {16.0, 23.0})
+                dot(p, x, y, metalLight, 1, 2);
+        // the short, broad neck
+        outlined(p, rect(cx - 5.5, 9, 11, 5), woodMid, 1.0);
+        // the top: a big guitar's outline, round-shouldered, a shallow waist and a lower bout
+        // rounding off at the tail, bound in dark wood round its edge
+        QPainterPath top(QPointF(cx, 11.5));
+        for (double side : {1.0, -1.0}) {
+            if (side < 0)
+                top.moveTo(cx, 11.5);
+            top.cubicTo(cx + side * 11, 11.5, cx + side * 16.6, 13.5, cx + side * 16.6, 22);
+            top.cubicTo(cx + side * 16.6, 28.5, cx + side * 14.2, 29.5, cx + side * 14.2, 34.5);
+            top.cubicTo(cx + side * 14.2, 39.5, cx + side * 19.5, 41, cx + side * 19.5, 50);
+            top.cubicTo(cx + side * 19.5, 60, cx + side * 12, 65.5, cx, 65.5);
+        }
+        top = top.simplified();
+        outlined(p, top, QColor(212, 156, 86)); // honey spruce, deeper than a ukulele's pale top
         p.save();
-        p.setClipPath(body);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(108, 66, 38)); // the back's far side of the V, in shade
-        p.drawPath(polygonPath({{cx, 66}, {cx + 22, 40}, {cx + 22, 66}}));
-        p.setPen(QPen(QColor(72, 42, 24), print ? 0.5 : 1.0)); // the keel down the V's middle
-        p.drawLine(QPointF(cx, 55), QPointF(cx, 66));
+        p.setClipPath(top);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(96, 54, 30), print ? 2.2 : 3.0));
+        p.drawPath(top);
         p.restore();
-        rim(p, body);
-        outlined(p, top, QColor(212, 156, 86), 0.8); // honey spruce, deeper than a ukulele's pale top
-        // the big rosette, its mosaic ring in red, green and cream, and the hole; the long bridge
-        // low on the lower bout
+        rim(p, top);
+        // the dark fretless board from the nut on over the upper bout to the rosette
+        outlined(p, polygonPath({{cx - 5.5, 9.5}, {cx + 5.5, 9.5}, {cx + 6, 20.5}, {cx - 6, 20.5}}), board,
+                 0.8);
+        // the big rosette, its mosaic ring in red, green and cream, and the hole
         const QPointF hole(cx, 29.0);
         outlined(p, ellipse(hole, 8.0, 8.0), QColor(150, 96, 56), 0.5);
         const QColor mosaic[] = {QColor(196, 44, 40), QColor(236, 222, 180), QColor(36, 128, 70)};
@@ -1311,7 +1321,19 @@ Drawing guitarron() {
             p.drawArc(QRectF(hole.x() - 6.6, hole.y() - 6.6, 13.2, 13.2), i * 30 * 16, 30 * 16);
         }
         outlined(p, ellipse(hole, 5.2, 5.2), holeDark, 0.5);
-        outlined(p, rect(cx - 10, 44.5, 20, 3, 1), QColor(48, 30, 22), 0.6);
+        // the tied bridge: a block the strings are knotted round, its moustache curling out and
+        // up either side across the lower bout
+        QPainterPath wings;
+        for (double side : {-1.0, 1.0}) {
+            wings.moveTo(cx + side * 6, 51.5);
+            wings.cubicTo(cx + side * 10, 51.0, cx + side * 12, 53.5, cx + side * 14.5, 51.5);
+            wings.cubicTo(cx + side * 15.5, 50.5, cx + side * 14.5, 49.0, cx + side * 13.2, 49.8);
+            wings.cubicTo(cx + side * 14.0, 50.5, cx + side * 12.5, 51.8, cx + side * 11, 50.8);
+            wings.cubicTo(cx + side * 9.5, 49.6, cx + side * 8, 49.5, cx + side * 6, 49.5);
+            wings.closeSubpath();
+        }
+        outlined(p, wings, bridgeWood, 0.5);
+        outlined(p, rect(cx - 7, 48.5, 14, 4, 1), bridgeWood, 0.6);
         // six thick strings straight down the broad neck and over the top to the bridge, the three
         // bass strings wound in pale bronze. At screen size they stop at the nut, so the head stays
         // dark wood and never a pale band like a case's lid.
@@ -1320,11 +1342,11 @@ Drawing guitarron() {
             const double x = cx - 6 + 2 * i + (i < 3 ? 0 : 1); // a wider gap mid-neck, so each shows
             const QColor string = i < 3 ? bronze : nylon;
             if (print)
-                line(p, {x + 0.5, 11.7}, {x + 0.5, 45.5}, string, 0.7);
+                line(p, {x + 0.5, 10.2}, {x + 0.5, 50.5}, string, 0.7);
             else
-                dot(p, x, 11.7, string, 1, 33.8);
+                dot(p, x, 10.2, string, 1, 40.3);
         }
-        outlined(p, rect(cx - 6.5, 10.5, 13, 1.2), QColor(236, 228, 206), 0.4); // the nut
+        outlined(p, rect(cx - 5.5, 9.2, 11, 1.2), QColor(236, 228, 206), 0.4); // the nut
     });
 }
 
@@ -1561,6 +1583,101 @@ Drawing doubleBass() {
     });
 }
 
+// The cello standing on its endpin, scroll up the picture, in the violin family's warm red-brown
+// varnish, worn to amber down the middle of the top. Drawn as a big violin it read as a viol, so
+// it shows each thing a viol lacks: round upper bouts under the neck, never sloping shoulders, and
+// the corners pointing out either side of the deep C-bouts; two dark f-holes either side of the
+// bright maple bridge, the four strings running over the bridge from the black fingerboard's end
+// to the black tailpiece; the scroll curled over the pegbox with two dark pegs a side; and the
+// steel endpin under the tail. At 1x the strings show only where they cross the top: over the
+// narrow fingerboard four pale lines would make it a grey bar.
+Drawing cello() {
+    return upright(28, 71, [](QPainter &p) {
+        const bool print = atPrintScale(p);
+        const double cx = 14;
+        const QColor varnish(116, 46, 26), amber(168, 82, 38), ebony(28, 26, 26), hole(22, 10, 6);
+        const QColor maple(244, 226, 182), gut(208, 208, 212);
+        // the pegbox with two dark pegs standing out a side, and the scroll curled over its end
+        for (double y : {5.0, 8.0})
+            dot(p, 10, y, ebony, 2);
+        for (double y : {6.0, 9.0})
+            dot(p, 16, y, ebony, 2);
+        outlined(p, rect(12.5, 3.5, 3, 7.5, 0.5), varnish, 1.0);
+        dot(p, 13, 5, QColor(44, 20, 12), 2, 5); // the open box the strings wind into
+        outlined(p, ellipse({cx, 2.6}, 2.4, 2.1), varnish, 1.0);
+        dot(p, 13, 2, QColor(176, 92, 52), 2, 1); // the light on the scroll's turn
+        // the body, from the neck down each side: the round upper bout out to its corner, in round
+        // the C-bout to the lower corner, and the broad lower bout round to the tail
+        QPainterPath body(QPointF(cx, 23.5));
+        for (double side : {1.0, -1.0}) {
+            if (side < 0)
+                body.moveTo(cx, 23.5);
+            body.cubicTo(cx + side * 6, 23.5, cx + side * 10.7, 25, cx + side * 10.7, 30.5);
+            body.cubicTo(cx + side * 10.7, 34, cx + side * 10.6, 36.5, cx + side * 10.6, 38.4);
+            body.cubicTo(cx + side * 7.0, 37.2, cx + side * 6.6, 39.5, cx + side * 6.6, 41.5);
+            body.cubicTo(cx + side * 6.6, 43.5, cx + side * 7.0, 45.8, cx + side * 10.6, 44.6);
+            body.cubicTo(cx + side * 10.6, 47, cx + side * 13.5, 48.5, cx + side * 13.5, 56);
+            body.cubicTo(cx + side * 13.5, 62, cx + side * 8, 66.5, cx, 66.5);
+        }
+        body = body.simplified();
+        // the endpin's steel rod out of the tail and its rubber tip
+        dot(p, 13, 68, metalLight, 2, 2);
+        dot(p, 13, 70, ebony, 2, 1);
+        outlined(p, body, varnish);
+        p.save();
+        p.setClipPath(body);
+        p.setPen(Qt::NoPen);
+        p.setBrush(amber); // the varnish worn lighter down the middle of the top
+        p.drawPath(ellipse({cx, 45.5}, 9.5, 18.5));
+        p.restore();
+        rim(p, body);
+        dot(p, 12, 66, ebony, 4, 2); // the endpin's black collar on the tail
+        // the f-holes either side of the bridge: an upper eye near the strings, the stem running
+        // down and stepping out level with the bridge, and the lower eye turned outward
+        for (double side : {-1.0, 1.0}) {
+            const auto at = [side](double x) {
+                return side < 0 ? x : 2 * 14 - x;
+            };                                                                  // mirrored about the strings
+            const auto px = [side](double x) { return side < 0 ? x : 27 - x; }; // a whole pixel, mirrored
+            if (print) {
+                QPainterPath f(QPointF(at(9), 43));
+                f.cubicTo(at(7.6), 45, at(8.4), 49, at(6.4), 52);
+                p.setBrush(Qt::NoBrush);
+                p.setPen(QPen(hole, 0.6, Qt::SolidLine, Qt::RoundCap));
+                p.drawPath(f);
+                for (const QPointF eye : {QPointF(at(9), 43), QPointF(at(6.4), 52)})
+                    outlined(p, ellipse(eye, 0.7, 0.7), hole, 0);
+                line(p, {at(7.9), 47.5}, {at(8.9), 47.5}, hole, 0.4); // the notch
+                continue;
+            }
+            dot(p, std::min(px(8), px(9)), 42, hole, 2, 1); // the upper eye
+            dot(p, px(8), 43, hole, 1, 4);
+            dot(p, px(7), 47, hole, 1, 4);
+            dot(p, std::min(px(5), px(6)), 51, hole, 2, 1); // the lower eye
+            dot(p, px(5), 50, hole);
+        }
+        // the black fingerboard from the nut well out over the top, widening toward its end
+        outlined(p, polygonPath({{12, 10.5}, {16, 10.5}, {17, 42}, {11, 42}}), ebony, 0.5);
+        // the black tailpiece from below the bridge toward the tail, and its gut to the end button
+        outlined(p, polygonPath({{11, 53}, {17, 53}, {15.5, 62}, {12.5, 62}}), ebony, 0.5);
+        // the four strings over the top from the fingerboard's end across the bridge to the
+        // tailpiece, each its own pale line with the amber top between them
+        for (int i = 0; i < 4; ++i) {
+            const double x = i < 2 ? 10 + 2 * i : 11 + 2 * i;
+            if (print) {
+                line(p, {x + 0.5, 53.5}, {cx + (x + 0.5 - cx) * 0.45, 10.5}, gut, 0.3);
+            } else {
+                dot(p, x, 42, gut, 1, 11);
+            }
+        }
+        // the bright maple bridge standing across the strings between the f-holes' notches
+        if (print)
+            outlined(p, rect(9.5, 47, 9, 1.6, 0.3), maple, 0.4);
+        else
+            dot(p, 9, 47, maple, 10, 2);
+    });
+}
+
 // The instruments shared bodies cannot name, each drawn whole by its own routine.
 const std::map<QString, shapes::Routine> ownDrawings = {
     {"Charango", [](const Item &) { return charango(); }},
@@ -1569,8 +1686,9 @@ const std::map<QString, shapes::Routine> ownDrawings = {
     {"Ukulele", [](const Item &) { return ukulele(); }},
     {"Tumbi", [](const Item &) { return tumbi(); }},
     {"Zinfonia", [](const Item &) { return zinfonia(); }},
-    {"Guitarron", [](const Item &) { return guitarron(); }},
+    {"Guitarron", [](const Item &item) { return guitarron(item.view != QLatin1String("front")); }},
     {"StringBass", [](const Item &) { return doubleBass(); }},
+    {"Cello", [](const Item &) { return cello(); }},
     {"ElectricGuitar", [](const Item &) { return electricGuitar(); }},
 };
 
