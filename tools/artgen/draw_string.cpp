@@ -463,72 +463,88 @@ void paintSteel(QPainter &p, const Strung &s) {
     p.restore();
 }
 
-// A lap steel lying on a table, seen from above down the picture's width: one flat painted slab
-// with straight sides from the nut to its rounded tail, no neck and no waist, and a narrower
-// head at the left end with three chrome keys standing out each side. A honey body with
-// shoulders curving in to a neck read as a guitar, and a fretted strip on wood as a dulcimer, so
-// the slab is painted red and carries what only a steel has: a dark board printed on the slab
-// itself with cream frets painted across it as position markers, the chrome tone bar lying
-// across the strings over the board, thick and the brightest thing on it, and a chrome cover
-// over the strings near the bridge where the picking hand rests. Six strings run parallel and
-// evenly apart from the nut to the bridge; strings fanning from the nut read as a drum's tuning
-// ropes, and six merged into one grey band as a harmonica. The volume and tone knobs sit on the
-// tail past the bridge. Edges sit on whole pixels.
+// A lap steel: a small flat guitar lying on a table, seen from above down the picture's width:
+// the wooden peghead at the left end with three chrome keys standing out each side, a short
+// neck, and the honey-brown body with its rounded end. A dark fretboard runs straight from the
+// nut on over the body, its painted frets across it, and six strings run parallel and evenly
+// apart the whole way from the nut over the pickup to the chrome bridge, with the chrome steel
+// bar lying across them; the volume and tone knobs sit on the tail past the bridge. Strings
+// that fanned out from the nut read as a drum's tuning ropes, and six strings merged into one
+// grey band as a harmonica. Edges sit on whole pixels.
 void paintLapSteel(QPainter &p, const Strung &s) {
     const double L = s.length, H = s.width; // 44 long, 14 across with the keys and the bar
     const double left = -L / 2 - 0.5, right = L / 2 + 0.5, top = -H / 2 + 0.5;
     const bool print = atPrintScale(p);
-    const double nut = -10, bridge = 15, neck = 4.5; // neck: the board's half width
-    const double boardEnd = 10, end = 3;             // end: the tail's round
-    const QColor paint(170, 34, 38);
+    const double nut = -13, shoulder = -7, bridge = 11, neck = 4.5; // neck: its half width
+    const double boardEnd = 3.5, end = 4;                           // end: the body's round
+    const QColor honey(204, 154, 96), burst(146, 92, 52), headWood(192, 140, 84);
     const QColor plate(34, 32, 36), fret(236, 228, 200); // frets painted on, as a steel's are
     // the tuner keys, three a side, standing out of the head to the picture's edges: crisp
     // chrome buttons on whole pixels, a blur of grey round the head read as a plug's pins
     for (double x : {left + 0.5, left + 3.5, left + 6.5})
         for (double y : {top - 0.5, -top - 1.5})
             p.fillRect(QRectF(x, y, 2, 2), metal);
-    // the head, painted with the slab and narrower than it, its far end rounded off as a guitar's
-    // is where a square end read as a plug, the tuners' posts on it
-    outlined(p, rect(left, -4.5, nut - left + 1, 9, 2.5).united(rect(left + 3, -4.5, nut - left - 2, 9)),
-             paint);
+    // the head: a wooden peghead as wide as the neck, its far end rounded off as a guitar's is
+    // where a square end read as a plug, the tuners' posts on it
+    outlined(p, rect(left, -4.5, nut - left + 0.5, 9, 2.5).united(rect(left + 3, -4.5, nut - left - 2.5, 9)),
+             headWood);
     for (double x : {left + 2, left + 4.5, left + 7})
         for (double y : {-2.5, 2.5})
             p.fillRect(QRectF(x - 0.5, y - 0.5, 1, 1), metalDark);
-    // the slab, straight along both sides from the nut to the tail, square at the nut and rounded
-    // at the tail
-    const QPainterPath body = rect(nut - 0.5, top, right - nut + 0.5 - end, -2 * top)
-                                  .united(rect(nut + 2, top, right - nut - 2, -2 * top, end));
-    outlined(p, body, paint);
+    // the body, straight along its sides, its far end rounded, its shoulders curving in to the neck
+    QPainterPath body;
+    body.moveTo(shoulder + 4, top);
+    body.lineTo(right - end, top);
+    body.quadTo(right, top, right, top + end);
+    body.lineTo(right, -top - end);
+    body.quadTo(right, -top, right - end, -top);
+    body.lineTo(shoulder + 4, -top);
+    body.cubicTo(shoulder + 1, -top, shoulder + 1, neck, shoulder - 2, neck);
+    body.lineTo(shoulder - 2, -neck + 1);
+    body.cubicTo(shoulder + 1, -neck + 1, shoulder + 1, top, shoulder + 4, top);
+    body.closeSubpath();
+    outlined(p, body, burst);
+    p.save();
+    p.setClipPath(body);
+    p.fillRect(QRectF(shoulder + 1.5, top + 1.5, right - shoulder - 3, -2 * top - 3), honey);
+    p.restore();
+    // six strings from the nut to the bridge, parallel and a pixel apart all the way: the three
+    // wound ones dark, the three plain ones bright, so the dark board shows between the bright
+    // strings and the six never merge into one grey plate like a harmonica's cover
     const auto strings = [&](bool plain) {
         for (int i = plain ? 1 : 0; i < 6; i += 2) {
             const QColor steel = plain ? QColor(222, 224, 228) : QColor(92, 88, 84);
             const double y = 0.5 + (i - 2.5);
             if (print || p.worldTransform().isRotating()) {
                 p.setPen(QPen(steel, print ? 0.3 : 0.6));
-                p.drawLine(QPointF(nut + 0.5, y), QPointF(bridge, y));
+                p.drawLine(QPointF(nut + 0.5, y), QPointF(bridge + 1, y));
                 continue;
             }
             std::vector<QPointF> run;
-            for (double x = nut + 0.5; x < bridge; x += 1)
+            for (double x = nut + 0.5; x < bridge + 1.5; x += 1)
                 run.push_back({x, y});
             screenPixels(p, run, steel);
         }
     };
-    // the volume and tone knobs on the tail past the bridge, one behind the other across the
-    // slab, black with a cream pointer, where the picking hand's little finger finds them
-    for (const double y : {-2.5, 2.5}) {
-        outlined(p, ellipse({18.5, y}, 1.3, 1.3), QColor(28, 26, 26), 0.6);
-        p.fillRect(QRectF(18, y - 1.5, 1, 1), fret);
+    // the pickup the strings cross, standing out past them each side, and the chrome bridge
+    // they end at
+    const double pickup = bridge - 6;
+    outlined(p, rect(pickup, -neck - 0.5, 3, 2 * neck + 2, 0.6), QColor(26, 26, 28), 0.6);
+    outlined(p, rect(bridge, -neck, 2, 2 * neck + 1, 0.3), metalLight, 0.6);
+    // the volume and tone knobs on the tail past the bridge, black with a cream pointer, where
+    // the picking hand's little finger finds them
+    for (const double x : {15.5, 19.5}) {
+        outlined(p, ellipse({x, 1.5}, 1.3, 1.3), QColor(28, 26, 26), 0.6);
+        p.fillRect(QRectF(x - 0.5, 0, 1, 1), fret);
     }
-    // the board printed on the slab: one straight dark strip from the nut, its painted frets
-    // across it closing up toward the body as a guitar's do. They are painted over the dark
-    // wound strings, so at screen size each fret crosses the whole board as a pale line between
-    // the bright strings: a fretted board, never a plain grey bar
+    // the fingerboard: one straight dark strip as wide as the neck, from the nut on over the
+    // body, its painted frets across it closing up toward the body as a guitar's do. They are
+    // painted over the dark wound strings, so at screen size each fret crosses the whole board
+    // as a pale line between the bright strings: a fretted neck, never a plain grey bar
     outlined(p, rect(nut, -neck + 1, boardEnd - nut, 2 * neck - 1), plate, 0.6);
     strings(false);
-    const auto fretAt = [&](double k) { return nut + 2 * (boardEnd - nut) * (1 - std::pow(2.0, -k / 12.0)); };
     for (int k = 1; k <= 11; ++k) {
-        const double x = fretAt(k);
+        const double x = nut + 2 * (boardEnd - nut) * (1 - std::pow(2.0, -k / 12.0));
         if (print)
             line(p, {x, -neck + 1.5}, {x, neck - 0.5}, fret, 0.4);
         else if (k % 2 || k == 11) { // every other one on screen, so they stay apart
@@ -540,18 +556,13 @@ void paintLapSteel(QPainter &p, const Strung &s) {
     }
     strings(true);
     line(p, {nut + 0.5, -neck + 1.5}, {nut + 0.5, neck - 0.5}, QColor(236, 228, 206), 1.0); // the nut
-    // the pickup's chrome cover over the strings just short of the bridge, out past them each
-    // side and lit along its edge toward the neck, and the chrome bridge the strings end at
-    outlined(p, rect(boardEnd + 0.5, -neck - 0.5, 3, 2 * neck + 2, 0.6), QColor(170, 172, 178));
-    p.fillRect(QRectF(boardEnd + 1, -neck, 1, 2 * neck + 1), QColor(212, 214, 220));
-    p.fillRect(QRectF(bridge, -neck, 1, 2 * neck + 1), metal);
-    // the steel bar lying across the strings over the board, thick and round-ended, well past
-    // the strings each side: lit along its middle, brighter than anything else on the steel,
-    // and in shade on its far side
-    const double bar = -1;
-    outlined(p, rect(bar - 1.5, -6.5, 4, 13, 2), QColor(196, 200, 208));
-    p.fillRect(QRectF(bar, -5.5, 1, 11), QColor(252, 252, 253));
-    p.fillRect(QRectF(bar + 1, -5.5, 1, 11), QColor(160, 164, 172));
+    // the steel bar lying across the strings on the board, thick and round-ended, a little past
+    // the strings each side, its shine along it and its shadow on the tail side
+    const double bar = nut + 10.5;
+    if (!print)
+        p.fillRect(QRectF(bar + 1.5, -5, 1, 11), QColor(14, 12, 12));
+    outlined(p, rect(bar - 1.5, -6, 3, 12, 1.5), QColor(196, 200, 208), 0.8);
+    p.fillRect(QRectF(bar - 0.5, -5, 1, 10), QColor(252, 252, 253));
 }
 
 void paintHarp(QPainter &p, const Strung &s) {
