@@ -3873,78 +3873,49 @@ TEST(Families, NoElectricGuitaristPlaysAnAmberGuitar) {
                         });
 }
 
-namespace {
-
-// The wired handheld put down on the floor: the rows from the top down to the first that holds
-// no more than the lead's couple of pixels, where the mic itself lies.
-int wiredMicsRows(const QImage &image) {
-    const auto ink = [&](int y) {
-        return pixelsWhere(image.copy(0, y, image.width(), 1), 0,
-                           [](QRgb px) { return px != qRgb(255, 255, 255); });
-    };
-    int y = 0;
-    while (y < image.height() && ink(y) > 2)
-        ++y;
-    return y;
-}
-
-} // namespace
-
-TEST(Families, TheWiredHandheldLiesAcrossTheTopWithItsMeshBallAtOneEnd) {
-    // Stood upright it read as a mic on a round-based stand. It lies on its side: the rows it
-    // fills are a band across the top at least twice as wide as they are tall, its ball is at the
-    // band's left end, a silver mesh whose darker holes sit between bright wires, and the handle
-    // beside the ball is black.
+TEST(Families, TheWiredHandheldLiesOnItsSideWithItsLeadRunToAPlug) {
+    // Upright over a round coil of lead, the handheld reads as a mic on a round-based stand. It
+    // lies slanted, its ball off to one side of the picture, and its lead ends in the silver
+    // barrel of a plug at the far end.
     const QImage image = lone("Wired_Mic");
     ASSERT_FALSE(image.isNull());
-    const int rows = wiredMicsRows(image);
-    ASSERT_GT(rows, 0);
-    const int across = widestRow(image, 0, rows);
-    EXPECT_GE(across, 2 * rows) << "the mic's band, " << across << " px across " << rows << " rows";
-    const auto silver = [](QRgb px) {
-        return qGray(px) >= 170 && px != qRgb(255, 255, 255) && std::abs(qRed(px) - qBlue(px)) < 16;
-    };
-    const auto holeGrey = [](QRgb px) {
-        return qGray(px) >= 90 && qGray(px) < 150 && std::abs(qRed(px) - qBlue(px)) < 16;
-    };
-    int holes = 0, holesRight = 0;
-    for (int y = 0; y < rows; ++y)
-        for (int x = 1; x + 1 < image.width(); ++x)
-            if (holeGrey(image.pixel(x, y)) && silver(image.pixel(x - 1, y)) && silver(image.pixel(x + 1, y)))
-                (x < across / 2 ? holes : holesRight) += 1;
-    EXPECT_GE(holes, 4) << "mesh holes between silver wires in the band's left half";
-    EXPECT_EQ(holesRight, 0) << "mesh holes in the band's right half";
-    int black = 0, middle = 0;
-    for (int y = 0; y < rows; ++y)
-        for (int x = across / 2 - 1; x <= across / 2 + 1; ++x) {
-            middle += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
-            black += qGray(image.pixel(x, y)) < 70 ? 1 : 0;
-        }
-    EXPECT_GE(black * 4, middle * 3) << "black pixels of the handle beside the ball";
+    double sumX = 0;
+    int ball = 0;
+    for (int y = 0; y < image.height() / 3; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (nearColour(image.pixel(x, y), QColor(128, 130, 136), 14)) {
+                sumX += x;
+                ++ball;
+            }
+    ASSERT_GT(ball, 0);
+    EXPECT_LE(sumX / ball, image.width() / 2.0 - 1.5) << "the ball's middle";
+    EXPECT_GE(pixelsWhere(image, image.height() * 4 / 5,
+                          [](QRgb px) { return nearColour(px, QColor(214, 216, 220), 14); }),
+              3)
+        << "the plug's silver barrel at the lead's end";
 }
 
-TEST(Families, TheWiredHandheldsLeadLiesInALooseCoilToAPlugOnItsSide) {
-    // A lead running in one S from a plug stood on end read as a gooseneck on its base. Below the
-    // mic the lead lies in loose loops, so some row crosses it four times or more; it is a thin
-    // cable, its ink well under half the rows it fills, where a round base would be solid; and it
-    // ends in a plug lying on its side, its silver barrel wider than it is tall.
+TEST(Families, TheWiredHandheldsLeadIsAThinCableToAPlugLyingOnItsSide) {
+    // A thick grey-cored lead rising from a plug stood on end read as a gooseneck on its base. The
+    // lead between the handle and the plug is a thin cable, never more than two pixels of ink
+    // across a row, and the plug's silver barrel lies on its side, wider than it is tall.
     const QImage image = lone("Wired_Mic");
     ASSERT_FALSE(image.isNull());
     const int h = image.height();
     const auto silver = [](QRgb px) { return nearColour(px, QColor(214, 216, 220), 14); };
-    const auto ink = [](QRgb px) { return qGray(px) < 120; };
+    const auto ink = [](QRgb px) { return qAlpha(px) > 128 && qGray(px) < 120; };
     int plugTop = h; // the plug's top row, in the picture's bottom fifth
     for (int y = h - 1; y >= h * 4 / 5; --y)
         for (int x = 0; x < image.width(); ++x)
             if (silver(image.pixel(x, y)))
                 plugTop = std::min(plugTop, y);
     ASSERT_LT(plugTop, h);
-    const int from = wiredMicsRows(image), to = plugTop - 1;
-    ASSERT_LT(from, to);
-    EXPECT_GE(mostRunsInARow(image, from, to, ink), 4) << "crossings of the lead along one row of the coil";
-    const int lead = pixelsWhere(image.copy(0, from, image.width(), to - from), 0, ink);
-    EXPECT_LT(lead * 2, image.width() * (to - from))
-        << lead << " px of lead over rows " << from << " to " << to;
+    for (int y = h * 2 / 3; y < plugTop - 2; ++y) {
+        int dark = 0;
+        for (int x = 0; x < image.width(); ++x)
+            dark += ink(image.pixel(x, y)) ? 1 : 0;
+        EXPECT_LE(dark, 2) << "the lead's ink across row " << y;
+    }
     int left = image.width(), right = -1, top = h, bottom = -1;
     for (int y = plugTop; y < h; ++y)
         for (int x = 0; x < image.width(); ++x)

@@ -418,125 +418,44 @@ Drawing straightStand(double legs, Mic mic) {
     });
 }
 
-// The wireless handheld stands upright: one long handle, no lead.
-Drawing wirelessHandheld() {
-    return drawing(16, 26, [=](QPainter &p) {
-        // the transmitter's body runs on from the grip with its little display, then the bright
-        // coloured ID band a crew matches to its receiver, the battery cap, and the stub antenna
-        // sticking out of the end where a wired mic's lead would be
-        box(p, QRectF(6.2, 12, 3.6, 10.5), micBlack, 1, 0.8);
-        box(p, QRectF(6.9, 13.6, 2.2, 2.2), QColor(96, 150, 170), 0, 0.4);
-        box(p, QRectF(5.4, 16.8, 5.2, 3.2), QColor(240, 120, 30), 0.4, 0.8);
-        box(p, QRectF(6.6, 21.6, 2.8, 2.0), colour::metalDark, 0.6, 0.6);
-        box(p, QRectF(7.0, 23.2, 2.0, 3.2), QColor(30, 30, 32), 0.9, 0.5);
+Drawing handheld(bool wireless) {
+    return drawing(16, wireless ? 26 : 32, [=](QPainter &p) {
+        if (wireless) {
+            // one long handle, no lead: the transmitter's body runs on from the grip with its
+            // little display, then the bright coloured ID band a crew matches to its receiver,
+            // the battery cap, and the stub antenna sticking out of the end where a wired mic's
+            // lead would be
+            box(p, QRectF(6.2, 12, 3.6, 10.5), micBlack, 1, 0.8);
+            box(p, QRectF(6.9, 13.6, 2.2, 2.2), QColor(96, 150, 170), 0, 0.4);
+            box(p, QRectF(5.4, 16.8, 5.2, 3.2), QColor(240, 120, 30), 0.4, 0.8);
+            box(p, QRectF(6.6, 21.6, 2.8, 2.0), colour::metalDark, 0.6, 0.6);
+            box(p, QRectF(7.0, 23.2, 2.0, 3.2), QColor(30, 30, 32), 0.9, 0.5);
+        } else {
+            // Put down on the floor: the mic lies on its side, slanted, and its lead runs off the
+            // tail in a loose S to the female XLR plug at the far end. Upright over a round coil
+            // it reads as a mic standing on a round-based stand.
+            const QPointF tail(11.1, 18.2);
+            QPainterPath cable(tail);
+            cable.cubicTo(tail + QPointF(1.6, 3.5), {14.6, 22.5}, {11.5, 24.6});
+            cable.cubicTo({8.6, 26.4}, {6.0, 26.8}, {6.4, 31.0});
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(colour::outline, 1.5, Qt::SolidLine, Qt::RoundCap));
+            p.drawPath(cable);
+            // the plug lies on its side at the lead's end, a silver barrel pointing away with the
+            // lead's black boot behind it: standing under the lead it read as the base of a
+            // gooseneck, and a thick grey-cored lead as the gooseneck itself
+            box(p, QRectF(5.0, 29.6, 2.8, 2.8), micBlack, 0.6, 0.6);
+            box(p, QRectF(0.6, 29.8, 4.8, 3.0), QColor(214, 216, 220), 0.8, 0.6);
+            flat(p, QRectF(1.8, 30.8, 2.0, 1.0), colour::metalDark);
+            p.translate(3.6, 1.5);
+            p.rotate(-25);
+            p.scale(1.35, 1.35);
+            micBody(p, Mic::Vocal);
+            return;
+        }
         p.translate(8, 1);
         p.scale(1.25, 1.25);
         micBody(p, Mic::Vocal);
-    });
-}
-
-// A cable's run, traced through points in order, one pixel wide and solid at 1x, where a smooth
-// stroke smears small loops grey; at print size a plain smooth line.
-void cableThrough(QPainter &p, const std::vector<QPointF> &points, const QColor &c) {
-    if (atPrintScale(p)) {
-        QPainterPath cable(points.front());
-        for (const QPointF &q : points)
-            cable.lineTo(q);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(c, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPath(cable);
-        return;
-    }
-    std::vector<QPoint> run; // the pixels passed through, in order, without a corner pixel where
-                             // the run turns: a step to the side and one down make a diagonal
-    for (const QPointF &q : points) {
-        const QPoint at(int(std::floor(q.x())), int(std::floor(q.y())));
-        if (!run.empty() && run.back() == at)
-            continue;
-        while (run.size() >= 2 && std::abs(run[run.size() - 2].x() - at.x()) <= 1 &&
-               std::abs(run[run.size() - 2].y() - at.y()) <= 1)
-            run.pop_back();
-        run.push_back(at);
-    }
-    for (const QPoint &at : run)
-        flat(p, QRectF(at, QSizeF(1, 1)), c);
-}
-
-// The wired handheld put down on the floor, as a crew finds it before the show: the mic lies on
-// its side across the top, its round silver mesh ball to the left and the black handle running
-// off to the right, where the lead's XLR plug is pushed onto its tail. The thin black lead drops
-// from there in a few loose loops and ends in its other plug lying flat on the floor. Stood
-// upright over a coil, or with one lead rising from a plug, it read as a mic on a round-based
-// stand or a gooseneck; lying down, nothing in it stands up.
-Drawing wiredOnTheFloor() {
-    return drawing(16, 33, [](QPainter &p) {
-        const QColor silver(214, 216, 220), mesh(188, 190, 196), hole(112, 114, 120);
-        // the lead: down from the tail plug into a loose hand coil of three loops, none quite the
-        // size of the last, each lying a little lower and off to one side of the one before, then
-        // out to the far plug
-        std::vector<QPointF> lead;
-        const auto bend = [&](QPointF a, QPointF b, QPointF c, QPointF d) {
-            for (int i = 0; i <= 24; ++i) {
-                const double t = i / 24.0, u = 1 - t;
-                lead.push_back(u * u * u * a + 3 * u * u * t * b + 3 * u * t * t * c + t * t * t * d);
-            }
-        };
-        const QPointF coil(8.2, 16.5);
-        const double rx = 6.0, ry = 5.4;
-        bend({15.0, 4.0}, {15.6, 7.5}, coil + QPointF(rx, -2.0), coil + QPointF(rx, 0));
-        for (int i = 1; i <= 240; ++i) {
-            const double u = 3.0 * i / 240.0, t = 2 * M_PI * u; // the loops laid so far
-            const double size = 1.0 - 0.2 * std::sin(M_PI * u);
-            lead.push_back(coil + QPointF(rx * size * std::cos(t) + std::sin(M_PI * u),
-                                          -ry * size * std::sin(t) + 1.8 * u));
-        }
-        bend(lead.back(), lead.back() + QPointF(2.0, 3.0), {10.0, 31.5}, {7.0, 31.5});
-        cableThrough(p, lead, colour::outline);
-        // the far plug lying flat on its side: the lead's black boot and the silver barrel
-        // pointing away, its open end dark
-        flat(p, QRectF(6, 30, 2, 3), micBlack);
-        flat(p, QRectF(1, 30, 5, 3), silver);
-        flat(p, QRectF(0, 30, 1, 3), colour::outline);
-        flat(p, QRectF(1, 30, 5, 0.5), colour::metalDark);
-        flat(p, QRectF(1, 32.5, 5, 0.5), colour::metalDark);
-        // the mic on its side, laid out on whole pixels so its parts stay apart at 1x: the round
-        // mesh ball, the handle from its collar under the ball to its tail, and the lead's plug
-        // pushed onto the tail, the lead leaving from the plug's black boot
-        const char *const ball[] = {"  ####  ", //
-                                    " #....# ", //
-                                    "#......#", //
-                                    "#......#", //
-                                    "#......#", //
-                                    "#......#", //
-                                    " #....# ", //
-                                    "  ####  "};
-        if (atPrintScale(p)) { // the same ball drawn round, its wires a fine grid
-            disc(p, {4, 4}, 4, mesh, 0.8);
-            p.save();
-            QPainterPath inside;
-            inside.addEllipse(QPointF(4, 4), 3.3, 3.3);
-            p.setClipPath(inside);
-            for (double d = 1.5; d < 7; d += 1.0) {
-                line(p, {d, 0}, {d, 8}, hole, 0.25);
-                line(p, {0, d}, {8, d}, hole, 0.25);
-            }
-            p.restore();
-        } else {
-            for (int y = 0; y < 8; ++y)
-                for (int x = 0; x < 8; ++x)
-                    if (ball[y][x] != ' ')
-                        flat(p, QRectF(x, y, 1, 1), ball[y][x] == '#' ? colour::outline : mesh);
-            for (int y = 2; y < 7; y += 2) // the holes a pixel apart each way, the wires between them
-                for (int x = 2; x < 7; x += 2)
-                    flat(p, QRectF(x, y, 1, 1), hole);
-        }
-        flat(p, QRectF(2, 1, 2, 1), QColor(240, 242, 246)); // the light on its crown
-        flat(p, QRectF(7, 1, 2, 6), micBlack);              // the collar under the ball
-        flat(p, QRectF(9, 2, 3, 4), micBlack);              // the handle, narrowing to its tail
-        flat(p, QRectF(8, 3, 3, 1), QColor(100, 100, 108)); // the sheen along it
-        flat(p, QRectF(12, 2, 2, 4), silver);               // the plug's barrel on the tail
-        flat(p, QRectF(12, 5, 2, 1), colour::metalDark);
-        flat(p, QRectF(14, 3, 1, 2), micBlack); // and its boot
     });
 }
 
@@ -617,8 +536,8 @@ const std::map<QString, Routine> table = {
     {"Straight_Vocal", [](const Item &) { return straightStand(9, Mic::Vocal); }},
     {"Straight_Short", [](const Item &) { return straightStand(8, Mic::Instrument); }},
     {"StraightStand-No_Mic", [](const Item &) { return straightStand(9, Mic::None); }},
-    {"Wired_Mic", [](const Item &) { return wiredOnTheFloor(); }},
-    {"Wirless_Mic", [](const Item &) { return wirelessHandheld(); }},
+    {"Wired_Mic", [](const Item &) { return handheld(false); }},
+    {"Wirless_Mic", [](const Item &) { return handheld(true); }},
     {"NeumannU87suspended", [](const Item &) { return hungCondenser(); }},
     {"Clip-On",
      [](const Item &) {
