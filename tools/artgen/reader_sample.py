@@ -3,7 +3,7 @@
 
     tools/artgen/reader_sample.py --seed 7 --out ../reader-sample [--count 120]
         [--artgen build/bin/artgen] [--table resources/catalogue.tsv] [--inserts resources/inserts.tsv]
-        [--always Wired_Mic,HeadsetMic,...]
+        [--always Wired_Mic,HeadsetMic,...] [--brief READER_FOLDER]
 
 Draws every picture with artgen into a scratch folder, then picks `count` items placed by the
 insert menus: every label given by --always (by default the pictures crews have misread and their
@@ -11,6 +11,10 @@ look-alikes) and the rest at random from the seed. Each goes to OUT/seed-N/001.p
 as a plain 2x enlargement (each pixel a 2 x 2 block, no caption), and the key that names each
 number to OUT/seed-N.key, beside the folder and never in it, so a reader given the folder sees
 nothing that gives an answer away. The same seed always gives the same pages and key.
+
+With --brief, it also writes OUT/seed-N.brief.md: the readers' brief (blind-brief.md) made for
+these single pages, telling the reader to look only in READER_FOLDER, where the pages are to be
+copied for that reader.
 """
 import argparse
 import csv
@@ -39,6 +43,8 @@ ALWAYS = [
     "Steel", "LapSteel", "Mixer", "iPad", "Laptop", "Vox", "EnglishHorn", "StringBass", "Cello", "Surdo",
     "Barstool", "Podium_w/mic", "TripleGuitarStand", "DoubleGuitarStand",
     "Cornet", "Trumpet", "Daf", "Gobo", "ZinfoniaPlayer", "Accordionist",
+    "ContraClarinet", "BassClarinet", "ContraBassoon", "SopranoSaxPlayer", "TrumpetPlayer", "Harpsichord",
+    "GrandPiano", "SpeakeronStand", "Man1", "Woman1", "Man2", "Zinfonia", "Tumbi", "Nagada", "Cello",
 ]
 
 
@@ -115,6 +121,23 @@ def table_rows(path):
     return list(csv.DictReader(lines, delimiter="\t"))
 
 
+def page_brief(template, folder):
+    """The blind readers' brief, its sheet paragraphs replaced by the single pages' own."""
+    text = template.split("-->", 1)[1].lstrip("\n") if template.startswith("<!--") else template
+    sheets = text.index("Look ONLY at the files in FOLDER")
+    scale = text.index("The pictures are plan views")
+    answers = text.index("For every numbered picture")
+    pages = ("Look ONLY at the files in FOLDER: 001.png ... 120.png. Each holds ONE picture, alone, enlarged to\n"
+             "twice its on-screen size (each pixel a 2x2 block), with no caption. Do not open, list or read any\n"
+             "other file or folder on this machine (no source code, no tables, no other folders); do not search\n"
+             "the web. Do not try to find out which program they come from. Look at each page by itself.\n\n"
+             "The pictures are plan views (seen from above, audience at the bottom) drawn at real size: one foot\n"
+             "is about 18 pixels at 1x (36 in these files), so you can judge sizes, as on a stage plot.\n\n")
+    text = text[:sheets] + pages + text[answers:]
+    text = text.replace("Look at each picture carefully at both sizes", "Look at each picture carefully")
+    return text.replace("FOLDER", folder)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     root = os.path.dirname(os.path.dirname(here))
@@ -126,6 +149,7 @@ def main():
     parser.add_argument("--table", default=os.path.join(root, "resources", "catalogue.tsv"))
     parser.add_argument("--inserts", default=os.path.join(root, "resources", "inserts.tsv"))
     parser.add_argument("--always", default=",".join(ALWAYS), help="labels every sample holds (comma-separated)")
+    parser.add_argument("--brief", metavar="READER_FOLDER", help="also write the readers' brief for pages copied there")
     args = parser.parse_args()
 
     placed = {row["picture_file"] for row in table_rows(args.inserts)}
@@ -160,6 +184,11 @@ def main():
                 number = f"{n:03d}"
                 write_png(os.path.join(folder, number + ".png"), *doubled(*read_png(os.path.join(scratch, row["file"]))))
                 key.write(f"{number}\t{row['file']}\t{label}\t{row['menu_caption']}\t{row['category']}\n")
+    if args.brief:
+        with open(os.path.join(here, "blind-brief.md"), encoding="utf-8") as f:
+            template = f.read()
+        with open(folder + ".brief.md", "w", encoding="utf-8") as out:
+            out.write(page_brief(template, args.brief.rstrip("/")))
     print(f"reader_sample: {len(sample)} pages (seed {args.seed}) in {folder}, their key in {key_path}")
 
 
