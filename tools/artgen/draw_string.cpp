@@ -1263,16 +1263,9 @@ Drawing ukulele() {
 // to a point read as a mandolin's. The top is bound in dark wood all round; a big round hole sits
 // in a mosaic rosette of red, green and cream, and the tied bridge low on the lower bout carries
 // the curled wings of its moustache. Six thick strings run down the broad fretless neck to a
-// small head with three big ivory keys a side standing out wide of it. Turned an eighth, a body
-// this broad and round would reach past the corners of the turned picture's frame, so the turned
-// views draw it a little smaller about its middle.
-Drawing guitarron(bool turned) {
-    return upright(40, 66, [turned](QPainter &p) {
-        if (turned) {
-            p.translate(20, 33);
-            p.scale(0.858, 0.858);
-            p.translate(-20, -33);
-        }
+// small head with three big ivory keys a side standing out wide of it.
+Drawing guitarron() {
+    return upright(40, 66, [](QPainter &p) {
         const bool print = atPrintScale(p);
         const double cx = 20;
         const QColor ivory(232, 220, 192), bridgeWood(48, 30, 22);
@@ -1697,7 +1690,7 @@ const std::map<QString, shapes::Routine> ownDrawings = {
     {"Ukulele", [](const Item &) { return ukulele(); }},
     {"Tumbi", [](const Item &) { return tumbi(); }},
     {"Zinfonia", [](const Item &) { return zinfonia(); }},
-    {"Guitarron", [](const Item &item) { return guitarron(item.view != QLatin1String("front")); }},
+    {"Guitarron", [](const Item &) { return guitarron(); }},
     {"StringBass", [](const Item &) { return doubleBass(); }},
     {"Cello", [](const Item &) { return cello(); }},
     {"ElectricGuitar", [](const Item &) { return electricGuitar(); }},
