@@ -1084,6 +1084,26 @@ QPainterPath figureEight(double cx, double y0, double y1, double upper, double w
     return b;
 }
 
+// An outline symmetric about x = cx, drawn down one side from (cx, y0) and down the other as its
+// mirror. Each step is given for the right-hand side, its points as (offset out from cx, y): one
+// point is a straight run to it, three are a cubic's two controls and its end.
+QPainterPath mirrored(double cx, double y0, std::initializer_list<std::initializer_list<QPointF>> steps) {
+    QPainterPath path(QPointF(cx, y0));
+    for (double side : {1.0, -1.0}) {
+        if (side < 0)
+            path.moveTo(cx, y0);
+        const auto at = [cx, side](QPointF q) { return QPointF(cx + side * q.x(), q.y()); };
+        for (const auto &step : steps) {
+            const QPointF *q = step.begin();
+            if (step.size() == 3)
+                path.cubicTo(at(q[0]), at(q[1]), at(q[2]));
+            else
+                path.lineTo(at(q[0]));
+        }
+    }
+    return path;
+}
+
 // One whole screen pixel (or a run of them) of detail, crisp at 1x.
 void dot(QPainter &p, double x, double y, const QColor &c, double w = 1, double h = 1) {
     p.fillRect(QRectF(x, y, w, h), c);
@@ -1294,16 +1314,12 @@ Drawing guitarron() {
         outlined(p, rect(cx - 5.5, 9, 11, 5), woodMid, 1.0);
         // the top: a big guitar's outline, round-shouldered, a shallow waist and a lower bout
         // rounding off at the tail, bound in dark wood round its edge
-        QPainterPath top(QPointF(cx, 11.5));
-        for (double side : {1.0, -1.0}) {
-            if (side < 0)
-                top.moveTo(cx, 11.5);
-            top.cubicTo(cx + side * 11, 11.5, cx + side * 16.6, 13.5, cx + side * 16.6, 22);
-            top.cubicTo(cx + side * 16.6, 28.5, cx + side * 14.2, 29.5, cx + side * 14.2, 34.5);
-            top.cubicTo(cx + side * 14.2, 39.5, cx + side * 19.5, 41, cx + side * 19.5, 50);
-            top.cubicTo(cx + side * 19.5, 60, cx + side * 12, 65.5, cx, 65.5);
-        }
-        top = top.simplified();
+        const QPainterPath top = mirrored(cx, 11.5,
+                                          {{{11, 11.5}, {16.6, 13.5}, {16.6, 22}},
+                                           {{16.6, 28.5}, {14.2, 29.5}, {14.2, 34.5}},
+                                           {{14.2, 39.5}, {19.5, 41}, {19.5, 50}},
+                                           {{19.5, 60}, {12, 65.5}, {0, 65.5}}})
+                                     .simplified();
         outlined(p, top, QColor(212, 156, 86)); // honey spruce, deeper than a ukulele's pale top
         p.save();
         p.setClipPath(top);
@@ -1468,14 +1484,10 @@ Drawing zinfonia() {
             knob(60, 36, 24);
         // the pear, mirrored about cx: round at the tail, broadest across the wheel, tapering to
         // the pegbox
-        QPainterPath body(QPointF(cx, tail));
-        for (double s : {1.0, -1.0}) {
-            if (s < 0)
-                body.moveTo(cx, tail);
-            body.cubicTo(cx + s * 7, tail, cx + s * 9, tail - 2, cx + s * 9, broad);
-            body.cubicTo(cx + s * 9, broad - 8, cx + s * 5.5, broad - 15, cx + s * 3.5, neckEnd);
-            body.lineTo(cx, neckEnd);
-        }
+        const QPainterPath body = mirrored(cx, tail,
+                                           {{{7, tail}, {9, tail - 2}, {9, broad}},
+                                            {{9, broad - 8}, {5.5, broad - 15}, {3.5, neckEnd}},
+                                            {{0, neckEnd}}});
         // the crank: a steel shaft out of the tail, its arm bent sideways and the dark wooden knob
         // standing on the arm's end
         QPainterPath crank(QPointF(cx, tail - 1));
@@ -1530,16 +1542,12 @@ Drawing doubleBass() {
         const bool print = atPrintScale(p);
         const double cx = 20;
         const QColor honey(218, 158, 86), honeyLight(236, 190, 120), ebony(28, 26, 26);
-        QPainterPath body(QPointF(cx, 33.5)); // the flat-backed viol outline, mirrored about cx
-        for (double side : {1.0, -1.0}) {
-            if (side < 0)
-                body.moveTo(cx, 33.5);
-            body.lineTo(cx + side * 3.5, 33.5);
-            body.cubicTo(cx + side * 6, 40, cx + side * 13, 45, cx + side * 15.5, 53); // the sloping shoulder
-            body.cubicTo(cx + side * 16, 56.5, cx + side * 11.5, 58, cx + side * 11.5, 63); // into the C-bout
-            body.cubicTo(cx + side * 11.5, 67, cx + side * 19.5, 69, cx + side * 19.5, 81); // the lower bout
-            body.cubicTo(cx + side * 19.5, 92, cx + side * 11, 97.5, cx, 97.5);
-        }
+        const QPainterPath body = mirrored(cx, 33.5, // the flat-backed viol outline
+                                           {{{3.5, 33.5}},
+                                            {{6, 40}, {13, 45}, {15.5, 53}},      // the sloping shoulder
+                                            {{16, 56.5}, {11.5, 58}, {11.5, 63}}, // into the C-bout
+                                            {{11.5, 67}, {19.5, 69}, {19.5, 81}}, // the lower bout
+                                            {{19.5, 92}, {11, 97.5}, {0, 97.5}}});
         // the endpin: a steel rod out of the tail to its rubber foot on the floor
         limb(p, {cx, 96}, {cx, 101.5}, 1.2, metalLight);
         outlined(p, ellipse({cx, 102}, 1.2, 1.0), knobBlack, 0.5);
@@ -1612,18 +1620,14 @@ Drawing cello() {
         dot(p, 13, 2, QColor(176, 92, 52), 2, 1); // the light on the scroll's turn
         // the body, from the neck down each side: the round upper bout out to its corner, in round
         // the C-bout to the lower corner, and the broad lower bout round to the tail
-        QPainterPath body(QPointF(cx, 23.5));
-        for (double side : {1.0, -1.0}) {
-            if (side < 0)
-                body.moveTo(cx, 23.5);
-            body.cubicTo(cx + side * 6, 23.5, cx + side * 10.7, 25, cx + side * 10.7, 30.5);
-            body.cubicTo(cx + side * 10.7, 34, cx + side * 10.6, 36.5, cx + side * 10.6, 38.4);
-            body.cubicTo(cx + side * 7.0, 37.2, cx + side * 6.6, 39.5, cx + side * 6.6, 41.5);
-            body.cubicTo(cx + side * 6.6, 43.5, cx + side * 7.0, 45.8, cx + side * 10.6, 44.6);
-            body.cubicTo(cx + side * 10.6, 47, cx + side * 13.5, 48.5, cx + side * 13.5, 56);
-            body.cubicTo(cx + side * 13.5, 62, cx + side * 8, 66.5, cx, 66.5);
-        }
-        body = body.simplified();
+        const QPainterPath body = mirrored(cx, 23.5,
+                                           {{{6, 23.5}, {10.7, 25}, {10.7, 30.5}},
+                                            {{10.7, 34}, {10.6, 36.5}, {10.6, 38.4}},
+                                            {{7.0, 37.2}, {6.6, 39.5}, {6.6, 41.5}},
+                                            {{6.6, 43.5}, {7.0, 45.8}, {10.6, 44.6}},
+                                            {{10.6, 47}, {13.5, 48.5}, {13.5, 56}},
+                                            {{13.5, 62}, {8, 66.5}, {0, 66.5}}})
+                                      .simplified();
         // the endpin's steel rod out of the tail and its rubber tip
         dot(p, 13, 68, metalLight, 2, 2);
         dot(p, 13, 70, ebony, 2, 1);
