@@ -2409,6 +2409,28 @@ TEST(Families, TheNagarasBowlsAreDarkIronNotCopper) {
     EXPECT_LE(copper * 10, iron) << "copper " << copper << " against iron " << iron;
 }
 
+TEST(Families, ASingleTimpanoCarriesItsPairOfMalletsSideBySide) {
+    // A round head over a pedal reads as a bass drum and its kick pedal; the pair of felt-ball
+    // mallets lying on the head is what no kit piece carries. Rows across the mallets show two
+    // separate dark wooden shafts.
+    for (const char *label : {"Timpani1", "Timpani2", "Timpani3", "Timpani4"}) {
+        const QImage image = lone(label);
+        ASSERT_FALSE(image.isNull()) << label;
+        const auto shaft = [&](int x, int y) {
+            return nearColour(image.pixel(x, y), QColor(120, 76, 46), 30);
+        };
+        int rowsWithTwo = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            int runs = 0;
+            for (int x = 0; x < image.width(); ++x)
+                if (shaft(x, y) && (x == 0 || !shaft(x - 1, y)))
+                    ++runs;
+            rowsWithTwo += runs >= 2 ? 1 : 0;
+        }
+        EXPECT_GE(rowsWithTwo, image.height() / 5) << label;
+    }
+}
+
 TEST(Families, TheSandbagCarriesNoStrapAlongItsLength) {
     // A dark strap running the bag's whole width, with its stitched squares at the ends, made a
     // box with a jack at each end (a DI box). The handle crosses the sack's middle the short way:

@@ -372,9 +372,27 @@ Drawing dholak() {
     });
 }
 
+// A single timpano carries its pair of mallets on the head, as a timpanist leaves them: long thin
+// wooden shafts ending in soft felt balls. Without them the round head over its pedal was taken for
+// a bass drum and its kick pedal; no drum kit's piece lies under a pair of felt-ball sticks.
 Drawing timpani(double r) {
     const double s = 2 * r + 6;
-    return drawing(s, 2 * r + 9, [=](QPainter &p) { kettle(p, {s / 2, r + 7}, r); });
+    return drawing(s, 2 * r + 9, [=](QPainter &p) {
+        const QPointF c(s / 2, r + 7);
+        kettle(p, c, r);
+        const QPointF head(c.x(), c.y() - r * 0.12);
+        const double felt = std::max(2.6, r * 0.15);
+        for (double side : {-1.0, 1.0}) {
+            // side by side, slanting from the head's left half down across the rim to the right,
+            // a ball's width apart across their length
+            const QPointF offset(side * felt * -0.95, side * felt * 1.1);
+            const QPointF ball = head + QPointF(-r * 0.3, -r * 0.1) + offset,
+                          grip = head + QPointF(r * 0.55, r * 0.62) + offset;
+            rod(p, ball, grip, 1.1, colour::woodDark);
+            disc(p, ball, felt, QColor(246, 244, 238), 0.9);
+            disc(p, ball + QPointF(felt * 0.3, felt * 0.3), felt * 0.45, QColor(212, 206, 194), 0);
+        }
+    });
 }
 
 // A standing hand drum seen from above and a little from the front, so its tall shell shows
