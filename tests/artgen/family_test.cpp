@@ -3895,10 +3895,11 @@ TEST(Families, NoElectricGuitaristPlaysAnAmberGuitar) {
                         });
 }
 
-TEST(Families, TheWiredHandheldLiesOnItsSideWithItsLeadRunToAPlug) {
-    // Upright over a round coil of lead, the handheld reads as a mic on a round-based stand. It
-    // lies slanted, its ball off to one side of the picture, and its lead ends in the silver
-    // barrel of a plug at the far end.
+TEST(Families, TheWiredHandheldLiesOnItsSideWithItsLeadRunOffThePicture) {
+    // Upright over a round coil of lead, the handheld reads as a mic on a round-based stand, and
+    // with a plug lying at the lead's end as a gooseneck on its base. It lies slanted, its ball
+    // off to one side of the picture, and its lead is a thin cable with no plug at its end, running
+    // on off the picture's foot.
     const QImage image = lone("Wired_Mic");
     ASSERT_FALSE(image.isNull());
     double sumX = 0;
@@ -3911,43 +3912,25 @@ TEST(Families, TheWiredHandheldLiesOnItsSideWithItsLeadRunToAPlug) {
             }
     ASSERT_GT(ball, 0);
     EXPECT_LE(sumX / ball, image.width() / 2.0 - 1.5) << "the ball's middle";
-    EXPECT_GE(pixelsWhere(image, image.height() * 4 / 5,
-                          [](QRgb px) { return nearColour(px, QColor(214, 216, 220), 14); }),
-              3)
-        << "the plug's silver barrel at the lead's end";
-}
-
-TEST(Families, TheWiredHandheldsLeadIsAThinCableToAPlugLyingOnItsSide) {
-    // A thick grey-cored lead rising from a plug stood on end read as a gooseneck on its base. The
-    // lead between the handle and the plug is a thin cable, never more than two pixels of ink
-    // across a row, and the plug's silver barrel lies on its side, wider than it is tall.
-    const QImage image = lone("Wired_Mic");
-    ASSERT_FALSE(image.isNull());
-    const int h = image.height();
-    const auto silver = [](QRgb px) { return nearColour(px, QColor(214, 216, 220), 14); };
-    const auto ink = [](QRgb px) { return qAlpha(px) > 128 && qGray(px) < 120; };
-    int plugTop = h; // the plug's top row, in the picture's bottom fifth
-    for (int y = h - 1; y >= h * 4 / 5; --y)
-        for (int x = 0; x < image.width(); ++x)
-            if (silver(image.pixel(x, y)))
-                plugTop = std::min(plugTop, y);
-    ASSERT_LT(plugTop, h);
-    for (int y = h * 2 / 3; y < plugTop - 2; ++y) {
-        int dark = 0;
-        for (int x = 0; x < image.width(); ++x)
-            dark += ink(image.pixel(x, y)) ? 1 : 0;
-        EXPECT_LE(dark, 2) << "the lead's ink across row " << y;
-    }
-    int left = image.width(), right = -1, top = h, bottom = -1;
-    for (int y = plugTop; y < h; ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (silver(image.pixel(x, y))) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    EXPECT_GT(right - left, bottom - top) << "the plug's barrel lying on its side";
+    // thin: no three-by-three block of the lower third is all ink
+    const int h = image.height(), w = image.width();
+    const auto ink = [&](int x, int y) { return qGray(image.pixel(x, y)) < 120; };
+    for (int y = h * 2 / 3 + 1; y < h - 1; ++y)
+        for (int x = 1; x < w - 1; ++x) {
+            int dark = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    dark += ink(x + dx, y + dy) ? 1 : 0;
+            EXPECT_LT(dark, 9) << "a thick lead or a plug at " << x << "," << y;
+        }
+    int foot = 0;
+    for (int x = 0; x < w; ++x)
+        foot += ink(x, h - 1) ? 1 : 0;
+    EXPECT_GE(foot, 1) << "the lead running off the picture's foot";
+    // the plug's silver is bluer than the grey of any edge's anti-aliasing
+    EXPECT_EQ(pixelsWhere(image, h * 4 / 5, [](QRgb px) { return nearColour(px, QColor(214, 216, 220), 3); }),
+              0)
+        << "a plug's silver barrel at the lead's end";
 }
 
 TEST(Families, TheDrumMatIsAFringedPatternedRug) {

@@ -432,21 +432,16 @@ Drawing handheld(bool wireless) {
             box(p, QRectF(7.0, 23.2, 2.0, 3.2), QColor(30, 30, 32), 0.9, 0.5);
         } else {
             // Put down on the floor: the mic lies on its side, slanted, and its lead runs off the
-            // tail in a loose S to the female XLR plug at the far end. Upright over a round coil
-            // it reads as a mic standing on a round-based stand.
+            // tail in a loose S and on off the picture's foot, to wherever the snake is. Upright
+            // over a round coil it read as a mic standing on a round-based stand, and with a plug
+            // lying at the lead's end as a gooseneck standing on its base.
             const QPointF tail(11.1, 18.2);
             QPainterPath cable(tail);
             cable.cubicTo(tail + QPointF(1.6, 3.5), {14.6, 22.5}, {11.5, 24.6});
-            cable.cubicTo({8.6, 26.4}, {6.0, 26.8}, {6.4, 31.0});
+            cable.cubicTo({7.0, 27.6}, {1.0, 27.0}, {1.2, 33.0});
             p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(colour::outline, 1.5, Qt::SolidLine, Qt::RoundCap));
+            p.setPen(QPen(colour::outline, 1.5, Qt::SolidLine, Qt::FlatCap));
             p.drawPath(cable);
-            // the plug lies on its side at the lead's end, a silver barrel pointing away with the
-            // lead's black boot behind it: standing under the lead it read as the base of a
-            // gooseneck, and a thick grey-cored lead as the gooseneck itself
-            box(p, QRectF(5.0, 29.6, 2.8, 2.8), micBlack, 0.6, 0.6);
-            box(p, QRectF(0.6, 29.8, 4.8, 3.0), QColor(214, 216, 220), 0.8, 0.6);
-            flat(p, QRectF(1.8, 30.8, 2.0, 1.0), colour::metalDark);
             p.translate(3.6, 1.5);
             p.rotate(-25);
             p.scale(1.35, 1.35);
