@@ -3980,6 +3980,43 @@ TEST(Families, TheKavalsTopIsCutOffOnASlant) {
     EXPECT_GT(left, middle) << "the top row's left end against the tube's middle";
 }
 
+TEST(Families, TheKavalsThreePiecesMeetAtBrassFerrules) {
+    // One plain tube ringed and holed reads as any end-blown flute. The kaval is three pieces
+    // joined by bright brass ferrules: down its middle two brass bands, brighter than any wood,
+    // with all seven finger holes on the piece between them and the foot's small holes, each
+    // one row high, on the piece below.
+    const QImage image = lone("Kaval");
+    ASSERT_FALSE(image.isNull());
+    const int middle = image.width() / 2, h = image.height();
+    const auto brass = [&](int y) {
+        const QRgb px = image.pixel(middle, y);
+        return qRed(px) >= 200 && qGreen(px) >= 150 && qRed(px) - qBlue(px) >= 90;
+    };
+    std::vector<int> ferrules; // the first row of each brass band
+    for (int y = 4; y < h; ++y)
+        if (brass(y) && !brass(y - 1))
+            ferrules.push_back(y);
+    ASSERT_EQ(ferrules.size(), 2u) << "brass ferrules down the tube";
+    const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 60; };
+    EXPECT_EQ(runsOf(ferrules[0], ferrules[1], [&](int y) { return dark(middle, y); }), 7)
+        << "finger holes between the ferrules";
+    EXPECT_EQ(runsOf(4, ferrules[0], [&](int y) { return dark(middle, y); }), 0) << "holes above";
+    const auto holeInRow = [&](int y) {
+        const auto [left, right] = rowSpan(image, y);
+        for (int x = left + 1; x < right; ++x)
+            if (dark(x, y))
+                return true;
+        return false;
+    };
+    int small = 0, run = 0;
+    for (int y = ferrules[1]; y < h - 1; ++y) {
+        run = holeInRow(y) ? run + 1 : 0;
+        small += run == 1 ? 1 : 0;
+        EXPECT_LE(run, 1) << "a hole on the foot more than a row high at row " << y;
+    }
+    EXPECT_EQ(small, 4) << "small holes on the foot";
+}
+
 TEST(Families, TheCharangoShowsItsArmadilloShellAndNoStrings) {
     // Face up, a charango is one more small guitar. It lies face down: down the middle of its
     // body the shell's bands alternate dark and pale, and no bright string crosses it.

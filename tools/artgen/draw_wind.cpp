@@ -766,38 +766,43 @@ void englishHornPixels(QPainter &p) {
     pixelMapOver(p, QPoint(-5, -8), englishHornFront, colours);
 }
 
-// The kaval on screen, pixel by pixel: a long, slender tube of plain reddish-brown wood, longer
-// and thinner than a recorder and the same width from end to end. Its top is the open rim cut
-// off on a slant, the bare wood of the bevel showing pale under the cut, with no beak and no
-// window, and nothing dark near it that could pass for a side-blown flute's blow hole. A few
-// thin carved bands ring it: one under the bevel, a pair at the joint and one over the foot.
-// Down the front of the lower half runs the row of seven finger holes, four and three, each a
-// dark round hole plainly bigger than a speck; the wood round them is bare of any other mark,
-// since dots and rings all down a dark tube read as a rain stick's pins. `#` outline, `l`, `w`
-// and `d` the wood lit, middle and shaded, `b` the bevel's bare wood, `g` a carved band, `h` a
-// hole.
+// The kaval on screen, pixel by pixel: a long, slender tube of dark reddish-brown wood, longer
+// and thinner than a recorder and the same width from end to end, made of three pieces. Its
+// top is the open rim cut off on a slant, the bare wood of the bevel showing pale under the cut,
+// with no beak and no window, and nothing dark near it that could pass for a side-blown flute's
+// blow hole; two carved rings under it. The two joints are ferrules of bright brass flush with
+// the wood, which at a glance tell it from a one-piece whistle or a recorder's pale turned
+// joint. The middle piece carries the seven finger holes, each a dark round hole plainly
+// bigger than a speck; the foot piece its four small holes, one pixel each, above a last carved
+// ring. `#` outline, `l`, `w` and `d` the wood lit, middle and shaded, `b` the bevel's bare
+// wood, `g` a carved ring, `j` and `k` a brass ferrule lit and shaded, `h` a finger hole and `s`
+// a small hole.
 const std::vector<const char *> kavalFront = {
     "....##", //
     "...#b#", //
     ".#bbb#", //
     "#bbwd#", //
-    "#lwwd#", //
-    "#lwwd#", //
-    "#gggg#", //
-    "#lwwd#", //
-    "#lwwd#", //
-    "#lwwd#", //
-    "#lwwd#", //
-    "#lwwd#", //
-    "#lwwd#", //
-    "#lwwd#", //
-    "#lwwd#", //
     "#gggg#", //
     "#lwwd#", //
     "#gggg#", //
     "#lwwd#", //
     "#lwwd#", //
     "#lwwd#", //
+    "#jjjk#", //
+    "#jjjk#", //
+    "#lwwd#", //
+    "#lwwd#", //
+    "#lwwd#", //
+    "#lwwd#", //
+    "#lhhd#", //
+    "#lhhd#", //
+    "#lwwd#", //
+    "#lhhd#", //
+    "#lhhd#", //
+    "#lwwd#", //
+    "#lhhd#", //
+    "#lhhd#", //
+    "#lwwd#", //
     "#lhhd#", //
     "#lhhd#", //
     "#lwwd#", //
@@ -810,31 +815,30 @@ const std::vector<const char *> kavalFront = {
     "#lhhd#", //
     "#lhhd#", //
     "#lwwd#", //
+    "#jjjk#", //
+    "#jjjk#", //
+    "#lswd#", //
     "#lwwd#", //
-    "#lhhd#", //
-    "#lhhd#", //
+    "#lswd#", //
     "#lwwd#", //
-    "#lhhd#", //
-    "#lhhd#", //
+    "#lswd#", //
     "#lwwd#", //
-    "#lhhd#", //
-    "#lhhd#", //
-    "#lwwd#", //
-    "#lwwd#", //
+    "#lswd#", //
     "#gggg#", //
-    "#lwwd#", //
-    "#lwwd#", //
     ".####.", //
 };
 
 void kavalPixels(QPainter &p) {
     static const QHash<char, QColor> colours = {{'#', outline},
-                                                {'l', QColor(206, 142, 88)},
-                                                {'w', QColor(184, 120, 70)},
-                                                {'d', QColor(146, 92, 52)},
+                                                {'l', QColor(178, 112, 66)},
+                                                {'w', QColor(156, 96, 54)},
+                                                {'d', QColor(120, 70, 38)},
                                                 {'b', QColor(236, 200, 150)},
                                                 {'g', QColor(96, 56, 30)},
-                                                {'h', QColor(30, 18, 10)}};
+                                                {'j', QColor(232, 196, 112)},
+                                                {'k', QColor(188, 146, 62)},
+                                                {'h', QColor(30, 18, 10)},
+                                                {'s', QColor(30, 18, 10)}};
     pixelMapOver(p, QPoint(-3, -2), kavalFront, colours);
 }
 
@@ -1165,19 +1169,18 @@ void pipes(QPainter &p, const QColor &bag, int drones) {
     outlined(p, ellipse({12.4, 7.4}, 1.1, 1.1), mount, 0.5);
 }
 
-// A kaval, the shepherd's end-blown flute: about 2.5 ft of plain reddish-brown wood, longer
+// A kaval, the shepherd's end-blown flute: about 2.5 ft of dark reddish-brown wood, longer
 // than a concert flute and half as thick as a recorder, the same slim tube from end to end, as
 // on screen. Nothing is at the top but the tube cut off on a slant and sharpened, its bevel a
 // sliver of bare wood with nothing dark near it: no lip plate and no blow hole in the side, no
-// beak, no window, no keys, no reed, no metal. A few thin carved bands ring it, one under the
-// mouth, a pair at each of the two joints and one at the foot, and down the front of the lower
-// half the seven finger holes, four and three, each plainly a dark hole; no other mark on the
-// wood, since dots and rings all along a tube read as a rain stick.
+// beak, no window, no keys, no reed. Two carved rings sit under the mouth and one at the foot;
+// the three pieces meet at two bright brass ferrules; the middle piece carries the seven
+// finger holes and the foot piece its four small holes.
 void kaval(QPainter &p) {
-    const QColor wood(184, 120, 70), lit(206, 142, 88), bare(236, 200, 150), band(96, 56, 30),
-        hole(30, 18, 10);
+    const QColor wood(156, 96, 54), lit(178, 112, 66), bare(236, 200, 150), band(96, 56, 30),
+        ferrule(232, 196, 112), hole(30, 18, 10);
     // a little broad, so the holes show on screen
-    constexpr double len = 45, half = 1.6, ring = 2.0, slant = 1.4;
+    constexpr double len = 45, half = 1.6, slant = 1.4;
     QPainterPath tube; // the top cut on a slant: high on the right, low on the left
     tube.moveTo(-half, slant);
     tube.lineTo(half, -slant);
@@ -1193,11 +1196,14 @@ void kaval(QPainter &p) {
     cut.lineTo(-half, slant + 1.2);
     cut.closeSubpath();
     outlined(p, cut, bare, 0.4);
-    for (double y : {3.2, 14.0, 15.8, 28.6, 30.4, len - 1.6}) // the carved bands
-        outlined(p, rect(-ring, y, 2 * ring, 1.2), band, 0.5);
-    outlined(p, ellipse({0, len + 0.1}, 0.55, 0.3), colour::outline, 0); // the open foot
-    for (int i = 0; i < 7; ++i) // the finger holes, four on the middle section, three on the foot's
-        outlined(p, ellipse({0.2, 19.0 + i * 2.6 + (i > 3 ? 3.0 : 0)}, 0.8, 0.8), hole, 0);
+    for (double y : {2.0, 4.0, len - 1.0}) // the carved rings
+        p.fillRect(QRectF(-half, y, 2 * half, 1.0), band);
+    for (double y : {8.0, 35.0}) // the joints' brass ferrules, flush with the wood
+        p.fillRect(QRectF(-half, y, 2 * half, 2.0), ferrule);
+    for (int i = 0; i < 7; ++i) // the finger holes down the middle piece
+        outlined(p, ellipse({0, 15.0 + i * 3.0}, 0.8, 0.8), hole, 0);
+    for (int i = 0; i < 4; ++i) // the foot piece's small holes
+        outlined(p, ellipse({-0.5, 37.5 + i * 2.0}, 0.45, 0.45), hole, 0);
 }
 
 // A gajda: the bag is a whole goat's skin turned hair out, and from above it keeps the animal's
