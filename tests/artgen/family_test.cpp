@@ -2640,13 +2640,9 @@ TEST(Families, TheGuitarronsNeckStaysDarkWoodUnderItsStrings) {
     EXPECT_LT(sum / n, 90) << "mean grey along the neck";
 }
 
-TEST(Families, TheCornetsTubingWindsInTwoLoopsBesideItsValves) {
-    // Alone, a short horn with three valves is a trumpet; the cornet is told by its tubing wound
-    // twice beside the valves, the shepherd's crook over the tuning slide: two open loops, each a
-    // hole of background closed in by the tube, apart from the ground round the horn.
-    QImage image = lone("Cornet");
-    ASSERT_FALSE(image.isNull());
-    // the ground the border reaches is marked off, so what stays white are the closed holes
+// Marks the ground reached from the picture's border black, so the white left is the holes the
+// drawing closes in.
+void markOutside(QImage &image) {
     const QRgb ground = qRgb(255, 255, 255), outside = qRgb(0, 0, 0);
     std::vector<QPoint> todo;
     for (int x = 0; x < image.width(); ++x)
@@ -2661,8 +2657,43 @@ TEST(Families, TheCornetsTubingWindsInTwoLoopsBesideItsValves) {
         image.setPixel(q, outside);
         todo.insert(todo.end(), {q + QPoint(1, 0), q - QPoint(1, 0), q + QPoint(0, 1), q - QPoint(0, 1)});
     }
+}
+
+TEST(Families, TheCornetsTubingWindsInTwoLoopsBesideItsValves) {
+    // Alone, a short horn with three valves is a trumpet; the cornet is told by its tubing wound
+    // twice beside the valves, the shepherd's crook over the tuning slide: two open loops, each a
+    // hole of background closed in by the tube, apart from the ground round the horn.
+    QImage image = lone("Cornet");
+    ASSERT_FALSE(image.isNull());
+    markOutside(image);
+    const QRgb ground = qRgb(255, 255, 255);
     const auto holes = patchAreas(image, [&](QRgb px) { return px == ground; });
     EXPECT_EQ(patchesSized(holes, 4, 40), 2) << "loops of tubing";
+}
+
+TEST(Families, TheCornetsMouthpieceSitsOnItsCrook) {
+    // A mouthpiece on a straight pipe running down into the bell is a trumpet's. The cornet's
+    // lead pipe bends round at once in the shepherd's crook: straight under the silver
+    // mouthpiece lies the crook's closed loop, in the upper half, before any bell.
+    QImage image = lone("Cornet");
+    ASSERT_FALSE(image.isNull());
+    const auto silver = [](QRgb c) {
+        return std::min({qRed(c), qGreen(c), qBlue(c)}) >= 170 &&
+               std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}) <= 24;
+    };
+    int sum = 0, n = 0, bottom = 0;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (silver(image.pixel(x, y)) && image.pixel(x, y) != qRgb(255, 255, 255))
+                sum += x, ++n, bottom = y;
+    ASSERT_GT(n, 0) << "a silver mouthpiece at the top";
+    const int column = (sum + n / 2) / n;
+    markOutside(image);
+    int hole = -1;
+    for (int y = bottom + 1; y < image.height() / 2 && hole < 0; ++y)
+        if (image.pixel(column, y) == qRgb(255, 255, 255))
+            hole = y;
+    EXPECT_GE(hole, 0) << "a closed loop under the mouthpiece at column " << column;
 }
 
 TEST(Families, TheCrashCymbalCarriesItsNameOnItsBow) {

@@ -953,13 +953,14 @@ void loop(QPainter &p, const QRectF &r, double radius, double width, const QColo
 // A cornet, about 1.2 ft against the trumpet's 1.6, lying on its side as it is laid down,
 // mouthpiece upstage and bell toward the audience, so it reads as the trumpet's short, more
 // wrapped cousin and never as an upright stand or lamp. Seen so, the three valve caps stand out
-// in a row to one side of the block, and on the other side its tubing is wound twice: the
-// shepherd's crook from the mouthpiece and the tuning slide below it, two open loops one over
-// the other, where a trumpet has one long wrap. Below them the bell is a cone widening steadily
-// all the way to a modest mouth, its dark inside showing, where a trumpet's narrow pipe flares
-// all at once into a wide rim that reads as a foot it stands on. Small as it is, it is drawn
-// pixel by pixel. `#` outline, `b` brass, `l` the bell's lit rim, `d` its dark inside,
-// `o` silver.
+// in a row to one side of the block, and on the other side its tubing is wound twice, two open
+// loops one over the other where a trumpet has one long wrap. The upper loop is the shepherd's
+// crook: the mouthpiece sits on top of it, its lead pipe bending straight round and back into
+// the valves, where a trumpet's mouthpiece tops a straight pipe running down to its bell. Below
+// them the bell is a short cone widening steadily to a small mouth, its dark inside showing,
+// where a trumpet's narrow pipe flares all at once into a wide rim that reads as a foot it
+// stands on. Small as it is, it is drawn pixel by pixel. `#` outline, `b` brass, `l` the
+// bell's lit rim, `d` its dark inside, `o` silver.
 const QHash<char, QColor> &cornetColours() {
     static const QHash<char, QColor> colours = {{'#', outline},
                                                 {'b', brass},
@@ -970,30 +971,30 @@ const QHash<char, QColor> &cornetColours() {
 }
 
 const std::vector<const char *> cornetFront = {
-    "....###.........", //
-    "...#ooo#........", //
-    "....#o#.........", //
-    "....#b#.#####...", //
-    "....#b##bbbbb#..", //
-    "....#bbb#...#b#.", //
-    "..###bb#.....#b#", //
-    ".#oo#bb#.....#b#", //
-    ".#oo#bbb#...#b#.", //
-    "..###bbbb###b#..", //
-    ".#oo#bbbbbbbb#..", //
-    ".#oo#bbb#####b#.", //
+    "........###.....", //
+    ".......#ooo#....", //
+    "........#o#.....", //
+    "....#####b#####.", //
+    "....#bbb#bbbbbb#", //
+    "....#bbb######b#", //
     "..###bbb#....#b#", //
     ".#oo#bbb#....#b#", //
     ".#oo#bbb#....#b#", //
     "..###bbb#...#b#.", //
+    ".#oo#bbbb###b#..", //
+    ".#oo#bbbbbbbbb#.", //
+    "..###bbb#####b#.", //
+    ".#oo#bbb#....#b#", //
+    ".#oo#bbb#....#b#", //
+    "..###bbb#...#b#.", //
     "....#bbbb###b#..", //
-    "....#bbbbbbb#...", //
-    "....#bbb####....", //
-    "....#bbbbb#.....", //
-    "...#bbbbbbb#....", //
-    "..#lllllllll#...", //
-    "..#ddddddddd#...", //
-    "...#########....", //
+    "....#bbbbbbbb#..", //
+    "....#bbb#####...", //
+    "....#bbb#.......", //
+    "...#bbbbb#......", //
+    "..#lllllll#.....", //
+    "..#ddddddd#.....", //
+    "...#######......", //
 };
 
 void cornet(QPainter &p) {
