@@ -3213,6 +3213,42 @@ TEST(Families, TheFlutesLieAlongTheDiagonalOneWidthToTheFoot) {
     }
 }
 
+TEST(Families, ThePiccoloIsBlownAcrossItsLipPlateAndKeyedDownItsBody) {
+    // A short silver tube with dark holes down it reads as a tin whistle or a recorder. The
+    // piccolo is a flute: in its top third the lip plate juts out of the tube's side with the
+    // dark blow hole in it, and down its lower half the keys are bright round cups on a rod,
+    // with nothing inside the tube as dark as a finger hole.
+    const QImage image = lone("Piccolo");
+    ASSERT_FALSE(image.isNull());
+    const int h = image.height();
+    const auto width = [&](int y) { return rowSpan(image, y).second - rowSpan(image, y).first + 1; };
+    const int tube = width(h / 2);
+    int widest = 0, blowHole = 0;
+    for (int y = 0; y < h / 3; ++y) {
+        widest = std::max(widest, width(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = qGray(image.pixel(x, y));
+            blowHole += grey > 20 && grey < 80 ? 1 : 0; // dark, but not the outline's black
+        }
+    }
+    EXPECT_GE(widest, tube + 2) << "the lip plate jutting out of a tube " << tube << " wide";
+    EXPECT_GE(blowHole, 2) << "the blow hole's pixels";
+    int holes = 0;
+    for (int y = h / 2; y < h - 1; ++y) {
+        const auto [left, right] = rowSpan(image, y);
+        for (int x = left + 1; x < right; ++x) {
+            const int grey = qGray(image.pixel(x, y));
+            holes += grey > 20 && grey < 80 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(holes, 0) << "dark holes down the body";
+    const auto cupFace = [](QRgb px) { return px != qRgb(255, 255, 255) && qGray(px) >= 248; };
+    const auto rod = [](QRgb px) { return qGray(px) >= 80 && qGray(px) < 110; };
+    const QImage body = image.copy(0, h / 2, image.width(), h - h / 2);
+    EXPECT_GE(patchesSized(patchAreas(body, cupFace), 2, 8), 2) << "bright key cups down the body";
+    EXPECT_GE(pixelsWhere(image, h / 2, rod), h / 4) << "the key rod's pixels";
+}
+
 TEST(Families, TheTumbisBigBowlAndStringOutweighItsTuft) {
     // A big red tassel on a stick's end read as a mallet's head. The bowl is the big thing: its
     // widest row below three quarters of the height spans at least two thirds of the picture,

@@ -342,64 +342,75 @@ class PixelMapViews {
 // A piccolo, about 13 in: the flute's little sister, all silver, in the same coordinates as its
 // pixel map below (one unit a pixel, the crown on top). One slim tube of even width from the
 // crown to the foot, so nothing at either end swells into the round head of a microphone; the
-// lip plate an oval a little below the crown, jutting out to one side of the tube, never a band
-// right across it, with its dark blow hole over the tube, the tube running on past it to the cap; the keys'
-// pads small dark dots in one line down the body, with no rod or arms beside it, which at this size only make
-// a comb of keys like a small keyboard's.
+// head closed by its darker crown cap, and just below it the lip plate, an oval raised off the
+// tube and jutting out to one side, never a band right across it, with its dark blow hole over
+// the tube. Down the body the keys are round bright cups, each shaded on its lower side, joined
+// by the dark rod running along the tube's edge inside its outline; never dark pads in a row,
+// which are a whistle's finger holes.
 void piccolo(QPainter &p) {
-    const QColor bright(224, 227, 233), pad(50, 50, 58);
-    outlined(p, rect(3.5, 0.5, 3.0, 22.0, 0.6), bright, 1.0);   // the tube
-    outlined(p, rect(3.5, 0.5, 3.0, 1.6, 0.4), metalDark, 1.0); // the crown cap
-    outlined(p, rect(3.5, 9.0, 3.0, 1.0), metalDark, 0);        // the head joint's ring
-    outlined(p, rect(3.5, 19.0, 3.0, 1.0), metalDark, 0);       // the foot's ring
-    outlined(p, ellipse({7.0, 6.5}, 3.5, 2.5), bright, 1.0);    // the lip plate, out to one side
-    outlined(p, ellipse({5.0, 6.5}, 1.2, 0.9), blackwood, 0);   // its blow hole
-    for (int i = 0; i < 4; ++i)
-        outlined(p, ellipse({4.5, 12.5 + i * 2.0}, 0.6, 0.6), pad, 0); // the keys' pads
+    const QColor bright(224, 227, 233), plate(246, 247, 250), cup(252, 252, 253), rim(150, 154, 164),
+        rod(92, 94, 104);
+    outlined(p, rect(2.5, 0.5, 4.0, 22.0, 0.6), bright, 1.0);   // the tube
+    outlined(p, rect(2.5, 0.5, 4.0, 2.0, 0.4), metalDark, 1.0); // the crown cap
+    outlined(p, rect(2.5, 10.0, 4.0, 1.0), metalDark, 0);       // the head joint's ring
+    outlined(p, ellipse({6.0, 6.0}, 3.3, 2.3), plate, 1.0);     // the lip plate, out to one side
+    outlined(p, ellipse({5.0, 6.0}, 1.1, 1.0), blackwood, 0);   // its blow hole
+    p.fillRect(QRectF(2.6, 11.0, 0.9, 10.5), rod);              // the key rod
+    for (int i = 0; i < 3; ++i) {
+        const double y = 12.0 + i * 4.0;
+        outlined(p, ellipse({5.1, y + 1.2}, 1.2, 1.1), rim, 0); // the cup's shaded side
+        outlined(p, ellipse({4.8, y + 0.9}, 1.1, 1.0), cup, 0); // its bright face
+    }
 }
 
 // On screen the piccolo is drawn pixel by pixel: at its size smoothed edges blur the tube, the
-// plate and the pads into one grey rod. It is a side-blown flute, never an end-blown whistle: a
-// slim tube of even width, closed by its crown cap, with the lip plate jutting out to one side a
-// little below the crown, its blow hole over the tube; the key line of pads down the body with
-// the rod standing apart beside them, and the foot's key jutting out. `#` outline, `c` the rod's
-// and rings' grey, `s`, `m` and `l` the silver's lit, middle and shaded sides, `k` a key's dark
-// pad, `h` the blow hole.
+// plate and the keys into one grey rod. It is a side-blown flute, never an end-blown whistle or
+// recorder: a slim silver tube of even width closed at the head by its dark crown cap, and just
+// below the cap the lip plate, a bright oval raised off the tube and jutting out to one side,
+// with the dark blow hole in it over the tube; a ring at the head joint, then the keys: round
+// cups, each a grey rim round a bright face, joined by the dark rod running down the body beside
+// them. Nothing on the body is a plain dark hole, since a row of those is a whistle's or a
+// recorder's. `#` outline, `c` the crown cap's and the ring's grey, `s`, `m` and `l` the
+// silver's lit, middle and shaded sides, `p` the lip plate, `h` the blow hole, `r` the key rod,
+// `k` a key cup's rim and `o` its face.
 const QHash<char, QColor> &piccoloColours() {
     static const QHash<char, QColor> colours = {{'#', outline},
                                                 {'c', metalDark},
                                                 {'s', QColor(232, 234, 240)},
                                                 {'m', QColor(212, 215, 222)},
                                                 {'l', QColor(180, 184, 192)},
-                                                {'k', QColor(44, 44, 52)},
-                                                {'h', blackwood}};
+                                                {'p', QColor(246, 247, 250)},
+                                                {'h', blackwood},
+                                                {'r', QColor(92, 94, 104)},
+                                                {'k', QColor(150, 154, 164)},
+                                                {'o', QColor(252, 252, 253)}};
     return colours;
 }
 
 const std::vector<const char *> piccoloFront = {
-    "...####....", //
-    "...#cc#....", //
-    "...#sm#....", //
-    "...#sm#....", //
-    "...#sm####.", //
-    "...#sssssl#", //
-    "...#hhsssl#", //
-    "...#sssssl#", //
-    "...#sm####.", //
-    "...#cc#....", //
-    "...#sm#....", //
-    "...#sm#.c..", //
-    "...#km#.c..", //
-    "...#sm#.c..", //
-    "...#km#.c..", //
-    "...#sm#.c..", //
-    "...#km#.c..", //
-    "...#sm#.c..", //
-    "...#km#....", //
-    "...#cc#....", //
-    "...#sm##...", //
-    "...#smk#...", //
-    "...#####...", //
+    "..####.....", //
+    ".#cccc#....", //
+    ".#cccc#....", //
+    ".#smml#....", //
+    ".#smppp##..", //
+    ".#sphhppp#.", //
+    ".#sphhppp#.", //
+    ".#smpppp##.", //
+    ".#smml##...", //
+    ".#smml#....", //
+    ".#cccc#....", //
+    ".#rmml#....", //
+    ".#rook#....", //
+    ".#rook#....", //
+    ".#rkkl#....", //
+    ".#rmml#....", //
+    ".#rook#....", //
+    ".#rook#....", //
+    ".#rkkl#....", //
+    ".#rmml#....", //
+    ".#rook#....", //
+    ".#rook#....", //
+    "..####.....", //
 };
 
 // Whether a picture with a smoothed drawing for print and turned views draws its pixel map
@@ -842,51 +853,41 @@ void kavalPixels(QPainter &p) {
     pixelMapOver(p, QPoint(-3, -2), kavalFront, colours);
 }
 
-// Facing the audience, the piccolo is the flute made short, drawn the same way: across the
-// picture's diagonal, one silver width from the crown to the foot, the lip plate out to one side
-// with its blow hole on the tube, a ring under the head joint, and fewer key cups, each a lit
-// face over its dark rim, inside the tube. `p` the lip plate, `o` a key cup's face and `k` its
-// rim, the rest as in the turned views' map, whose colours it keeps.
+// Facing the audience, the piccolo lies across the picture's diagonal as the flute does, the
+// same crown, plate and keys as the upright map slanted along it, the head at the top.
 const std::vector<const char *> piccoloAcross = {
-    ".####.........", //
-    "#cccc#........", //
-    ".#smml#.......", //
-    ".#smml##......", //
-    ".#shhlpp#.....", //
-    "..#shhlpp#....", //
-    "..#smml##.....", //
-    "...#smml#.....", //
-    "...#cccc#.....", //
-    "...#smml#.....", //
-    "....#sool#....", //
-    "....#skkl#....", //
-    "....#smml#....", //
-    ".....#sool#...", //
-    ".....#skkl#...", //
-    ".....#smml#...", //
-    "......#sool#..", //
-    "......#skkl#..", //
-    ".......#smml#.", //
-    ".......#sool#.", //
-    ".......#skkl#.", //
-    "........#smml#", //
-    ".........####.", //
+    ".####..........", //
+    "#cccc#.........", //
+    "#cccc#.........", //
+    ".#smml#........", //
+    ".#smppp##......", //
+    ".#sphhppp#.....", //
+    "..#phhppp#.....", //
+    "..#spppp##.....", //
+    "..#smml##......", //
+    "...#smml#......", //
+    "...#cccc#......", //
+    "....#rmml#.....", //
+    "....#rook#.....", //
+    "....#rook#.....", //
+    ".....#rkkl#....", //
+    "......#rmml#...", //
+    "......#rook#...", //
+    "......#rook#...", //
+    ".......#rkkl#..", //
+    "........#rmml#.", //
+    "........#rook#.", //
+    "........#rook#.", //
+    ".........####..", //
 };
 
 // Turned an eighth, the piccolo is its upright map turned, so it lies across those views too.
 void piccoloPixels(QPainter &p) {
     static const PixelMapViews views(piccoloFront, QSizeF(11, 23));
-    if (eighthTurn(p)) {
+    if (eighthTurn(p))
         views.paint(p, piccoloColours());
-        return;
-    }
-    static const QHash<char, QColor> colours = [] {
-        QHash<char, QColor> c = piccoloColours();
-        c.insert('p', QColor(228, 230, 236));
-        c.insert('o', QColor(250, 250, 252));
-        return c;
-    }();
-    pixelMap(p, piccoloAcross, colours);
+    else
+        pixelMap(p, piccoloAcross, piccoloColours());
 }
 
 // A soprano recorder, about 13 in: plump pale maple, widest at the head. The head is the beak a
