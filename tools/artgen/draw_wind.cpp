@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -288,7 +289,7 @@ std::vector<std::string> mapTurnedAnEighth(const std::vector<const char *> &rows
     std::vector<std::string> out(size_t(side), std::string(size_t(side), '.'));
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
-            QHash<char, int> votes;
+            std::map<char, int> votes; // in a fixed order, so a tie always goes the same way
             for (int i = 0; i < 9; ++i) {
                 const QPointF q = QPointF(x + (i % 3 + 0.5) / 3, y + (i / 3 + 0.5) / 3) - turnedCentre;
                 // back through the turn to the front map
@@ -297,12 +298,12 @@ std::vector<std::string> mapTurnedAnEighth(const std::vector<const char *> &rows
                 votes[fx >= 0 && fy >= 0 && fx < w && fy < h ? rows[size_t(fy)][fx] : '.'] += 1;
             }
             char best = '.';
-            for (auto v = votes.cbegin(); v != votes.cend(); ++v)
-                if (v.key() != '.' && v.value() > (best == '.' ? 0 : votes.value(best)))
-                    best = v.key();
-            if (votes.value('#') >= 3)
+            for (const auto &[key, count] : votes)
+                if (key != '.' && count > (best == '.' ? 0 : votes[best]))
+                    best = key;
+            if (votes['#'] >= 3)
                 best = '#';
-            else if (votes.value('.') >= 5)
+            else if (votes['.'] >= 5)
                 best = '.';
             out[size_t(y)][size_t(x)] = best;
         }
