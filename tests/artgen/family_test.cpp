@@ -2662,13 +2662,9 @@ TEST(Families, TheGuitarronsNeckStaysDarkWoodUnderItsStrings) {
     EXPECT_LT(sum / n, 90) << "mean grey along the neck";
 }
 
-TEST(Families, TheCornetsTubingWindsInTwoLoopsBesideItsValves) {
-    // Alone, a short horn with three valves is a trumpet; the cornet is told by its tubing wound
-    // twice beside the valves, the shepherd's crook over the tuning slide: two open loops, each a
-    // hole of background closed in by the tube, apart from the ground round the horn.
-    QImage image = lone("Cornet");
-    ASSERT_FALSE(image.isNull());
-    // the ground the border reaches is marked off, so what stays white are the closed holes
+// Marks the ground reached from the picture's border black, so the white left is the holes the
+// drawing closes in.
+void markOutside(QImage &image) {
     const QRgb ground = qRgb(255, 255, 255), outside = qRgb(0, 0, 0);
     std::vector<QPoint> todo;
     for (int x = 0; x < image.width(); ++x)
@@ -2683,8 +2679,43 @@ TEST(Families, TheCornetsTubingWindsInTwoLoopsBesideItsValves) {
         image.setPixel(q, outside);
         todo.insert(todo.end(), {q + QPoint(1, 0), q - QPoint(1, 0), q + QPoint(0, 1), q - QPoint(0, 1)});
     }
+}
+
+TEST(Families, TheCornetsTubingWindsInTwoLoopsBesideItsValves) {
+    // Alone, a short horn with three valves is a trumpet; the cornet is told by its tubing wound
+    // twice beside the valves, the shepherd's crook over the tuning slide: two open loops, each a
+    // hole of background closed in by the tube, apart from the ground round the horn.
+    QImage image = lone("Cornet");
+    ASSERT_FALSE(image.isNull());
+    markOutside(image);
+    const QRgb ground = qRgb(255, 255, 255);
     const auto holes = patchAreas(image, [&](QRgb px) { return px == ground; });
     EXPECT_EQ(patchesSized(holes, 4, 40), 2) << "loops of tubing";
+}
+
+TEST(Families, TheCornetsMouthpieceSitsOnItsCrook) {
+    // A mouthpiece on a straight pipe running down into the bell is a trumpet's. The cornet's
+    // lead pipe bends round at once in the shepherd's crook: straight under the silver
+    // mouthpiece lies the crook's closed loop, in the upper half, before any bell.
+    QImage image = lone("Cornet");
+    ASSERT_FALSE(image.isNull());
+    const auto silver = [](QRgb c) {
+        return std::min({qRed(c), qGreen(c), qBlue(c)}) >= 170 &&
+               std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}) <= 24;
+    };
+    int sum = 0, n = 0, bottom = 0;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (silver(image.pixel(x, y)) && image.pixel(x, y) != qRgb(255, 255, 255))
+                sum += x, ++n, bottom = y;
+    ASSERT_GT(n, 0) << "a silver mouthpiece at the top";
+    const int column = (sum + n / 2) / n;
+    markOutside(image);
+    int hole = -1;
+    for (int y = bottom + 1; y < image.height() / 2 && hole < 0; ++y)
+        if (image.pixel(column, y) == qRgb(255, 255, 255))
+            hole = y;
+    EXPECT_GE(hole, 0) << "a closed loop under the mouthpiece at column " << column;
 }
 
 TEST(Families, TheCrashCymbalCarriesItsNameOnItsBow) {
@@ -3202,6 +3233,42 @@ TEST(Families, TheFlutesLieAlongTheDiagonalOneWidthToTheFoot) {
             EXPECT_LE(rowSpan(image, y).second - rowSpan(image, y).first, tubeRight - tubeLeft)
                 << label << ": row " << y << " against the tube's middle";
     }
+}
+
+TEST(Families, ThePiccoloIsBlownAcrossItsLipPlateAndKeyedDownItsBody) {
+    // A short silver tube with dark holes down it reads as a tin whistle or a recorder. The
+    // piccolo is a flute: in its top third the lip plate juts out of the tube's side with the
+    // dark blow hole in it, and down its lower half the keys are bright round cups on a rod,
+    // with nothing inside the tube as dark as a finger hole.
+    const QImage image = lone("Piccolo");
+    ASSERT_FALSE(image.isNull());
+    const int h = image.height();
+    const auto width = [&](int y) { return rowSpan(image, y).second - rowSpan(image, y).first + 1; };
+    const int tube = width(h / 2);
+    int widest = 0, blowHole = 0;
+    for (int y = 0; y < h / 3; ++y) {
+        widest = std::max(widest, width(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = qGray(image.pixel(x, y));
+            blowHole += grey > 20 && grey < 80 ? 1 : 0; // dark, but not the outline's black
+        }
+    }
+    EXPECT_GE(widest, tube + 2) << "the lip plate jutting out of a tube " << tube << " wide";
+    EXPECT_GE(blowHole, 2) << "the blow hole's pixels";
+    int holes = 0;
+    for (int y = h / 2; y < h - 1; ++y) {
+        const auto [left, right] = rowSpan(image, y);
+        for (int x = left + 1; x < right; ++x) {
+            const int grey = qGray(image.pixel(x, y));
+            holes += grey > 20 && grey < 80 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(holes, 0) << "dark holes down the body";
+    const auto cupFace = [](QRgb px) { return px != qRgb(255, 255, 255) && qGray(px) >= 248; };
+    const auto rod = [](QRgb px) { return qGray(px) >= 80 && qGray(px) < 110; };
+    const QImage body = image.copy(0, h / 2, image.width(), h - h / 2);
+    EXPECT_GE(patchesSized(patchAreas(body, cupFace), 2, 8), 2) << "bright key cups down the body";
+    EXPECT_GE(pixelsWhere(image, h / 2, rod), h / 4) << "the key rod's pixels";
 }
 
 TEST(Families, TheTumbisBigBowlAndStringOutweighItsTuft) {
@@ -3983,6 +4050,43 @@ TEST(Families, TheKavalsTopIsCutOffOnASlant) {
     const auto [left, right] = rowSpan(image, 0);
     EXPECT_LE(right - left + 1, (tubeRight - tubeLeft + 1) / 2) << "the top row's width";
     EXPECT_GT(left, middle) << "the top row's left end against the tube's middle";
+}
+
+TEST(Families, TheKavalsThreePiecesMeetAtBrassFerrules) {
+    // One plain tube ringed and holed reads as any end-blown flute. The kaval is three pieces
+    // joined by bright brass ferrules: down its middle two brass bands, brighter than any wood,
+    // with all seven finger holes on the piece between them and the foot's small holes, each
+    // one row high, on the piece below.
+    const QImage image = lone("Kaval");
+    ASSERT_FALSE(image.isNull());
+    const int middle = image.width() / 2, h = image.height();
+    const auto brass = [&](int y) {
+        const QRgb px = image.pixel(middle, y);
+        return qRed(px) >= 200 && qGreen(px) >= 150 && qRed(px) - qBlue(px) >= 90;
+    };
+    std::vector<int> ferrules; // the first row of each brass band
+    for (int y = 4; y < h; ++y)
+        if (brass(y) && !brass(y - 1))
+            ferrules.push_back(y);
+    ASSERT_EQ(ferrules.size(), 2u) << "brass ferrules down the tube";
+    const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 60; };
+    EXPECT_EQ(runsOf(ferrules[0], ferrules[1], [&](int y) { return dark(middle, y); }), 7)
+        << "finger holes between the ferrules";
+    EXPECT_EQ(runsOf(4, ferrules[0], [&](int y) { return dark(middle, y); }), 0) << "holes above";
+    const auto holeInRow = [&](int y) {
+        const auto [left, right] = rowSpan(image, y);
+        for (int x = left + 1; x < right; ++x)
+            if (dark(x, y))
+                return true;
+        return false;
+    };
+    int small = 0, run = 0;
+    for (int y = ferrules[1]; y < h - 1; ++y) {
+        run = holeInRow(y) ? run + 1 : 0;
+        small += run == 1 ? 1 : 0;
+        EXPECT_LE(run, 1) << "a hole on the foot more than a row high at row " << y;
+    }
+    EXPECT_EQ(small, 4) << "small holes on the foot";
 }
 
 TEST(Families, TheCharangoShowsItsArmadilloShellAndNoStrings) {

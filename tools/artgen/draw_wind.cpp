@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -288,7 +289,7 @@ std::vector<std::string> mapTurnedAnEighth(const std::vector<const char *> &rows
     std::vector<std::string> out(size_t(side), std::string(size_t(side), '.'));
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
-            QHash<char, int> votes;
+            std::map<char, int> votes; // in a fixed order, so a tie always goes the same way
             for (int i = 0; i < 9; ++i) {
                 const QPointF q = QPointF(x + (i % 3 + 0.5) / 3, y + (i / 3 + 0.5) / 3) - turnedCentre;
                 // back through the turn to the front map
@@ -297,12 +298,12 @@ std::vector<std::string> mapTurnedAnEighth(const std::vector<const char *> &rows
                 votes[fx >= 0 && fy >= 0 && fx < w && fy < h ? rows[size_t(fy)][fx] : '.'] += 1;
             }
             char best = '.';
-            for (auto v = votes.cbegin(); v != votes.cend(); ++v)
-                if (v.key() != '.' && v.value() > (best == '.' ? 0 : votes.value(best)))
-                    best = v.key();
-            if (votes.value('#') >= 3)
+            for (const auto &[key, count] : votes)
+                if (key != '.' && count > (best == '.' ? 0 : votes[best]))
+                    best = key;
+            if (votes['#'] >= 3)
                 best = '#';
-            else if (votes.value('.') >= 5)
+            else if (votes['.'] >= 5)
                 best = '.';
             out[size_t(y)][size_t(x)] = best;
         }
@@ -342,64 +343,75 @@ class PixelMapViews {
 // A piccolo, about 13 in: the flute's little sister, all silver, in the same coordinates as its
 // pixel map below (one unit a pixel, the crown on top). One slim tube of even width from the
 // crown to the foot, so nothing at either end swells into the round head of a microphone; the
-// lip plate an oval a little below the crown, jutting out to one side of the tube, never a band
-// right across it, with its dark blow hole over the tube, the tube running on past it to the cap; the keys'
-// pads small dark dots in one line down the body, with no rod or arms beside it, which at this size only make
-// a comb of keys like a small keyboard's.
+// head closed by its darker crown cap, and just below it the lip plate, an oval raised off the
+// tube and jutting out to one side, never a band right across it, with its dark blow hole over
+// the tube. Down the body the keys are round bright cups, each shaded on its lower side, joined
+// by the dark rod running along the tube's edge inside its outline; never dark pads in a row,
+// which are a whistle's finger holes.
 void piccolo(QPainter &p) {
-    const QColor bright(224, 227, 233), pad(50, 50, 58);
-    outlined(p, rect(3.5, 0.5, 3.0, 22.0, 0.6), bright, 1.0);   // the tube
-    outlined(p, rect(3.5, 0.5, 3.0, 1.6, 0.4), metalDark, 1.0); // the crown cap
-    outlined(p, rect(3.5, 9.0, 3.0, 1.0), metalDark, 0);        // the head joint's ring
-    outlined(p, rect(3.5, 19.0, 3.0, 1.0), metalDark, 0);       // the foot's ring
-    outlined(p, ellipse({7.0, 6.5}, 3.5, 2.5), bright, 1.0);    // the lip plate, out to one side
-    outlined(p, ellipse({5.0, 6.5}, 1.2, 0.9), blackwood, 0);   // its blow hole
-    for (int i = 0; i < 4; ++i)
-        outlined(p, ellipse({4.5, 12.5 + i * 2.0}, 0.6, 0.6), pad, 0); // the keys' pads
+    const QColor bright(224, 227, 233), plate(246, 247, 250), cup(252, 252, 253), rim(150, 154, 164),
+        rod(92, 94, 104);
+    outlined(p, rect(2.5, 0.5, 4.0, 22.0, 0.6), bright, 1.0);   // the tube
+    outlined(p, rect(2.5, 0.5, 4.0, 2.0, 0.4), metalDark, 1.0); // the crown cap
+    outlined(p, rect(2.5, 10.0, 4.0, 1.0), metalDark, 0);       // the head joint's ring
+    outlined(p, ellipse({6.0, 6.0}, 3.3, 2.3), plate, 1.0);     // the lip plate, out to one side
+    outlined(p, ellipse({5.0, 6.0}, 1.1, 1.0), blackwood, 0);   // its blow hole
+    p.fillRect(QRectF(2.6, 11.0, 0.9, 10.5), rod);              // the key rod
+    for (int i = 0; i < 3; ++i) {
+        const double y = 12.0 + i * 4.0;
+        outlined(p, ellipse({5.1, y + 1.2}, 1.2, 1.1), rim, 0); // the cup's shaded side
+        outlined(p, ellipse({4.8, y + 0.9}, 1.1, 1.0), cup, 0); // its bright face
+    }
 }
 
 // On screen the piccolo is drawn pixel by pixel: at its size smoothed edges blur the tube, the
-// plate and the pads into one grey rod. It is a side-blown flute, never an end-blown whistle: a
-// slim tube of even width, closed by its crown cap, with the lip plate jutting out to one side a
-// little below the crown, its blow hole over the tube; the key line of pads down the body with
-// the rod standing apart beside them, and the foot's key jutting out. `#` outline, `c` the rod's
-// and rings' grey, `s`, `m` and `l` the silver's lit, middle and shaded sides, `k` a key's dark
-// pad, `h` the blow hole.
+// plate and the keys into one grey rod. It is a side-blown flute, never an end-blown whistle or
+// recorder: a slim silver tube of even width closed at the head by its dark crown cap, and just
+// below the cap the lip plate, a bright oval raised off the tube and jutting out to one side,
+// with the dark blow hole in it over the tube; a ring at the head joint, then the keys: round
+// cups, each a grey rim round a bright face, joined by the dark rod running down the body beside
+// them. Nothing on the body is a plain dark hole, since a row of those is a whistle's or a
+// recorder's. `#` outline, `c` the crown cap's and the ring's grey, `s`, `m` and `l` the
+// silver's lit, middle and shaded sides, `p` the lip plate, `h` the blow hole, `r` the key rod,
+// `k` a key cup's rim and `o` its face.
 const QHash<char, QColor> &piccoloColours() {
     static const QHash<char, QColor> colours = {{'#', outline},
                                                 {'c', metalDark},
                                                 {'s', QColor(232, 234, 240)},
                                                 {'m', QColor(212, 215, 222)},
                                                 {'l', QColor(180, 184, 192)},
-                                                {'k', QColor(44, 44, 52)},
-                                                {'h', blackwood}};
+                                                {'p', QColor(246, 247, 250)},
+                                                {'h', blackwood},
+                                                {'r', QColor(92, 94, 104)},
+                                                {'k', QColor(150, 154, 164)},
+                                                {'o', QColor(252, 252, 253)}};
     return colours;
 }
 
 const std::vector<const char *> piccoloFront = {
-    "...####....", //
-    "...#cc#....", //
-    "...#sm#....", //
-    "...#sm#....", //
-    "...#sm####.", //
-    "...#sssssl#", //
-    "...#hhsssl#", //
-    "...#sssssl#", //
-    "...#sm####.", //
-    "...#cc#....", //
-    "...#sm#....", //
-    "...#sm#.c..", //
-    "...#km#.c..", //
-    "...#sm#.c..", //
-    "...#km#.c..", //
-    "...#sm#.c..", //
-    "...#km#.c..", //
-    "...#sm#.c..", //
-    "...#km#....", //
-    "...#cc#....", //
-    "...#sm##...", //
-    "...#smk#...", //
-    "...#####...", //
+    "..####.....", //
+    ".#cccc#....", //
+    ".#cccc#....", //
+    ".#smml#....", //
+    ".#smppp##..", //
+    ".#sphhppp#.", //
+    ".#sphhppp#.", //
+    ".#smpppp##.", //
+    ".#smml##...", //
+    ".#smml#....", //
+    ".#cccc#....", //
+    ".#rmml#....", //
+    ".#rook#....", //
+    ".#rook#....", //
+    ".#rkkl#....", //
+    ".#rmml#....", //
+    ".#rook#....", //
+    ".#rook#....", //
+    ".#rkkl#....", //
+    ".#rmml#....", //
+    ".#rook#....", //
+    ".#rook#....", //
+    "..####.....", //
 };
 
 // Whether a picture with a smoothed drawing for print and turned views draws its pixel map
@@ -766,38 +778,43 @@ void englishHornPixels(QPainter &p) {
     pixelMapOver(p, QPoint(-5, -8), englishHornFront, colours);
 }
 
-// The kaval on screen, pixel by pixel: a long, slender tube of plain reddish-brown wood, longer
-// and thinner than a recorder and the same width from end to end. Its top is the open rim cut
-// off on a slant, the bare wood of the bevel showing pale under the cut, with no beak and no
-// window, and nothing dark near it that could pass for a side-blown flute's blow hole. A few
-// thin carved bands ring it: one under the bevel, a pair at the joint and one over the foot.
-// Down the front of the lower half runs the row of seven finger holes, four and three, each a
-// dark round hole plainly bigger than a speck; the wood round them is bare of any other mark,
-// since dots and rings all down a dark tube read as a rain stick's pins. `#` outline, `l`, `w`
-// and `d` the wood lit, middle and shaded, `b` the bevel's bare wood, `g` a carved band, `h` a
-// hole.
+// The kaval on screen, pixel by pixel: a long, slender tube of dark reddish-brown wood, longer
+// and thinner than a recorder and the same width from end to end, made of three pieces. Its
+// top is the open rim cut off on a slant, the bare wood of the bevel showing pale under the cut,
+// with no beak and no window, and nothing dark near it that could pass for a side-blown flute's
+// blow hole; two carved rings under it. The two joints are ferrules of bright brass flush with
+// the wood, which at a glance tell it from a one-piece whistle or a recorder's pale turned
+// joint. The middle piece carries the seven finger holes, each a dark round hole plainly
+// bigger than a speck; the foot piece its four small holes, one pixel each, above a last carved
+// ring. `#` outline, `l`, `w` and `d` the wood lit, middle and shaded, `b` the bevel's bare
+// wood, `g` a carved ring, `j` and `k` a brass ferrule lit and shaded, `h` a finger hole and `s`
+// a small hole.
 const std::vector<const char *> kavalFront = {
     "....##", //
     "...#b#", //
     ".#bbb#", //
     "#bbwd#", //
-    "#lwwd#", //
-    "#lwwd#", //
-    "#gggg#", //
-    "#lwwd#", //
-    "#lwwd#", //
-    "#lwwd#", //
-    "#lwwd#", //
-    "#lwwd#", //
-    "#lwwd#", //
-    "#lwwd#", //
-    "#lwwd#", //
     "#gggg#", //
     "#lwwd#", //
     "#gggg#", //
     "#lwwd#", //
     "#lwwd#", //
     "#lwwd#", //
+    "#jjjk#", //
+    "#jjjk#", //
+    "#lwwd#", //
+    "#lwwd#", //
+    "#lwwd#", //
+    "#lwwd#", //
+    "#lhhd#", //
+    "#lhhd#", //
+    "#lwwd#", //
+    "#lhhd#", //
+    "#lhhd#", //
+    "#lwwd#", //
+    "#lhhd#", //
+    "#lhhd#", //
+    "#lwwd#", //
     "#lhhd#", //
     "#lhhd#", //
     "#lwwd#", //
@@ -810,79 +827,68 @@ const std::vector<const char *> kavalFront = {
     "#lhhd#", //
     "#lhhd#", //
     "#lwwd#", //
+    "#jjjk#", //
+    "#jjjk#", //
+    "#lswd#", //
     "#lwwd#", //
-    "#lhhd#", //
-    "#lhhd#", //
+    "#lswd#", //
     "#lwwd#", //
-    "#lhhd#", //
-    "#lhhd#", //
+    "#lswd#", //
     "#lwwd#", //
-    "#lhhd#", //
-    "#lhhd#", //
-    "#lwwd#", //
-    "#lwwd#", //
+    "#lswd#", //
     "#gggg#", //
-    "#lwwd#", //
-    "#lwwd#", //
     ".####.", //
 };
 
 void kavalPixels(QPainter &p) {
     static const QHash<char, QColor> colours = {{'#', outline},
-                                                {'l', QColor(206, 142, 88)},
-                                                {'w', QColor(184, 120, 70)},
-                                                {'d', QColor(146, 92, 52)},
+                                                {'l', QColor(178, 112, 66)},
+                                                {'w', QColor(156, 96, 54)},
+                                                {'d', QColor(120, 70, 38)},
                                                 {'b', QColor(236, 200, 150)},
                                                 {'g', QColor(96, 56, 30)},
-                                                {'h', QColor(30, 18, 10)}};
+                                                {'j', QColor(232, 196, 112)},
+                                                {'k', QColor(188, 146, 62)},
+                                                {'h', QColor(30, 18, 10)},
+                                                {'s', QColor(30, 18, 10)}};
     pixelMapOver(p, QPoint(-3, -2), kavalFront, colours);
 }
 
-// Facing the audience, the piccolo is the flute made short, drawn the same way: across the
-// picture's diagonal, one silver width from the crown to the foot, the lip plate out to one side
-// with its blow hole on the tube, a ring under the head joint, and fewer key cups, each a lit
-// face over its dark rim, inside the tube. `p` the lip plate, `o` a key cup's face and `k` its
-// rim, the rest as in the turned views' map, whose colours it keeps.
+// Facing the audience, the piccolo lies across the picture's diagonal as the flute does, the
+// same crown, plate and keys as the upright map slanted along it, the head at the top.
 const std::vector<const char *> piccoloAcross = {
-    ".####.........", //
-    "#cccc#........", //
-    ".#smml#.......", //
-    ".#smml##......", //
-    ".#shhlpp#.....", //
-    "..#shhlpp#....", //
-    "..#smml##.....", //
-    "...#smml#.....", //
-    "...#cccc#.....", //
-    "...#smml#.....", //
-    "....#sool#....", //
-    "....#skkl#....", //
-    "....#smml#....", //
-    ".....#sool#...", //
-    ".....#skkl#...", //
-    ".....#smml#...", //
-    "......#sool#..", //
-    "......#skkl#..", //
-    ".......#smml#.", //
-    ".......#sool#.", //
-    ".......#skkl#.", //
-    "........#smml#", //
-    ".........####.", //
+    ".####..........", //
+    "#cccc#.........", //
+    "#cccc#.........", //
+    ".#smml#........", //
+    ".#smppp##......", //
+    ".#sphhppp#.....", //
+    "..#phhppp#.....", //
+    "..#spppp##.....", //
+    "..#smml##......", //
+    "...#smml#......", //
+    "...#cccc#......", //
+    "....#rmml#.....", //
+    "....#rook#.....", //
+    "....#rook#.....", //
+    ".....#rkkl#....", //
+    "......#rmml#...", //
+    "......#rook#...", //
+    "......#rook#...", //
+    ".......#rkkl#..", //
+    "........#rmml#.", //
+    "........#rook#.", //
+    "........#rook#.", //
+    ".........####..", //
 };
 
 // Turned an eighth, the piccolo is its upright map turned, so it lies across those views too.
 void piccoloPixels(QPainter &p) {
     static const PixelMapViews views(piccoloFront, QSizeF(11, 23));
-    if (eighthTurn(p)) {
+    if (eighthTurn(p))
         views.paint(p, piccoloColours());
-        return;
-    }
-    static const QHash<char, QColor> colours = [] {
-        QHash<char, QColor> c = piccoloColours();
-        c.insert('p', QColor(228, 230, 236));
-        c.insert('o', QColor(250, 250, 252));
-        return c;
-    }();
-    pixelMap(p, piccoloAcross, colours);
+    else
+        pixelMap(p, piccoloAcross, piccoloColours());
 }
 
 // A soprano recorder, about 13 in: plump pale maple, widest at the head. The head is the beak a
@@ -949,13 +955,14 @@ void loop(QPainter &p, const QRectF &r, double radius, double width, const QColo
 // A cornet, about 1.2 ft against the trumpet's 1.6, lying on its side as it is laid down,
 // mouthpiece upstage and bell toward the audience, so it reads as the trumpet's short, more
 // wrapped cousin and never as an upright stand or lamp. Seen so, the three valve caps stand out
-// in a row to one side of the block, and on the other side its tubing is wound twice: the
-// shepherd's crook from the mouthpiece and the tuning slide below it, two open loops one over
-// the other, where a trumpet has one long wrap. Below them the bell is a cone widening steadily
-// all the way to a modest mouth, its dark inside showing, where a trumpet's narrow pipe flares
-// all at once into a wide rim that reads as a foot it stands on. Small as it is, it is drawn
-// pixel by pixel. `#` outline, `b` brass, `l` the bell's lit rim, `d` its dark inside,
-// `o` silver.
+// in a row to one side of the block, and on the other side its tubing is wound twice, two open
+// loops one over the other where a trumpet has one long wrap. The upper loop is the shepherd's
+// crook: the mouthpiece sits on top of it, its lead pipe bending straight round and back into
+// the valves, where a trumpet's mouthpiece tops a straight pipe running down to its bell. Below
+// them the bell is a short cone widening steadily to a small mouth, its dark inside showing,
+// where a trumpet's narrow pipe flares all at once into a wide rim that reads as a foot it
+// stands on. Small as it is, it is drawn pixel by pixel. `#` outline, `b` brass, `l` the
+// bell's lit rim, `d` its dark inside, `o` silver.
 const QHash<char, QColor> &cornetColours() {
     static const QHash<char, QColor> colours = {{'#', outline},
                                                 {'b', brass},
@@ -966,30 +973,30 @@ const QHash<char, QColor> &cornetColours() {
 }
 
 const std::vector<const char *> cornetFront = {
-    "....###.........", //
-    "...#ooo#........", //
-    "....#o#.........", //
-    "....#b#.#####...", //
-    "....#b##bbbbb#..", //
-    "....#bbb#...#b#.", //
-    "..###bb#.....#b#", //
-    ".#oo#bb#.....#b#", //
-    ".#oo#bbb#...#b#.", //
-    "..###bbbb###b#..", //
-    ".#oo#bbbbbbbb#..", //
-    ".#oo#bbb#####b#.", //
+    "........###.....", //
+    ".......#ooo#....", //
+    "........#o#.....", //
+    "....#####b#####.", //
+    "....#bbb#bbbbbb#", //
+    "....#bbb######b#", //
     "..###bbb#....#b#", //
     ".#oo#bbb#....#b#", //
     ".#oo#bbb#....#b#", //
     "..###bbb#...#b#.", //
+    ".#oo#bbbb###b#..", //
+    ".#oo#bbbbbbbbb#.", //
+    "..###bbb#####b#.", //
+    ".#oo#bbb#....#b#", //
+    ".#oo#bbb#....#b#", //
+    "..###bbb#...#b#.", //
     "....#bbbb###b#..", //
-    "....#bbbbbbb#...", //
-    "....#bbb####....", //
-    "....#bbbbb#.....", //
-    "...#bbbbbbb#....", //
-    "..#lllllllll#...", //
-    "..#ddddddddd#...", //
-    "...#########....", //
+    "....#bbbbbbbb#..", //
+    "....#bbb#####...", //
+    "....#bbb#.......", //
+    "...#bbbbb#......", //
+    "..#lllllll#.....", //
+    "..#ddddddd#.....", //
+    "...#######......", //
 };
 
 void cornet(QPainter &p) {
@@ -1165,19 +1172,18 @@ void pipes(QPainter &p, const QColor &bag, int drones) {
     outlined(p, ellipse({12.4, 7.4}, 1.1, 1.1), mount, 0.5);
 }
 
-// A kaval, the shepherd's end-blown flute: about 2.5 ft of plain reddish-brown wood, longer
+// A kaval, the shepherd's end-blown flute: about 2.5 ft of dark reddish-brown wood, longer
 // than a concert flute and half as thick as a recorder, the same slim tube from end to end, as
 // on screen. Nothing is at the top but the tube cut off on a slant and sharpened, its bevel a
 // sliver of bare wood with nothing dark near it: no lip plate and no blow hole in the side, no
-// beak, no window, no keys, no reed, no metal. A few thin carved bands ring it, one under the
-// mouth, a pair at each of the two joints and one at the foot, and down the front of the lower
-// half the seven finger holes, four and three, each plainly a dark hole; no other mark on the
-// wood, since dots and rings all along a tube read as a rain stick.
+// beak, no window, no keys, no reed. Two carved rings sit under the mouth and one at the foot;
+// the three pieces meet at two bright brass ferrules; the middle piece carries the seven
+// finger holes and the foot piece its four small holes.
 void kaval(QPainter &p) {
-    const QColor wood(184, 120, 70), lit(206, 142, 88), bare(236, 200, 150), band(96, 56, 30),
-        hole(30, 18, 10);
+    const QColor wood(156, 96, 54), lit(178, 112, 66), bare(236, 200, 150), band(96, 56, 30),
+        ferrule(232, 196, 112), hole(30, 18, 10);
     // a little broad, so the holes show on screen
-    constexpr double len = 45, half = 1.6, ring = 2.0, slant = 1.4;
+    constexpr double len = 45, half = 1.6, slant = 1.4;
     QPainterPath tube; // the top cut on a slant: high on the right, low on the left
     tube.moveTo(-half, slant);
     tube.lineTo(half, -slant);
@@ -1193,11 +1199,14 @@ void kaval(QPainter &p) {
     cut.lineTo(-half, slant + 1.2);
     cut.closeSubpath();
     outlined(p, cut, bare, 0.4);
-    for (double y : {3.2, 14.0, 15.8, 28.6, 30.4, len - 1.6}) // the carved bands
-        outlined(p, rect(-ring, y, 2 * ring, 1.2), band, 0.5);
-    outlined(p, ellipse({0, len + 0.1}, 0.55, 0.3), colour::outline, 0); // the open foot
-    for (int i = 0; i < 7; ++i) // the finger holes, four on the middle section, three on the foot's
-        outlined(p, ellipse({0.2, 19.0 + i * 2.6 + (i > 3 ? 3.0 : 0)}, 0.8, 0.8), hole, 0);
+    for (double y : {2.0, 4.0, len - 1.0}) // the carved rings
+        p.fillRect(QRectF(-half, y, 2 * half, 1.0), band);
+    for (double y : {8.0, 35.0}) // the joints' brass ferrules, flush with the wood
+        p.fillRect(QRectF(-half, y, 2 * half, 2.0), ferrule);
+    for (int i = 0; i < 7; ++i) // the finger holes down the middle piece
+        outlined(p, ellipse({0, 15.0 + i * 3.0}, 0.8, 0.8), hole, 0);
+    for (int i = 0; i < 4; ++i) // the foot piece's small holes
+        outlined(p, ellipse({-0.5, 37.5 + i * 2.0}, 0.45, 0.45), hole, 0);
 }
 
 // A gajda: the bag is a whole goat's skin turned hair out, and from above it keeps the animal's
