@@ -4411,11 +4411,12 @@ TEST(Families, TheGuitarronsTopRoundsOffAtItsTailUnderAMoustachedBridge) {
     }
 }
 
-TEST(Families, TheAtabaqueStandsUprightInItsFrameWithIronHoopsBindingItsStaves) {
+TEST(Families, TheAtabaqueStandsUprightInItsFrameTunedByRopesWithNoMetalBands) {
     // Legs splayed out under a tall roped drum draw a goblet's flared foot, and it reads as a
-    // djembe. At 1x the atabaque's outline keeps one edge down its whole lower third, the stand's
-    // upright legs, and its staves are bound as a barrel's are: a light iron hoop runs across the
-    // drum under its head and another just above its foot.
+    // djembe; light metal bands round its staves make it a conga on a stand. At 1x the
+    // atabaque's outline keeps one edge down its whole lower third, the stand's upright legs;
+    // under its head the pale ropes run down the drum apart from each other, and no row of it
+    // carries a band of light metal.
     const QImage image = lone("Atabaque");
     ASSERT_FALSE(image.isNull());
     const int h = image.height();
@@ -4425,23 +4426,19 @@ TEST(Families, TheAtabaqueStandsUprightInItsFrameWithIronHoopsBindingItsStaves) 
         rightmost = std::max(rightmost, rowSpan(image, y).first);
     }
     EXPECT_LE(rightmost - leftmost, 1) << "the left edge wanders from " << leftmost << " to " << rightmost;
-    const struct {
-        const char *where;
-        int from, to; // rows, clear of the white sash and of the grey floor the drum stands on
-    } hoops[] = {{"under the head", h / 8, h / 4}, {"above the foot", h * 3 / 4, h - 4}};
-    for (const auto &hoop : hoops) {
-        int most = 0;
-        for (int y = hoop.from; y < hoop.to; ++y) {
-            int n = 0;
-            for (int x = 0; x < image.width(); ++x) {
-                const QRgb px = image.pixel(x, y);
-                n += px != qRgb(255, 255, 255) && qGray(px) >= 140 && std::abs(qRed(px) - qBlue(px)) < 16;
-            }
-            most = std::max(most, n);
-        }
-        EXPECT_GE(most * 2, image.width())
-            << "the iron hoop's light metal across one row " << hoop.where << ": " << most;
-    }
+    const Item *item = frontOf(QStringLiteral("Atabaque"));
+    ASSERT_NE(item, nullptr);
+    const QImage twice = renderItem(*item, 2.0).convertToFormat(QImage::Format_RGB32); // at twice its size
+    const auto rope = [](QRgb px) { return nearColour(px, QColor(226, 214, 180), 30); };
+    EXPECT_GE(mostRunsInARow(twice, twice.height() / 5, twice.height() / 3, rope), 5)
+        << "ropes apart across one row under the head";
+    int band = 0; // the most pixels of bright or plain metal in one row
+    for (int y = h / 8; y < h - 4; ++y)
+        band =
+            std::max(band, pixelsWhere(image.copy(0, y, image.width(), 1), 0, [](QRgb px) {
+                         return nearColour(px, colour::metalLight, 10) || nearColour(px, colour::metal, 10);
+                     }));
+    EXPECT_LT(band * 4, image.width()) << "light metal across one row: " << band;
 }
 
 TEST(Families, TheOboesBellIsOnlyALipWiderThanItsLowerJoint) {

@@ -573,14 +573,14 @@ Drawing cajaVallenata() {
 
 // An atabaque: a tall, slender drum of staves standing upright in its wooden stand, far taller for
 // its head than a conga. What a crew knows it by is drawn boldest: the staves as broad bands of
-// light and darker wood down the whole body, bound by thin iron hoops under the head and above the
-// foot as a cooper's barrel is; the ropes running straight down them from the head's hoop to a
-// rope ring low on the body (a rope zig-zagging down read as a djembe's), with a ring of big light
-// wooden wedges driven in under it like teeth, one under each rope; and the white cloth sash tied
-// round its upper body. The stand is a frame of dark wood: a collar round the drum's waist on two legs
-// that come straight down either side of it to the floor, tied by a rail low behind it. Legs splayed
-// out from under the drum drew a goblet's foot and read as a djembe; a bow with long ends on the
-// sash crossed the staves like a ribbon and hid them.
+// light and darker wood down the whole body; the ropes, pale and edged dark, running straight down
+// them from where each is tied over the head's wooden hoop to a rope ring low on the body (a rope
+// zig-zagging down read as a djembe's), with a ring of big light wooden wedges driven in under it
+// like teeth, one under each rope; and the white cloth sash tied round its upper body. Nothing on
+// it is metal: light bands round the staves, as a cooper binds a barrel, made it a conga on a stand. The
+// stand is a frame of dark wood: a collar round the drum's waist on two legs that come straight down either
+// side of it to the floor, tied by a rail low behind it. Legs splayed out from under the drum drew a goblet's
+// foot and read as a djembe; a bow with long ends on the sash crossed the staves like a ribbon and hid them.
 Drawing atabaque() {
     const double r = 7.5, len = 46, w = 2 * r + 8, ry = r * 0.62;
     const QColor wedge{226, 188, 124}, cloth{246, 244, 236}, clothShade{206, 204, 198};
@@ -610,33 +610,37 @@ Drawing atabaque() {
                  i % 2 ? staveDark : staveLight, 0);
             line(p, {x0, c.y()}, {in(x0), bot + 1}, colour::woodDeep, 0.6);
         }
-        // the ropes straight down the staves from the head's hoop, each to its wedge, thin and
-        // pale so the staves show between them
+        // the ropes straight down the staves from the head's hoop, each to its wedge: pale cord
+        // edged dark so each shows whole against light and dark staves alike
         const int n = 6;
-        const auto xAt = [&](int i) { return c.x() - r * 0.98 + i * r * 1.96 / (n - 1); };
+        const auto xAt = [&](int i) { return c.x() - r * 0.92 + i * r * 1.84 / (n - 1); };
         for (int i = 0; i < n; ++i) {
             const double u = (xAt(i) - c.x()) / r;
             const QPointF from(xAt(i), c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)) - 0.3),
                 to(xAt(i), ringY + 1);
-            line(p, from, to, rope, 0.9);
+            line(p, from, to, colour::outline, 2.0);
+            line(p, from, to, rope, 1.0);
         }
-        // the iron hoops binding the staves, one under the head and one just above the foot, over
-        // the ropes so each shows whole
-        for (const double y : {c.y() + ry + 2.2, bot - 4.5}) {
-            line(p, {c.x() - r * 1.3, y}, {c.x() + r * 1.3, y}, colour::outline, 3.0);
-            line(p, {c.x() - r * 1.3, y}, {c.x() + r * 1.3, y}, colour::metalLight, 1.8);
-        }
-        line(p, {c.x() - r * 1.3, ringY}, {c.x() + r * 1.3, ringY}, colour::outline, 2.2); // the rope ring
-        line(p, {c.x() - r * 1.3, ringY}, {c.x() + r * 1.3, ringY}, rope, 1.0);
+        // the rope ring the ropes pull down on, and the shade under it between the wedges
+        flat(p, QRectF(c.x() - r * 1.3, ringY, r * 2.6, 8), colour::woodDeep.darker(130));
+        line(p, {c.x() - r * 1.3, ringY}, {c.x() + r * 1.3, ringY}, colour::outline, 2.4);
+        line(p, {c.x() - r * 1.3, ringY}, {c.x() + r * 1.3, ringY}, rope, 1.2);
         p.restore();
-        for (int i = 0; i < n; ++i) { // the wedges under the ring, big light teeth all round the lower body
-            const double x = xAt(i), hw = i == 0 || i == n - 1 ? 1.1 : 1.35;
+        // the wedges driven in under the rope ring, one under each rope: big light wooden pegs,
+        // broad heads up, the outer ones standing out past the drum's sides as a ring of teeth
+        for (int i = 0; i < n; ++i) {
+            const double x = xAt(i) + (i == 0 ? -0.8 : i == n - 1 ? 0.8 : 0.0), hw = 1.6;
             poly(p,
-                 QPolygonF({{x - hw, ringY + 0.6},
-                            {x + hw, ringY + 0.6},
-                            {x + hw * 0.4, ringY + 7},
-                            {x - hw * 0.4, ringY + 7}}),
-                 wedge, 0.45);
+                 QPolygonF({{x - hw, ringY + 0.8},
+                            {x + hw, ringY + 0.8},
+                            {x + hw * 0.35, ringY + 8},
+                            {x - hw * 0.35, ringY + 8}}),
+                 wedge, 0.6);
+        }
+        // where each rope is tied over the head's hoop
+        for (int i = 0; i < n; ++i) {
+            const double u = (xAt(i) - c.x()) / r;
+            disc(p, {xAt(i), c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)) - 0.3}, 1.0, rope, 0.5);
         }
         // the cloth sash tied round the upper body, its knot in front
         const double half = r * 1.1;
