@@ -4441,6 +4441,25 @@ TEST(Families, TheAtabaqueStandsUprightInItsFrameTunedByRopesWithNoMetalBands) {
     EXPECT_LT(band * 4, image.width()) << "light metal across one row: " << band;
 }
 
+TEST(Families, TheTamborasStickLiesAcrossItsHairMarkedHeadAndOutOverTheShell) {
+    // A roped drum on its side with a stick read as a dunun. The tambora's near head keeps a
+    // patch of the goat's hair on its pale skin, and its one stick lies across that head with its
+    // butt out past the hoop over the laced shell, longer than the head is wide: at 1x the
+    // stick's light wood shows both on the head (the picture's right third) and over the shell
+    // (its left half), and the hair's tan shows on the head.
+    const QImage image = lone("TamboraDomInicana");
+    ASSERT_FALSE(image.isNull());
+    const int w = image.width();
+    const auto count = [&](int from, int to, QColor want, int slack) {
+        return pixelsWhere(image.copy(from, 0, to - from, image.height()), 0,
+                           [&](QRgb px) { return nearColour(px, want, slack); });
+    };
+    const QColor stick(214, 168, 110), hair(184, 140, 90);
+    EXPECT_GE(count(w * 2 / 3, w, stick, 14), 4) << "the stick on the near head";
+    EXPECT_GE(count(0, w / 2 + 1, stick, 14), 3) << "the stick's butt over the shell";
+    EXPECT_GE(count(w * 2 / 3, w, hair, 10), 8) << "the hair left on the head";
+}
+
 TEST(Families, TheOboesBellIsOnlyALipWiderThanItsLowerJoint) {
     // A long block wider than the tube at the foot is a clarinet's bell to a reader. At 1x only
     // the oboe's last rows stand wider than its lower joint.

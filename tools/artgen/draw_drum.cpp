@@ -302,20 +302,34 @@ Drawing darbuka(const DarbukaMetal &m) {
     });
 }
 
-// A tambora lying on the player's lap: a short, wide drum, barely longer than it is across. Its
-// near head faces the picture's right as a big light goatskin disc in a thick wooden hoop, the far
-// head shows as a light goatskin sliver in its hoop at the left, and the rope is laced in broad V's
-// from hoop to hoop across the short straight shell, and the one short stick it is played with
-// (the other hand plays bare) lies across the near head. No rings: that is a dholak.
+// A tambora lying on the player's lap: a short barrel, barely longer than it is across, its staves
+// swelling a little between the heads. Its near head faces the picture's right as a big pale
+// goatskin disc in a thick wooden hoop, a patch of the goat's brown hair left on near its edge; the
+// far head shows as a pale sliver in its hoop at the left, and the rope is laced in broad V's from
+// hoop to hoop across the short shell. The one stick it is played with (the other hand plays bare)
+// lies across the near head, longer than the head is wide, its butt out past the hoop. No rings:
+// that is a dholak; no bell and no long straight cylinder: that is a dunun.
 Drawing tambora() {
     const double w = 29, h = 25;
-    const QColor goatskin{240, 228, 198}, hoop{112, 70, 40}, shell{196, 142, 84};
+    const QColor goatskin{240, 228, 198}, hoop{112, 70, 40}, shell{196, 142, 84}, hair{184, 140, 90},
+        stick{214, 168, 110};
     return drawing(w, h, [=](QPainter &p) {
-        const double left = 4, right = w - 10;
-        box(p, QRectF(left, 1.5, right - left, h - 3), shell, 0, 1.0); // the short straight shell
-        ellipse(p, QRectF(1, 1, 7, h - 2), hoop.lighter(115), 1.0);    // the far hoop, edge on
-        ellipse(p, QRectF(1.8, 2.5, 3.2, h - 5), goatskin, 0.5);       // and its goatskin
-        const int vs = 4;                                              // the V lacing
+        const double left = 4, right = w - 10, mid = (left + right) / 2;
+        QPainterPath barrel; // the short shell, swelling between its hoops
+        barrel.moveTo(left, 2);
+        barrel.quadTo(mid, -0.6, right, 2);
+        barrel.lineTo(right, h - 2);
+        barrel.quadTo(mid, h + 0.6, left, h - 2);
+        barrel.closeSubpath();
+        path(p, barrel, shell);
+        p.save();
+        p.setClipPath(barrel);
+        flat(p, QRectF(left, h - 6, right - left, 6), shell.darker(125));  // the shade under its belly
+        flat(p, QRectF(left, 2.5, right - left, 1.5), shell.lighter(115)); // the light along its top
+        p.restore();
+        ellipse(p, QRectF(1, 1, 7, h - 2), hoop.lighter(115), 1.0); // the far hoop, edge on
+        ellipse(p, QRectF(1.8, 2.5, 3.2, h - 5), goatskin, 0.5);    // and its goatskin
+        const int vs = 4;                                           // the V lacing
         QPainterPath lace;
         for (int i = 0; i <= vs; ++i) {
             const double y = 3 + i * (h - 6) / vs;
@@ -333,9 +347,16 @@ Drawing tambora() {
         p.drawPath(lace);
         ellipse(p, QRectF(right - 3, 0, 16, h), hoop, 1.0); // the near hoop round the head
         ellipse(p, QRectF(right - 1, 2, 12, h - 4), goatskin, 0.6);
-        flat(p, QRectF(right + 2, 6, 1, h - 12), QColor(252, 246, 232)); // the skin's sheen
-        // the short stick it is played with, lying across the near head
-        rod(p, {right + 1.5, h - 2.5}, {w - 2.5, 3}, 1.4, colour::woodDark);
+        // the patch of hair left on the skin, low on the head clear of the hoop and the stick
+        QPainterPath patch;
+        patch.moveTo(right + 4.6, 15);
+        patch.cubicTo(right + 5.4, 12.6, right + 8.6, 13.2, right + 8.4, 16);
+        patch.cubicTo(right + 8.4, 19, right + 6.4, 20.6, right + 5.2, 19.2);
+        patch.cubicTo(right + 4.4, 18.2, right + 4.2, 16.4, right + 4.6, 15);
+        path(p, patch, hair, 0);
+        // the stick lying across the near head, its butt out past the hoop at the lower left
+        rod(p, {right - 4.5, h - 1.6}, {w - 3, 4.5}, 1.8, stick);
+        disc(p, {w - 3, 4.5}, 1.3, stick, 0.6);
     });
 }
 
