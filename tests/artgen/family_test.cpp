@@ -2816,18 +2816,6 @@ TEST(Families, AnEmptyBoomStandsWeightIsSteelNotARoundBlackHead) {
         << "the steel weight";
 }
 
-TEST(Families, TheTamborimsSteelShellCarriesItsTuningLugs) {
-    // A small frame drum held up with a stick across it is a bodhran to a reader. The tamborim's
-    // head is tuned by lugs round a steel shell: separate dark blocks round the rim, where a
-    // bodhran's frame is one plain dark ring.
-    const Item *item = frontOf(QStringLiteral("Tamborim"));
-    ASSERT_NE(item, nullptr);
-    const QImage image =
-        renderItem(*item, 3.0).convertToFormat(QImage::Format_RGB32); // print scale: lugs apart
-    const auto lugs = patchAreas(image, [](QRgb px) { return nearColour(px, QColor(34, 34, 38), 8); });
-    EXPECT_GE(patchesSized(lugs, 8, 80), 3) << "lugs round the rim";
-}
-
 TEST(Families, AHeadsetMicsEarHooksStaySmallerThanItsCapsule) {
     // Round black cups at the ears read as headphones; a headset mic's hooks are small, and the
     // one big black round is the foam on the capsule at the mouth.
@@ -4532,11 +4520,12 @@ TEST(Families, TheGuitarronsTopRoundsOffAtItsTailUnderAMoustachedBridge) {
     }
 }
 
-TEST(Families, TheAtabaqueStandsUprightInItsFrameWithIronHoopsBindingItsStaves) {
+TEST(Families, TheAtabaqueStandsUprightInItsFrameTunedByRopesWithNoMetalBands) {
     // Legs splayed out under a tall roped drum draw a goblet's flared foot, and it reads as a
-    // djembe. At 1x the atabaque's outline keeps one edge down its whole lower third, the stand's
-    // upright legs, and its staves are bound as a barrel's are: a light iron hoop runs across the
-    // drum under its head and another just above its foot.
+    // djembe; light metal bands round its staves make it a conga on a stand. At 1x the
+    // atabaque's outline keeps one edge down its whole lower third, the stand's upright legs;
+    // under its head the pale ropes run down the drum apart from each other, and no row of it
+    // carries a band of light metal.
     const QImage image = lone("Atabaque");
     ASSERT_FALSE(image.isNull());
     const int h = image.height();
@@ -4546,23 +4535,38 @@ TEST(Families, TheAtabaqueStandsUprightInItsFrameWithIronHoopsBindingItsStaves) 
         rightmost = std::max(rightmost, rowSpan(image, y).first);
     }
     EXPECT_LE(rightmost - leftmost, 1) << "the left edge wanders from " << leftmost << " to " << rightmost;
-    const struct {
-        const char *where;
-        int from, to; // rows, clear of the white sash and of the grey floor the drum stands on
-    } hoops[] = {{"under the head", h / 8, h / 4}, {"above the foot", h * 3 / 4, h - 4}};
-    for (const auto &hoop : hoops) {
-        int most = 0;
-        for (int y = hoop.from; y < hoop.to; ++y) {
-            int n = 0;
-            for (int x = 0; x < image.width(); ++x) {
-                const QRgb px = image.pixel(x, y);
-                n += px != qRgb(255, 255, 255) && qGray(px) >= 140 && std::abs(qRed(px) - qBlue(px)) < 16;
-            }
-            most = std::max(most, n);
-        }
-        EXPECT_GE(most * 2, image.width())
-            << "the iron hoop's light metal across one row " << hoop.where << ": " << most;
-    }
+    const Item *item = frontOf(QStringLiteral("Atabaque"));
+    ASSERT_NE(item, nullptr);
+    const QImage twice = renderItem(*item, 2.0).convertToFormat(QImage::Format_RGB32); // at twice its size
+    const auto rope = [](QRgb px) { return nearColour(px, QColor(226, 214, 180), 30); };
+    EXPECT_GE(mostRunsInARow(twice, twice.height() / 5, twice.height() / 3, rope), 5)
+        << "ropes apart across one row under the head";
+    int band = 0; // the most pixels of bright or plain metal in one row
+    for (int y = h / 8; y < h - 4; ++y)
+        band =
+            std::max(band, pixelsWhere(image.copy(0, y, image.width(), 1), 0, [](QRgb px) {
+                         return nearColour(px, colour::metalLight, 10) || nearColour(px, colour::metal, 10);
+                     }));
+    EXPECT_LT(band * 4, image.width()) << "light metal across one row: " << band;
+}
+
+TEST(Families, TheTamborasStickLiesAcrossItsHairMarkedHeadAndOutOverTheShell) {
+    // A roped drum on its side with a stick read as a dunun. The tambora's near head keeps a
+    // patch of the goat's hair on its pale skin, and its one stick lies across that head with its
+    // butt out past the hoop over the laced shell, longer than the head is wide: at 1x the
+    // stick's light wood shows both on the head (the picture's right third) and over the shell
+    // (its left half), and the hair's tan shows on the head.
+    const QImage image = lone("TamboraDomInicana");
+    ASSERT_FALSE(image.isNull());
+    const int w = image.width();
+    const auto count = [&](int from, int to, QColor want, int slack) {
+        return pixelsWhere(image.copy(from, 0, to - from, image.height()), 0,
+                           [&](QRgb px) { return nearColour(px, want, slack); });
+    };
+    const QColor stick(214, 168, 110), hair(184, 140, 90);
+    EXPECT_GE(count(w * 2 / 3, w, stick, 14), 4) << "the stick on the near head";
+    EXPECT_GE(count(0, w / 2 + 1, stick, 14), 3) << "the stick's butt over the shell";
+    EXPECT_GE(count(w * 2 / 3, w, hair, 10), 8) << "the hair left on the head";
 }
 
 TEST(Families, TheOboesBellIsOnlyALipWiderThanItsLowerJoint) {
@@ -4579,38 +4583,42 @@ TEST(Families, TheOboesBellIsOnlyALipWiderThanItsLowerJoint) {
     EXPECT_LE(wider, 2) << "rows wider than the lower joint's " << joint + 1 << " px";
 }
 
-TEST(Families, TheTamborimIsANearlyRoundHeadWithItsStickLyingInsideTheRim) {
-    // A hand under the drum read as a microphone's handle, and a stick running out past the rim
-    // as a banjo's neck. At 1x no skin shows, the head is seen from high above (its rows reach
-    // down nearly as far as its widest row is wide), and the stick's every pixel lies on the head.
-    const QImage image = lone("Tamborim");
-    ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, colour::skin, 24); }), 0) << "skin";
+TEST(Families, TheTamborimIsHeldOnTheFingersInAShallowFrameAndStruckWithABundleOfRods) {
+    // A small head over a deep steel shell with lugs read as a snare drum. The tamborim is a frame
+    // as shallow as a rim, held up in the player's hand, and its stick is several thin rods: at
+    // print scale the player's fingers lie on the rim, little steel shows under the head, and a
+    // row across the head's upper half crosses three dark rods with the pale head between them.
+    const Item *item = frontOf(QStringLiteral("Tamborim"));
+    ASSERT_NE(item, nullptr);
+    const QImage image = renderItem(*item, 3.0).convertToFormat(QImage::Format_RGB32);
     const auto pale = [](QRgb px) { return nearColour(px, colour::drumHead, 12); };
-    int top = image.height(), bottom = -1, left = 0, right = -1; // right - left: the widest row's run
-    for (int y = 0; y < image.height(); ++y) {
-        int count = 0, run = 0;
-        for (int x = 0; x < image.width(); ++x) {
-            count += pale(image.pixel(x, y)) ? 1 : 0;
-            run = pale(image.pixel(x, y)) ? run + 1 : 0;
-            if (run > right - left + 1)
-                left = x - run + 1, right = x;
-        }
-        if (count >= 3)
-            top = std::min(top, y), bottom = std::max(bottom, y);
-    }
-    ASSERT_GE(bottom, top) << "no head found";
-    EXPECT_GE((bottom - top + 1) * 10, (right - left + 1) * 7)
-        << "head " << right - left + 1 << " wide, " << bottom - top + 1 << " high";
-    const QRect onHead(QPoint(left - 1, top), QPoint(right + 1, bottom));
-    int stick = 0;
+    int top = image.height(), bottom = -1, left = image.width(), right = -1; // the head's bounds
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (nearColour(image.pixel(x, y), QColor(126, 84, 48), 24)) {
-                ++stick;
-                EXPECT_TRUE(onHead.contains(x, y)) << "stick at " << x << ", " << y;
-            }
-    EXPECT_GE(stick, 4) << "the stick's pixels";
+            if (pale(image.pixel(x, y)))
+                top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x),
+                right = std::max(right, x);
+    ASSERT_GE(bottom, top) << "no head found";
+    int fingers = 0; // skin inside the frame's outline, so the hand holds the drum
+    for (int y = top; y <= bottom + 9; ++y)
+        for (int x = left - 3; x <= right + 3; ++x)
+            fingers += image.valid(x, y) && nearColour(image.pixel(x, y), colour::skin, 24) ? 1 : 0;
+    EXPECT_GE(fingers, 40) << "fingers on the rim";
+    int steel = 0; // under the head down its middle: the frame's side, clear of hand and stick
+    for (int y = bottom + 1; y < image.height(); ++y) {
+        const QRgb px = image.pixel((left + right) / 2, y);
+        steel += qGray(px) >= 120 && qGray(px) < 235 && std::abs(qRed(px) - qBlue(px)) < 16 ? 1 : 0;
+    }
+    EXPECT_LE(steel, 12) << "rows of steel shell under the head";
+    int rods = 0;
+    for (int y = top; y < (top + bottom) / 2; ++y) {
+        int first = image.width(), last = -1; // between the head's pale ends, clear of the rim
+        for (int x = 0; x < image.width(); ++x)
+            if (pale(image.pixel(x, y)))
+                first = std::min(first, x), last = x;
+        rods = std::max(rods, runsOf(first, last, [&](int x) { return qGray(image.pixel(x, y)) < 90; }));
+    }
+    EXPECT_GE(rods, 3) << "the stick's rods apart across one row";
 }
 
 TEST(Families, TheNagarasKettlesStandOnFlatFeetWithNoStrapsDownThem) {

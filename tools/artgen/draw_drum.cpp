@@ -302,20 +302,34 @@ Drawing darbuka(const DarbukaMetal &m) {
     });
 }
 
-// A tambora lying on the player's lap: a short, wide drum, barely longer than it is across. Its
-// near head faces the picture's right as a big light goatskin disc in a thick wooden hoop, the far
-// head shows as a light goatskin sliver in its hoop at the left, and the rope is laced in broad V's
-// from hoop to hoop across the short straight shell, and the one short stick it is played with
-// (the other hand plays bare) lies across the near head. No rings: that is a dholak.
+// A tambora lying on the player's lap: a short barrel, barely longer than it is across, its staves
+// swelling a little between the heads. Its near head faces the picture's right as a big pale
+// goatskin disc in a thick wooden hoop, a patch of the goat's brown hair left on near its edge; the
+// far head shows as a pale sliver in its hoop at the left, and the rope is laced in broad V's from
+// hoop to hoop across the short shell. The one stick it is played with (the other hand plays bare)
+// lies across the near head, longer than the head is wide, its butt out past the hoop. No rings:
+// that is a dholak; no bell and no long straight cylinder: that is a dunun.
 Drawing tambora() {
     const double w = 29, h = 25;
-    const QColor goatskin{240, 228, 198}, hoop{112, 70, 40}, shell{196, 142, 84};
+    const QColor goatskin{240, 228, 198}, hoop{112, 70, 40}, shell{196, 142, 84}, hair{184, 140, 90},
+        stick{214, 168, 110};
     return drawing(w, h, [=](QPainter &p) {
-        const double left = 4, right = w - 10;
-        box(p, QRectF(left, 1.5, right - left, h - 3), shell, 0, 1.0); // the short straight shell
-        ellipse(p, QRectF(1, 1, 7, h - 2), hoop.lighter(115), 1.0);    // the far hoop, edge on
-        ellipse(p, QRectF(1.8, 2.5, 3.2, h - 5), goatskin, 0.5);       // and its goatskin
-        const int vs = 4;                                              // the V lacing
+        const double left = 4, right = w - 10, mid = (left + right) / 2;
+        QPainterPath barrel; // the short shell, swelling between its hoops
+        barrel.moveTo(left, 2);
+        barrel.quadTo(mid, -0.6, right, 2);
+        barrel.lineTo(right, h - 2);
+        barrel.quadTo(mid, h + 0.6, left, h - 2);
+        barrel.closeSubpath();
+        path(p, barrel, shell);
+        p.save();
+        p.setClipPath(barrel);
+        flat(p, QRectF(left, h - 6, right - left, 6), shell.darker(125));  // the shade under its belly
+        flat(p, QRectF(left, 2.5, right - left, 1.5), shell.lighter(115)); // the light along its top
+        p.restore();
+        ellipse(p, QRectF(1, 1, 7, h - 2), hoop.lighter(115), 1.0); // the far hoop, edge on
+        ellipse(p, QRectF(1.8, 2.5, 3.2, h - 5), goatskin, 0.5);    // and its goatskin
+        const int vs = 4;                                           // the V lacing
         QPainterPath lace;
         for (int i = 0; i <= vs; ++i) {
             const double y = 3 + i * (h - 6) / vs;
@@ -333,9 +347,16 @@ Drawing tambora() {
         p.drawPath(lace);
         ellipse(p, QRectF(right - 3, 0, 16, h), hoop, 1.0); // the near hoop round the head
         ellipse(p, QRectF(right - 1, 2, 12, h - 4), goatskin, 0.6);
-        flat(p, QRectF(right + 2, 6, 1, h - 12), QColor(252, 246, 232)); // the skin's sheen
-        // the short stick it is played with, lying across the near head
-        rod(p, {right + 1.5, h - 2.5}, {w - 2.5, 3}, 1.4, colour::woodDark);
+        // the patch of hair left on the skin, low on the head clear of the hoop and the stick
+        QPainterPath patch;
+        patch.moveTo(right + 4.6, 15);
+        patch.cubicTo(right + 5.4, 12.6, right + 8.6, 13.2, right + 8.4, 16);
+        patch.cubicTo(right + 8.4, 19, right + 6.4, 20.6, right + 5.2, 19.2);
+        patch.cubicTo(right + 4.4, 18.2, right + 4.2, 16.4, right + 4.6, 15);
+        path(p, patch, hair, 0);
+        // the stick lying across the near head, its butt out past the hoop at the lower left
+        rod(p, {right - 4.5, h - 1.6}, {w - 3, 4.5}, 1.8, stick);
+        disc(p, {w - 3, 4.5}, 1.3, stick, 0.6);
     });
 }
 
@@ -591,14 +612,14 @@ Drawing cajaVallenata() {
 
 // An atabaque: a tall, slender drum of staves standing upright in its wooden stand, far taller for
 // its head than a conga. What a crew knows it by is drawn boldest: the staves as broad bands of
-// light and darker wood down the whole body, bound by thin iron hoops under the head and above the
-// foot as a cooper's barrel is; the ropes running straight down them from the head's hoop to a
-// rope ring low on the body (a rope zig-zagging down read as a djembe's), with a ring of big light
-// wooden wedges driven in under it like teeth, one under each rope; and the white cloth sash tied
-// round its upper body. The stand is a frame of dark wood: a collar round the drum's waist on two legs
-// that come straight down either side of it to the floor, tied by a rail low behind it. Legs splayed
-// out from under the drum drew a goblet's foot and read as a djembe; a bow with long ends on the
-// sash crossed the staves like a ribbon and hid them.
+// light and darker wood down the whole body; the ropes, pale and edged dark, running straight down
+// them from where each is tied over the head's wooden hoop to a rope ring low on the body (a rope
+// zig-zagging down read as a djembe's), with a ring of big light wooden wedges driven in under it
+// like teeth, one under each rope; and the white cloth sash tied round its upper body. Nothing on
+// it is metal: light bands round the staves, as a cooper binds a barrel, made it a conga on a stand. The
+// stand is a frame of dark wood: a collar round the drum's waist on two legs that come straight down either
+// side of it to the floor, tied by a rail low behind it. Legs splayed out from under the drum drew a goblet's
+// foot and read as a djembe; a bow with long ends on the sash crossed the staves like a ribbon and hid them.
 Drawing atabaque() {
     const double r = 7.5, len = 46, w = 2 * r + 8, ry = r * 0.62;
     const QColor wedge{226, 188, 124}, cloth{246, 244, 236}, clothShade{206, 204, 198};
@@ -628,33 +649,37 @@ Drawing atabaque() {
                  i % 2 ? staveDark : staveLight, 0);
             line(p, {x0, c.y()}, {in(x0), bot + 1}, colour::woodDeep, 0.6);
         }
-        // the ropes straight down the staves from the head's hoop, each to its wedge, thin and
-        // pale so the staves show between them
+        // the ropes straight down the staves from the head's hoop, each to its wedge: pale cord
+        // edged dark so each shows whole against light and dark staves alike
         const int n = 6;
-        const auto xAt = [&](int i) { return c.x() - r * 0.98 + i * r * 1.96 / (n - 1); };
+        const auto xAt = [&](int i) { return c.x() - r * 0.92 + i * r * 1.84 / (n - 1); };
         for (int i = 0; i < n; ++i) {
             const double u = (xAt(i) - c.x()) / r;
             const QPointF from(xAt(i), c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)) - 0.3),
                 to(xAt(i), ringY + 1);
-            line(p, from, to, rope, 0.9);
+            line(p, from, to, colour::outline, 2.0);
+            line(p, from, to, rope, 1.0);
         }
-        // the iron hoops binding the staves, one under the head and one just above the foot, over
-        // the ropes so each shows whole
-        for (const double y : {c.y() + ry + 2.2, bot - 4.5}) {
-            line(p, {c.x() - r * 1.3, y}, {c.x() + r * 1.3, y}, colour::outline, 3.0);
-            line(p, {c.x() - r * 1.3, y}, {c.x() + r * 1.3, y}, colour::metalLight, 1.8);
-        }
-        line(p, {c.x() - r * 1.3, ringY}, {c.x() + r * 1.3, ringY}, colour::outline, 2.2); // the rope ring
-        line(p, {c.x() - r * 1.3, ringY}, {c.x() + r * 1.3, ringY}, rope, 1.0);
+        // the rope ring the ropes pull down on, and the shade under it between the wedges
+        flat(p, QRectF(c.x() - r * 1.3, ringY, r * 2.6, 8), colour::woodDeep.darker(130));
+        line(p, {c.x() - r * 1.3, ringY}, {c.x() + r * 1.3, ringY}, colour::outline, 2.4);
+        line(p, {c.x() - r * 1.3, ringY}, {c.x() + r * 1.3, ringY}, rope, 1.2);
         p.restore();
-        for (int i = 0; i < n; ++i) { // the wedges under the ring, big light teeth all round the lower body
-            const double x = xAt(i), hw = i == 0 || i == n - 1 ? 1.1 : 1.35;
+        // the wedges driven in under the rope ring, one under each rope: big light wooden pegs,
+        // broad heads up, the outer ones standing out past the drum's sides as a ring of teeth
+        for (int i = 0; i < n; ++i) {
+            const double x = xAt(i) + (i == 0 ? -0.8 : i == n - 1 ? 0.8 : 0.0), hw = 1.6;
             poly(p,
-                 QPolygonF({{x - hw, ringY + 0.6},
-                            {x + hw, ringY + 0.6},
-                            {x + hw * 0.4, ringY + 7},
-                            {x - hw * 0.4, ringY + 7}}),
-                 wedge, 0.45);
+                 QPolygonF({{x - hw, ringY + 0.8},
+                            {x + hw, ringY + 0.8},
+                            {x + hw * 0.35, ringY + 8},
+                            {x - hw * 0.35, ringY + 8}}),
+                 wedge, 0.6);
+        }
+        // where each rope is tied over the head's hoop
+        for (int i = 0; i < n; ++i) {
+            const double u = (xAt(i) - c.x()) / r;
+            disc(p, {xAt(i), c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)) - 0.3}, 1.0, rope, 0.5);
         }
         // the cloth sash tied round the upper body, its knot in front
         const double half = r * 1.1;
@@ -998,37 +1023,41 @@ const std::map<QString, Routine> table = {
      }},
     {"Tamborim",
      [](const Item &) {
-         // A small drum seen from high above, standing on its own: a nearly round pale head in
-         // a bright steel rim over a short steel shell with its dark tension lugs, and one short
-         // thin stick lying on the head, wholly inside the rim and clear of its middle. Nothing
-         // leaves the drum: a stick running out past the rim read as a banjo's neck, a hand
-         // under it as a microphone's handle. No jingles either, which make a tambourine.
+         // A tamborim in its player's hand, seen from above: a small round head in a bright
+         // shallow steel frame, no deeper than a rim, held up on the fingers: the hand comes in
+         // from the lower left, its four fingers curled round the frame's front edge over the
+         // steel. Across the head lies its stick, a bundle of thin black plastic rods taped
+         // together at the grip and splaying a little at the tip. A deep shell with lugs read as
+         // a snare drum; a plain wooden stick as a bodhran's; no jingles, which make a tambourine.
          return drawing(17, 26, [](QPainter &p) {
-             const QPointF c(8.5, 8.2);
-             const double r = 7.9, ry = 7.3, depth = 9.8;
-             const QColor steel(206, 210, 218), lug(34, 34, 38), stick(126, 84, 48);
+             p.setClipRect(QRectF(0, 0, 17, 26)); // the arm runs out of the picture
+             const QPointF c(8.5, 7.6);
+             const double r = 7.9, ry = 7.3, depth = 2.2;
+             const QColor steel(206, 210, 218), rodColour(28, 28, 32), tape(214, 48, 40);
+             // the player's forearm coming in from the lower left to the hand under the frame
+             rod(p, {-2, 28}, {3.2, 17.6}, 5.0, colour::skin);
              const QPainterPath shell = cylinderSide(c, r - 0.1, c.y() + depth, ry);
-             path(p, shell, steel, 0.9);
-             p.save();
-             p.setClipPath(shell);
-             flat(p, QRectF(c.x() + r * 0.45, c.y(), r, depth + ry + 1), steel.darker(122)); // shade, right
-             // the bottom hoop, a second steel band round the shell's foot
-             p.setPen(ink(1.6, steel.darker(140)));
-             p.setBrush(Qt::NoBrush);
-             p.drawArc(QRectF(c.x() - r + 0.8, c.y() + depth - ry + 0.8, 2 * r - 1.6, 2 * ry - 2.2), 190 * 16,
-                       160 * 16);
-             p.restore();
-             for (int i = 0; i < 5; ++i) { // the lugs round the shell's front
-                 const double u = -0.8 + 0.4 * i, x = c.x() + u * r;
-                 const double y = c.y() + ry * std::sqrt(1 - u * u) + depth * 0.5 - 1.2;
-                 box(p, QRectF(x - 0.8, y - 1.6, 1.6, 3.2), lug, 0, 0.3);
-             }
-             ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), steel, 0.9); // the rim
+             path(p, shell, steel.darker(115), 0.9);                               // the frame's shallow side
+             ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), steel, 0.9); // its rim
              ellipse(p, QRectF(c.x() - r + 1.4, c.y() - ry + 1.3, 2 * r - 2.8, 2 * ry - 2.6),
                      colour::drumHead, 0.6);
-             // the stick, lying on the head's lower half, its bead toward the right
-             rod(p, {3.6, 11.0}, {12.6, 9.0}, 1.0, stick);
-             disc(p, {12.8, 8.95}, 0.9, stick.darker(130), 0.4);
+             // three fingers hooked over the frame's front edge at the lower left, each outlined
+             // on its own so they show apart, their tips on the rim
+             for (int i = 0; i < 3; ++i) {
+                 const double a = qDegreesToRadians(148.0 - i * 24.0);
+                 const QPointF tip(c.x() + (r - 1.0) * std::cos(a), c.y() + (ry - 1.0) * std::sin(a));
+                 const QPointF knuckle(tip.x() - 1.6 + i * 0.3, tip.y() + 3.2);
+                 rod(p, knuckle, tip, 1.6, colour::skin);
+             }
+             // the stick: three thin black rods, bound into one grip off the head at the lower
+             // right, splaying apart as they cross the head to their tips
+             const QPointF grip(15.8, 25.6), bind(12.0, 16.0);
+             rod(p, grip, bind, 1.8, rodColour);
+             for (int i = -1; i <= 1; ++i)
+                 line(p, bind + QPointF(i * 0.5, -i * 0.25), QPointF(5.8 + i * 2.8, 3.8 - i * 1.2), rodColour,
+                      1.0);
+             for (const double t : {0.25, 0.7}) // the tape round the grip
+                 line(p, grip + (bind - grip) * t, grip + (bind - grip) * (t + 0.12), tape, 1.6);
          });
      }},
     {"Triangle",
