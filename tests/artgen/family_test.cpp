@@ -2147,13 +2147,17 @@ TEST(Families, ThePersonalMixersHeadphonesShowTheirCushionsFacingEachOther) {
     EXPECT_TRUE(seen.contains(QStringLiteral("+#.#+"))) << qPrintable(seen);
 }
 
-TEST(Families, AClipboardIsASheetOnABrownBoardInOneHandNotABoxBetweenTwo) {
-    // A clipboard is told from a squeezebox by how it is held and what it is made of: one hand
-    // on the board's edge and the other arm hanging apart from it, a white sheet narrower than a
-    // head on a brown board, a small silver clip at its top. A pale box held between both hands
-    // reads as an accordion or a concertina, and drawn wide under the figure as a box drum.
+TEST(Families, AClipboardIsAWrittenSheetOnABrownBoardWithAPenOnIt) {
+    // A clipboard is told from a washboard, a harmonica or a squeezebox by what it is made of and
+    // what she does with it: a white sheet narrower than a head, ruled with dark lines of writing,
+    // on a brown board with a silver clip at its top, and a dark pen from her other hand resting
+    // on the sheet. A pale box between both hands read as a concertina, a bare board at her side
+    // as a small instrument.
     const char *const label = "Woman1"; // the woman with a clipboard
-    const QImage image = frontAt1x(QString::fromLatin1(label)).convertToFormat(QImage::Format_ARGB32);
+    const Item *item = frontOf(QString::fromLatin1(label));
+    ASSERT_NE(item, nullptr);
+    // at twice its size, as she is seen on her own
+    const QImage image = renderItem(*item, 2.0).convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(image.isNull());
     auto spread = [](QRgb px) {
         return std::max({qRed(px), qGreen(px), qBlue(px)}) - std::min({qRed(px), qGreen(px), qBlue(px)});
@@ -2217,21 +2221,39 @@ TEST(Families, AClipboardIsASheetOnABrownBoardInOneHandNotABoxBetweenTwo) {
             clip += qGray(px) >= 150 && qGray(px) <= 225 && spread(px) <= 12 ? 1 : 0;
         }
     EXPECT_GE(clip, 2) << label << ": " << clip << " silver clip pixels over the sheet";
-    // the hands: skin close beside the sheet on one side only, in its rows, and the other hand
-    // hanging at her side well apart from it, level with the board or a little above it
-    int near[2] = {0, 0}, apart = 0;
-    for (int y = std::max(0, sheet.top() - 2); y <= sheet.bottom(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            if (!nearColour(image.pixel(x, y), colour::skin, 24))
+    // the writing: dark lines across the sheet, on more than one row
+    int written = 0;
+    for (int y = sheet.top(); y <= sheet.bottom(); ++y) {
+        int dark = 0;
+        for (int x = sheet.left(); x <= sheet.right(); ++x)
+            dark += qGray(image.pixel(x, y)) < 170 && spread(image.pixel(x, y)) <= 30 ? 1 : 0;
+        written += dark >= 2 ? 1 : 0;
+    }
+    EXPECT_GE(written, 2) << label << ": " << written << " rows of writing on the sheet";
+    // the pen: dark blue on the sheet, running out to a hand beside it; the other hand holds the
+    // board, so skin shows on both sides of the sheet
+    const auto pen = [](QRgb px) { return qBlue(px) - qRed(px) >= 20 && qGray(px) < 130; };
+    const QRect around = sheet.adjusted(-10, -2, 10, 8) & image.rect();
+    int onSheet = 0, penByHand = 0, skin[2] = {0, 0};
+    for (int y = around.top(); y <= around.bottom(); ++y)
+        for (int x = around.left(); x <= around.right(); ++x) {
+            const QRgb px = image.pixel(x, y);
+            if (nearColour(px, colour::skin, 24) && !sheet.contains(x, y))
+                ++skin[x > sheet.center().x() ? 1 : 0];
+            if (!pen(px))
                 continue;
-            const int off = x < sheet.left() ? sheet.left() - x : x > sheet.right() ? x - sheet.right() : 0;
-            if (off > 0 && off <= 3 && y >= sheet.top())
-                ++near[x > sheet.right() ? 1 : 0];
-            apart += off > 5 ? 1 : 0;
+            onSheet += sheet.adjusted(1, 1, -1, -1).contains(x, y) ? 1 : 0;
+            bool hand = false;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    hand = hand || (image.rect().contains(x + dx, y + dy) &&
+                                    nearColour(image.pixel(x + dx, y + dy), colour::skin, 24));
+            penByHand += hand ? 1 : 0;
         }
-    EXPECT_TRUE((near[0] > 0) != (near[1] > 0))
-        << label << ": hands beside the sheet, " << near[0] << " px left and " << near[1] << " px right";
-    EXPECT_GT(apart, 0) << label << ": no hand hangs apart from the board";
+    EXPECT_GE(onSheet, 1) << label << ": no pen on the sheet";
+    EXPECT_GE(penByHand, 1) << label << ": no pen in a hand";
+    EXPECT_TRUE(skin[0] > 0 && skin[1] > 0)
+        << label << ": hands " << skin[0] << " px left and " << skin[1] << " px right of the sheet";
 }
 
 TEST(Families, TheManWithFoldedArmsCrossesHisSleevesWithNoPaleBarBetweenHisHands) {
