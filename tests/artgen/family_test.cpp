@@ -4189,10 +4189,10 @@ TEST(Families, TheSandbagsStencilStaysUprightOnTheBagInEveryView) {
         }
 }
 
-TEST(Families, TheClipOnIsAClampAGooseneckAndACapsuleWithNoRimThrough) {
+TEST(Families, TheClipOnIsAClampAGooseneckAndACapsuleWithNoBrassBellThrough) {
     // A brass bell's rim drawn through the clamp, the lead crossing it, read as a pair of crossed
-    // drumsticks. The clip-on shows only its own parts: no brass, and the capsule's bright
-    // grille at the right.
+    // drumsticks. The clip-on grips a drum's chrome hoop instead: no brass, and the capsule's
+    // bright grille at the right.
     const QImage image = lone("Clip-On");
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, colour::brass, 30); }), 0) << "brass";
@@ -4202,20 +4202,39 @@ TEST(Families, TheClipOnIsAClampAGooseneckAndACapsuleWithNoRimThrough) {
         << "the capsule's grille";
 }
 
-TEST(Families, TheClipOnsMeshGrilleOutweighsItsSmallClip) {
-    // A big dark clamp with its lead curling away read as a plug on its cable. The microphone
-    // fills the picture: its grille's mid greys, mesh and all, cover much of the right half, and
-    // the clip at the lower left is small, its dark a fraction of the grille's.
-    const QImage image = lone("Clip-On");
-    ASSERT_FALSE(image.isNull());
+TEST(Families, TheClipOnsClampBitesACurvedHoopUnderASmallCapsule) {
+    // A big capsule on a long body with its lead curling away read as a handheld on its cable.
+    // The clip-on is told by what it holds on to: down through the clamp, a black jaw, the bright
+    // hoop, the other black jaw; the hoop curves, the pale head under it rising toward the
+    // middle; and the capsule's silver grille is up at the right, away from the clamp.
+    const Item *item = frontOf(QStringLiteral("Clip-On"));
+    ASSERT_NE(item, nullptr);
+    const QImage image = renderItem(*item, 2.0).convertToFormat(QImage::Format_RGB32);
     const int w = image.width(), h = image.height();
-    const int grille = pixelsWhere(image.copy(w / 2, 0, w - w / 2, h), 0, [](QRgb px) {
-        return px != qRgb(255, 255, 255) && qGray(px) >= 60 && qGray(px) <= 215;
-    });
-    const int clip =
-        pixelsWhere(image.copy(0, h / 2, w / 2, h - h / 2), 0, [](QRgb px) { return qGray(px) < 60; });
-    EXPECT_GE(grille, w * h / 6) << "the grille's grey pixels in the right half";
-    EXPECT_LE(clip * 3, grille) << "the clip's dark pixels " << clip << " against the grille's " << grille;
+    const auto kind = [&](int x, int y) {
+        const QRgb px = image.pixel(x, y);
+        return qGray(px) < 70 ? u'#' : nearColour(px, colour::metalLight, 24) ? u'+' : u'.';
+    };
+    bool bitten = false;
+    for (int x = 0; x < w / 3 && !bitten; ++x) {
+        QString seen;
+        for (int y = 0; y < h; ++y)
+            if (seen.isEmpty() || seen.back() != kind(x, y))
+                seen += kind(x, y);
+        bitten = seen.contains(QStringLiteral("#+#"));
+    }
+    EXPECT_TRUE(bitten) << "no column runs jaw, hoop, jaw";
+    const auto headTop = [&](int x) {
+        for (int y = h / 2; y < h; ++y)
+            if (nearColour(image.pixel(x, y), colour::drumHead, 10))
+                return y;
+        return h;
+    };
+    EXPECT_LT(headTop(w / 2) + 2, headTop(w - 4)) << "the head's edge at the middle and at the side";
+    EXPECT_GE(pixelsWhere(image.copy(w / 2, 0, w - w / 2, h / 2), 0,
+                          [](QRgb px) { return nearColour(px, colour::metalLight, 20); }),
+              6)
+        << "the capsule's grille up at the right";
 }
 
 TEST(Families, TheTrianglesLowerLeftCornerStandsOpen) {
