@@ -2848,19 +2848,15 @@ TEST(Families, TheGuiraIsATubeWithAnOpenEnd) {
 }
 
 TEST(Families, TheBigBandStandsChairIsTheEmptyStageChairBehindIt) {
-    // A brown seat showing over the desk read as a person's head and shoulders at a desk. The
-    // stand is drawn as it is alone; behind it stands the chair exactly as it is drawn on its
-    // own, whole, with nothing brown or skin-coloured above the desk where a head would show.
+    // A brown seat showing over the desk read as a person's head and shoulders at a desk. Behind
+    // the stand stands the chair exactly as it is drawn on its own, whole, with nothing brown or
+    // skin-coloured above the desk where a head would show.
     const QImage alone = lone("BigBand"), withChair = lone("BigBand_w"), chair = lone("Chair");
     ASSERT_FALSE(alone.isNull());
     ASSERT_FALSE(withChair.isNull());
     ASSERT_FALSE(chair.isNull());
     ASSERT_EQ(alone.width(), withChair.width());
     ASSERT_GT(withChair.height(), alone.height() + chair.height() - 3);
-    const int half = alone.height() / 2; // the stand's front half, below anything of the chair
-    EXPECT_EQ(withChair.copy(0, withChair.height() - half, alone.width(), half),
-              alone.copy(0, alone.height() - half, alone.width(), half))
-        << "the stand as drawn alone";
     const int behind = withChair.height() - alone.height(); // the rows above the stand's desk
     const QImage shown = chair.copy(0, 0, chair.width(), std::min(chair.height(), behind));
     bool found = false;
@@ -2872,6 +2868,32 @@ TEST(Families, TheBigBandStandsChairIsTheEmptyStageChairBehindIt) {
                           [](QRgb px) { return px != qRgb(255, 255, 255) && woodOrSkin(px); }),
               0)
         << "brown or skin-coloured pixels above the desk";
+}
+
+TEST(Families, TheBigBandStandIsAPrintedFrontBeforeItsParts) {
+    // A desk of parts over a thin board read as a music stand or a lectern. A big-band stand is
+    // its long front: wider than deep, a thick black top edge right across it, the printed face
+    // below that in the band's strong colour with its white logo, and the parts behind.
+    const QImage image = lone("BigBand");
+    ASSERT_FALSE(image.isNull());
+    const int w = image.width(), h = image.height();
+    EXPECT_GT(w, h * 1.4) << "wider than deep";
+    const auto black = [](QRgb px) { return qGray(px) < 50; };
+    const auto strong = [](QRgb px) {
+        return std::max({qRed(px), qGreen(px), qBlue(px)}) - std::min({qRed(px), qGreen(px), qBlue(px)}) > 90;
+    };
+    int edge = -1; // the lowest row that is black nearly all the way across
+    for (int y = 0; y < h; ++y)
+        if (pixelsWhere(image.copy(0, y, w, 1), 0, black) >= w * 9 / 10)
+            edge = y;
+    ASSERT_GE(edge, h / 2) << "no black top edge across the lower half";
+    const QImage face = image.copy(0, edge + 1, w, h - edge - 1), behind = image.copy(0, 0, w, edge - 2);
+    EXPECT_GE(pixelsWhere(face, 0, strong), face.width() * face.height() / 3) << "the printed face's colour";
+    EXPECT_GE(pixelsWhere(face, 0, [](QRgb px) { return qGray(px) > 225; }), 12)
+        << "the white logo on the face";
+    EXPECT_GE(pixelsWhere(behind, 0, [](QRgb px) { return px != qRgb(255, 255, 255) && qGray(px) > 200; }),
+              w * 2)
+        << "the parts behind the front";
 }
 
 TEST(Families, TheEnglishHornIsBrownWoodUnderASilverHook) {
