@@ -4224,6 +4224,41 @@ TEST(Families, TheClipOnIsAClampAGooseneckAndACapsuleWithNoBrassBellThrough) {
         << "the capsule's grille";
 }
 
+TEST(Families, TheSmallRackTomHangsFromOneArmWhereTheFloorTomStandsOnLegs) {
+    // A deep shell with a chrome rod down its side to the floor read as a floor tom. Low in the
+    // rack tom's picture there is only its holder's one arm turning in to one clamp, a single
+    // run across every row, where the floor tom's legs stand out either side of its shell; and
+    // its shell shows shallower than its tilted head is high.
+    const auto white = [](const QImage &image, int x, int y) {
+        return image.pixel(x, y) == qRgb(255, 255, 255);
+    };
+    const auto lowRuns = [&](const QImage &image) { // the most separate things across a low row
+        int widest = 0;
+        for (int y = image.height() * 3 / 4; y < image.height(); ++y) {
+            int runs = 0;
+            for (int x = 0; x < image.width(); ++x)
+                runs += !white(image, x, y) && (x == 0 || white(image, x - 1, y)) ? 1 : 0;
+            widest = std::max(widest, runs);
+        }
+        return widest;
+    };
+    const auto wrap = [](QRgb px) { return qRed(px) - qGreen(px) > 60 && qRed(px) - qBlue(px) > 60; };
+    const QImage tom = lone("Tom1"), floor = lone("FloorTom");
+    ASSERT_FALSE(tom.isNull());
+    ASSERT_FALSE(floor.isNull());
+    EXPECT_EQ(lowRuns(tom), 1) << "Tom1: separate things low in the picture";
+    EXPECT_GE(lowRuns(floor), 3)
+        << "FloorTom: its legs either side of the shell, what the rack tom must not show";
+    int headRows = 0, wrapRows = 0;
+    for (int y = 0; y < tom.height(); ++y) {
+        const QImage row = tom.copy(0, y, tom.width(), 1);
+        const int head = pixelsWhere(row, 0, [](QRgb px) { return nearColour(px, colour::drumHead, 12); });
+        headRows += head > 0 ? 1 : 0;
+        wrapRows += head == 0 && pixelsWhere(row, 0, wrap) > tom.width() / 3 ? 1 : 0;
+    }
+    EXPECT_LT(wrapRows, headRows) << "Tom1: the shell's rows against the head's";
+}
+
 TEST(Families, TheClipOnsClampBitesACurvedHoopUnderASmallCapsule) {
     // A big capsule on a long body with its lead curling away read as a handheld on its cable.
     // The clip-on is told by what it holds on to: down through the clamp, a black jaw, the bright
