@@ -163,7 +163,7 @@ Drawing rackTomAlone() {
         disc(p, elbow + (clamp - elbow) * 0.45, 1.4, colour::metalDark, 0.6); // the memory lock
         p.save();
         p.translate(c);
-        p.rotate(-6); // tilted toward the player
+        p.rotate(-6); // hanging a little askew on its arm
         shellDrum(p, {0, 0}, d);
         p.restore();
         box(p, QRectF(bracket.x() - 2.2, bracket.y() - 2.6, 3.4, 5.2), colour::metalDark, 0.6,
@@ -1264,8 +1264,8 @@ const std::map<QString, Routine> table = {
          return shellDrumAlone({11, 4.5, colour::metalLight, Hardware::Lugs, 6, true, colour::metalLight,
                                 Shell::SnareStrainer});
      }},
-    // rack toms, a 10" and a 13": deep shells tilted toward the player, hung from the holder's
-    // arm that slants in from below to the side bracket; no stand and no strainer
+    // rack toms, a 10" and a 13", tilted toward the player and hung from the holder's arm at
+    // the side bracket; no stand and no strainer. The 10" is the shallow one.
     {"Tom1", [](const Item &) { return rackTomAlone(); }},
     {"Tom2",
      [](const Item &) {

@@ -412,11 +412,11 @@ Drawing musicStandWithLamps(int lamps) {
     });
 }
 
-// A big-band stand: the folding front board toward the audience (with the band's brass
-// trim), the music desk behind it carrying open parts with their staves toward the player.
-// With its chair, the stand is drawn as it is alone and the player's chair stands whole behind
-// it, the same black stage chair as on its own: a brown seat showing over the desk read as the
-// head and shoulders of someone sitting at a desk.
+// A big-band stand with its chair: the folding front board toward the audience (with the
+// band's brass trim), the music desk behind it carrying open parts with their staves toward
+// the player, and the player's chair whole behind it, the same black stage chair as on its
+// own: a brown seat showing over the desk read as the head and shoulders of someone sitting at
+// a desk.
 Drawing bigBand(bool chair) {
     const double h = chair ? 40 : 20, top = chair ? 20 : 0;
     return drawing(32, h, [=](QPainter &p) {
