@@ -575,7 +575,7 @@ const std::map<QString, Routine> table = {
              p.restore();
              // the gooseneck: a short steel curl from the clamp up and over toward the head
              QPainterPath g(QPointF(4.8, 9.6));
-             g.cubicTo(4.2, 4.6, 7.6, 2.0, 11.0, 2.8);
+             g.cubicTo(4.2, 4.6, 6.8, 1.8, 10.0, 2.6);
              p.setPen(ink(2.0));
              p.drawPath(g);
              p.setPen(QPen(colour::metalLight, 1.0));
@@ -586,14 +586,14 @@ const std::map<QString, Routine> table = {
              p.drawPath(g);
              // the capsule: a small black body and its meshed grille, nosing down at the head
              p.save();
-             p.translate(13.6, 4.6);
+             p.translate(13.6, 5.6);
              p.rotate(40);
-             box(p, QRectF(-4.0, -1.9, 4.4, 3.8), micBlack, 0.6, 0.7);
-             const QRectF grille(0.0, -2.2, 3.6, 4.4);
-             box(p, grille, colour::metalLight, 1.6, 0.7);
-             for (double x : {1.2, 2.4})
-                 line(p, {x, -1.8}, {x, 1.8}, QColor(70, 72, 78), 0.5);
-             line(p, {0.4, 0.0}, {3.2, 0.0}, QColor(70, 72, 78), 0.5);
+             box(p, QRectF(-5.0, -2.3, 5.4, 4.6), micBlack, 0.6, 0.7);
+             const QRectF grille(0.0, -2.7, 4.4, 5.4);
+             box(p, grille, colour::metalLight, 2.0, 0.7);
+             for (double x : {1.5, 2.9})
+                 line(p, {x, -2.2}, {x, 2.2}, QColor(70, 72, 78), 0.5);
+             line(p, {0.5, 0.0}, {3.9, 0.0}, QColor(70, 72, 78), 0.5);
              p.restore();
          });
      }},
