@@ -158,8 +158,8 @@ Drawing rackTomAlone() {
         const QPointF bracket(c.x() + d.r + 0.6, c.y() + d.depth * 0.4),
             elbow(bracket.x() + 1.6, bracket.y() + 4.6), clamp(c.x() + 0.6, c.y() + d.depth + ry + 7.6);
         // the arm first, so the drum hangs in front of where it turns in
-        rod(p, bracket, elbow, 1.8, colour::metalLight);
-        rod(p, elbow, clamp, 1.8, colour::metalLight);
+        rod(p, bracket, elbow, 2.0, colour::metalLight);
+        rod(p, elbow, clamp, 2.0, colour::metalLight);
         disc(p, elbow + (clamp - elbow) * 0.45, 1.4, colour::metalDark, 0.6); // the memory lock
         p.save();
         p.translate(c);
@@ -169,8 +169,10 @@ Drawing rackTomAlone() {
         box(p, QRectF(bracket.x() - 2.2, bracket.y() - 2.6, 3.4, 5.2), colour::metalDark, 0.6,
             0.7);                                                         // the bracket
         disc(p, bracket + QPointF(0.6, 0), 0.9, colour::metalLight, 0.4); // its wing bolt
-        box(p, QRectF(clamp.x() - 2.4, clamp.y() - 1.6, 4.8, 3.4), colour::metalDark, 0.8, 0.7); // the clamp
-        line(p, clamp + QPointF(-1.4, 0.1), clamp + QPointF(1.4, 0.1), colour::metalLight, 0.6);
+        // the holder's clamp, a dark block with its chrome T-screw, where the arm ends in the air
+        box(p, QRectF(clamp.x() - 2.8, clamp.y() - 1.8, 5.6, 3.6), colour::metalDark, 0.8, 0.7);
+        rod(p, clamp + QPointF(2.6, 0), clamp + QPointF(3.8, 0), 1.0, colour::metalLight);
+        rod(p, clamp + QPointF(3.9, -2.0), clamp + QPointF(3.9, 0.4), 1.2, colour::metalLight);
     });
 }
 
