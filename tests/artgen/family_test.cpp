@@ -2147,13 +2147,17 @@ TEST(Families, ThePersonalMixersHeadphonesShowTheirCushionsFacingEachOther) {
     EXPECT_TRUE(seen.contains(QStringLiteral("+#.#+"))) << qPrintable(seen);
 }
 
-TEST(Families, AClipboardIsASheetOnABrownBoardInOneHandNotABoxBetweenTwo) {
-    // A clipboard is told from a squeezebox by how it is held and what it is made of: one hand
-    // on the board's edge and the other arm hanging apart from it, a white sheet narrower than a
-    // head on a brown board, a small silver clip at its top. A pale box held between both hands
-    // reads as an accordion or a concertina, and drawn wide under the figure as a box drum.
+TEST(Families, AClipboardIsAWrittenSheetOnABrownBoardWithAPenOnIt) {
+    // A clipboard is told from a washboard, a harmonica or a squeezebox by what it is made of and
+    // what she does with it: a white sheet narrower than a head, ruled with dark lines of writing,
+    // on a brown board with a silver clip at its top, and a dark pen from her other hand resting
+    // on the sheet. A pale box between both hands read as a concertina, a bare board at her side
+    // as a small instrument.
     const char *const label = "Woman1"; // the woman with a clipboard
-    const QImage image = frontAt1x(QString::fromLatin1(label)).convertToFormat(QImage::Format_ARGB32);
+    const Item *item = frontOf(QString::fromLatin1(label));
+    ASSERT_NE(item, nullptr);
+    // at twice its size, as she is seen on her own
+    const QImage image = renderItem(*item, 2.0).convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(image.isNull());
     auto spread = [](QRgb px) {
         return std::max({qRed(px), qGreen(px), qBlue(px)}) - std::min({qRed(px), qGreen(px), qBlue(px)});
@@ -2217,21 +2221,39 @@ TEST(Families, AClipboardIsASheetOnABrownBoardInOneHandNotABoxBetweenTwo) {
             clip += qGray(px) >= 150 && qGray(px) <= 225 && spread(px) <= 12 ? 1 : 0;
         }
     EXPECT_GE(clip, 2) << label << ": " << clip << " silver clip pixels over the sheet";
-    // the hands: skin close beside the sheet on one side only, in its rows, and the other hand
-    // hanging at her side well apart from it, level with the board or a little above it
-    int near[2] = {0, 0}, apart = 0;
-    for (int y = std::max(0, sheet.top() - 2); y <= sheet.bottom(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            if (!nearColour(image.pixel(x, y), colour::skin, 24))
+    // the writing: dark lines across the sheet, on more than one row
+    int written = 0;
+    for (int y = sheet.top(); y <= sheet.bottom(); ++y) {
+        int dark = 0;
+        for (int x = sheet.left(); x <= sheet.right(); ++x)
+            dark += qGray(image.pixel(x, y)) < 170 && spread(image.pixel(x, y)) <= 30 ? 1 : 0;
+        written += dark >= 2 ? 1 : 0;
+    }
+    EXPECT_GE(written, 2) << label << ": " << written << " rows of writing on the sheet";
+    // the pen: dark blue on the sheet, running out to a hand beside it; the other hand holds the
+    // board, so skin shows on both sides of the sheet
+    const auto pen = [](QRgb px) { return qBlue(px) - qRed(px) >= 20 && qGray(px) < 130; };
+    const QRect around = sheet.adjusted(-10, -2, 10, 8) & image.rect();
+    int onSheet = 0, penByHand = 0, skin[2] = {0, 0};
+    for (int y = around.top(); y <= around.bottom(); ++y)
+        for (int x = around.left(); x <= around.right(); ++x) {
+            const QRgb px = image.pixel(x, y);
+            if (nearColour(px, colour::skin, 24) && !sheet.contains(x, y))
+                ++skin[x > sheet.center().x() ? 1 : 0];
+            if (!pen(px))
                 continue;
-            const int off = x < sheet.left() ? sheet.left() - x : x > sheet.right() ? x - sheet.right() : 0;
-            if (off > 0 && off <= 3 && y >= sheet.top())
-                ++near[x > sheet.right() ? 1 : 0];
-            apart += off > 5 ? 1 : 0;
+            onSheet += sheet.adjusted(1, 1, -1, -1).contains(x, y) ? 1 : 0;
+            bool hand = false;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    hand = hand || (image.rect().contains(x + dx, y + dy) &&
+                                    nearColour(image.pixel(x + dx, y + dy), colour::skin, 24));
+            penByHand += hand ? 1 : 0;
         }
-    EXPECT_TRUE((near[0] > 0) != (near[1] > 0))
-        << label << ": hands beside the sheet, " << near[0] << " px left and " << near[1] << " px right";
-    EXPECT_GT(apart, 0) << label << ": no hand hangs apart from the board";
+    EXPECT_GE(onSheet, 1) << label << ": no pen on the sheet";
+    EXPECT_GE(penByHand, 1) << label << ": no pen in a hand";
+    EXPECT_TRUE(skin[0] > 0 && skin[1] > 0)
+        << label << ": hands " << skin[0] << " px left and " << skin[1] << " px right of the sheet";
 }
 
 TEST(Families, TheManWithFoldedArmsCrossesHisSleevesWithNoPaleBarBetweenHisHands) {
@@ -2867,19 +2889,15 @@ TEST(Families, TheGuiraIsATubeWithAnOpenEnd) {
 }
 
 TEST(Families, TheBigBandStandsChairIsTheEmptyStageChairBehindIt) {
-    // A brown seat showing over the desk read as a person's head and shoulders at a desk. The
-    // stand is drawn as it is alone; behind it stands the chair exactly as it is drawn on its
-    // own, whole, with nothing brown or skin-coloured above the desk where a head would show.
+    // A brown seat showing over the desk read as a person's head and shoulders at a desk. Behind
+    // the stand stands the chair exactly as it is drawn on its own, whole, with nothing brown or
+    // skin-coloured above the desk where a head would show.
     const QImage alone = lone("BigBand"), withChair = lone("BigBand_w"), chair = lone("Chair");
     ASSERT_FALSE(alone.isNull());
     ASSERT_FALSE(withChair.isNull());
     ASSERT_FALSE(chair.isNull());
     ASSERT_EQ(alone.width(), withChair.width());
     ASSERT_GT(withChair.height(), alone.height() + chair.height() - 3);
-    const int half = alone.height() / 2; // the stand's front half, below anything of the chair
-    EXPECT_EQ(withChair.copy(0, withChair.height() - half, alone.width(), half),
-              alone.copy(0, alone.height() - half, alone.width(), half))
-        << "the stand as drawn alone";
     const int behind = withChair.height() - alone.height(); // the rows above the stand's desk
     const QImage shown = chair.copy(0, 0, chair.width(), std::min(chair.height(), behind));
     bool found = false;
@@ -2891,6 +2909,32 @@ TEST(Families, TheBigBandStandsChairIsTheEmptyStageChairBehindIt) {
                           [](QRgb px) { return px != qRgb(255, 255, 255) && woodOrSkin(px); }),
               0)
         << "brown or skin-coloured pixels above the desk";
+}
+
+TEST(Families, TheBigBandStandIsAPrintedFrontBeforeItsParts) {
+    // A desk of parts over a thin board read as a music stand or a lectern. A big-band stand is
+    // its long front: wider than deep, a thick black top edge right across it, the printed face
+    // below that in the band's strong colour with its white logo, and the parts behind.
+    const QImage image = lone("BigBand");
+    ASSERT_FALSE(image.isNull());
+    const int w = image.width(), h = image.height();
+    EXPECT_GT(w, h * 1.4) << "wider than deep";
+    const auto black = [](QRgb px) { return qGray(px) < 50; };
+    const auto strong = [](QRgb px) {
+        return std::max({qRed(px), qGreen(px), qBlue(px)}) - std::min({qRed(px), qGreen(px), qBlue(px)}) > 90;
+    };
+    int edge = -1; // the lowest row that is black nearly all the way across
+    for (int y = 0; y < h; ++y)
+        if (pixelsWhere(image.copy(0, y, w, 1), 0, black) >= w * 9 / 10)
+            edge = y;
+    ASSERT_GE(edge, h / 2) << "no black top edge across the lower half";
+    const QImage face = image.copy(0, edge + 1, w, h - edge - 1), behind = image.copy(0, 0, w, edge - 2);
+    EXPECT_GE(pixelsWhere(face, 0, strong), face.width() * face.height() / 3) << "the printed face's colour";
+    EXPECT_GE(pixelsWhere(face, 0, [](QRgb px) { return qGray(px) > 225; }), 12)
+        << "the white logo on the face";
+    EXPECT_GE(pixelsWhere(behind, 0, [](QRgb px) { return px != qRgb(255, 255, 255) && qGray(px) > 200; }),
+              w * 2)
+        << "the parts behind the front";
 }
 
 TEST(Families, TheEnglishHornIsBrownWoodUnderASilverHook) {
@@ -4264,10 +4308,10 @@ TEST(Families, TheSandbagsStencilStaysUprightOnTheBagInEveryView) {
         }
 }
 
-TEST(Families, TheClipOnIsAClampAGooseneckAndACapsuleWithNoRimThrough) {
+TEST(Families, TheClipOnIsAClampAGooseneckAndACapsuleWithNoBrassBellThrough) {
     // A brass bell's rim drawn through the clamp, the lead crossing it, read as a pair of crossed
-    // drumsticks. The clip-on shows only its own parts: no brass, and the capsule's bright
-    // grille at the right.
+    // drumsticks. The clip-on grips a drum's chrome hoop instead: no brass, and the capsule's
+    // bright grille at the right.
     const QImage image = lone("Clip-On");
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, colour::brass, 30); }), 0) << "brass";
@@ -4277,20 +4321,74 @@ TEST(Families, TheClipOnIsAClampAGooseneckAndACapsuleWithNoRimThrough) {
         << "the capsule's grille";
 }
 
-TEST(Families, TheClipOnsMeshGrilleOutweighsItsSmallClip) {
-    // A big dark clamp with its lead curling away read as a plug on its cable. The microphone
-    // fills the picture: its grille's mid greys, mesh and all, cover much of the right half, and
-    // the clip at the lower left is small, its dark a fraction of the grille's.
-    const QImage image = lone("Clip-On");
-    ASSERT_FALSE(image.isNull());
+TEST(Families, TheSmallRackTomHangsFromOneArmWhereTheFloorTomStandsOnLegs) {
+    // A deep shell with a chrome rod down its side to the floor read as a floor tom. Low in the
+    // rack tom's picture there is only its holder's one arm turning in to one clamp, a single
+    // run across every row, where the floor tom's legs stand out either side of its shell; and
+    // its shell shows shallower than its tilted head is high.
+    const auto white = [](const QImage &image, int x, int y) {
+        return image.pixel(x, y) == qRgb(255, 255, 255);
+    };
+    const auto lowRuns = [&](const QImage &image) { // the most separate things across a low row
+        int widest = 0;
+        for (int y = image.height() * 3 / 4; y < image.height(); ++y) {
+            int runs = 0;
+            for (int x = 0; x < image.width(); ++x)
+                runs += !white(image, x, y) && (x == 0 || white(image, x - 1, y)) ? 1 : 0;
+            widest = std::max(widest, runs);
+        }
+        return widest;
+    };
+    const auto wrap = [](QRgb px) { return qRed(px) - qGreen(px) > 60 && qRed(px) - qBlue(px) > 60; };
+    const QImage tom = lone("Tom1"), floor = lone("FloorTom");
+    ASSERT_FALSE(tom.isNull());
+    ASSERT_FALSE(floor.isNull());
+    EXPECT_EQ(lowRuns(tom), 1) << "Tom1: separate things low in the picture";
+    EXPECT_GE(lowRuns(floor), 3)
+        << "FloorTom: its legs either side of the shell, what the rack tom must not show";
+    int headRows = 0, wrapRows = 0;
+    for (int y = 0; y < tom.height(); ++y) {
+        const QImage row = tom.copy(0, y, tom.width(), 1);
+        const int head = pixelsWhere(row, 0, [](QRgb px) { return nearColour(px, colour::drumHead, 12); });
+        headRows += head > 0 ? 1 : 0;
+        wrapRows += head == 0 && pixelsWhere(row, 0, wrap) > tom.width() / 3 ? 1 : 0;
+    }
+    EXPECT_LT(wrapRows, headRows) << "Tom1: the shell's rows against the head's";
+}
+
+TEST(Families, TheClipOnsClampBitesACurvedHoopUnderASmallCapsule) {
+    // A big capsule on a long body with its lead curling away read as a handheld on its cable.
+    // The clip-on is told by what it holds on to: down through the clamp, a black jaw, the bright
+    // hoop, the other black jaw; the hoop curves, the pale head under it rising toward the
+    // middle; and the capsule's silver grille is up at the right, away from the clamp.
+    const Item *item = frontOf(QStringLiteral("Clip-On"));
+    ASSERT_NE(item, nullptr);
+    const QImage image = renderItem(*item, 2.0).convertToFormat(QImage::Format_RGB32);
     const int w = image.width(), h = image.height();
-    const int grille = pixelsWhere(image.copy(w / 2, 0, w - w / 2, h), 0, [](QRgb px) {
-        return px != qRgb(255, 255, 255) && qGray(px) >= 60 && qGray(px) <= 215;
-    });
-    const int clip =
-        pixelsWhere(image.copy(0, h / 2, w / 2, h - h / 2), 0, [](QRgb px) { return qGray(px) < 60; });
-    EXPECT_GE(grille, w * h / 6) << "the grille's grey pixels in the right half";
-    EXPECT_LE(clip * 3, grille) << "the clip's dark pixels " << clip << " against the grille's " << grille;
+    const auto kind = [&](int x, int y) {
+        const QRgb px = image.pixel(x, y);
+        return qGray(px) < 70 ? u'#' : nearColour(px, colour::metalLight, 24) ? u'+' : u'.';
+    };
+    bool bitten = false;
+    for (int x = 0; x < w / 3 && !bitten; ++x) {
+        QString seen;
+        for (int y = 0; y < h; ++y)
+            if (seen.isEmpty() || seen.back() != kind(x, y))
+                seen += kind(x, y);
+        bitten = seen.contains(QStringLiteral("#+#"));
+    }
+    EXPECT_TRUE(bitten) << "no column runs jaw, hoop, jaw";
+    const auto headTop = [&](int x) {
+        for (int y = h / 2; y < h; ++y)
+            if (nearColour(image.pixel(x, y), colour::drumHead, 10))
+                return y;
+        return h;
+    };
+    EXPECT_LT(headTop(w / 2) + 2, headTop(w - 4)) << "the head's edge at the middle and at the side";
+    EXPECT_GE(pixelsWhere(image.copy(w / 2, 0, w - w / 2, h / 2), 0,
+                          [](QRgb px) { return nearColour(px, colour::metalLight, 20); }),
+              6)
+        << "the capsule's grille up at the right";
 }
 
 TEST(Families, TheTrianglesLowerLeftCornerStandsOpen) {

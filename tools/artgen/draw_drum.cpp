@@ -22,8 +22,9 @@ struct Shell {
     bool stand = false; // legs (a snare's basket stand, a floor tom's legs)
     QColor hoop = colour::metalLight;
     // What hangs on the shell: a rack tom's mounting bracket with the arm out to its holder,
-    // or a snare's throw-off lever and butt plate with the wires' ends between them.
-    enum Fitting { NoFitting, TomMount, SnareStrainer } fitting = NoFitting;
+    // or a snare's throw-off lever and butt plate with the wires' ends between them. A hung
+    // drum tilts like a rack tom but its mount is drawn by its own picture.
+    enum Fitting { NoFitting, TomMount, SnareStrainer, Hung } fitting = NoFitting;
 };
 
 // A drum's side seen from above and in front: straight down from the rim's ends at `c` to the
@@ -41,7 +42,7 @@ QPainterPath cylinderSide(QPointF c, double r, double bottom, double ry) {
 // How much of the head shows: a rack tom hangs tilted toward the player, so its head is seen
 // nearly round, where a level drum on legs or a stand shows a flat oval.
 double headHalfHeight(const Shell &d) {
-    return d.r * (d.fitting == Shell::TomMount ? 0.8 : 0.58);
+    return d.r * (d.fitting == Shell::TomMount || d.fitting == Shell::Hung ? 0.8 : 0.58);
 }
 
 void shellDrum(QPainter &p, QPointF c, const Shell &d) {
@@ -141,6 +142,37 @@ Drawing shellDrumAlone(const Shell &d) {
     const double below = d.fitting == Shell::TomMount ? 3.5 : 0, right = d.fitting == Shell::TomMount ? 2 : 0;
     return drawing(2 * (d.r + m) + right, 2 * ry + d.depth + m + below, [=](QPainter &p) {
         shellDrum(p, {d.r + m, ry}, d);
+    });
+}
+
+// The small rack tom on its own: a short shell hung tilted toward the player, no legs and no
+// feet. The chrome bracket sits high on the shell's side, and from it the holder's L-arm runs
+// out and turns in under the drum to the holder's clamp, one arm ending in one clamp where a
+// floor tom stands on three legs splayed to rubber feet. Drawn like its larger brother, a deep
+// shell with the arm running straight down its side to the clamp, it read as a floor tom.
+Drawing rackTomAlone() {
+    const Shell d{7.2, 5.6, tomWrap, Hardware::Lugs, 4, false, colour::metalLight, Shell::Hung};
+    const double ry = headHalfHeight(d);
+    return drawing(17.6, 25.5, [=](QPainter &p) {
+        const QPointF c(d.r + 0.6, ry + 0.6);
+        const QPointF bracket(c.x() + d.r + 0.6, c.y() + d.depth * 0.4),
+            elbow(bracket.x() + 1.6, bracket.y() + 4.6), clamp(c.x() + 0.6, c.y() + d.depth + ry + 7.6);
+        // the arm first, so the drum hangs in front of where it turns in
+        rod(p, bracket, elbow, 2.0, colour::metalLight);
+        rod(p, elbow, clamp, 2.0, colour::metalLight);
+        disc(p, elbow + (clamp - elbow) * 0.45, 1.4, colour::metalDark, 0.6); // the memory lock
+        p.save();
+        p.translate(c);
+        p.rotate(-6); // hanging a little askew on its arm
+        shellDrum(p, {0, 0}, d);
+        p.restore();
+        box(p, QRectF(bracket.x() - 2.2, bracket.y() - 2.6, 3.4, 5.2), colour::metalDark, 0.6,
+            0.7);                                                         // the bracket
+        disc(p, bracket + QPointF(0.6, 0), 0.9, colour::metalLight, 0.4); // its wing bolt
+        // the holder's clamp, a dark block with its chrome T-screw, where the arm ends in the air
+        box(p, QRectF(clamp.x() - 2.8, clamp.y() - 1.8, 5.6, 3.6), colour::metalDark, 0.8, 0.7);
+        rod(p, clamp + QPointF(2.6, 0), clamp + QPointF(3.8, 0), 1.0, colour::metalLight);
+        rod(p, clamp + QPointF(3.9, -2.0), clamp + QPointF(3.9, 0.4), 1.2, colour::metalLight);
     });
 }
 
@@ -1281,13 +1313,9 @@ const std::map<QString, Routine> table = {
          return shellDrumAlone({11, 4.5, colour::metalLight, Hardware::Lugs, 6, true, colour::metalLight,
                                 Shell::SnareStrainer});
      }},
-    // rack toms, a 10" and a 13": deep shells tilted toward the player, hung from the holder's
-    // arm that slants in from below to the side bracket; no stand and no strainer
-    {"Tom1",
-     [](const Item &) {
-         return shellDrumAlone(
-             {7.8, 9.5, tomWrap, Hardware::Lugs, 4, false, colour::metalLight, Shell::TomMount});
-     }},
+    // rack toms, a 10" and a 13", tilted toward the player and hung from the holder's arm at
+    // the side bracket; no stand and no strainer. The 10" is the shallow one.
+    {"Tom1", [](const Item &) { return rackTomAlone(); }},
     {"Tom2",
      [](const Item &) {
          return shellDrumAlone(

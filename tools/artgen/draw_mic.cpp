@@ -536,50 +536,59 @@ const std::map<QString, Routine> table = {
     {"NeumannU87suspended", [](const Item &) { return hungCondenser(); }},
     {"Clip-On",
      [](const Item &) {
-         // A clip-on instrument mic, alone: the microphone itself fills the picture, a fat
-         // capsule whose big round-ended grille shows its crossed mesh, on a short ribbed
-         // gooseneck down to a small spring clip at the lower left; the lead leaves the clip
-         // straight out of the frame. A big dark clamp with its lead curling away read as a
-         // plug on its cable, and a bell's rim through the jaw as crossed sticks.
+         // A clip-on drum mic on the hoop it grips: the drum's chrome hoop curves across the
+         // bottom over a strip of its pale head, and the small black spring clamp bites it, one
+         // jaw either side of the hoop and its thumbscrew on the outside; from the clamp a short
+         // steel gooseneck curls up and over to a small capsule aimed down at the head. A big
+         // capsule on a long body with its lead trailing read as a handheld on its cable.
          return drawing(20, 16, [](QPainter &p) {
-             // the clip: a small dark spring clip, its jaw open to the left
-             poly(p,
-                  QPolygonF({{0.8, 11.4},
-                             {5.0, 11.4},
-                             {5.6, 12.0},
-                             {5.6, 14.6},
-                             {0.8, 14.6},
-                             {0.8, 13.6},
-                             {2.6, 13.2},
-                             {2.6, 12.6},
-                             {0.8, 12.2}}),
-                  micBlack, 0.6);
-             line(p, {4.2, 14.6}, {4.2, 16.0}, colour::outline, 0.8); // the lead, off the bottom edge
-             // the gooseneck: a short ribbed steel curl up from the clip to the capsule
-             QPainterPath g(QPointF(4.4, 11.6));
-             g.cubicTo(4.0, 7.6, 5.6, 6.0, 8.4, 6.0);
+             p.setClipRect(QRectF(0, 0, 20, 16)); // the drum runs on out of the picture
+             const QRectF drum(-5, 11, 30, 30);   // its round, the middle far below
+             QPainterPath head;                   // the strip of head inside the hoop
+             head.moveTo(0, 16);
+             head.lineTo(-5, 16);
+             head.arcTo(drum, 180.0, -180.0);
+             head.lineTo(20, 16);
+             head.closeSubpath();
+             p.setPen(Qt::NoPen);
+             p.setBrush(colour::drumHead);
+             p.drawPath(head);
              p.setBrush(Qt::NoBrush);
+             p.setPen(QPen(colour::outline, 2.6));
+             p.drawArc(drum, 0, 180 * 16);
+             p.setPen(QPen(colour::metalLight, 1.3));
+             p.drawArc(drum, 0, 180 * 16);
+             // the clamp, square to the hoop where it bites: a jaw over it and one under it,
+             // joined by the spine on the outside with the thumbscrew that closes them
+             p.save();
+             p.translate(4.6, 12.3);
+             p.rotate(-24);
+             box(p, QRectF(-2.4, -3.0, 5.6, 1.8), micBlack, 0.5, 0.6);
+             box(p, QRectF(-2.4, 1.2, 5.6, 1.8), micBlack, 0.5, 0.6);
+             box(p, QRectF(-3.8, -3.0, 1.8, 6.0), micBlack, 0.4, 0.6);
+             disc(p, {-4.6, 0}, 1.0, colour::metalLight, 0.5);
+             p.restore();
+             // the gooseneck: a short steel curl from the clamp up and over toward the head
+             QPainterPath g(QPointF(4.8, 9.6));
+             g.cubicTo(4.2, 4.6, 6.8, 1.8, 10.0, 2.6);
              p.setPen(ink(2.0));
              p.drawPath(g);
-             QPen ribs(colour::metalLight, 0.9, Qt::CustomDashLine, Qt::FlatCap);
-             ribs.setDashPattern({1.0, 1.0});
+             p.setPen(QPen(colour::metalLight, 1.0));
+             p.drawPath(g);
+             QPen ribs(colour::metalDark, 1.0, Qt::CustomDashLine, Qt::FlatCap);
+             ribs.setDashPattern({0.5, 1.5});
              p.setPen(ribs);
              p.drawPath(g);
-             // the capsule: a short black body and a big grille with its mesh, leaning down to the right
+             // the capsule: a small black body and its meshed grille, nosing down at the head
              p.save();
-             p.translate(13.2, 6.4);
-             p.rotate(22);
-             box(p, QRectF(-4.4, -2.4, 3.0, 4.8), micBlack, 0.8, 0.8);
-             const QRectF grille(-1.8, -3.8, 8.2, 7.6);
-             box(p, grille, colour::metalLight, 3.0, 0.8);
-             p.setClipRect(grille.adjusted(0.8, 0.8, -0.8, -0.8));
-             for (double d = -12.0; d <= 12.0; d += 2.0) { // the mesh, crossed both ways
-                 line(p, {grille.center().x() + d - 6, grille.top()},
-                      {grille.center().x() + d + 6, grille.bottom()}, QColor(70, 72, 78), 0.6);
-                 line(p, {grille.center().x() + d + 6, grille.top()},
-                      {grille.center().x() + d - 6, grille.bottom()}, QColor(70, 72, 78), 0.6);
-             }
-             p.setClipping(false);
+             p.translate(13.6, 5.6);
+             p.rotate(40);
+             box(p, QRectF(-5.0, -2.3, 5.4, 4.6), micBlack, 0.6, 0.7);
+             const QRectF grille(0.0, -2.7, 4.4, 5.4);
+             box(p, grille, colour::metalLight, 2.0, 0.7);
+             for (double x : {1.5, 2.9})
+                 line(p, {x, -2.2}, {x, 2.2}, QColor(70, 72, 78), 0.5);
+             line(p, {0.5, 0.0}, {3.9, 0.0}, QColor(70, 72, 78), 0.5);
              p.restore();
          });
      }},

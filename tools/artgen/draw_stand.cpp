@@ -19,16 +19,14 @@ struct Rested {
     double yokeY;   // where the yoke closes round the neck, just below the head
 };
 
-Rested restedGuitar(const QString &label, QColor fill, double tail)
-{
+Rested restedGuitar(const QString &label, QColor fill, double tail) {
     inst::Strung s = inst::strungFor(label);
     s.fill = fill;
     const double centreY = tail - s.length / 2;
     return {s, centreY, centreY - (inst::nutAt(s) - 2.5)};
 }
 
-void paintRested(QPainter &p, double cx, const Rested &g)
-{
+void paintRested(QPainter &p, double cx, const Rested &g) {
     p.save();
     p.translate(cx, g.centreY);
     p.rotate(-90);
@@ -38,8 +36,7 @@ void paintRested(QPainter &p, double cx, const Rested &g)
 
 // An empty guitar stand, drawn as crews know it: the splayed legs at the foot, the wide
 // rubber-lined cradle that takes the body, and the tall neck post with its yoke at the top.
-void emptyStand(QPainter &p, double cx, double h)
-{
+void emptyStand(QPainter &p, double cx, double h) {
     const QColor steel = colour::metalDark;
     const QPointF hub(cx, h - 8);
     rod(p, hub, {cx - 8, h - 1.5}, 1.0, steel); // legs
@@ -72,8 +69,7 @@ void emptyStand(QPainter &p, double cx, double h)
 // lined U-cup for each body; at each end a capped post whose legs splay out to the floor. Red
 // foam tips along the top read as a row of lamps, and a dark slab notched along the back as a
 // floor ramp's cable channels.
-Drawing guitarRack(int n, double pitch)
-{
+Drawing guitarRack(int n, double pitch) {
     const double w = n * pitch + 4, h = 22, barY = 8, cradleY = 17;
     return drawing(w, h, [=](QPainter &p) {
         const QColor steel = colour::metalDark;
@@ -113,8 +109,7 @@ Drawing guitarRack(int n, double pitch)
     });
 }
 
-Drawing emptyStands(int n)
-{
+Drawing emptyStands(int n) {
     const double pitch = 20, w = n * pitch, h = 28;
     return drawing(w, h, [=](QPainter &p) {
         if (n > 1)
@@ -125,14 +120,13 @@ Drawing emptyStands(int n)
 }
 
 // An empty A-frame cradle for one guitar.
-void cradle(QPainter &p, double cx, double y)
-{
+void cradle(QPainter &p, double cx, double y) {
     rod(p, {cx - 5, y + 12}, {cx, y + 2}, 1.2, tube); // legs
     rod(p, {cx + 5, y + 12}, {cx, y + 2}, 1.2, tube);
     p.setPen(ink(2.6, rubber));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(cx - 5, y + 8, 10, 8), 180 * 16, 180 * 16); // the rubber-lined cradle
-    rod(p, {cx, y}, {cx, y + 4}, 1.8, tube);                      // neck rest post
+    rod(p, {cx, y}, {cx, y + 4}, 1.8, tube);                     // neck rest post
 }
 
 // A stand or rack loaded with guitars is filed and fetched as a stand, so the stand is what the
@@ -141,19 +135,17 @@ void cradle(QPainter &p, double cx, double y)
 // the rubber-tipped cradle arms hold the lower bout from below.
 const QColor standSteel{48, 48, 52}, standChrome{200, 202, 208};
 
-void standLegs(QPainter &p, double cx, double bottom, double spread, double postTop)
-{
+void standLegs(QPainter &p, double cx, double bottom, double spread, double postTop) {
     const QPointF hub(cx, bottom - 10);
     for (double s : {-1.0, 1.0}) {
         rod(p, hub, {cx + s * spread, bottom - 1.5}, 1.6, standSteel);
         disc(p, {cx + s * spread, bottom - 1.5}, 1.3, rubber, 0.4);
     }
     rod(p, hub, {cx, postTop}, 1.8, standSteel); // the neck post
-    disc(p, hub, 2.0, standChrome, 0.8);          // the hub clamp
+    disc(p, hub, 2.0, standChrome, 0.8);         // the hub clamp
 }
 
-void standCradle(QPainter &p, double cx, double bottom, double reach, double yokeY)
-{
+void standCradle(QPainter &p, double cx, double bottom, double reach, double yokeY) {
     QPainterPath arms; // the cradle's arms hold the lower bout from below
     arms.moveTo(cx - reach, bottom - 9);
     arms.cubicTo(cx - reach, bottom + 2.5, cx + reach, bottom + 2.5, cx + reach, bottom - 9);
@@ -168,8 +160,7 @@ void standCradle(QPainter &p, double cx, double bottom, double reach, double yok
 }
 
 // The guitar a stand holds, paler than the steel in front of it.
-void paintHeld(QPainter &p, double cx, const Rested &g)
-{
+void paintHeld(QPainter &p, double cx, const Rested &g) {
     p.save();
     p.setOpacity(0.55);
     paintRested(p, cx, g);
@@ -181,8 +172,7 @@ void paintHeld(QPainter &p, double cx, const Rested &g)
 // rubber feet past its sides, the bold rubber-tipped cradle arms hold the lower bout from below,
 // and the padded yoke closes round the neck under the head. The guitar keeps its colours; over
 // a thin stand hidden behind it, it read as a guitar alone.
-Drawing guitarOnStand()
-{
+Drawing guitarOnStand() {
     const double pitch = 25, tail = 61, h = tail + 3, cx = pitch / 2;
     return drawing(pitch, h, [=](QPainter &p) {
         const Rested g = restedGuitar("AcousticGuitar", colour::wood, tail);
@@ -201,14 +191,15 @@ Drawing guitarOnStand()
 // Empty cradles at `pitch`, or loaded stands: each guitar at its real size, so the stand is as
 // wide as the widest body it holds (an acoustic's 15 in) and as deep as a guitar is long. Five
 // guitars stand in a rack: its end frames, top rail and bottom rail run the rack's length.
-Drawing guitarStands(int n, bool loaded)
-{
+Drawing guitarStands(int n, bool loaded) {
     const double pitch = loaded ? 25 : 18;
     const double tail = 61; // the guitars' tails rest in their cradles along one line
     const double w = n * pitch, h = loaded ? tail + 3 : 18;
     // acoustics and electrics in turn, in the finishes a crew would find on a stand
-    const QString kinds[] = {"AcousticGuitar", "ElectricGuitar", "ElectricGuitar", "AcousticGuitar", "ElectricGuitar"};
-    const QColor bodies[] = {colour::wood, colour::bassRed, QColor(60, 62, 70), colour::woodMid, colour::wood};
+    const QString kinds[] = {"AcousticGuitar", "ElectricGuitar", "ElectricGuitar", "AcousticGuitar",
+                             "ElectricGuitar"};
+    const QColor bodies[] = {colour::wood, colour::bassRed, QColor(60, 62, 70), colour::woodMid,
+                             colour::wood};
     return drawing(w, h, [=](QPainter &p) {
         if (!loaded) {
             for (int i = 0; i < n; ++i)
@@ -247,8 +238,7 @@ Drawing guitarStands(int n, bool loaded)
 }
 
 // A keyboard stand: two arms front to back, joined by the cross tube; `tiers` 2 adds a back tier.
-Drawing keyStand(int tiers)
-{
+Drawing keyStand(int tiers) {
     const double w = 72, h = tiers == 2 ? 34 : 22;
     return drawing(w, h, [=](QPainter &p) {
         rod(p, {6, 4}, {w - 6, h - 4}, 1.4, colour::metal); // legs of the X
@@ -282,13 +272,12 @@ Drawing keyStand(int tiers)
 // higher up the column, lighter in the light, so from above the two pairs sit at two depths:
 // that second tier, and arms spread as wide as a keyboard rather than a Y, are what tell it
 // from a guitar stand.
-Drawing apexStand()
-{
+Drawing apexStand() {
     const double w = 44, h = 36, cx = w / 2;
     const QColor upper(96, 96, 104);
     return drawing(w, h, [=](QPainter &p) {
         box(p, QRectF(cx - 8, h - 8.6, 16, 8.2), QColor(40, 40, 44), 2, 1.2); // the heavy base plate
-        rod(p, {cx, h - 5}, {cx, 5}, 3.4, tube);                          // the column, leaning back
+        rod(p, {cx, h - 5}, {cx, 5}, 3.4, tube);                              // the column, leaning back
         struct Tier {
             double y, half, from, to;
             QColor c;
@@ -307,8 +296,7 @@ Drawing apexStand()
 }
 
 // A plain music stand: the desk with its open part on a tripod.
-Drawing musicStand()
-{
+Drawing musicStand() {
     return drawing(30, 24, [=](QPainter &p) {
         tripod(p, {15, 16}, 8, 90, colour::metal, 1.2);
         box(p, QRectF(0, 4, 30, 7), tube, 0.5);
@@ -325,8 +313,7 @@ Drawing musicStand()
 // pins, so the pages are white with a few staves and notes, as the plain stand's are, and the
 // light shows only as a faint fan and a small warm pool at their top, under the small shade on
 // its gooseneck from the desk's corner.
-Drawing musicStandWithLamp()
-{
+Drawing musicStandWithLamp() {
     const QColor head(40, 40, 44), staff(110, 110, 110), beam(255, 240, 170, 90), pool(252, 226, 120);
     return drawing(30, 24, [=](QPainter &p) {
         tripod(p, {15, 19.5}, 4.5, 90, colour::metal, 1.2);
@@ -362,7 +349,7 @@ Drawing musicStandWithLamp()
         p.translate(tip);
         p.rotate(30);
         poly(p, QPolygonF({{-1.4, -1.8}, {1.4, -1.8}, {2.3, 1.3}, {-2.3, 1.3}}), head, 0.6); // the small head
-        flat(p, QRectF(-1.9, 0.6, 3.8, 0.9), QColor(254, 244, 200));                     // its lit mouth
+        flat(p, QRectF(-1.9, 0.6, 3.8, 0.9), QColor(254, 244, 200));                         // its lit mouth
         p.restore();
         box(p, QRectF(foot.x() - 1.2, 5.2, 2.4, 2.2), colour::metalDark, 0, 0.5); // the clip on the desk
     });
@@ -373,8 +360,7 @@ Drawing musicStandWithLamp()
 // short gooseneck from each of the desk's top corners, bent in over its own page with a faint
 // fan and pool of light. A tall desk of pages crowded with notes in rows, the lamps shrunk to
 // dots on its top edge, read as an LED panel on a stand.
-Drawing musicStandWithLamps(int lamps)
-{
+Drawing musicStandWithLamps(int lamps) {
     const QColor head(40, 40, 44), staff(110, 110, 110), beam(255, 240, 170, 90), pool(252, 226, 120);
     return drawing(30, 24, [=](QPainter &p) {
         tripod(p, {15, 19.5}, 4.5, 90, colour::metal, 1.2);
@@ -426,13 +412,12 @@ Drawing musicStandWithLamps(int lamps)
     });
 }
 
-// A big-band stand: the folding front board toward the audience (with the band's brass
-// trim), the music desk behind it carrying open parts with their staves toward the player.
-// With its chair, the stand is drawn as it is alone and the player's chair stands whole behind
-// it, the same black stage chair as on its own: a brown seat showing over the desk read as the
-// head and shoulders of someone sitting at a desk.
-Drawing bigBand(bool chair)
-{
+// A big-band stand with its chair: the folding front board toward the audience (with the
+// band's brass trim), the music desk behind it carrying open parts with their staves toward
+// the player, and the player's chair whole behind it, the same black stage chair as on its
+// own: a brown seat showing over the desk read as the head and shoulders of someone sitting at
+// a desk.
+Drawing bigBand(bool chair) {
     const double h = chair ? 40 : 20, top = chair ? 20 : 0;
     return drawing(32, h, [=](QPainter &p) {
         if (chair)
@@ -446,6 +431,37 @@ Drawing bigBand(bool chair)
         line(p, {16, top + 2}, {16, top + 11}, colour::outline, 0.6);
         box(p, QRectF(0, top + 13, 32, 7), QColor(58, 68, 100), 0, 0.8); // front board
         flat(p, QRectF(4, top + 16, 24, 1.2), colour::brass);
+    });
+}
+
+// A big-band stand on its own: the folding cardboard front that hides the player's legs, its
+// top edge a thick black bar along the audience side over its printed face, the band's red
+// with a row of big white notes on it, and behind it, between the short side wings folding
+// back, the music shelf with the open parts on it. A desk of parts over a thin board read as a
+// music stand or a lectern with its sheets.
+Drawing bigBandAlone() {
+    return drawing(32, 20, [](QPainter &p) {
+        const QColor face(178, 34, 40), shelf(70, 56, 44);
+        box(p, QRectF(1.2, -0.2, 29.6, 12.2), shelf, 0, 0.6); // the shelf, between the wings
+        for (double x0 : {3.0, 16.6}) {                       // the parts on it, open toward the player
+            flat(p, QRectF(x0, 2.0, 12.4, 8.2), paper);
+            for (double y = 3.4; y < 9.6; y += 2)
+                line(p, {x0 + 1, y}, {x0 + 11.4, y}, QColor(70, 70, 76), 0.5); // staves
+        }
+        line(p, {16, 2}, {16, 10.2}, colour::outline, 0.6);
+        for (double x : {1.0, 31.0}) // the side wings, folded back from the front's ends
+            line(p, {x, -0.2}, {x, 12.5}, colour::outline, 1.6);
+        box(p, QRectF(0.2, 14.0, 31.6, 6.2), face, 0, 0.8);                 // the printed face
+        box(p, QRectF(0.0, 11.4, 32.0, 2.8), QColor(24, 24, 28), 0.4, 0.6); // its thick top edge
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        for (const double x : {5.6, 21.4}) { // the band's logo: beamed notes printed big in white
+            for (const double dx : {0.0, 5.0}) {
+                p.drawEllipse(QPointF(x + dx, 18.4), 1.5, 1.1);
+                p.drawRect(QRectF(x + dx + 0.6, 14.8, 0.9, 3.6));
+            }
+            p.drawPolygon(QPolygonF({{x + 0.6, 14.8}, {x + 6.5, 14.8}, {x + 6.5, 16.2}, {x + 0.6, 16.2}}));
+        }
     });
 }
 
@@ -464,11 +480,12 @@ const std::map<QString, Routine> table = {
     {"MusicStand", [](const Item &) { return musicStand(); }},
     {"MusicStand_w/Lamp", [](const Item &) { return musicStandWithLamp(); }},
     {"MusicStand_w/2Lamps", [](const Item &) { return musicStandWithLamps(2); }},
-    {"BigBand", [](const Item &) { return bigBand(false); }},
+    {"BigBand", [](const Item &) { return bigBandAlone(); }},
     {"BigBand_w", [](const Item &) { return bigBand(true); }},
 };
 
-const Registrar reg("instrument/music stand", Viewpoint::Above, byLabel(table, [](const Item &) { return musicStand(); }));
+const Registrar reg("instrument/music stand", Viewpoint::Above,
+                    byLabel(table, [](const Item &) { return musicStand(); }));
 
 } // namespace
 } // namespace art
