@@ -2147,17 +2147,13 @@ TEST(Families, ThePersonalMixersHeadphonesShowTheirCushionsFacingEachOther) {
     EXPECT_TRUE(seen.contains(QStringLiteral("+#.#+"))) << qPrintable(seen);
 }
 
-TEST(Families, AClipboardIsAWrittenSheetOnABrownBoardWithAPenOnIt) {
-    // A clipboard is told from a washboard, a harmonica or a squeezebox by what it is made of and
-    // what she does with it: a white sheet narrower than a head, ruled with dark lines of writing,
-    // on a brown board with a silver clip at its top, and a dark pen from her other hand resting
-    // on the sheet. A pale box between both hands read as a concertina, a bare board at her side
-    // as a small instrument.
+TEST(Families, AClipboardIsASheetOnABrownBoardInOneHandNotABoxBetweenTwo) {
+    // A clipboard is told from a squeezebox by how it is held and what it is made of: one hand
+    // on the board's edge and the other arm hanging apart from it, a white sheet narrower than a
+    // head on a brown board, a small silver clip at its top. A pale box held between both hands
+    // reads as an accordion or a concertina, and drawn wide under the figure as a box drum.
     const char *const label = "Woman1"; // the woman with a clipboard
-    const Item *item = frontOf(QString::fromLatin1(label));
-    ASSERT_NE(item, nullptr);
-    // at twice its size, as she is seen on her own
-    const QImage image = renderItem(*item, 2.0).convertToFormat(QImage::Format_ARGB32);
+    const QImage image = frontAt1x(QString::fromLatin1(label)).convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(image.isNull());
     auto spread = [](QRgb px) {
         return std::max({qRed(px), qGreen(px), qBlue(px)}) - std::min({qRed(px), qGreen(px), qBlue(px)});
@@ -2221,39 +2217,21 @@ TEST(Families, AClipboardIsAWrittenSheetOnABrownBoardWithAPenOnIt) {
             clip += qGray(px) >= 150 && qGray(px) <= 225 && spread(px) <= 12 ? 1 : 0;
         }
     EXPECT_GE(clip, 2) << label << ": " << clip << " silver clip pixels over the sheet";
-    // the writing: dark lines across the sheet, on more than one row
-    int written = 0;
-    for (int y = sheet.top(); y <= sheet.bottom(); ++y) {
-        int dark = 0;
-        for (int x = sheet.left(); x <= sheet.right(); ++x)
-            dark += qGray(image.pixel(x, y)) < 170 && spread(image.pixel(x, y)) <= 30 ? 1 : 0;
-        written += dark >= 2 ? 1 : 0;
-    }
-    EXPECT_GE(written, 2) << label << ": " << written << " rows of writing on the sheet";
-    // the pen: dark blue on the sheet, running out to a hand beside it; the other hand holds the
-    // board, so skin shows on both sides of the sheet
-    const auto pen = [](QRgb px) { return qBlue(px) - qRed(px) >= 20 && qGray(px) < 130; };
-    const QRect around = sheet.adjusted(-10, -2, 10, 8) & image.rect();
-    int onSheet = 0, penByHand = 0, skin[2] = {0, 0};
-    for (int y = around.top(); y <= around.bottom(); ++y)
-        for (int x = around.left(); x <= around.right(); ++x) {
-            const QRgb px = image.pixel(x, y);
-            if (nearColour(px, colour::skin, 24) && !sheet.contains(x, y))
-                ++skin[x > sheet.center().x() ? 1 : 0];
-            if (!pen(px))
+    // the hands: skin close beside the sheet on one side only, in its rows, and the other hand
+    // hanging at her side well apart from it, level with the board or a little above it
+    int near[2] = {0, 0}, apart = 0;
+    for (int y = std::max(0, sheet.top() - 2); y <= sheet.bottom(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (!nearColour(image.pixel(x, y), colour::skin, 24))
                 continue;
-            onSheet += sheet.adjusted(1, 1, -1, -1).contains(x, y) ? 1 : 0;
-            bool hand = false;
-            for (int dy = -2; dy <= 2; ++dy)
-                for (int dx = -2; dx <= 2; ++dx)
-                    hand = hand || (image.rect().contains(x + dx, y + dy) &&
-                                    nearColour(image.pixel(x + dx, y + dy), colour::skin, 24));
-            penByHand += hand ? 1 : 0;
+            const int off = x < sheet.left() ? sheet.left() - x : x > sheet.right() ? x - sheet.right() : 0;
+            if (off > 0 && off <= 3 && y >= sheet.top())
+                ++near[x > sheet.right() ? 1 : 0];
+            apart += off > 5 ? 1 : 0;
         }
-    EXPECT_GE(onSheet, 1) << label << ": no pen on the sheet";
-    EXPECT_GE(penByHand, 1) << label << ": no pen in a hand";
-    EXPECT_TRUE(skin[0] > 0 && skin[1] > 0)
-        << label << ": hands " << skin[0] << " px left and " << skin[1] << " px right of the sheet";
+    EXPECT_TRUE((near[0] > 0) != (near[1] > 0))
+        << label << ": hands beside the sheet, " << near[0] << " px left and " << near[1] << " px right";
+    EXPECT_GT(apart, 0) << label << ": no hand hangs apart from the board";
 }
 
 TEST(Families, TheManWithFoldedArmsCrossesHisSleevesWithNoPaleBarBetweenHisHands) {
@@ -2836,6 +2814,18 @@ TEST(Families, AnEmptyBoomStandsWeightIsSteelNotARoundBlackHead) {
         renderItem(*item, 4.0).convertToFormat(QImage::Format_RGB32); // shapes clear of the edges' blur
     EXPECT_GE(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(128, 130, 138), 6); }), 80)
         << "the steel weight";
+}
+
+TEST(Families, TheTamborimsSteelShellCarriesItsTuningLugs) {
+    // A small frame drum held up with a stick across it is a bodhran to a reader. The tamborim's
+    // head is tuned by lugs round a steel shell: separate dark blocks round the rim, where a
+    // bodhran's frame is one plain dark ring.
+    const Item *item = frontOf(QStringLiteral("Tamborim"));
+    ASSERT_NE(item, nullptr);
+    const QImage image =
+        renderItem(*item, 3.0).convertToFormat(QImage::Format_RGB32); // print scale: lugs apart
+    const auto lugs = patchAreas(image, [](QRgb px) { return nearColour(px, QColor(34, 34, 38), 8); });
+    EXPECT_GE(patchesSized(lugs, 8, 80), 3) << "lugs round the rim";
 }
 
 TEST(Families, AHeadsetMicsEarHooksStaySmallerThanItsCapsule) {
@@ -4681,42 +4671,38 @@ TEST(Families, TheOboesBellIsOnlyALipWiderThanItsLowerJoint) {
     EXPECT_LE(wider, 2) << "rows wider than the lower joint's " << joint + 1 << " px";
 }
 
-TEST(Families, TheTamborimIsHeldOnTheFingersInAShallowFrameAndStruckWithABundleOfRods) {
-    // A small head over a deep steel shell with lugs read as a snare drum. The tamborim is a frame
-    // as shallow as a rim, held up in the player's hand, and its stick is several thin rods: at
-    // print scale the player's fingers lie on the rim, little steel shows under the head, and a
-    // row across the head's upper half crosses three dark rods with the pale head between them.
-    const Item *item = frontOf(QStringLiteral("Tamborim"));
-    ASSERT_NE(item, nullptr);
-    const QImage image = renderItem(*item, 3.0).convertToFormat(QImage::Format_RGB32);
+TEST(Families, TheTamborimIsANearlyRoundHeadWithItsStickLyingInsideTheRim) {
+    // A hand under the drum read as a microphone's handle, and a stick running out past the rim
+    // as a banjo's neck. At 1x no skin shows, the head is seen from high above (its rows reach
+    // down nearly as far as its widest row is wide), and the stick's every pixel lies on the head.
+    const QImage image = lone("Tamborim");
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, colour::skin, 24); }), 0) << "skin";
     const auto pale = [](QRgb px) { return nearColour(px, colour::drumHead, 12); };
-    int top = image.height(), bottom = -1, left = image.width(), right = -1; // the head's bounds
+    int top = image.height(), bottom = -1, left = 0, right = -1; // right - left: the widest row's run
+    for (int y = 0; y < image.height(); ++y) {
+        int count = 0, run = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            count += pale(image.pixel(x, y)) ? 1 : 0;
+            run = pale(image.pixel(x, y)) ? run + 1 : 0;
+            if (run > right - left + 1)
+                left = x - run + 1, right = x;
+        }
+        if (count >= 3)
+            top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+    ASSERT_GE(bottom, top) << "no head found";
+    EXPECT_GE((bottom - top + 1) * 10, (right - left + 1) * 7)
+        << "head " << right - left + 1 << " wide, " << bottom - top + 1 << " high";
+    const QRect onHead(QPoint(left - 1, top), QPoint(right + 1, bottom));
+    int stick = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (pale(image.pixel(x, y)))
-                top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x),
-                right = std::max(right, x);
-    ASSERT_GE(bottom, top) << "no head found";
-    int fingers = 0; // skin inside the frame's outline, so the hand holds the drum
-    for (int y = top; y <= bottom + 9; ++y)
-        for (int x = left - 3; x <= right + 3; ++x)
-            fingers += image.valid(x, y) && nearColour(image.pixel(x, y), colour::skin, 24) ? 1 : 0;
-    EXPECT_GE(fingers, 40) << "fingers on the rim";
-    int steel = 0; // under the head down its middle: the frame's side, clear of hand and stick
-    for (int y = bottom + 1; y < image.height(); ++y) {
-        const QRgb px = image.pixel((left + right) / 2, y);
-        steel += qGray(px) >= 120 && qGray(px) < 235 && std::abs(qRed(px) - qBlue(px)) < 16 ? 1 : 0;
-    }
-    EXPECT_LE(steel, 12) << "rows of steel shell under the head";
-    int rods = 0;
-    for (int y = top; y < (top + bottom) / 2; ++y) {
-        int first = image.width(), last = -1; // between the head's pale ends, clear of the rim
-        for (int x = 0; x < image.width(); ++x)
-            if (pale(image.pixel(x, y)))
-                first = std::min(first, x), last = x;
-        rods = std::max(rods, runsOf(first, last, [&](int x) { return qGray(image.pixel(x, y)) < 90; }));
-    }
-    EXPECT_GE(rods, 3) << "the stick's rods apart across one row";
+            if (nearColour(image.pixel(x, y), QColor(126, 84, 48), 24)) {
+                ++stick;
+                EXPECT_TRUE(onHead.contains(x, y)) << "stick at " << x << ", " << y;
+            }
+    EXPECT_GE(stick, 4) << "the stick's pixels";
 }
 
 TEST(Families, TheNagarasKettlesStandOnFlatFeetWithNoStrapsDownThem) {

@@ -1055,41 +1055,37 @@ const std::map<QString, Routine> table = {
      }},
     {"Tamborim",
      [](const Item &) {
-         // A tamborim in its player's hand, seen from above: a small round head in a bright
-         // shallow steel frame, no deeper than a rim, held up on the fingers: the hand comes in
-         // from the lower left, its four fingers curled round the frame's front edge over the
-         // steel. Across the head lies its stick, a bundle of thin black plastic rods taped
-         // together at the grip and splaying a little at the tip. A deep shell with lugs read as
-         // a snare drum; a plain wooden stick as a bodhran's; no jingles, which make a tambourine.
+         // A small drum seen from high above, standing on its own: a nearly round pale head in
+         // a bright steel rim over a short steel shell with its dark tension lugs, and one short
+         // thin stick lying on the head, wholly inside the rim and clear of its middle. Nothing
+         // leaves the drum: a stick running out past the rim read as a banjo's neck, a hand
+         // under it as a microphone's handle. No jingles either, which make a tambourine.
          return drawing(17, 26, [](QPainter &p) {
-             p.setClipRect(QRectF(0, 0, 17, 26)); // the arm runs out of the picture
-             const QPointF c(8.5, 7.6);
-             const double r = 7.9, ry = 7.3, depth = 2.2;
-             const QColor steel(206, 210, 218), rodColour(28, 28, 32), tape(214, 48, 40);
-             // the player's forearm coming in from the lower left to the hand under the frame
-             rod(p, {-2, 28}, {3.2, 17.6}, 5.0, colour::skin);
+             const QPointF c(8.5, 8.2);
+             const double r = 7.9, ry = 7.3, depth = 9.8;
+             const QColor steel(206, 210, 218), lug(34, 34, 38), stick(126, 84, 48);
              const QPainterPath shell = cylinderSide(c, r - 0.1, c.y() + depth, ry);
-             path(p, shell, steel.darker(115), 0.9);                               // the frame's shallow side
-             ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), steel, 0.9); // its rim
+             path(p, shell, steel, 0.9);
+             p.save();
+             p.setClipPath(shell);
+             flat(p, QRectF(c.x() + r * 0.45, c.y(), r, depth + ry + 1), steel.darker(122)); // shade, right
+             // the bottom hoop, a second steel band round the shell's foot
+             p.setPen(ink(1.6, steel.darker(140)));
+             p.setBrush(Qt::NoBrush);
+             p.drawArc(QRectF(c.x() - r + 0.8, c.y() + depth - ry + 0.8, 2 * r - 1.6, 2 * ry - 2.2), 190 * 16,
+                       160 * 16);
+             p.restore();
+             for (int i = 0; i < 5; ++i) { // the lugs round the shell's front
+                 const double u = -0.8 + 0.4 * i, x = c.x() + u * r;
+                 const double y = c.y() + ry * std::sqrt(1 - u * u) + depth * 0.5 - 1.2;
+                 box(p, QRectF(x - 0.8, y - 1.6, 1.6, 3.2), lug, 0, 0.3);
+             }
+             ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), steel, 0.9); // the rim
              ellipse(p, QRectF(c.x() - r + 1.4, c.y() - ry + 1.3, 2 * r - 2.8, 2 * ry - 2.6),
                      colour::drumHead, 0.6);
-             // three fingers hooked over the frame's front edge at the lower left, each outlined
-             // on its own so they show apart, their tips on the rim
-             for (int i = 0; i < 3; ++i) {
-                 const double a = qDegreesToRadians(148.0 - i * 24.0);
-                 const QPointF tip(c.x() + (r - 1.0) * std::cos(a), c.y() + (ry - 1.0) * std::sin(a));
-                 const QPointF knuckle(tip.x() - 1.6 + i * 0.3, tip.y() + 3.2);
-                 rod(p, knuckle, tip, 1.6, colour::skin);
-             }
-             // the stick: three thin black rods, bound into one grip off the head at the lower
-             // right, splaying apart as they cross the head to their tips
-             const QPointF grip(15.8, 25.6), bind(12.0, 16.0);
-             rod(p, grip, bind, 1.8, rodColour);
-             for (int i = -1; i <= 1; ++i)
-                 line(p, bind + QPointF(i * 0.5, -i * 0.25), QPointF(5.8 + i * 2.8, 3.8 - i * 1.2), rodColour,
-                      1.0);
-             for (const double t : {0.25, 0.7}) // the tape round the grip
-                 line(p, grip + (bind - grip) * t, grip + (bind - grip) * (t + 0.12), tape, 1.6);
+             // the stick, lying on the head's lower half, its bead toward the right
+             rod(p, {3.6, 11.0}, {12.6, 9.0}, 1.0, stick);
+             disc(p, {12.8, 8.95}, 0.9, stick.darker(130), 0.4);
          });
      }},
     {"Triangle",

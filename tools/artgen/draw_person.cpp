@@ -906,31 +906,24 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw) {
         case Stance::Pointing: // the right arm out straight toward the audience
             return {{-hw - 3, 20}, {hw + 1.5, 7}, {-hw - 2, 10}, {hw + 1, 3}};
         case Stance::Clipboard: {
-            // A stage manager writing on her clipboard: the brown board held up in front of her
-            // in her left hand, tipped toward her face, its silver clip biting the top edge over
-            // a white sheet ruled with dark lines of writing; her right hand holds a pen whose
-            // tip rests on the sheet. A board with no pen at her side, or a pale box held in both
-            // hands, read as a washboard, a harmonica or a squeezebox.
-            Pose pose{{-5.0, 14.0}, {6.4, 12.6}, {-hw + 0.5, 8}, {hw - 1, 7}};
-            pose.handRadius = 1.8;
+            // A clipboard held in her left hand against her side, tipped out at a slant: a brown
+            // board, a white sheet with a few ragged lines of writing, a small silver clip
+            // biting its top edge, her hand over the board's outer edge. Her right arm hangs
+            // relaxed. A pale box held level and centred in both hands read as a squeezebox.
+            Pose pose{{-hw + 1, 8.5}, {7.6, 11.5}, {-hw, 3.5}, {hw - 1, 6}};
             pose.overHands = [&p, &who, pose] {
-                const double w = 10.4, h = 9.0;
+                const double w = 8, h = 9.4;
                 p.save();
-                p.translate(1.8, 11.0);
-                p.rotate(-8);
+                p.translate(3.6, 10.7);
+                p.rotate(20);
                 outlined(p, rect(-w / 2, -h / 2, w, h, 0.6), woodMid, 0.8);
-                outlined(p, rect(-w / 2 + 1.5, -h / 2 + 1.6, w - 3.0, h - 2.8), QColor(250, 250, 246), 0.5);
-                const QColor ink(52, 54, 66);
-                for (const auto &[y, end] : {std::pair{-1.6, 2.8}, {0.0, 3.2}, {1.6, 1.6}, {3.2, 2.6}})
-                    line(p, {-2.8, y}, {end, y}, ink, 0.7);
-                outlined(p, rect(-2.6, -h / 2 - 0.9, 5.2, 2.6, 0.5), QColor(206, 208, 214), 0.8);
+                outlined(p, rect(-w / 2 + 1.6, -h / 2 + 1.3, w - 3.2, h - 2.8), QColor(244, 242, 234), 0.5);
+                const QColor ink(136, 138, 150);
+                for (const auto &[y, end] : {std::pair{-0.8, 1.8}, {0.8, 0.6}, {2.4, 1.4}})
+                    line(p, {-1.8, y}, {end, y}, ink, 0.5);
+                outlined(p, rect(-2.0, -h / 2 - 0.6, 4.0, 2.0, 0.5), metalLight, 0.8);
                 p.restore();
                 paintHand(p, pose.leftHand, pose.leftHandRadius, who.skinTone);
-                paintHand(p, pose.rightHand, pose.handRadius, who.skinTone);
-                // the pen, from between her fingers to its tip on the sheet, dark against paper and shirt
-                const QPointF tip(1.4, 10.8), tail(-6.0, 14.8);
-                line(p, tail, tip, QColor(24, 30, 70), 1.1);
-                line(p, tip + (tail - tip) * 0.12, tip, metalLight, 0.7);
             };
             return pose;
         }
