@@ -2420,13 +2420,8 @@ TEST(Families, ASingleTimpanoCarriesItsPairOfMalletsSideBySide) {
             return nearColour(image.pixel(x, y), QColor(120, 76, 46), 30);
         };
         int rowsWithTwo = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            int runs = 0;
-            for (int x = 0; x < image.width(); ++x)
-                if (shaft(x, y) && (x == 0 || !shaft(x - 1, y)))
-                    ++runs;
-            rowsWithTwo += runs >= 2 ? 1 : 0;
-        }
+        for (int y = 0; y < image.height(); ++y)
+            rowsWithTwo += runsOf(0, image.width(), [&](int x) { return shaft(x, y); }) >= 2 ? 1 : 0;
         EXPECT_GE(rowsWithTwo, image.height() / 5) << label;
     }
 }
@@ -4316,18 +4311,9 @@ TEST(Families, TheSmallRackTomHangsFromOneArmWhereTheFloorTomStandsOnLegs) {
     // rack tom's picture there is only its holder's one arm turning in to one clamp, a single
     // run across every row, where the floor tom's legs stand out either side of its shell; and
     // its shell shows shallower than its tilted head is high.
-    const auto white = [](const QImage &image, int x, int y) {
-        return image.pixel(x, y) == qRgb(255, 255, 255);
-    };
-    const auto lowRuns = [&](const QImage &image) { // the most separate things across a low row
-        int widest = 0;
-        for (int y = image.height() * 3 / 4; y < image.height(); ++y) {
-            int runs = 0;
-            for (int x = 0; x < image.width(); ++x)
-                runs += !white(image, x, y) && (x == 0 || white(image, x - 1, y)) ? 1 : 0;
-            widest = std::max(widest, runs);
-        }
-        return widest;
+    const auto lowRuns = [](const QImage &image) { // the most separate things across a low row
+        return mostRunsInARow(image, image.height() * 3 / 4, image.height(),
+                              [](QRgb px) { return px != qRgb(255, 255, 255); });
     };
     const auto wrap = [](QRgb px) { return qRed(px) - qGreen(px) > 60 && qRed(px) - qBlue(px) > 60; };
     const QImage tom = lone("Tom1"), floor = lone("FloorTom");

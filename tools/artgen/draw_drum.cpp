@@ -685,10 +685,12 @@ Drawing atabaque() {
         // edged dark so each shows whole against light and dark staves alike
         const int n = 6;
         const auto xAt = [&](int i) { return c.x() - r * 0.92 + i * r * 1.84 / (n - 1); };
-        for (int i = 0; i < n; ++i) {
+        const auto tiedAt = [&](int i) { // where the rope is tied over the head's near hoop
             const double u = (xAt(i) - c.x()) / r;
-            const QPointF from(xAt(i), c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)) - 0.3),
-                to(xAt(i), ringY + 1);
+            return QPointF(xAt(i), c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)) - 0.3);
+        };
+        for (int i = 0; i < n; ++i) {
+            const QPointF from = tiedAt(i), to(xAt(i), ringY + 1);
             line(p, from, to, colour::outline, 2.0);
             line(p, from, to, rope, 1.0);
         }
@@ -709,10 +711,8 @@ Drawing atabaque() {
                  wedge, 0.6);
         }
         // where each rope is tied over the head's hoop
-        for (int i = 0; i < n; ++i) {
-            const double u = (xAt(i) - c.x()) / r;
-            disc(p, {xAt(i), c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)) - 0.3}, 1.0, rope, 0.5);
-        }
+        for (int i = 0; i < n; ++i)
+            disc(p, tiedAt(i), 1.0, rope, 0.5);
         // the cloth sash tied round the upper body, its knot in front
         const double half = r * 1.1;
         box(p, QRectF(c.x() - half - 0.5, sashY, 2 * half + 1, 4.4), cloth, 0.8, 0.7);

@@ -417,11 +417,10 @@ Drawing musicStandWithLamps(int lamps) {
 // the player, and the player's chair whole behind it, the same black stage chair as on its
 // own: a brown seat showing over the desk read as the head and shoulders of someone sitting at
 // a desk.
-Drawing bigBand(bool chair) {
-    const double h = chair ? 40 : 20, top = chair ? 20 : 0;
-    return drawing(32, h, [=](QPainter &p) {
-        if (chair)
-            stageChair(p, 8, 1); // the player's empty chair right behind the stand, backrest upstage
+Drawing bigBandWithChair() {
+    const double top = 20; // the stand's back edge, the chair behind it
+    return drawing(32, 40, [=](QPainter &p) {
+        stageChair(p, 8, 1); // the player's empty chair right behind the stand, backrest upstage
         poly(p, QPolygonF({{1, top}, {31, top}, {32, top + 20}, {0, top + 20}}), panel); // desk and board
         for (double x0 : {3.0, 17.0}) {
             flat(p, QRectF(x0, top + 2, 12, 9), paper); // the parts
@@ -481,7 +480,7 @@ const std::map<QString, Routine> table = {
     {"MusicStand_w/Lamp", [](const Item &) { return musicStandWithLamp(); }},
     {"MusicStand_w/2Lamps", [](const Item &) { return musicStandWithLamps(2); }},
     {"BigBand", [](const Item &) { return bigBandAlone(); }},
-    {"BigBand_w", [](const Item &) { return bigBand(true); }},
+    {"BigBand_w", [](const Item &) { return bigBandWithChair(); }},
 };
 
 const Registrar reg("instrument/music stand", Viewpoint::Above,

@@ -787,8 +787,7 @@ void englishHornPixels(QPainter &p) {
 // joint. The middle piece carries the seven finger holes, each a dark round hole plainly
 // bigger than a speck; the foot piece its four small holes, one pixel each, above a last carved
 // ring. `#` outline, `l`, `w` and `d` the wood lit, middle and shaded, `b` the bevel's bare
-// wood, `g` a carved ring, `j` and `k` a brass ferrule lit and shaded, `h` a finger hole and `s`
-// a small hole.
+// wood, `g` a carved ring, `j` and `k` a brass ferrule lit and shaded, `h` a hole.
 const std::vector<const char *> kavalFront = {
     "....##", //
     "...#b#", //
@@ -829,13 +828,13 @@ const std::vector<const char *> kavalFront = {
     "#lwwd#", //
     "#jjjk#", //
     "#jjjk#", //
-    "#lswd#", //
+    "#lhwd#", //
     "#lwwd#", //
-    "#lswd#", //
+    "#lhwd#", //
     "#lwwd#", //
-    "#lswd#", //
+    "#lhwd#", //
     "#lwwd#", //
-    "#lswd#", //
+    "#lhwd#", //
     "#gggg#", //
     ".####.", //
 };
@@ -849,8 +848,7 @@ void kavalPixels(QPainter &p) {
                                                 {'g', QColor(96, 56, 30)},
                                                 {'j', QColor(232, 196, 112)},
                                                 {'k', QColor(188, 146, 62)},
-                                                {'h', QColor(30, 18, 10)},
-                                                {'s', QColor(30, 18, 10)}};
+                                                {'h', QColor(30, 18, 10)}};
     pixelMapOver(p, QPoint(-3, -2), kavalFront, colours);
 }
 
