@@ -3,7 +3,6 @@
 #include "app/Globals.h"
 #include "platform/Dispatch.h"
 #include "platform/TextAlignment.h"
-#include "platform/TextSize.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -15,8 +14,10 @@ TextPaletteEntry::TextPaletteEntry(QWidget *parent) : QTextEdit(parent) {
     setTabChangesFocus(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // A line runs on as typed, past the entry's width: the block keeps the lines the user made.
-    setLineWrapMode(QTextEdit::NoWrap);
+    // A line longer than the entry is wide wraps within it, and the block placed has the same
+    // lines: the user sees how long a note runs before it goes on the stage.
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     QPalette pal = palette();
     pal.setColor(QPalette::Base, Qt::white);
     setPalette(pal);
@@ -26,17 +27,10 @@ TextPaletteEntry::TextPaletteEntry(QWidget *parent) : QTextEdit(parent) {
     connect(this, &QTextEdit::textChanged, this, [this] { Dispatch::guardedVoid([this] { lineitup(); }); });
 }
 
+// The letters the stage draws the block in, at the size it draws them, whatever the screen's
+// resolution.
 void TextPaletteEntry::applyFont() {
-    QFont f = font();
-    if (TextStyle::isSystemFont(style_.font))
-        f.setFamily(QFont().family());
-    else
-        f.setFamily(style_.font);
-    // The size the stage draws the block at, whatever the screen's resolution.
-    f.setPixelSize(TextSize::stagePixels(std::max(1.0, style_.size)));
-    f.setBold(style_.bold);
-    setFont(f);
-    showLines(); // the longest line has changed with the letters
+    setFont(TextStyle::of(style_.font, style_.size, style_.bold, style_.color, style_.alignment).stageFont());
 }
 
 void TextPaletteEntry::setFontName(const QString &name) {
@@ -82,21 +76,15 @@ void TextPaletteEntry::setAlignment(int code) {
         c.mergeBlockFormat(format);
     }
     aligning_ = false;
-    showLines();
 }
 
-// The lines run on as typed, and are aligned within the entry's width or within the longest of
-// them where that is wider, as the placed block aligns them within its longest line.
-void TextPaletteEntry::showLines() {
-    const qreal room = std::max<qreal>(1, viewport()->width() - 2 * document()->documentMargin());
-    document()->setTextWidth(-1);
-    const qreal longest = document()->idealWidth();
-    document()->setTextWidth(std::max(room, longest));
-}
-
-void TextPaletteEntry::resizeEvent(QResizeEvent *e) {
-    QTextEdit::resizeEvent(e);
-    showLines();
+// The entry lays its text out at its view's width, less the document's margin either side; an
+// entry not laid out yet takes its view's width.
+int TextPaletteEntry::lineWidth() const {
+    qreal room = document()->textWidth();
+    if (room <= 0)
+        room = viewport()->width();
+    return std::max(1, int(room - 2 * document()->documentMargin()));
 }
 
 // The render belongs to the text block: while anything else is armed (placing or held
@@ -106,15 +94,14 @@ void TextPaletteEntry::dochange() {
     if ((G.placing || G.armed != Armed::Nothing) && !G.placing_note())
         return;
     G.pick_pic = renderTextBlock(
-        toPlainText(), TextStyle::of(style_.font, style_.size, style_.bold, style_.color, style_.alignment));
+        toPlainText(), TextStyle::of(style_.font, style_.size, style_.bold, style_.color, style_.alignment),
+        lineWidth());
 }
 
 void TextPaletteEntry::lineitup() {
     const int code = highlightedAlignment ? highlightedAlignment() : 0;
     if (code != 0)
         setAlignment(code);
-    else
-        showLines();
 }
 
 void TextPaletteEntry::Event_Open(bool keepSize) {

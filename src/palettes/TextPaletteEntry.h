@@ -22,8 +22,11 @@ class TextPaletteEntry : public QTextEdit {
     bool bold() const { return style_.bold; }
     int alignment() const { return style_.alignment; }
 
-    // Renders the entry into the pending picture (see the .cpp for when it leaves it alone).
+    // Renders the entry into the pending picture, its lines wrapped as the entry wraps them (see
+    // the .cpp for when it leaves the picture alone).
     void dochange();
+    // The width, in stage pixels, within which the entry wraps its lines.
+    int lineWidth() const;
     // The alignment the palette's buttons show (0: none highlighted) becomes the entry's.
     void lineitup();
     // Where lineitup reads the buttons; set by the palette.
@@ -35,12 +38,9 @@ class TextPaletteEntry : public QTextEdit {
   protected:
     void keyPressEvent(QKeyEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
-    void resizeEvent(QResizeEvent *e) override;
 
   private:
     void applyFont();
-    // Lays the lines out within the entry's width (see the .cpp).
-    void showLines();
     TextStyle style_;
     bool aligning_ = false;
 };

@@ -50,16 +50,38 @@ TextStyle TextStyle::of(const QString &font, double size, bool bold, const QColo
     return s;
 }
 
+QFont TextStyle::stageFont() const {
+    QFont f;
+    if (!font.isEmpty())
+        f.setFamily(font);
+    f.setPixelSize(TextSize::stagePixels(size));
+    f.setBold(bold);
+    return f;
+}
+
+namespace {
+// Where each line of the laid-out document starts, in document positions.
+std::vector<int> lineStarts(const QTextDocument &doc) {
+    std::vector<int> starts;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+        if (const QTextLayout *layout = block.layout())
+            for (int i = 0; i < layout->lineCount(); ++i)
+                starts.push_back(block.position() + layout->lineAt(i).textStart());
+    return starts;
+}
+
+void setWrapMode(QTextDocument &doc, QTextOption::WrapMode mode) {
+    QTextOption lines = doc.defaultTextOption();
+    lines.setWrapMode(mode);
+    doc.setDefaultTextOption(lines);
+}
+} // namespace
+
 TextBlockLayout::TextBlockLayout(const QString &text, const TextStyle &style, int wrapWidth) {
     // The entry's text carries no formats of its own: every character gets the block's style.
     QTextDocument doc;
     doc.setPlainText(text);
-    QFont font;
-    if (!style.font.isEmpty())
-        font.setFamily(style.font);
-    font.setPixelSize(TextSize::stagePixels(style.size));
-    font.setBold(style.bold);
-    doc.setDefaultFont(font);
+    doc.setDefaultFont(style.stageFont());
     QTextCursor all(&doc);
     all.select(QTextCursor::Document);
     QTextCharFormat chars;
@@ -69,17 +91,28 @@ TextBlockLayout::TextBlockLayout(const QString &text, const TextStyle &style, in
     blocks.setAlignment(TextAlignment::toQt(style.alignment));
     all.mergeBlockFormat(blocks);
 
-    // The lines are the ones typed (or those wrapped within the width asked for), aligned within
-    // the longest of them, so that one line comes out the same under every alignment.
-    QTextOption lines = doc.defaultTextOption();
-    lines.setWrapMode(wrapWidth > 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-    doc.setDefaultTextOption(lines);
+    // The lines are the ones typed, aligned within the longest of them, so that one line comes
+    // out the same under every alignment.
+    setWrapMode(doc, QTextOption::NoWrap);
     doc.setDocumentMargin(0);
+    doc.setTextWidth(-1);
+    const qreal typedWidth = doc.idealWidth();
+    doc.setTextWidth(typedWidth);
     if (wrapWidth > 0) {
+        // Or those wrapped within the width asked for, where that breaks a line; aligned within
+        // the longest of them too, as long as that keeps every line as it broke.
+        const std::size_t typedLines = lineStarts(doc).size();
+        setWrapMode(doc, QTextOption::WrapAtWordBoundaryOrAnywhere);
         doc.setTextWidth(wrapWidth);
-    } else {
-        doc.setTextWidth(-1);
-        doc.setTextWidth(doc.idealWidth());
+        const std::vector<int> wrapped = lineStarts(doc);
+        if (wrapped.size() == typedLines) {
+            setWrapMode(doc, QTextOption::NoWrap);
+            doc.setTextWidth(typedWidth);
+        } else {
+            doc.setTextWidth(doc.idealWidth());
+            if (lineStarts(doc) != wrapped)
+                doc.setTextWidth(wrapWidth);
+        }
     }
 
     const QSizeF size = doc.size();
@@ -143,10 +176,12 @@ TextBlockLayout::~TextBlockLayout() = default;
 TextBlockLayout::TextBlockLayout(TextBlockLayout &&) noexcept = default;
 TextBlockLayout &TextBlockLayout::operator=(TextBlockLayout &&) noexcept = default;
 
-// A block placed from this program's entry fills its picture with its typed lines. A picture
-// narrower than those lines and taller than they are holds them wrapped within its width (the
-// plot's title, blocks made where the entry wrapped its lines): they are wrapped again at that
-// width, give or take what a line's letters overhang its ink, whichever fills the picture best.
+// A block placed from the text palette's entry fills its picture with its lines, wrapped where
+// the entry wrapped them. A picture narrower than the typed lines and taller than they are holds
+// them wrapped within a width (the entry's, the plot's title's 535 pixels): every width that
+// breaks the lines as that one did lays them out alike, and one of them lies within what a
+// line's letters overhang or fall short of its ink, so the first of those widths whose lines fill
+// the picture exactly is taken, else the one that fills it best.
 TextBlockLayout TextBlockLayout::forPicture(const QString &text, const TextStyle &style, QSize box) {
     TextBlockLayout typed(text, style);
     const int slack = std::max(2, TextSize::stagePixels(style.size) / 4);
@@ -156,11 +191,18 @@ TextBlockLayout TextBlockLayout::forPicture(const QString &text, const TextStyle
     const auto misfit = [box](const TextBlockLayout &l) {
         return std::abs(l.ink_.width() - box.width()) + std::abs(l.ink_.height() - box.height());
     };
+    std::vector<int> widths;
+    for (int k = 1; k <= slack; ++k)
+        widths.push_back(box.width() + k);
+    for (int k = 0; k <= slack && box.width() - k > 0; ++k)
+        widths.push_back(box.width() - k);
     TextBlockLayout best = std::move(typed);
-    for (int width : {box.width() + slack, box.width() + 1}) {
+    for (int width : widths) {
         TextBlockLayout wrapped(text, style, width);
         if (misfit(wrapped) < misfit(best))
             best = std::move(wrapped);
+        if (misfit(best) == 0)
+            break;
     }
     return best;
 }
@@ -203,6 +245,6 @@ void TextBlockLayout::drawRuns(QPainter &g) const {
         g.drawGlyphRun(QPointF(0, 0), run);
 }
 
-Picture renderTextBlock(const QString &text, const TextStyle &style) {
-    return TextBlockLayout(text, style).picture();
+Picture renderTextBlock(const QString &text, const TextStyle &style, int wrapWidth) {
+    return TextBlockLayout(text, style, wrapWidth).picture();
 }

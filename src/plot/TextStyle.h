@@ -1,12 +1,14 @@
 #pragma once
 // The five whole-entry settings of a text block and its one layout: the text laid out once, at
-// the stage's scale, every line as the user typed it (no line is wrapped or left out), each
-// glyph in its place. The stage shows that layout's picture (cropped to the ink, exact white its
-// only transparency) and print and export draw the same glyphs from the same places at their
-// own scale, so that a block has the same lines and words everywhere.
+// the stage's scale, every line as the user typed it or wrapped within the width of the entry it
+// was written in (no line is left out), each glyph in its place. The stage shows that layout's
+// picture (cropped to the ink, exact white its only transparency) and print and export draw the
+// same glyphs from the same places at their own scale, so that a block has the same lines and
+// words everywhere.
 #include "platform/Picture.h"
 
 #include <QColor>
+#include <QFont>
 #include <QGlyphRun>
 #include <QImage>
 #include <QRect>
@@ -27,6 +29,9 @@ struct TextStyle {
     // "smallsystem", none) stand for the desktop's font.
     static TextStyle of(const QString &font, double size, bool bold, const QColor &color, int alignment);
     static bool isSystemFont(const QString &name);
+    // The letters at the stage's scale: the entry that shows the block and the block's layout
+    // take the same, so that a line breaks where the entry shows it break.
+    QFont stageFont() const;
 };
 
 // One line of a laid-out block: its text, and where it and each of its words lie, in stage
@@ -42,15 +47,17 @@ struct TextBlockLine {
 // on the scale they are drawn at, so an output shows every line and word the stage shows.
 class TextBlockLayout {
   public:
-    // The lines as typed, none wrapped; with a `wrapWidth` (stage pixels) also wrapped within it.
+    // The lines as typed, none wrapped; with a `wrapWidth` (stage pixels) also wrapped within it,
+    // as an entry of that width wraps them. Either way the lines are aligned within the longest
+    // of them, so that the same lines make the same picture whatever the width they broke at.
     TextBlockLayout(const QString &text, const TextStyle &style, int wrapWidth = 0);
     ~TextBlockLayout();
     TextBlockLayout(TextBlockLayout &&) noexcept;
     TextBlockLayout &operator=(TextBlockLayout &&) noexcept;
 
     // The block laid out as a placed item shows it in a picture of `box` (its size on the
-    // stage): its lines as typed, or, where the picture holds the text wrapped within its width
-    // (a block made in an entry that wrapped its lines, the plot's title), wrapped so.
+    // stage): its lines as typed, or, where the picture holds the text wrapped within a width
+    // (a block made in the text palette's entry, which wraps its lines, the plot's title), wrapped so.
     static TextBlockLayout forPicture(const QString &text, const TextStyle &style, QSize box);
 
     // Where the block's ink lies at the stage's scale, from the layout's origin; empty when
@@ -80,6 +87,7 @@ class TextBlockLayout {
     std::vector<TextBlockLine> lines_;
 };
 
-// The text drawn in the style on a white picture as large as its lines, then trimmed to the
-// ink (an inkless picture keeps one white pixel). Transparent is 1.
-Picture renderTextBlock(const QString &text, const TextStyle &style);
+// The text drawn in the style on a white picture as large as its lines (wrapped within
+// `wrapWidth` stage pixels when it is given), then trimmed to the ink (an inkless picture keeps
+// one white pixel). Transparent is 1.
+Picture renderTextBlock(const QString &text, const TextStyle &style, int wrapWidth = 0);

@@ -1,9 +1,10 @@
 // Text blocks on the stage as a user meets them: taken by a click anywhere in their box, taken
 // into the text palette with its Edit tool and given back whole when the palette closes, and
-// kept as typed, line for line and on the stage, however long a title is.
+// kept line for line as the palette showed it, and on the stage, however long a title is.
 #include "FlowFixture.h"
 #include "document/PlotState.h"
 
+#include "common/EntryLines.h"
 #include "common/StageSession.h"
 #include "menus/MenuMarks.h"
 
@@ -151,9 +152,10 @@ TEST_F(TextBlocks, ClosingThePaletteAfterTheEditToolPutsTheBlockBack) {
     }
 }
 
-// A title typed longer than the palette's box stays one line, as typed, and lands whole on the
-// stage wherever the click is.
-TEST_F(TextBlocks, ALongTitleKeepsItsLinesAndStaysOnTheStage) {
+// A title typed longer than the palette's box wraps within the box as the user types it, the
+// block placed holds those same lines (and the lines typed below them, none left out), and it
+// lands whole on the stage wherever the click is.
+TEST_F(TextBlocks, ALongTitleWrapsAsThePaletteShowsItAndStaysOnTheStage) {
     const QString title = QStringLiteral("The Midnight Ramblers - Spring Tour 2027 - Main Stage Plot");
     const int stageWidth = w->stageCanvas->width();
     struct Case {
@@ -166,6 +168,7 @@ TEST_F(TextBlocks, ALongTitleKeepsItsLinesAndStaysOnTheStage) {
         {"by the left edge", {title}, 5},
         {"in the middle", {title}, stageWidth / 2},
         {"over a second line", {title, QStringLiteral("FOH left")}, stageWidth - 5},
+        {"below the box's height", QStringList(12, QStringLiteral("Ly")) << title, stageWidth / 2},
     };
     emptyPlot();
     const InstrumentPtr line = placeText(QStringLiteral("Ly"), {300, 100});
@@ -186,18 +189,23 @@ TEST_F(TextBlocks, ALongTitleKeepsItsLinesAndStaysOnTheStage) {
         settle();
         const QString typed = c.lines.join(QLatin1Char('\n'));
         ASSERT_EQ(palette.textplace1->toPlainText(), typed);
+        const int shown = linesShown(*palette.textplace1);
+        ASSERT_GT(shown, c.lines.size()) << "the title wraps in the box";
+        const int room = palette.textplace1->lineWidth();
         palette.acceptButton->click();
         settle();
         click({c.x, 300});
         const InstrumentPtr block = Plot::current().items.back();
         ASSERT_TRUE(block->note);
         EXPECT_EQ(block->message, typed);
-        EXPECT_GT(block->width, palette.textplace1->width()) << "one line, wider than the palette's box";
-        EXPECT_NEAR(block->height, line->height + (c.lines.size() - 1) * spacing, spacing / 2)
-            << "the lines as typed";
+        EXPECT_LE(block->width, room) << "no wider than the box's lines";
+        EXPECT_NEAR(block->height, line->height + (shown - 1) * spacing, spacing / 2)
+            << "the lines the box showed";
         EXPECT_GE(block->left, 0);
         EXPECT_LE(block->left + block->width, stageWidth) << "whole on the stage";
-        if (c.x == stageWidth / 2) {
+        EXPECT_GE(block->top, 0);
+        EXPECT_LE(block->top + block->height, w->stageCanvas->height()) << "whole on the stage";
+        if (c.x == stageWidth / 2 && c.lines.size() == 1) {
             EXPECT_NEAR(block->left + block->width / 2, c.x, 1) << "centred on the click where it fits";
         }
     }

@@ -1,4 +1,5 @@
 #include "OutputFixture.h"
+#include "common/EntryLines.h"
 #include "library/FloorPlacing.h"
 
 #include <QDir>
@@ -813,6 +814,8 @@ TEST_F(OutputTest, AnEnlargedTextBlockHasTheSameLinesInEveryOutput) {
             QApplication::sendEvent(palette->canbig, &e);
         }
     ASSERT_EQ(palette->textplace1->textSize(), 16);
+    QApplication::processEvents();
+    const int shown = linesShown(*palette->textplace1);
     palette->acceptButton->click();
     QApplication::processEvents();
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
@@ -826,7 +829,7 @@ TEST_F(OutputTest, AnEnlargedTextBlockHasTheSameLinesInEveryOutput) {
     ASSERT_TRUE(block.note);
     const QRect around = QRect(block.left, block.top, block.p.width(), block.p.height()).adjusted(-8, -8, 40, 40);
     const Ink onStage = inkIn(screen(), around);
-    ASSERT_EQ(onStage.lines, 1);
+    ASSERT_EQ(onStage.lines, shown) << "the lines the palette's entry showed";
     ASSERT_GT(onStage.box.width(), 150);
 
     ScriptedDialogs dialogs;

@@ -3,6 +3,8 @@
 // every output shows every line and every word the stage shows, the last word whole.
 #include "OutputFixture.h"
 
+#include "common/EntryLines.h"
+
 #include "app/Globals.h"
 #include "menus/MenuBar.h"
 #include "plot/TextStyle.h"
@@ -13,6 +15,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -56,6 +59,7 @@ InkOver inkOver(const QImage &image, const QRectF &area, double kx, double ky) {
 struct Placed {
     InstrumentPtr item;
     int size;
+    int lines; // as the palette's entry showed them
 };
 
 // One plot of the table: a text in a font, plain or bold, at some of the palette's sizes.
@@ -79,13 +83,15 @@ class TextBlockFlowTest : public OutputTest {
     }
 
     // The block typed into the palette, styled with its tools, armed with OK and placed with a
-    // click whose point puts its top-left at (left, top).
-    InstrumentPtr placeBlock(const Row &row, int size, int left, int top) {
+    // click whose point puts its top-left at (left, top); `shown` is how many lines the entry
+    // showed it in. The palette is as wide as it goes, so that most blocks keep their lines.
+    InstrumentPtr placeBlock(const Row &row, int size, int left, int top, int &shown) {
         if (!CommandDispatch::run(QStringLiteral("EditAddText")))
             return {};
         TextPalette *palette = TextPalette::existing();
         if (!palette)
             return {};
+        palette->resize(palette->maximumWidth(), palette->height());
         TextPaletteEntry *entry = palette->textplace1;
         entry->setFocus();
         const QStringList lines = QString::fromUtf8(row.text).split(QLatin1Char('\n'));
@@ -111,6 +117,8 @@ class TextBlockFlowTest : public OutputTest {
         if (entry->textSize() != size || entry->bold() != row.bold ||
             (row.font && entry->style().font != QLatin1String(row.font)))
             return {}; // the tools did not give the style asked for
+        QApplication::processEvents();
+        shown = linesShown(*entry);
         palette->acceptButton->click();
         QApplication::processEvents();
         const QSize pending = G.pick_pic.image().size();
@@ -126,12 +134,13 @@ class TextBlockFlowTest : public OutputTest {
         std::vector<Placed> placed;
         int top = 8;
         for (int size : row.sizes) {
-            InstrumentPtr item = placeBlock(row, size, 8, top);
+            int lines = 0;
+            InstrumentPtr item = placeBlock(row, size, 8, top, lines);
             if (!item) {
                 ADD_FAILURE() << row.text << " at " << size << " was not placed";
                 return placed;
             }
-            placed.push_back({item, size});
+            placed.push_back({item, size, lines});
             top = item->top + item->p.height() + 12;
         }
         EXPECT_LT(top, kHeight - Plot::current().bandHeight()) << "the row fits above the band";
@@ -209,18 +218,22 @@ TEST_F(TextBlockFlowTest, EveryOutputShowsEveryLineAndWordTheStageShows) {
         const std::vector<Placed> placed = placeRow(row);
         ASSERT_EQ(placed.size(), row.sizes.size());
 
-        // The one layout: the stage shows its picture, and it holds the lines and words typed.
-        const QStringList typed = QString::fromUtf8(row.text).split(QLatin1Char('\n'));
+        // The one layout: the stage shows its picture, and it holds the lines the entry showed
+        // and every word typed, in order.
+        const QString typed = QString::fromUtf8(row.text);
         for (const Placed &b : placed) {
             const TextBlockLayout layout = layoutOf(*b.item);
             EXPECT_EQ(layout.picture().image(), b.item->p.image()) << b.size;
-            ASSERT_EQ(layout.lines().size(), std::size_t(typed.size())) << b.size;
-            for (std::size_t i = 0; i < layout.lines().size(); ++i) {
-                EXPECT_EQ(layout.lines()[i].text, typed[int(i)]) << b.size;
-                EXPECT_EQ(layout.lines()[i].words.size(),
-                          std::size_t(typed[int(i)].split(QLatin1Char(' '), Qt::SkipEmptyParts).size()))
-                    << b.size;
+            ASSERT_EQ(layout.lines().size(), std::size_t(b.lines)) << b.size;
+            QString text;
+            std::size_t words = 0;
+            for (const TextBlockLine &line : layout.lines()) {
+                text += line.text;
+                words += line.words.size();
             }
+            EXPECT_EQ(text, QString(typed).remove(QLatin1Char('\n'))) << b.size;
+            EXPECT_EQ(words, std::size_t(typed.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).size()))
+                << b.size;
         }
         const QImage onStage = screen();
         expectEveryWord("the stage", onStage, 1, 1, onStage, placed);
@@ -248,6 +261,72 @@ TEST_F(TextBlockFlowTest, EveryOutputShowsEveryLineAndWordTheStageShows) {
         }
         clearStage();
         ASSERT_TRUE(Plot::current().items.empty());
+    }
+}
+
+// A note line longer than the palette's entry, typed through Edit > Add Text on a stage of the
+// smallest size: the entry wraps it, the block placed has the entry's lines and stays whole on
+// the stage wherever it is clicked, and the PDF shows every word of it, the last one whole.
+TEST_F(TextBlockFlowTest, ALongNoteLineWrapsAsTheEntryShowsItOnTheStageAndInThePdf) {
+    w->setStageSize(720, 576);
+    QApplication::processEvents();
+    const QString crew = QStringLiteral("Stage crew: all power from PWR1-PWR5 only, no extension leads across the "
+                                        "downstage edge, gaffer every cable run");
+    const QString longer = crew + QStringLiteral(", tape every wedge line to the deck and keep the SR wing "
+                                                 "clear for the quick change at the top of the second set");
+    struct Case {
+        const char *name;
+        QString text;
+        int x; // where the stage is clicked
+    };
+    const Case cases[] = {
+        {"the crew's note by the right edge", crew, 700},
+        {"a longer note in the middle", longer, 360},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(CommandDispatch::run(QStringLiteral("EditAddText")));
+        TextPalette *palette = TextPalette::existing();
+        ASSERT_NE(palette, nullptr);
+        TextPaletteEntry *entry = palette->textplace1;
+        entry->setFocus();
+        QTest::keyClicks(entry, c.text);
+        QApplication::processEvents();
+        ASSERT_EQ(entry->toPlainText(), c.text);
+        const int shown = linesShown(*entry);
+        EXPECT_GT(shown, 1) << "the entry wraps the line: the user sees how long it runs";
+        palette->acceptButton->click();
+        QApplication::processEvents();
+        click(w->stageCanvas, QPoint(c.x, 200));
+        QApplication::processEvents();
+        ASSERT_FALSE(Plot::current().items.empty());
+        const InstrumentPtr block = Plot::current().items.back();
+        ASSERT_TRUE(block->note);
+        EXPECT_EQ(block->message, c.text);
+        EXPECT_GE(block->left, 0);
+        EXPECT_LE(block->left + block->width, w->stageCanvas->width()) << "whole on the stage";
+
+        const TextBlockLayout layout = layoutOf(*block);
+        EXPECT_EQ(layout.picture().image(), block->p.image());
+        EXPECT_EQ(layout.lines().size(), std::size_t(shown)) << "the lines the entry showed";
+        QString text;
+        for (const TextBlockLine &line : layout.lines())
+            text += line.text;
+        EXPECT_EQ(text, c.text) << "every word, in order";
+
+        const QImage onStage = screen();
+        const std::vector<Placed> placed{{block, 12, shown}};
+        expectEveryWord("the stage", onStage, 1, 1, onStage, placed);
+        const QString pdf = path(QStringLiteral("note%1.pdf").arg(n++));
+        ScriptedDialogs dialogs;
+        dialogs.saveFiles = {pdf};
+        ASSERT_TRUE(CommandDispatch::run(QStringLiteral("ExportAsPDF")));
+        ASSERT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+        const QImage page = pdfImage(readAll(pdf));
+        ASSERT_FALSE(page.isNull());
+        expectEveryWord("PDF", page, double(page.width()) / 720, double(page.height()) / 576, onStage, placed);
+        clearStage();
     }
 }
 
@@ -299,17 +378,26 @@ TEST(TextBlockLayoutTest, APictureOfWrappedLinesKeepsThemInEveryOutput) {
         int width;
         int size;
         bool bold;
+        int alignment;
     };
     for (const Case &c :
-         {Case{"Spring tour 2026, Riverside Hall main stage, load in at noon sharp", 535, 18, false},
-          Case{"Spring tour 2026, Riverside Hall main stage, load in at noon sharp", 535, 24, true},
-          Case{"Monitor world SR two wedges and a side fill", 290, 16, false},
-          Case{"Drum riser 8 x 8\nKeys on a 4 x 8 riser, stage left of the drums", 290, 20, true}}) {
+         {Case{"Spring tour 2026, Riverside Hall main stage, load in at noon sharp", 535, 18, false, 1},
+          Case{"Spring tour 2026, Riverside Hall main stage, load in at noon sharp", 535, 24, true, 1},
+          Case{"Monitor world SR two wedges and a side fill", 290, 16, false, 1},
+          Case{"Drum riser 8 x 8\nKeys on a 4 x 8 riser, stage left of the drums", 290, 20, true, 1},
+          Case{"Stage crew: all power from PWR1-PWR5 only, no extension leads across the downstage edge, "
+               "gaffer every cable run",
+               282, 12, false, 2},
+          Case{"Stage crew: all power from PWR1-PWR5 only, no extension leads across the downstage edge, "
+               "gaffer every cable run",
+               282, 14, true, 3},
+          Case{"SR wing: https://example.org/riders/the-midnight-ramblers/spring-tour-2027/stage-plot-v12", 282,
+               12, false, 2}}) {
         SCOPED_TRACE(c.text);
         TextStyle style;
         style.size = c.size;
         style.bold = c.bold;
-        style.alignment = 1;
+        style.alignment = c.alignment;
         const TextBlockLayout made(QString::fromLatin1(c.text), style, c.width);
         const TextBlockLayout typed(QString::fromLatin1(c.text), style);
         ASSERT_GT(made.lines().size(), typed.lines().size()) << "the case wraps";

@@ -113,8 +113,8 @@ TEST(TextRender, OneLineIsTheSamePictureUnderEveryAlignment) {
         EXPECT_EQ(renderTextBlock(QStringLiteral("Keys"), style(18, false, Qt::black, a)).image(), left);
 }
 
-// The block keeps the lines the user typed, however long or many: none is wrapped at the
-// entry's width and none is left out below its height.
+// Without a width the block keeps the lines the user typed, however long or many: none is
+// wrapped and none is left out.
 TEST(TextRender, EveryLineIsKeptAsTyped) {
     const QString title = QStringLiteral("The Midnight Ramblers - Spring Tour 2027 - Main Stage Plot");
     const int one = renderTextBlock(QStringLiteral("Ly"), style(18)).height();
@@ -140,5 +140,45 @@ TEST(TextRender, EveryLineIsKeptAsTyped) {
             const Picture alone = renderTextBlock(title, style(18));
             EXPECT_EQ(p.width(), alone.width());
         }
+    }
+}
+
+// Within the entry's width a line too long for it wraps there, as the entry shows it, and no line
+// is left out below the entry's height; a block whose lines fit is the picture it always was.
+TEST(TextRender, ALineLongerThanTheWidthWrapsWithinIt) {
+    const QString title = QStringLiteral("The Midnight Ramblers - Spring Tour 2027 - Main Stage Plot");
+    const int width = 282;
+    const int one = renderTextBlock(QStringLiteral("Ly"), style(18)).height();
+    const int spacing = renderTextBlock(QStringLiteral("Ly\nLy"), style(18)).height() - one;
+    struct Case {
+        const char *name;
+        QString text;
+        int alignment;
+    };
+    const Case cases[] = {
+        {"one long title", title, 1},
+        {"centred over a short line", title + QStringLiteral("\nFOH"), 2},
+        {"right, below twelve short lines", QStringLiteral("Ly\n").repeated(12) + title, 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TextStyle s = style(18, false, Qt::black, c.alignment);
+        const TextBlockLayout wrapped(c.text, s, width);
+        const TextBlockLayout typed(c.text, s);
+        ASSERT_GT(wrapped.lines().size(), typed.lines().size());
+        const Picture p = renderTextBlock(c.text, s, width);
+        EXPECT_EQ(p.image(), wrapped.picture().image());
+        EXPECT_LE(p.width(), width);
+        EXPECT_NEAR(p.height(), one + int(wrapped.lines().size() - 1) * spacing, spacing / 2);
+        QString text;
+        for (const TextBlockLine &line : wrapped.lines())
+            text += line.text;
+        EXPECT_EQ(text, QString(c.text).remove(QLatin1Char('\n'))) << "every letter, in order";
+    }
+    for (int alignment : {0, 1, 2, 3}) {
+        SCOPED_TRACE(alignment);
+        const QString fits = QStringLiteral("Drum riser 8 x 8\nKeys");
+        const TextStyle s = style(18, true, Qt::black, alignment);
+        EXPECT_EQ(renderTextBlock(fits, s, width).image(), renderTextBlock(fits, s).image());
     }
 }
