@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <algorithm>
 #include <utility>
@@ -123,23 +124,44 @@ void TextPalette::makeControls() {
 }
 
 // The plot file keeps a text block's text in at most kMaxTextBytes bytes. An edit that would
-// go past that (typing, pasting, Edit > Paste) is refused and the user is told, so that no
-// text is ever cut short later, on the stage, in print or in the file.
+// go past that (typing, pasting, dropping, Edit > Paste) adds what fits of it, whole letters
+// only, and the user is told that the rest was not added, so that no text is ever cut short
+// later, on the stage, in print or in the file.
 void TextPalette::keepWithinLimit() {
     const QString text = textplace1->toPlainText();
     if (text.toUtf8().size() <= kMaxTextBytes) {
         acceptedText_ = text;
         return;
     }
-    const int added = std::max(0, int(text.size() - acceptedText_.size()));
-    const int caret = std::clamp(textplace1->textCursor().position() - added, 0, int(acceptedText_.size()));
+    // What the edit put in: the text between what it left of the text before, at its start
+    // and at its end.
+    const QString &before = acceptedText_;
+    qsizetype head = 0;
+    while (head < before.size() && head < text.size() && before[head] == text[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < before.size() - head && tail < text.size() - head &&
+           before[before.size() - 1 - tail] == text[text.size() - 1 - tail])
+        ++tail;
+    const QString inserted = text.mid(head, text.size() - head - tail);
+    const qsizetype room = kMaxTextBytes - (text.left(head) + text.right(tail)).toUtf8().size();
+    // As many whole letters of it as the bytes left hold.
+    qsizetype fits = 0;
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, inserted);
+    for (qsizetype next = letters.toNextBoundary(); next > 0; next = letters.toNextBoundary()) {
+        if (inserted.left(next).toUtf8().size() > room)
+            break;
+        fits = next;
+    }
+    const QString kept = text.left(head) + inserted.left(fits) + text.right(tail);
     {
         const QSignalBlocker quiet(textplace1);
-        textplace1->setPlainText(acceptedText_);
+        textplace1->setPlainText(kept);
         QTextCursor c = textplace1->textCursor();
-        c.setPosition(caret);
+        c.setPosition(int(head + fits));
         textplace1->setTextCursor(c);
     }
+    acceptedText_ = kept;
     Dialogs::message(
         this, QStringLiteral("A text block holds at most 255 bytes of text."),
         QStringLiteral("Letters with accents and other signs take two bytes or more. What was typed or "

@@ -1,5 +1,6 @@
-// A placed text block keeps its text in 255 bytes (UTF-8): the text palette refuses what would
-// go past that and says so, so a placed note's text is never cut on the stage or in the file.
+// A placed text block keeps its text in 255 bytes (UTF-8): the text palette takes what fits of
+// what would go past that, whole letters only, and says the rest was not added, so a placed
+// note's text is never cut on the stage or in the file.
 #include "PaletteFixture.h"
 
 #include "platform/BinaryStream.h"
@@ -11,7 +12,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <functional>
-#include <string_view>
 
 namespace {
 const QString kLimitMessage = QStringLiteral("A text block holds at most 255 bytes of text.");
@@ -29,9 +29,9 @@ void type(QWidget *target, const QString &text) {
 }
 } // namespace
 
-// Typed or pasted, with letters of one and of two bytes: what fits is taken, what would pass
-// the limit is refused whole, and the user is told each time.
-TEST_F(PaletteTest, EntryRefusesTextPastTheLimitAndSaysSo) {
+// Typed or pasted, with letters of one and of two bytes: what fits is taken, whole letters only,
+// what would pass the limit is not added, and the user is told each time.
+TEST_F(PaletteTest, EntryTakesWhatFitsOfTextPastTheLimitAndSaysSo) {
     struct Case {
         const char *what;
         QString before;
@@ -48,7 +48,15 @@ TEST_F(PaletteTest, EntryRefusesTextPastTheLimitAndSaysSo) {
         {"typed past the limit", a254, QStringLiteral("bc"), false, a254 + QLatin1Char('b'), 1},
         {"typed two-byte letter at 254", a254, QString(QChar(0xE9)), false, a254, 1},
         {"pasted to 254 bytes", a200, e27, true, a200 + e27, 0},
-        {"pasted to 256 bytes", a200, e28, true, a200, 1},
+        {"pasted to 256 bytes", a200, e28, true, a200 + e27, 1},
+        {"301 bytes pasted into an empty entry", QString(), QString(301, QLatin1Char('x')), true,
+         QString(255, QLatin1Char('x')), 1},
+        {"pasted past the limit at the end", a200, QStringLiteral("0123456789").repeated(7), true,
+         a200 + QStringLiteral("0123456789").repeated(5) + QStringLiteral("01234"), 1},
+        {"a letter of two code units and four bytes at 252", QString(252, QLatin1Char('a')),
+         QString::fromUcs4(U"\U0001F3B8\U0001F3B8"), true, QString(252, QLatin1Char('a')), 1},
+        {"a letter with its accent mark not split", QString(252, QLatin1Char('a')),
+         QStringLiteral("e\u0301e\u0301"), true, QString(252, QLatin1Char('a')) + QStringLiteral("e\u0301"), 1},
     };
     TextPalette &p = textPalette();
     p.show();
@@ -82,7 +90,8 @@ TEST_F(PaletteTest, EntryRefusesTextPastTheLimitAndSaysSo) {
 
 // A six-line venue note, written through Edit > Add Text as a user writes it: typed key by key
 // with Return between the lines, pasted with the entry's own Ctrl+V, or dropped on it. Past 255
-// bytes the user is told, the entry keeps what fits, and the block placed holds all the entry shows.
+// bytes the user is told, the entry keeps every letter that fits, and the block placed holds all
+// the entry shows.
 TEST_F(PaletteTest, AVenueNotePastTheLimitIsStoppedWithASign) {
     const QStringList lines{QStringLiteral("Venue: The Old Corn Exchange, Market Square, Little Hampton"),
                             QStringLiteral("Load in from 14:00 by the rear dock; lift to the stage level."),
@@ -139,11 +148,9 @@ TEST_F(PaletteTest, AVenueNotePastTheLimitIsStoppedWithASign) {
         const QString kept = p->textplace1->toPlainText();
         EXPECT_GE(dialogs.shown.count(kLimitMessage), 1) << "the user is told the note is full";
         EXPECT_LE(bytes(kept), TextPalette::kMaxTextBytes);
-        EXPECT_TRUE(note.startsWith(kept) || kept.isEmpty()) << kept.toStdString();
-        if (std::string_view(path.what) == "typed") {
-            // Every letter that fits was taken: the next one would pass the limit.
-            EXPECT_GT(bytes(note.left(kept.size() + 1)), TextPalette::kMaxTextBytes);
-        }
+        EXPECT_TRUE(note.startsWith(kept)) << kept.toStdString();
+        // Every letter that fits was taken, however it came: the next one would pass the limit.
+        EXPECT_GT(bytes(note.left(kept.size() + 1)), TextPalette::kMaxTextBytes);
         if (!kept.isEmpty()) {
             p->acceptButton->click();
             click(w->stageCanvas, {300, 200});
