@@ -114,11 +114,13 @@ EnableOutcome stageWindowEnabling(const EnableState &s) {
     }
     if (s.drawing) {
         // A press on the stage draws now: no insert item may arm a picture for it, whether
-        // its enabling comes from here, from the menu table or from its own enabler.
+        // its enabling comes from here, from the menu table or from its own enabler; nor may
+        // Add Text, which enables itself, arm a text block.
         for (const InsertRow &row : insertRows())
             r.ops.push_back({row.menu_item, false});
         for (const QString &n : catalogueEnableItems())
             r.ops.push_back({n, false});
+        o.off({"EditAddText"});
     }
     editBlock(s, r);
     return r;

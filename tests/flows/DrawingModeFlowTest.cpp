@@ -6,11 +6,14 @@
 #include "menus/CommandDispatch.h"
 
 #include "palettes/DrawingPalette.h"
+#include "palettes/TextPalette.h"
+#include "palettes/TextPaletteEntry.h"
 
 #include <QPointer>
 #include <functional>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 class DrawingModeFlow : public FlowFixture {
   protected:
@@ -229,4 +232,37 @@ TEST_F(DrawingModeFlow, AClickThatDrawsNothingLeavesThePlotAsSaved) {
         EXPECT_EQ(shapes(), 1);
         EXPECT_FALSE(PlotState::changed());
     }
+}
+
+// While the stage draws, Edit > Add Text is off, from the menu and from its key, and nothing is
+// armed for a press that draws; once drawing mode ends it arms a text block that a click places.
+TEST_F(DrawingModeFlow, AddTextIsOffWhileTheStageDraws) {
+    drawALine();
+    EXPECT_FALSE(choose(QStringLiteral("EditAddText")));
+    stage().activateWindow();
+    stage().drawingLayer->setFocus();
+    settle();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(TextPalette::existing(), nullptr) << "the key does not open the text palette";
+    EXPECT_FALSE(G.placing_note());
+    const std::size_t items = Plot::current().items.size();
+    const int before = shapes();
+    drag({100, 140}, {300, 160});
+    EXPECT_EQ(shapes(), before + 1) << "a press in drawing mode draws";
+    EXPECT_EQ(Plot::current().items.size(), items);
+
+    DrawingPalette::existing()->donebutton->click();
+    settle();
+    expectOutOfDrawingMode();
+    ASSERT_TRUE(choose(QStringLiteral("EditAddText")));
+    TextPalette *palette = TextPalette::existing();
+    ASSERT_NE(palette, nullptr);
+    QTest::keyClicks(palette->textplace1, QStringLiteral("FOH"));
+    palette->acceptButton->click();
+    settle();
+    drag({400, 200}, {400, 200});
+    ASSERT_EQ(Plot::current().items.size(), items + 1);
+    EXPECT_TRUE(Plot::current().items.back()->note);
+    EXPECT_EQ(Plot::current().items.back()->message, QStringLiteral("FOH"));
 }

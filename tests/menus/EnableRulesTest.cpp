@@ -84,7 +84,8 @@ TEST(EnableRules, CurtainAndWindowState) {
         s.that_stage = c.thatStage;
         const bool block = !c.drawing && !c.rotate;
         const Want blockOn = block ? On : Untouched;
-        // In draw mode every insert item is off alike, those that enable themselves too.
+        // In draw mode every insert item is off alike, those that enable themselves too, and so
+        // is Add Text.
         const Want insert = c.drawing ? Off : blockOn;
         const Want selfEnabled = c.drawing ? Off : Untouched;
         expectItems(stageWindowEnabling(s),
@@ -93,7 +94,7 @@ TEST(EnableRules, CurtainAndWindowState) {
                      {"windowInputList", blockOn}, {"KeysUprightPiano", insert}, {"BoomCenter", insert},
                      {"WindowText", insert}, {"GuitarsOud", insert}, {"ElectricDropUK4", insert},
                      {"PeopleKeyboardist", selfEnabled}, {"BigBandWithout", selfEnabled},
-                     {"BigBandwithChair", selfEnabled}, {"EditPaste", Untouched}, {"StairsUnlock", Untouched}},
+                     {"BigBandwithChair", selfEnabled}, {"EditAddText", selfEnabled}, {"EditPaste", Untouched}, {"StairsUnlock", Untouched}},
                     c.name);
     }
 }
