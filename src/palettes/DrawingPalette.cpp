@@ -235,10 +235,14 @@ void DrawingPalette::leaveDrawingMode() {
 
 void DrawingPalette::Event_Open() {
     if (StageView *stage = StageView::existing()) {
-        // Right edge 10 pixels left of the stage window, level with its top, kept on the screen.
+        // Right edge 10 pixels left of the stage window, level with its top, kept on the screen;
+        // where that would cover the stage's menu bar (a stage at the screen's left edge) or
+        // another palette, clear of them.
         const QRect frame = stage->widget().frameGeometry();
-        move(frame.left() - (width() + 10), frame.top());
-        WindowPlacement::keepOnScreen(*this);
+        const QMargins margins = WindowPlacement::frameMargins(*this);
+        WindowPlacement::placeClearOf(
+            *this, QPoint(frame.left() - (width() + 10) + margins.left(), frame.top() + margins.top()),
+            WindowPlacement::othersAround(stage->widget(), *this));
     }
     setUnitTexts();
     showStageStep(false);

@@ -1,11 +1,12 @@
 // The palettes open clear of the stage window's menu bar and of each other's buttons, on the
-// screen the stage is on: the text palette below the menu bar, the input lists beside the
-// load-in palette rather than over its Write button.
+// screen the stage is on: the text and drawing palettes below the menu bar, the input lists
+// beside the load-in palette rather than over its Write button.
 #include "FlowFixture.h"
 
 #include "inputlist/InputListWindow.h"
 #include "inputlist/GridListWindow.h"
 #include "insert/LoadInWindow.h"
+#include "palettes/DrawingPalette.h"
 #include "palettes/TextPalette.h"
 #include "platform/WindowPlacement.h"
 #include "plot/Plot.h"
@@ -53,6 +54,16 @@ TEST_F(PalettesClearFlow, TheTextPaletteOpensBelowTheStagesMenuBar) {
     const QRect bar = WindowPlacement::menuBarOnScreen(stage());
     ASSERT_FALSE(bar.isEmpty());
     expectClear(TextPalette::existing(), bar, "the menu bar");
+}
+
+// Left of the stage is off the screen: the drawing palette opens on it, clear of the menu bar.
+TEST_F(PalettesClearFlow, TheDrawingPaletteOpensClearOfTheStagesMenuBar) {
+    stageAtTheScreensLeft();
+    ASSERT_TRUE(choose("WindowDrawWindow"));
+    settle();
+    const QRect bar = WindowPlacement::menuBarOnScreen(stage());
+    ASSERT_FALSE(bar.isEmpty());
+    expectClear(DrawingPalette::existing(), bar, "the menu bar");
 }
 
 TEST_F(PalettesClearFlow, TheInputListsOpenClearOfTheLoadInPalettesWriteButton) {
