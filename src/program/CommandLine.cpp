@@ -116,15 +116,22 @@ std::optional<int> answerOnTerminal(int argc, char **argv) {
                                  QStringLiteral("Plot documents (.bnx) to open; each after the "
                                                 "first opens in a copy of the program of its own."),
                                  QStringLiteral("[files...]"));
-    const QString usage = QStringLiteral("Usage: bandlayouter [options] [files...]\n"
-                                         "Try \"bandlayouter --help\" for the options.\n");
+    const QString name = QStringLiteral("bandlayouter");
+    const QString usage = QStringLiteral("Usage: %1 [options] [files...]\n"
+                                         "Try \"%1 --help\" for the options.\n")
+                              .arg(name);
     if (!parser.parse(own)) {
         std::fprintf(stderr, "bandlayouter: %s\n%s", qPrintable(parser.errorText()), qPrintable(usage));
         return 2;
     }
     // Qt's parser offers --help-all too, for its own options as well: the same answer here.
+    // Its usage line names the program as it is called, not the path it was started from.
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
-        std::fputs(qPrintable(parser.helpText()), stdout);
+        QString text = parser.helpText();
+        const QString started = QStringLiteral("Usage: ") + QCoreApplication::arguments().constFirst();
+        if (text.startsWith(started))
+            text.replace(0, started.size(), QStringLiteral("Usage: ") + name);
+        std::fputs(qPrintable(text), stdout);
         return 0;
     }
     if (parser.isSet(version)) {

@@ -31,6 +31,12 @@ check() {
 check 0 "--version" out --help
 check 0 "Usage:" out -h
 check 0 "[files...]" out --help
+# The usage line names the program, not the path it was started from.
+check 0 "Usage: bandlayouter [options] [files...]" out --help
+check 0 "Usage: bandlayouter [options] [files...]" out --help-all
+if grep -qF -- "$bin" "$tmp/out"; then
+  echo "FAIL: --help-all printed the program's path:"; cat "$tmp/out"; failed=1
+fi
 check 0 "Bandlayouter 2.9.8.2" out --version
 check 0 "--version" out --help-all
 # The toolkit's own options are left to it, also in front of the question.
