@@ -209,8 +209,8 @@ void showChanged(QWidget &w, bool atSaved) {
         history().markClean();
     if (w.isWindowModified() != isChanged) {
         w.setWindowModified(isChanged);
-        if (program().markerChanged)
-            program().markerChanged();
+        if (program().enableAnew)
+            program().enableAnew();
     }
 }
 
@@ -308,6 +308,11 @@ void settle() {
         seenNow(std::move(now), *w);
         s.seen.pushes = history().pushes();
         s.seen.moves = history().moves();
+        // A step recorded here, after the input that ended the action, leaves nothing to redo:
+        // a pass of the menus asked for by that input may have run before it (a screen reader
+        // reads the items' states without opening a menu).
+        if (program().enableAnew)
+            program().enableAnew();
     } else {
         s.seen.pushes = pushes;
         s.seenAt = s.epoch;

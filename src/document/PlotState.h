@@ -38,12 +38,12 @@ void connectHistory(StageHistory history);
 
 // What the count asks of the program: whether it runs (no plot is counted before it starts or
 // after it ends), whether a command is under way (its end settles), and what follows a change
-// of the title's unsaved marker (the menus are enabled anew). The program connects it when it
-// starts; unconnected, nothing is counted.
+// of the title's unsaved marker or a step recorded (the menus, Undo and Redo among them, are
+// enabled anew). The program connects it when it starts; unconnected, nothing is counted.
 struct ProgramState {
     std::function<bool()> running;
     std::function<bool()> commandRunning;
-    std::function<void()> markerChanged;
+    std::function<void()> enableAnew;
 };
 void connectProgram(ProgramState program);
 

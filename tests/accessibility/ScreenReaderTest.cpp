@@ -16,7 +16,9 @@
 #include "inputlist/InputListWindow.h"
 #include "insert/LoadInWindow.h"
 #include "menus/MenuBar.h"
+#include "palettes/DrawingPalette.h"
 #include "palettes/TextPalette.h"
+#include "plot/EditHistory.h"
 #include "palettes/TextPaletteEntry.h"
 #include "platform/Announce.h"
 #include "platform/CanvasControl.h"
@@ -836,6 +838,55 @@ TEST_F(ScreenReader, MenuStatesFollowEveryKeyWhileAReaderListens) {
         EXPECT_FALSE(isOn(QStringLiteral("Cut")));
         EXPECT_FALSE(isOn(QStringLiteral("Copy")));
         EXPECT_TRUE(isOn(QStringLiteral("Undo")));
+    }
+}
+
+// A shape drawn is a step of the plot's history, recorded once the release has ended it: Redo
+// then has nothing to bring back, and the reader finds it off, also where the pointer came to
+// rest over the input-list band and a pass of the menus was already on its way from the press.
+TEST_F(ScreenReader, RedoReadsOffAfterAShapeIsDrawn) {
+    placeUpright(QPoint(500, 200));
+    placeUpright(QPoint(300, 200));
+    stageInFront();
+    ASSERT_TRUE(choose("EditUndo"));
+    ASSERT_TRUE(choose("WindowDrawWindow"));
+    DrawingPalette::existing()->RadioRectangle->click();
+    QWidget *layer = stage().drawingLayer;
+    QAccessibleInterface *edit = reader(MenuBar::instance().byName(QStringLiteral("EditMenu"))->menu());
+    ASSERT_NE(edit, nullptr);
+    const auto redoOn = [edit] {
+        for (int i = 0; i < edit->childCount(); ++i)
+            if (QAccessibleInterface *item = edit->child(i); item && item->text(QAccessible::Name) == "Redo")
+                return !item->state().disabled;
+        ADD_FAILURE() << "no item Redo";
+        return false;
+    };
+    const int bandTop = stage().stageCanvas->height() - Plot::current().bandHeight();
+    const struct {
+        const char *name;
+        QPoint to;
+    } cases[] = {
+        {"a rectangle on the stage", {200, 150}},
+        {"a rectangle released over the band", {220, bandTop + 20}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(EditHistory::current().canRedo());
+        // The stage has the keys: the press hands them to the drawing layer.
+        stageInFront();
+        const std::size_t shapes = stage().plot.drawing.shapes.size();
+        const QPoint from(100, 100);
+        QTest::mousePress(layer, Qt::LeftButton, {}, from);
+        QTest::mouseMove(layer, (from + c.to) / 2);
+        QTest::mouseMove(layer, c.to);
+        QTest::mouseRelease(layer, Qt::LeftButton, {}, c.to);
+        settle();
+        ASSERT_EQ(stage().plot.drawing.shapes.size(), shapes + 1);
+        EXPECT_FALSE(EditHistory::current().canRedo());
+        EXPECT_FALSE(redoOn()) << "Redo reads as the menus show it";
+        // The shape taken back: Redo has it to bring back again.
+        ASSERT_TRUE(choose("EditUndo"));
+        EXPECT_TRUE(redoOn());
     }
 }
 
