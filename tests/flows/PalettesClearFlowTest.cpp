@@ -47,23 +47,27 @@ class PalettesClearFlow : public FlowFixture {
     }
 };
 
-TEST_F(PalettesClearFlow, TheTextPaletteOpensBelowTheStagesMenuBar) {
+// Left of the stage is off the screen: the text palette opens at the screen's left edge, the
+// drawing palette left of the stage; each clear of the menu bar.
+TEST_F(PalettesClearFlow, TheTextAndDrawingPalettesOpenClearOfTheStagesMenuBar) {
     stageAtTheScreensLeft();
-    ASSERT_TRUE(choose("WindowText"));
-    settle();
-    const QRect bar = WindowPlacement::menuBarOnScreen(stage());
-    ASSERT_FALSE(bar.isEmpty());
-    expectClear(TextPalette::existing(), bar, "the menu bar");
-}
-
-// Left of the stage is off the screen: the drawing palette opens on it, clear of the menu bar.
-TEST_F(PalettesClearFlow, TheDrawingPaletteOpensClearOfTheStagesMenuBar) {
-    stageAtTheScreensLeft();
-    ASSERT_TRUE(choose("WindowDrawWindow"));
-    settle();
-    const QRect bar = WindowPlacement::menuBarOnScreen(stage());
-    ASSERT_FALSE(bar.isEmpty());
-    expectClear(DrawingPalette::existing(), bar, "the menu bar");
+    const struct {
+        const char *item;
+        QWidget *(*palette)();
+    } cases[] = {
+        {"WindowText", [] { return static_cast<QWidget *>(TextPalette::existing()); }},
+        {"WindowDrawWindow", [] { return static_cast<QWidget *>(DrawingPalette::existing()); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.item);
+        ASSERT_TRUE(choose(c.item));
+        settle();
+        const QRect bar = WindowPlacement::menuBarOnScreen(stage());
+        ASSERT_FALSE(bar.isEmpty());
+        expectClear(c.palette(), bar, "the menu bar");
+        ASSERT_TRUE(choose(c.item)); // put away again
+        settle();
+    }
 }
 
 TEST_F(PalettesClearFlow, TheInputListsOpenClearOfTheLoadInPalettesWriteButton) {

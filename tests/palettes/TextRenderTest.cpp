@@ -39,6 +39,19 @@ TextStyle style(double size = 12, bool bold = false, QColor color = Qt::black, i
     s.alignment = alignment;
     return s;
 }
+
+// A title longer than the palette's entry is wide.
+const QString kTitle = QStringLiteral("The Midnight Ramblers - Spring Tour 2027 - Main Stage Plot");
+
+// How tall one line of 18-point text is, and how far apart two lines stand.
+struct LineHeights {
+    int one;
+    int spacing;
+};
+LineHeights lineHeights() {
+    const int one = renderTextBlock(QStringLiteral("Ly"), style(18)).height();
+    return {one, renderTextBlock(QStringLiteral("Ly\nLy"), style(18)).height() - one};
+}
 } // namespace
 
 TEST(TextRender, PictureIsCroppedToTheInkAndDrawsWhiteTransparent) {
@@ -116,9 +129,8 @@ TEST(TextRender, OneLineIsTheSamePictureUnderEveryAlignment) {
 // Without a width the block keeps the lines the user typed, however long or many: none is
 // wrapped and none is left out.
 TEST(TextRender, EveryLineIsKeptAsTyped) {
-    const QString title = QStringLiteral("The Midnight Ramblers - Spring Tour 2027 - Main Stage Plot");
-    const int one = renderTextBlock(QStringLiteral("Ly"), style(18)).height();
-    const int spacing = renderTextBlock(QStringLiteral("Ly\nLy"), style(18)).height() - one;
+    const QString &title = kTitle;
+    const auto [one, spacing] = lineHeights();
     ASSERT_GT(spacing, 10);
     struct Case {
         const char *name;
@@ -146,10 +158,9 @@ TEST(TextRender, EveryLineIsKeptAsTyped) {
 // Within the entry's width a line too long for it wraps there, as the entry shows it, and no line
 // is left out below the entry's height; a block whose lines fit is the picture it always was.
 TEST(TextRender, ALineLongerThanTheWidthWrapsWithinIt) {
-    const QString title = QStringLiteral("The Midnight Ramblers - Spring Tour 2027 - Main Stage Plot");
+    const QString &title = kTitle;
     const int width = 282;
-    const int one = renderTextBlock(QStringLiteral("Ly"), style(18)).height();
-    const int spacing = renderTextBlock(QStringLiteral("Ly\nLy"), style(18)).height() - one;
+    const auto [one, spacing] = lineHeights();
     struct Case {
         const char *name;
         QString text;
