@@ -289,7 +289,13 @@ void StageApply::floor() {
     if (width != view_.canvasSize().width() || height != view_.canvasSize().height())
         setCanvasSize(width, height);
     const int curtainH = Curtain::height();
-    if (plot_.hasCurtain) {
+    if (plot_.hasCurtain && read_.has.bareFloor) {
+        // The floor as it was before its dressing was drawn on: a dressing laid anew covers
+        // nothing of the old one.
+        plot_.floorWithCurtain = floorPic;
+        plot_.floor = p.floor;
+    } else if (plot_.hasCurtain) {
+        // A plot saved before the floor was kept apart: the floor is cut out of the dressed one.
         plot_.floorWithCurtain = floorPic;
         const int cutW = floorPic.width() - 2 * Curtain::kWingWidth;
         const int cutH = floorPic.height() - curtainH;

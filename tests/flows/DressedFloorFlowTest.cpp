@@ -68,3 +68,57 @@ TEST_F(DressedFloorFlow, AFloorWithCurtainWingsAndLegsOpensUnchangedAndSavesTheS
         ++n;
     }
 }
+
+// A plot dressed, saved and opened again, then dressed otherwise: the floor shows what the same
+// commands show on a plot never saved. The old legs, the grand drape and the wings' edges are
+// no part of the floor the new dressing is laid on, and a Save keeps the floor as shown.
+TEST_F(DressedFloorFlow, ADressingChangedAfterOpeningLeavesNothingOfTheOldOne) {
+    const std::vector<const char *> dressing = {"CurtainBackdrop", "CurtainWings", "Legsfour"};
+    const struct Case {
+        const char *what;
+        std::vector<const char *> after;
+    } cases[] = {
+        {"three legs for four", {"LegsThree"}},
+        {"wings and legs taken off", {"CurtainWings"}},
+        {"three legs, taken back and done again", {"LegsThree", "EditUndo", "EditRedo"}},
+        {"the curtain raised and let down again", {"CurtainWings", "CurtainBackdrop", "CurtainBackdrop"}},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        // The same commands on a plot never saved.
+        newPlot();
+        createFloor("20", "12");
+        for (const char *command : dressing)
+            ASSERT_TRUE(choose(QString::fromLatin1(command)));
+        for (const char *command : c.after)
+            ASSERT_TRUE(choose(QString::fromLatin1(command)));
+        settle();
+        const QImage straight = stage().plot.floorShown().image();
+
+        newPlot();
+        createFloor("20", "12");
+        for (const char *command : dressing)
+            ASSERT_TRUE(choose(QString::fromLatin1(command)));
+        const QString file = path(QStringLiteral("Redressed-%1.bnx").arg(n));
+        saveAs(dialogs, file);
+        newPlot();
+        open(dialogs, file);
+        ASSERT_TRUE(QTest::qWaitFor([] { return stage().timers.wings->Mode() == 0; }, 5000));
+        settle();
+        for (const char *command : c.after)
+            ASSERT_TRUE(choose(QString::fromLatin1(command)));
+        settle();
+        EXPECT_EQ(pixelsApart(stage().plot.floorShown().image(), straight), 0);
+
+        // What Save stores opens as it was shown.
+        const QString again = path(QStringLiteral("Redressed-%1-again.bnx").arg(n));
+        saveAs(dialogs, again);
+        newPlot();
+        open(dialogs, again);
+        ASSERT_TRUE(QTest::qWaitFor([] { return stage().timers.wings->Mode() == 0; }, 5000));
+        settle();
+        EXPECT_EQ(pixelsApart(stage().plot.floorShown().image(), straight), 0);
+        ++n;
+    }
+}

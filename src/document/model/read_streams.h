@@ -47,6 +47,7 @@ struct ReadFlags {
     bool pages = false; // the grid pages were read (sub-columns, list on)
     bool thestage = false;
     bool stagePicture = false; // the floor picture decoded
+    bool bareFloor = false;    // the floor without its dressing, kept beside a dressed one, decoded
     bool gridfile = false;
     bool printgrid = false;
     bool show = false;
