@@ -573,3 +573,38 @@ TEST_F(FloorsAndLibraryFlow, CurtainAdjustIsOfferedOnlyWithACurtain) {
     EXPECT_FALSE(menuItem("CurtainAdjust")->action()->isChecked());
     EXPECT_FALSE(enabled("CurtainAdjust"));
 }
+
+// Stairs set on the stage before it has a floor stay where they were when a floor comes, and
+// from then on keep their place on that floor: as the curtain is let down over it, after a
+// reopen and a resize.
+TEST_F(FloorsAndLibraryFlow, StairsSetBeforeTheFloorStayWhereTheyWere) {
+    StageWindow &w = stage();
+    w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    ASSERT_TRUE(choose("StairsRecessed"));
+    const int h = G.pick_pic.height(), wd = G.pick_pic.width();
+    clickStage(QPoint(21 * 18 + wd / 2, 6 * 18 + h / 2));
+    ASSERT_FALSE(Plot::current().items.empty());
+    const InstrumentPtr stair = Plot::current().items.back();
+    ASSERT_TRUE(stair->stair);
+    const QPoint at(stair->left, stair->top);
+
+    createFloor("30", "20");
+    EXPECT_EQ(QPoint(stair->left, stair->top), at) << "the floor laid";
+    const QPoint offset = at - floorFrontLeft();
+    // The curtain composed above the floor moves the floor down, and the stairs with it.
+    ASSERT_TRUE(choose("CurtainBackdrop"));
+    settle();
+    EXPECT_EQ(QPoint(stair->left, stair->top) - floorFrontLeft(), offset) << "the curtain let down";
+
+    const QString file = path(QStringLiteral("StairsFirst.bnx"));
+    saveAs(dialogs, file);
+    newPlot();
+    open(dialogs, file);
+    ASSERT_FALSE(Plot::current().items.empty());
+    const InstrumentPtr reopened = Plot::current().items.back();
+    ASSERT_TRUE(reopened->stair);
+    EXPECT_EQ(QPoint(reopened->left, reopened->top) - floorFrontLeft(), offset) << "after a reopen";
+    stage().resize(stage().width() + 180, stage().height());
+    settle();
+    EXPECT_EQ(QPoint(reopened->left, reopened->top) - floorFrontLeft(), offset) << "resized after the reopen";
+}
