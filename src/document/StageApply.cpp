@@ -139,6 +139,7 @@ void StageApply::run() {
     floor();
     gridAndTitle();
     stageSize();
+    floorSize();
 }
 
 void StageApply::windowAndItems() {
@@ -391,6 +392,17 @@ void StageApply::stageSize() {
         return;
     plot_.userSizeText = StageArea::labelText(width, depth, metric);
     view_.do_usersize();
+}
+
+// A floor whose size the plot does not keep (its size was not shown when it was saved) has the
+// size its picture measures at the plot's scale, at which every floor is made, in the units in
+// force: the label shows the floor's size, as it does in the plot the floor was made in.
+void StageApply::floorSize() {
+    if (!plot_.hasFloor || plot_.floor.isNull() || !plot_.floorSizeWidth.isEmpty())
+        return;
+    plot_.floorSizeWidth = StageArea::unitsOfPixels(plot_.floor.width(), G.metric);
+    plot_.floorSizeDepth = StageArea::unitsOfPixels(plot_.floor.height(), G.metric);
+    plot_.floorSizeMetric = G.metric;
 }
 
 } // namespace Doc

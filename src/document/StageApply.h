@@ -49,6 +49,7 @@ class StageApply {
     void floor();
     void gridAndTitle();
     void stageSize();
+    void floorSize();
     void setCanvasSize(int width, int height);
 
     StageView &view_;

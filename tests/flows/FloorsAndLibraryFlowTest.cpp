@@ -608,3 +608,46 @@ TEST_F(FloorsAndLibraryFlow, StairsSetBeforeTheFloorStayWhereTheyWere) {
     settle();
     EXPECT_EQ(QPoint(reopened->left, reopened->top) - floorFrontLeft(), offset) << "resized after the reopen";
 }
+
+// A floor plot saved without its size shown, opened again and its size then shown: the label
+// says the floor's own size, as it does on the plot the floor was made in, not the stage's.
+TEST_F(FloorsAndLibraryFlow, AReopenedFloorIsLabelledWithItsOwnSize) {
+    const struct Case {
+        const char *what;
+        bool metric;
+        bool curtain;
+        const char *width, *depth;
+        const char *label;
+    } cases[] = {
+        {"feet", false, false, "30", "20", "Stage area: 30' X 20'"},
+        {"feet, curtain down", false, true, "30", "20", "Stage area: 30' X 20'"},
+        {"half feet, shown in whole feet", false, false, "24.5", "12", "Stage area: 25' X 12'"},
+        {"metres", true, false, "9", "6", "Stage area: 9m. X 6m."},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        preferences([&c](PrefsWindow &p) {
+            (c.metric ? p.buttonMetric : p.buttonUS)->click();
+            if (p.CheckBoxShow->isChecked())
+                p.CheckBoxShow->click();
+        });
+        newPlot();
+        createFloor(c.width, c.depth);
+        if (c.curtain) {
+            ASSERT_TRUE(choose("CurtainBackdrop"));
+        }
+        showSize();
+        EXPECT_EQ(stage().sizeLabelControl->text(), QString::fromLatin1(c.label)) << "the plot it was made in";
+        preferences([](PrefsWindow &p) {
+            if (p.CheckBoxShow->isChecked())
+                p.CheckBoxShow->click();
+        });
+        const QString file = path(QStringLiteral("Labelled-%1.bnx").arg(n++));
+        saveAs(dialogs, file);
+        newPlot();
+        open(dialogs, file);
+        showSize();
+        EXPECT_EQ(stage().sizeLabelControl->text(), QString::fromLatin1(c.label)) << "opened again";
+    }
+}
