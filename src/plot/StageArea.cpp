@@ -63,14 +63,14 @@ QString labelText(const QString &width, const QString &depth, bool metric) {
 
 QPoint labelPlace(QRect label, QRect floor, QSize edges) {
     constexpr int kClear = 2; // between the frame and the label's box
-    if (floor.isEmpty() || !label.intersects(floor))
+    if (floor.isEmpty())
         return label.topLeft();
     const int side = edges.width() + kClear;
     const QRect inside = floor.adjusted(side, kClear, -side, -(edges.height() + kClear));
-    if (inside.contains(label) || inside.width() < label.width() || inside.height() < label.height())
+    if (inside.width() < label.width() || inside.height() < label.height())
         return label.topLeft();
     return {std::clamp(label.x(), inside.left(), inside.right() + 1 - label.width()),
-            std::clamp(label.y(), inside.top(), inside.bottom() + 1 - label.height())};
+            inside.bottom() + 1 - label.height()};
 }
 
 } // namespace StageArea
