@@ -102,6 +102,24 @@ QStringList labelsOfItems(const std::vector<InstrumentPtr> &items) {
     return labels;
 }
 
+// Whether `cut`, a floor cut out of its dressing, is `built` wherever the dressing leaves the
+// floor bare: everywhere but the two bands at its sides that the legs strips reach into.
+bool isUnderDressing(const Picture &cut, const Picture &built) {
+    const int band = Dressing::kLegsWidth - Curtain::kWingWidth;
+    if (built.isNull() || cut.width() != built.width() || cut.height() != built.height() ||
+        cut.width() <= 2 * band)
+        return false;
+    const QImage a = cut.image().convertToFormat(QImage::Format_RGB32);
+    const QImage b = built.image().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *rowA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *rowB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        if (!std::equal(rowA + band, rowA + a.width() - band, rowB + band))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QSize StageApply::clampedCanvasSize(int width, int height, QSize screen) {
@@ -304,6 +322,12 @@ void StageApply::floor() {
         plot_.floor = cutW > 0 && cutH > 0
                           ? Picture(floorPic.image().copy(Curtain::kWingWidth, curtainH, cutW, cutH), 0)
                           : floorPic;
+        // A floor Stage > Create built is the same floor built again at its size: the legs
+        // strips drawn into its sides are no part of it.
+        if (cutW > 0 && cutH > 0 && settings_.builtFloor) {
+            if (Picture built = settings_.builtFloor(QSize(cutW, cutH)); isUnderDressing(plot_.floor, built))
+                plot_.floor = built;
+        }
     } else {
         plot_.floor = floorPic;
     }

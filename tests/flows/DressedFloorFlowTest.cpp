@@ -5,6 +5,7 @@
 #include "document/PlotState.h"
 
 #include <QFile>
+#include <sqlite3.h>
 #include <QTest>
 
 namespace {
@@ -25,6 +26,15 @@ qint64 pixelsApart(const QImage &a, const QImage &b) {
 QByteArray bytesOf(const QString &file) {
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The file as a save that kept no bare floor beside the dressed one wrote it.
+void dropBareFloor(const QString &file) {
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "DELETE FROM streams WHERE name = 'barefloor'", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_changes(db), 1);
+    sqlite3_close(db);
 }
 
 } // namespace
@@ -121,4 +131,32 @@ TEST_F(DressedFloorFlow, ADressingChangedAfterOpeningLeavesNothingOfTheOldOne) {
         EXPECT_EQ(pixelsApart(stage().plot.floorShown().image(), straight), 0);
         ++n;
     }
+}
+
+// A plot saved before the bare floor was kept beside the dressed one: a floor Stage > Create
+// built is built again under its dressing, so a new dressing leaves nothing of the old one.
+TEST_F(DressedFloorFlow, ABuiltFloorSavedWithoutItsBareFloorIsBuiltAgainUnderItsDressing) {
+    const std::vector<const char *> dressing = {"CurtainBackdrop", "CurtainWings", "Legsfour"};
+    createFloor("20", "12");
+    for (const char *command : dressing)
+        ASSERT_TRUE(choose(QString::fromLatin1(command)));
+    ASSERT_TRUE(choose("LegsThree"));
+    settle();
+    const QImage straight = stage().plot.floorShown().image();
+
+    newPlot();
+    createFloor("20", "12");
+    for (const char *command : dressing)
+        ASSERT_TRUE(choose(QString::fromLatin1(command)));
+    const QString file = path(QStringLiteral("Older.bnx"));
+    saveAs(dialogs, file);
+    newPlot();
+    ASSERT_NO_FATAL_FAILURE(dropBareFloor(file));
+    open(dialogs, file);
+    ASSERT_TRUE(QTest::qWaitFor([] { return stage().timers.wings->Mode() == 0; }, 5000));
+    settle();
+    EXPECT_FALSE(PlotState::changed()) << "nothing was done to the plot opened";
+    ASSERT_TRUE(choose("LegsThree"));
+    settle();
+    EXPECT_EQ(pixelsApart(stage().plot.floorShown().image(), straight), 0);
 }
