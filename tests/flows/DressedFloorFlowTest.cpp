@@ -39,7 +39,25 @@ void dropBareFloor(const QString &file) {
 
 } // namespace
 
-class DressedFloorFlow : public FloorFlowFixture {};
+class DressedFloorFlow : public FloorFlowFixture {
+  protected:
+    // A 20 x 12 ft floor on a new plot, with the commands `dressing` then `after` chosen.
+    void dressedFloor(const std::vector<const char *> &dressing, const std::vector<const char *> &after = {}) {
+        newPlot();
+        createFloor("20", "12");
+        for (const std::vector<const char *> *commands : {&dressing, &after})
+            for (const char *command : *commands)
+                ASSERT_TRUE(choose(QString::fromLatin1(command)));
+        settle();
+    }
+    // The plot in `file` opened on a new plot, its wings hung.
+    void reopen(const QString &file) {
+        newPlot();
+        open(dialogs, file);
+        ASSERT_TRUE(QTest::qWaitFor([] { return stage().timers.wings->Mode() == 0; }, 5000));
+        settle();
+    }
+};
 
 // Saved, opened again and saved with File > Save As, round after round: the plot opens not
 // changed, the dressing is not drawn over the floor a second time, and every file is the same,
@@ -97,25 +115,13 @@ TEST_F(DressedFloorFlow, ADressingChangedAfterOpeningLeavesNothingOfTheOldOne) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         // The same commands on a plot never saved.
-        newPlot();
-        createFloor("20", "12");
-        for (const char *command : dressing)
-            ASSERT_TRUE(choose(QString::fromLatin1(command)));
-        for (const char *command : c.after)
-            ASSERT_TRUE(choose(QString::fromLatin1(command)));
-        settle();
+        ASSERT_NO_FATAL_FAILURE(dressedFloor(dressing, c.after));
         const QImage straight = stage().plot.floorShown().image();
 
-        newPlot();
-        createFloor("20", "12");
-        for (const char *command : dressing)
-            ASSERT_TRUE(choose(QString::fromLatin1(command)));
+        ASSERT_NO_FATAL_FAILURE(dressedFloor(dressing));
         const QString file = path(QStringLiteral("Redressed-%1.bnx").arg(n));
         saveAs(dialogs, file);
-        newPlot();
-        open(dialogs, file);
-        ASSERT_TRUE(QTest::qWaitFor([] { return stage().timers.wings->Mode() == 0; }, 5000));
-        settle();
+        ASSERT_NO_FATAL_FAILURE(reopen(file));
         for (const char *command : c.after)
             ASSERT_TRUE(choose(QString::fromLatin1(command)));
         settle();
@@ -124,10 +130,7 @@ TEST_F(DressedFloorFlow, ADressingChangedAfterOpeningLeavesNothingOfTheOldOne) {
         // What Save stores opens as it was shown.
         const QString again = path(QStringLiteral("Redressed-%1-again.bnx").arg(n));
         saveAs(dialogs, again);
-        newPlot();
-        open(dialogs, again);
-        ASSERT_TRUE(QTest::qWaitFor([] { return stage().timers.wings->Mode() == 0; }, 5000));
-        settle();
+        ASSERT_NO_FATAL_FAILURE(reopen(again));
         EXPECT_EQ(pixelsApart(stage().plot.floorShown().image(), straight), 0);
         ++n;
     }
@@ -137,24 +140,14 @@ TEST_F(DressedFloorFlow, ADressingChangedAfterOpeningLeavesNothingOfTheOldOne) {
 // built is built again under its dressing, so a new dressing leaves nothing of the old one.
 TEST_F(DressedFloorFlow, ABuiltFloorSavedWithoutItsBareFloorIsBuiltAgainUnderItsDressing) {
     const std::vector<const char *> dressing = {"CurtainBackdrop", "CurtainWings", "Legsfour"};
-    createFloor("20", "12");
-    for (const char *command : dressing)
-        ASSERT_TRUE(choose(QString::fromLatin1(command)));
-    ASSERT_TRUE(choose("LegsThree"));
-    settle();
+    ASSERT_NO_FATAL_FAILURE(dressedFloor(dressing, {"LegsThree"}));
     const QImage straight = stage().plot.floorShown().image();
 
-    newPlot();
-    createFloor("20", "12");
-    for (const char *command : dressing)
-        ASSERT_TRUE(choose(QString::fromLatin1(command)));
+    ASSERT_NO_FATAL_FAILURE(dressedFloor(dressing));
     const QString file = path(QStringLiteral("Older.bnx"));
     saveAs(dialogs, file);
-    newPlot();
     ASSERT_NO_FATAL_FAILURE(dropBareFloor(file));
-    open(dialogs, file);
-    ASSERT_TRUE(QTest::qWaitFor([] { return stage().timers.wings->Mode() == 0; }, 5000));
-    settle();
+    ASSERT_NO_FATAL_FAILURE(reopen(file));
     EXPECT_FALSE(PlotState::changed()) << "nothing was done to the plot opened";
     ASSERT_TRUE(choose("LegsThree"));
     settle();

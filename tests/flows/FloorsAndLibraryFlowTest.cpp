@@ -58,6 +58,22 @@ class FloorsAndLibraryFlow : public FloorFlowFixture {
         FAIL() << "no entry " << caption.toStdString();
     }
 
+    // Saved as `name` and opened again, then resized by `widen`: the plot's last item, a stair,
+    // stands `offset` from the floor's front-left corner after each.
+    void stairStaysOnTheFloor(const QString &name, QPoint offset, int widen) {
+        const QString file = path(name);
+        saveAs(dialogs, file);
+        newPlot();
+        open(dialogs, file);
+        ASSERT_FALSE(Plot::current().items.empty());
+        const InstrumentPtr reopened = Plot::current().items.back();
+        ASSERT_TRUE(reopened->stair);
+        EXPECT_EQ(QPoint(reopened->left, reopened->top) - floorFrontLeft(), offset) << "after a reopen";
+        stage().resize(stage().width() + widen, stage().height());
+        settle();
+        EXPECT_EQ(QPoint(reopened->left, reopened->top) - floorFrontLeft(), offset) << "resized after the reopen";
+    }
+
     // The floor as the backdrop shows it: its front line's left end (a 3-pixel black line across
     // the floor's foot), found in the backdrop's pixels.
     static QPoint floorFrontLeft() {
@@ -281,17 +297,7 @@ TEST_F(FloorsAndLibraryFlow, StairsStayOnTheFloorsEdgeAfterAResizeAndAReopen) {
     ASSERT_NE(floorFrontLeft(), front) << "the floor moved";
     EXPECT_EQ(QPoint(stair->left, stair->top) - floorFrontLeft(), offset) << "after a resize";
 
-    const QString file = path(QStringLiteral("Stairs.bnx"));
-    saveAs(dialogs, file);
-    newPlot();
-    open(dialogs, file);
-    ASSERT_FALSE(Plot::current().items.empty());
-    const InstrumentPtr reopened = Plot::current().items.back();
-    ASSERT_TRUE(reopened->stair);
-    EXPECT_EQ(QPoint(reopened->left, reopened->top) - floorFrontLeft(), offset) << "after a reopen";
-    stage().resize(stage().width() - 120, stage().height());
-    settle();
-    EXPECT_EQ(QPoint(reopened->left, reopened->top) - floorFrontLeft(), offset) << "resized after the reopen";
+    stairStaysOnTheFloor(QStringLiteral("Stairs.bnx"), offset, -120);
 }
 
 // Legs 5 with the curtain lowered by its depth handle: saved and opened again, the legs strip is
@@ -596,17 +602,7 @@ TEST_F(FloorsAndLibraryFlow, StairsSetBeforeTheFloorStayWhereTheyWere) {
     settle();
     EXPECT_EQ(QPoint(stair->left, stair->top) - floorFrontLeft(), offset) << "the curtain let down";
 
-    const QString file = path(QStringLiteral("StairsFirst.bnx"));
-    saveAs(dialogs, file);
-    newPlot();
-    open(dialogs, file);
-    ASSERT_FALSE(Plot::current().items.empty());
-    const InstrumentPtr reopened = Plot::current().items.back();
-    ASSERT_TRUE(reopened->stair);
-    EXPECT_EQ(QPoint(reopened->left, reopened->top) - floorFrontLeft(), offset) << "after a reopen";
-    stage().resize(stage().width() + 180, stage().height());
-    settle();
-    EXPECT_EQ(QPoint(reopened->left, reopened->top) - floorFrontLeft(), offset) << "resized after the reopen";
+    stairStaysOnTheFloor(QStringLiteral("StairsFirst.bnx"), offset, 180);
 }
 
 // A floor plot saved without its size shown, opened again and its size then shown: the label
