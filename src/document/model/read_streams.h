@@ -58,7 +58,8 @@ struct ReadFlags {
 struct ReadResult {
     // The plot as the document holds it: its canvas size as stored (the window's may be
     // smaller), its name as stored in nameOnStage, its floor as the stage showed it (floorShown(),
-    // with the curtain drawn on while the curtain was down), its curtain's handles and depth as
+    // with the curtain drawn on while the curtain was down, and then in `floor` the bare floor
+    // kept beside it, when the file has one), its curtain's handles and depth as
     // stored; no curtain or wing pictures, which the stage makes to the sizes below.
     Plot plot;
     ReadFlags has;
