@@ -289,7 +289,6 @@ TEST(FloorUnit, TakenFromAFloorDrawnToScale) {
 // "Show Stage Size" belongs to the plot, as the README says: saved in its file and shown again
 // when it is opened, while a new plot and the program's next run start without the label.
 TEST_F(OneScaleFlowTest, TheStageSizeLabelTravelsWithItsPlot) {
-    ScriptedDialogs dialogs;
     preferences(false, false, true);
     ASSERT_TRUE(stage().sizeLabelControl->isVisible());
     const QString file = path(QStringLiteral("Shown.bnx"));
