@@ -8,6 +8,11 @@
 
 #include <QLabel>
 
+namespace {
+// The label's right edge stands this far in from the stage's.
+constexpr int kFromRight = 7;
+} // namespace
+
 StageSizeLabel::StageSizeLabel(const Plot &plot) : plot_(plot) {}
 
 QLabel *StageSizeLabel::make(QWidget &canvas) {
@@ -30,8 +35,9 @@ void StageSizeLabel::showIfDue() {
         label.setVisible(shown);
 }
 
-// The label sits inside the floor in use along its front, clear of its frame, or, without a
-// floor, just above the band. Moved only when that changes.
+// The label sits inside the floor in use along its front, clear of its frame, as far right as the
+// floor lets it, or, without a floor, just above the band at the stage's right. Moved only when
+// that changes.
 void StageSizeLabel::place() {
     const Plot &plot = plot_;
     const int above = canvas_->height() - plot_.bandHeight() - 20;
@@ -45,8 +51,9 @@ void StageSizeLabel::place() {
                       QSize(plot.floor.width(), plot.floor.height())) &
                 QRect(0, 0, canvas_->width(), canvas_->height() - plot_.bandHeight());
     }
-    const QPoint to =
-        StageArea::labelPlace(QRect(QPoint(label_->x(), above), label_->size()), floor, StageFloors::edges());
+    const QPoint to = StageArea::labelPlace(
+        QRect(QPoint(canvas_->width() - kFromRight - label_->width(), above), label_->size()), floor,
+        StageFloors::edges());
     if (label_->pos() != to)
         label_->move(to);
 }

@@ -150,7 +150,7 @@ TEST_F(OneScaleFlowTest, ACreatedFloorMeasuresItsSizeOnTheGrid) {
 }
 
 // The "Stage area" label never hides the floor's frame, and it sits by one rule: on a floor, inside
-// it along its front, clear of the frame, whether the floor reaches down to the list band or
+// it at its front right, clear of the frame, whether the floor reaches down to the list band or
 // leaves stage below it; without a floor, just above the band.
 TEST_F(OneScaleFlowTest, TheStageAreaLabelLeavesTheFloorsFrameInSight) {
     struct Case {
@@ -165,7 +165,7 @@ TEST_F(OneScaleFlowTest, TheStageAreaLabelLeavesTheFloorsFrameInSight) {
         {nullptr, nullptr, false}, // no floor
     };
     bool first = true;
-    std::optional<int> frontGap;
+    std::optional<QPoint> frontGap;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.width ? std::string(c.width) + " x " + c.depth + (c.curtain ? ", curtain down" : "")
                              : std::string("no floor"));
@@ -198,9 +198,10 @@ TEST_F(OneScaleFlowTest, TheStageAreaLabelLeavesTheFloorsFrameInSight) {
                               QPoint((shown.width() - plot.floor.width()) / 2, shown.height() - plot.floor.height()),
                           plot.floor.image().size());
         EXPECT_TRUE(floor.contains(label.geometry())) << "label at " << label.x() << "," << label.y();
+        const QPoint gaps(floor.right() - label.geometry().right(), floor.bottom() - label.geometry().bottom());
         if (!frontGap)
-            frontGap = floor.bottom() - label.geometry().bottom();
-        EXPECT_EQ(floor.bottom() - label.geometry().bottom(), *frontGap) << "the same place on every floor";
+            frontGap = gaps;
+        EXPECT_EQ(gaps, *frontGap) << "the same place on every floor, at its front right";
         // Under the label the stage shows nothing but light floor or ground: no frame.
         const QImage backdrop = w.stageCanvas->Backdrop().image();
         int dark = 0;
