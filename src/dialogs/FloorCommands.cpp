@@ -1,5 +1,6 @@
 #include "dialogs/FloorCommands.h"
 
+#include "app/App.h"
 #include "app/DrawingTools.h"
 #include "app/Globals.h"
 #include "app/StageView.h"
@@ -16,6 +17,7 @@
 #include "menus/CommandDispatch.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
+#include "plot/LockRules.h"
 #include "plot/StageArea.h"
 
 #include <QGuiApplication>
@@ -26,6 +28,12 @@
 
 namespace FloorCommands {
 namespace {
+// A floor has come into use: stairs locked to the floor keep the place they stand at on it.
+void stairsOnTheNewFloor(StageView &view) {
+    const App *app = App::instance();
+    LockRules::recordStairDistances(view.plot, view.canvasSize(), view.plot.bandHeight(), app && app->L2S);
+}
+
 QRect availableScreen() {
     const QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
@@ -89,6 +97,7 @@ void useGotFloor() {
         prefs.hide();
     }
     FloorPlacing::useGot(view.plot, view, view.plot.bandHeight(), availableScreen());
+    stairsOnTheNewFloor(view);
     view.showStageSize();
 }
 
@@ -113,6 +122,7 @@ void importFloor(std::int32_t stageWidth) {
         Dialogs::message(&view.widget(), refused);
         return;
     }
+    stairsOnTheNewFloor(view);
     view.inserting.importName = ImageFiles::importName(path);
     view.showStageSize();
     StageSaveSheet &sheet = StageSaveSheet::instance();
@@ -137,6 +147,7 @@ void buildFloor() {
     // repaints after.
     BusyCursor busy(&view.widget(), QStringLiteral("Drawing the stage floor\u2026"), 5);
     FloorPlacing::build(view.plot, view, size, view.plot.bandHeight(), [&busy] { busy.step(); });
+    stairsOnTheNewFloor(view);
     view.showStageSize();
 }
 

@@ -102,6 +102,24 @@ QStringList labelsOfItems(const std::vector<InstrumentPtr> &items) {
     return labels;
 }
 
+// Whether `cut`, a floor cut out of its dressing, is `built` wherever the dressing leaves the
+// floor bare: everywhere but the two bands at its sides that the legs strips reach into.
+bool isUnderDressing(const Picture &cut, const Picture &built) {
+    const int band = Dressing::kLegsWidth - Curtain::kWingWidth;
+    if (built.isNull() || cut.width() != built.width() || cut.height() != built.height() ||
+        cut.width() <= 2 * band)
+        return false;
+    const QImage a = cut.image().convertToFormat(QImage::Format_RGB32);
+    const QImage b = built.image().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *rowA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *rowB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        if (!std::equal(rowA + band, rowA + a.width() - band, rowB + band))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QSize StageApply::clampedCanvasSize(int width, int height, QSize screen) {
@@ -139,6 +157,7 @@ void StageApply::run() {
     floor();
     gridAndTitle();
     stageSize();
+    floorSize();
 }
 
 void StageApply::windowAndItems() {
@@ -289,7 +308,13 @@ void StageApply::floor() {
     if (width != view_.canvasSize().width() || height != view_.canvasSize().height())
         setCanvasSize(width, height);
     const int curtainH = Curtain::height();
-    if (plot_.hasCurtain) {
+    if (plot_.hasCurtain && read_.has.bareFloor) {
+        // The floor as it was before its dressing was drawn on: a dressing laid anew covers
+        // nothing of the old one.
+        plot_.floorWithCurtain = floorPic;
+        plot_.floor = p.floor;
+    } else if (plot_.hasCurtain) {
+        // A plot saved before the floor was kept apart: the floor is cut out of the dressed one.
         plot_.floorWithCurtain = floorPic;
         const int cutW = floorPic.width() - 2 * Curtain::kWingWidth;
         const int cutH = floorPic.height() - curtainH;
@@ -297,6 +322,12 @@ void StageApply::floor() {
         plot_.floor = cutW > 0 && cutH > 0
                           ? Picture(floorPic.image().copy(Curtain::kWingWidth, curtainH, cutW, cutH), 0)
                           : floorPic;
+        // A floor Stage > Create built is the same floor built again at its size: the legs
+        // strips drawn into its sides are no part of it.
+        if (cutW > 0 && cutH > 0 && settings_.builtFloor) {
+            if (Picture built = settings_.builtFloor(QSize(cutW, cutH)); isUnderDressing(plot_.floor, built))
+                plot_.floor = built;
+        }
     } else {
         plot_.floor = floorPic;
     }
@@ -385,6 +416,17 @@ void StageApply::stageSize() {
         return;
     plot_.userSizeText = StageArea::labelText(width, depth, metric);
     view_.do_usersize();
+}
+
+// A floor whose size the plot does not keep (its size was not shown when it was saved) has the
+// size its picture measures at the plot's scale, at which every floor is made, in the units in
+// force: the label shows the floor's size, as it does in the plot the floor was made in.
+void StageApply::floorSize() {
+    if (!plot_.hasFloor || plot_.floor.isNull() || !plot_.floorSizeWidth.isEmpty())
+        return;
+    plot_.floorSizeWidth = StageArea::unitsOfPixels(plot_.floor.width(), G.metric);
+    plot_.floorSizeDepth = StageArea::unitsOfPixels(plot_.floor.height(), G.metric);
+    plot_.floorSizeMetric = G.metric;
 }
 
 } // namespace Doc

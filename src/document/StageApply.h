@@ -26,6 +26,9 @@ struct ReadSettings {
     bool untitled = false;
     // Writes the free-text list onto the stage's band.
     std::function<void()> writeList;
+    // The floor Stage > Create builds at a size in pixels: a dressed floor of a plot that kept no
+    // bare floor beside it is that floor when it shows it wherever the dressing leaves it bare.
+    std::function<Picture(QSize)> builtFloor;
 };
 
 class StageApply {
@@ -49,6 +52,7 @@ class StageApply {
     void floor();
     void gridAndTitle();
     void stageSize();
+    void floorSize();
     void setCanvasSize(int width, int height);
 
     StageView &view_;

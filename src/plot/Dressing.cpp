@@ -22,9 +22,6 @@ Picture resourcePicture(const char *file) {
     return pic;
 }
 
-// The legs strip's width.
-constexpr int kLegsWidth = 95;
-
 int centredLeft(int stageWidth, int width) {
     return toInt32(stageWidth / 2.0 - width / 2.0);
 }

@@ -37,6 +37,10 @@ void hangWings(Plot &plot, PlotScreen &view, int band);
 // The wings taken off, and the floor composed with the curtain alone.
 void takeWingsOff(Plot &plot, PlotScreen &view, int band);
 
+// The legs strips' width: composed over a dressed floor, each reaches this much less the wing's
+// width into the floor from its side.
+constexpr int kLegsWidth = 95;
+
 // The right legs strip: `count` - 1 legs spaced down it, the Grande piece at its foot and, with
 // `wingEdge`, the wing's edge on its outer side; held to 0 .. 7. With a dressed floor the
 // curtain and both strips are composed on it.

@@ -67,4 +67,10 @@ void recordStairDistance(const Plot &plot, instrument &stair, QSize canvas, int 
     stair.stairleft = std::abs(stair.left - at.x());
 }
 
+void recordStairDistances(Plot &plot, QSize canvas, int band, bool locked) {
+    for (const InstrumentPtr &item : plot.items)
+        if (item && item->stair)
+            recordStairDistance(plot, *item, canvas, band, locked);
+}
+
 } // namespace LockRules

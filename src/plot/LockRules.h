@@ -28,5 +28,9 @@ void moveWithFloor(Plot &plot, QPoint by, bool stairsStay);
 // in whole pixels, so a resize or a reopen leaves it where it was. With stairs not locked to
 // the floor (`locked` false) nothing is recorded.
 void recordStairDistance(const Plot &plot, instrument &stair, QSize canvas, int band, bool locked);
+// The same for every stair of the plot: as stairs are locked to the floor again, and as a floor
+// comes into use (stairs set before it stay where they stand, and from then on keep their place
+// on it).
+void recordStairDistances(Plot &plot, QSize canvas, int band, bool locked);
 
 } // namespace LockRules

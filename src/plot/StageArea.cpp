@@ -39,6 +39,12 @@ std::optional<bool> unitOfFloor(int widthPx, int heightPx, double width, double 
     return std::nullopt;
 }
 
+QString unitsOfPixels(int pixels, bool metric) {
+    const double tenths = std::round(double(pixels) * 10.0 / pixelsPerUnit(metric));
+    const auto whole = static_cast<long long>(tenths) / 10, tenth = static_cast<long long>(tenths) % 10;
+    return tenth == 0 ? QString::number(whole) : QStringLiteral("%1.%2").arg(whole).arg(tenth);
+}
+
 std::optional<std::int32_t> wholeSize(const QString &text) {
     bool ok = false;
     const double v = QString(text.trimmed()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
@@ -57,14 +63,14 @@ QString labelText(const QString &width, const QString &depth, bool metric) {
 
 QPoint labelPlace(QRect label, QRect floor, QSize edges) {
     constexpr int kClear = 2; // between the frame and the label's box
-    if (floor.isEmpty() || !label.intersects(floor))
+    if (floor.isEmpty())
         return label.topLeft();
     const int side = edges.width() + kClear;
     const QRect inside = floor.adjusted(side, kClear, -side, -(edges.height() + kClear));
-    if (inside.contains(label) || inside.width() < label.width() || inside.height() < label.height())
+    if (inside.width() < label.width() || inside.height() < label.height())
         return label.topLeft();
     return {std::clamp(label.x(), inside.left(), inside.right() + 1 - label.width()),
-            std::clamp(label.y(), inside.top(), inside.bottom() + 1 - label.height())};
+            inside.bottom() + 1 - label.height()};
 }
 
 } // namespace StageArea

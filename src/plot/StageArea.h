@@ -31,6 +31,9 @@ QString unitMark(bool metric);
 // foot and 73.25 a metre, their edges added): true for metres, false for feet, nothing when the
 // floor is not drawn to either scale (an imported plan).
 std::optional<bool> unitOfFloor(int widthPx, int heightPx, double width, double depth);
+// The length of `pixels` in feet or metres at the plot's scale, as a floor's size is given: to
+// a tenth of the unit, without a fraction when it is whole ("30", "24.5").
+QString unitsOfPixels(int pixels, bool metric);
 // A size as the plot keeps one to show: a whole number of units (a size given with decimals is
 // taken to the nearest whole number; a comma counts as the decimal point); nothing when the text
 // is empty, not a number, or not at least 1.
@@ -38,10 +41,11 @@ std::optional<std::int32_t> wholeSize(const QString &text);
 // The stage-area label for a width and depth given in feet or metres: "Stage area: 20' X 12'".
 QString labelText(const QString &width, const QString &depth, bool metric);
 
-// Where the stage-area label goes: where it is asked to be (`label`), unless its box there would
-// cross the edge of the floor (`floor`, empty without one), whose frame is `edges` wide at the
-// sides and high at the front: then inside the floor, clear of that frame, the least way off.
-// A floor too small to hold it leaves it where it was asked to be.
+// Where the stage-area label goes: on a floor in use (`floor`, empty without one), whose frame
+// is `edges` wide at the sides and high at the front, it sits inside the floor along its front,
+// clear of that frame, as near the place asked for (`label`) as the floor lets it: the same place
+// on every floor, however much stage lies below it. Without a floor, or on one too small to
+// hold it, it goes where it is asked to be.
 QPoint labelPlace(QRect label, QRect floor, QSize edges);
 
 } // namespace StageArea

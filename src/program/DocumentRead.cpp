@@ -10,6 +10,7 @@
 #include "document/PlotState.h"
 #include "document/StageApply.h"
 #include "document/model/DocumentFile.h"
+#include "library/StageFloors.h"
 #include "menus/MenuMarks.h"
 #include "platform/BinaryStream.h"
 #include "platform/BusyCursor.h"
@@ -89,7 +90,8 @@ bool DocumentFiles::readfile(App &app) {
     Plot &plot = app.plot;
     if (read.has.converted)
         plot.converted = read.plot.converted;
-    Doc::StageApply apply(read, {app.L2S, app.FileName.isEmpty(), InputListHooks::hooks().writeList});
+    Doc::StageApply apply(read, {app.L2S, app.FileName.isEmpty(), InputListHooks::hooks().writeList,
+                                 [](QSize size) { return StageFloors::build(size, [] {}); }});
     {
         BusyCursor busy(&w.widget());
         apply.run();

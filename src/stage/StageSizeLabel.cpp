@@ -8,6 +8,11 @@
 
 #include <QLabel>
 
+namespace {
+// The label's right edge stands this far in from the stage's.
+constexpr int kFromRight = 7;
+} // namespace
+
 StageSizeLabel::StageSizeLabel(const Plot &plot) : plot_(plot) {}
 
 QLabel *StageSizeLabel::make(QWidget &canvas) {
@@ -30,8 +35,9 @@ void StageSizeLabel::showIfDue() {
         label.setVisible(shown);
 }
 
-// The label sits just above the band, or, where it would cross the floor's frame there, inside
-// the floor clear of it. Moved only when that changes.
+// The label sits inside the floor in use along its front, clear of its frame, as far right as the
+// floor lets it, or, without a floor, just above the band at the stage's right. Moved only when
+// that changes.
 void StageSizeLabel::place() {
     const Plot &plot = plot_;
     const int above = canvas_->height() - plot_.bandHeight() - 20;
@@ -40,11 +46,14 @@ void StageSizeLabel::place() {
         // The curtain is composed round the floor: above it, and as far out on either side.
         const Picture &shown = plot.floorShown();
         const QPoint in((shown.width() - plot.floor.width()) / 2, shown.height() - plot.floor.height());
+        // Only what shows of it above the band: the label is never put under the band.
         floor = QRect(plot.floorShownAt(canvas_->size(), plot_.bandHeight()) + in,
-                      QSize(plot.floor.width(), plot.floor.height()));
+                      QSize(plot.floor.width(), plot.floor.height())) &
+                QRect(0, 0, canvas_->width(), canvas_->height() - plot_.bandHeight());
     }
-    const QPoint to =
-        StageArea::labelPlace(QRect(QPoint(label_->x(), above), label_->size()), floor, StageFloors::edges());
+    const QPoint to = StageArea::labelPlace(
+        QRect(QPoint(canvas_->width() - kFromRight - label_->width(), above), label_->size()), floor,
+        StageFloors::edges());
     if (label_->pos() != to)
         label_->move(to);
 }

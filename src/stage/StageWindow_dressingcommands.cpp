@@ -70,12 +70,8 @@ void StageWindow::bindDressingCommands() {
         const bool follow = MenuMarks::checked("StairsUnlock");
         ProgramHooks::setStairsFollowStage(follow);
         MenuMarks::setChecked("StairsUnlock", !follow);
-        if (follow) {
-            const std::vector<InstrumentPtr> items = plot.items;
-            for (const InstrumentPtr &item : items)
-                if (item->stair)
-                    LockRules::recordStairDistance(plot, *item, stageCanvas->size(), plot.bandHeight(), true);
-        }
+        if (follow)
+            LockRules::recordStairDistances(plot, stageCanvas->size(), plot.bandHeight(), true);
         return true;
     });
     bindWindow(QStringLiteral("windowLoadIn"), toggleLoadIn);

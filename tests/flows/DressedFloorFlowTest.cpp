@@ -5,6 +5,7 @@
 #include "document/PlotState.h"
 
 #include <QFile>
+#include <sqlite3.h>
 #include <QTest>
 
 namespace {
@@ -27,9 +28,36 @@ QByteArray bytesOf(const QString &file) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The file as a save that kept no bare floor beside the dressed one wrote it.
+void dropBareFloor(const QString &file) {
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "DELETE FROM streams WHERE name = 'barefloor'", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_changes(db), 1);
+    sqlite3_close(db);
+}
+
 } // namespace
 
-class DressedFloorFlow : public FloorFlowFixture {};
+class DressedFloorFlow : public FloorFlowFixture {
+  protected:
+    // A 20 x 12 ft floor on a new plot, with the commands `dressing` then `after` chosen.
+    void dressedFloor(const std::vector<const char *> &dressing, const std::vector<const char *> &after = {}) {
+        newPlot();
+        createFloor("20", "12");
+        for (const std::vector<const char *> *commands : {&dressing, &after})
+            for (const char *command : *commands)
+                ASSERT_TRUE(choose(QString::fromLatin1(command)));
+        settle();
+    }
+    // The plot in `file` opened on a new plot, its wings hung.
+    void reopen(const QString &file) {
+        newPlot();
+        open(dialogs, file);
+        ASSERT_TRUE(QTest::qWaitFor([] { return stage().timers.wings->Mode() == 0; }, 5000));
+        settle();
+    }
+};
 
 // Saved, opened again and saved with File > Save As, round after round: the plot opens not
 // changed, the dressing is not drawn over the floor a second time, and every file is the same,
@@ -67,4 +95,61 @@ TEST_F(DressedFloorFlow, AFloorWithCurtainWingsAndLegsOpensUnchangedAndSavesTheS
         }
         ++n;
     }
+}
+
+// A plot dressed, saved and opened again, then dressed otherwise: the floor shows what the same
+// commands show on a plot never saved. The old legs, the grand drape and the wings' edges are
+// no part of the floor the new dressing is laid on, and a Save keeps the floor as shown.
+TEST_F(DressedFloorFlow, ADressingChangedAfterOpeningLeavesNothingOfTheOldOne) {
+    const std::vector<const char *> dressing = {"CurtainBackdrop", "CurtainWings", "Legsfour"};
+    const struct Case {
+        const char *what;
+        std::vector<const char *> after;
+    } cases[] = {
+        {"three legs for four", {"LegsThree"}},
+        {"wings and legs taken off", {"CurtainWings"}},
+        {"three legs, taken back and done again", {"LegsThree", "EditUndo", "EditRedo"}},
+        {"the curtain raised and let down again", {"CurtainWings", "CurtainBackdrop", "CurtainBackdrop"}},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        // The same commands on a plot never saved.
+        ASSERT_NO_FATAL_FAILURE(dressedFloor(dressing, c.after));
+        const QImage straight = stage().plot.floorShown().image();
+
+        ASSERT_NO_FATAL_FAILURE(dressedFloor(dressing));
+        const QString file = path(QStringLiteral("Redressed-%1.bnx").arg(n));
+        saveAs(dialogs, file);
+        ASSERT_NO_FATAL_FAILURE(reopen(file));
+        for (const char *command : c.after)
+            ASSERT_TRUE(choose(QString::fromLatin1(command)));
+        settle();
+        EXPECT_EQ(pixelsApart(stage().plot.floorShown().image(), straight), 0);
+
+        // What Save stores opens as it was shown.
+        const QString again = path(QStringLiteral("Redressed-%1-again.bnx").arg(n));
+        saveAs(dialogs, again);
+        ASSERT_NO_FATAL_FAILURE(reopen(again));
+        EXPECT_EQ(pixelsApart(stage().plot.floorShown().image(), straight), 0);
+        ++n;
+    }
+}
+
+// A plot saved before the bare floor was kept beside the dressed one: a floor Stage > Create
+// built is built again under its dressing, so a new dressing leaves nothing of the old one.
+TEST_F(DressedFloorFlow, ABuiltFloorSavedWithoutItsBareFloorIsBuiltAgainUnderItsDressing) {
+    const std::vector<const char *> dressing = {"CurtainBackdrop", "CurtainWings", "Legsfour"};
+    ASSERT_NO_FATAL_FAILURE(dressedFloor(dressing, {"LegsThree"}));
+    const QImage straight = stage().plot.floorShown().image();
+
+    ASSERT_NO_FATAL_FAILURE(dressedFloor(dressing));
+    const QString file = path(QStringLiteral("Older.bnx"));
+    saveAs(dialogs, file);
+    ASSERT_NO_FATAL_FAILURE(dropBareFloor(file));
+    ASSERT_NO_FATAL_FAILURE(reopen(file));
+    EXPECT_FALSE(PlotState::changed()) << "nothing was done to the plot opened";
+    ASSERT_TRUE(choose("LegsThree"));
+    settle();
+    EXPECT_EQ(pixelsApart(stage().plot.floorShown().image(), straight), 0);
 }

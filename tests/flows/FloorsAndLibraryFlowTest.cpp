@@ -58,6 +58,22 @@ class FloorsAndLibraryFlow : public FloorFlowFixture {
         FAIL() << "no entry " << caption.toStdString();
     }
 
+    // Saved as `name` and opened again, then resized by `widen`: the plot's last item, a stair,
+    // stands `offset` from the floor's front-left corner after each.
+    void stairStaysOnTheFloor(const QString &name, QPoint offset, int widen) {
+        const QString file = path(name);
+        saveAs(dialogs, file);
+        newPlot();
+        open(dialogs, file);
+        ASSERT_FALSE(Plot::current().items.empty());
+        const InstrumentPtr reopened = Plot::current().items.back();
+        ASSERT_TRUE(reopened->stair);
+        EXPECT_EQ(QPoint(reopened->left, reopened->top) - floorFrontLeft(), offset) << "after a reopen";
+        stage().resize(stage().width() + widen, stage().height());
+        settle();
+        EXPECT_EQ(QPoint(reopened->left, reopened->top) - floorFrontLeft(), offset) << "resized after the reopen";
+    }
+
     // The floor as the backdrop shows it: its front line's left end (a 3-pixel black line across
     // the floor's foot), found in the backdrop's pixels.
     static QPoint floorFrontLeft() {
@@ -281,17 +297,7 @@ TEST_F(FloorsAndLibraryFlow, StairsStayOnTheFloorsEdgeAfterAResizeAndAReopen) {
     ASSERT_NE(floorFrontLeft(), front) << "the floor moved";
     EXPECT_EQ(QPoint(stair->left, stair->top) - floorFrontLeft(), offset) << "after a resize";
 
-    const QString file = path(QStringLiteral("Stairs.bnx"));
-    saveAs(dialogs, file);
-    newPlot();
-    open(dialogs, file);
-    ASSERT_FALSE(Plot::current().items.empty());
-    const InstrumentPtr reopened = Plot::current().items.back();
-    ASSERT_TRUE(reopened->stair);
-    EXPECT_EQ(QPoint(reopened->left, reopened->top) - floorFrontLeft(), offset) << "after a reopen";
-    stage().resize(stage().width() - 120, stage().height());
-    settle();
-    EXPECT_EQ(QPoint(reopened->left, reopened->top) - floorFrontLeft(), offset) << "resized after the reopen";
+    stairStaysOnTheFloor(QStringLiteral("Stairs.bnx"), offset, -120);
 }
 
 // Legs 5 with the curtain lowered by its depth handle: saved and opened again, the legs strip is
@@ -572,4 +578,72 @@ TEST_F(FloorsAndLibraryFlow, CurtainAdjustIsOfferedOnlyWithACurtain) {
     EXPECT_FALSE(stage().curtainDepthHandle->isVisible());
     EXPECT_FALSE(menuItem("CurtainAdjust")->action()->isChecked());
     EXPECT_FALSE(enabled("CurtainAdjust"));
+}
+
+// Stairs set on the stage before it has a floor stay where they were when a floor comes, and
+// from then on keep their place on that floor: as the curtain is let down over it, after a
+// reopen and a resize.
+TEST_F(FloorsAndLibraryFlow, StairsSetBeforeTheFloorStayWhereTheyWere) {
+    StageWindow &w = stage();
+    w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    ASSERT_TRUE(choose("StairsRecessed"));
+    const int h = G.pick_pic.height(), wd = G.pick_pic.width();
+    clickStage(QPoint(21 * 18 + wd / 2, 6 * 18 + h / 2));
+    ASSERT_FALSE(Plot::current().items.empty());
+    const InstrumentPtr stair = Plot::current().items.back();
+    ASSERT_TRUE(stair->stair);
+    const QPoint at(stair->left, stair->top);
+
+    createFloor("30", "20");
+    EXPECT_EQ(QPoint(stair->left, stair->top), at) << "the floor laid";
+    const QPoint offset = at - floorFrontLeft();
+    // The curtain composed above the floor moves the floor down, and the stairs with it.
+    ASSERT_TRUE(choose("CurtainBackdrop"));
+    settle();
+    EXPECT_EQ(QPoint(stair->left, stair->top) - floorFrontLeft(), offset) << "the curtain let down";
+
+    stairStaysOnTheFloor(QStringLiteral("StairsFirst.bnx"), offset, 180);
+}
+
+// A floor plot saved without its size shown, opened again and its size then shown: the label
+// says the floor's own size, as it does on the plot the floor was made in, not the stage's.
+TEST_F(FloorsAndLibraryFlow, AReopenedFloorIsLabelledWithItsOwnSize) {
+    const struct Case {
+        const char *what;
+        bool metric;
+        bool curtain;
+        const char *width, *depth;
+        const char *label;
+    } cases[] = {
+        {"feet", false, false, "30", "20", "Stage area: 30' X 20'"},
+        {"feet, curtain down", false, true, "30", "20", "Stage area: 30' X 20'"},
+        {"half feet, shown in whole feet", false, false, "24.5", "12", "Stage area: 25' X 12'"},
+        {"metres", true, false, "9", "6", "Stage area: 9m. X 6m."},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        preferences([&c](PrefsWindow &p) {
+            (c.metric ? p.buttonMetric : p.buttonUS)->click();
+            if (p.CheckBoxShow->isChecked())
+                p.CheckBoxShow->click();
+        });
+        newPlot();
+        createFloor(c.width, c.depth);
+        if (c.curtain) {
+            ASSERT_TRUE(choose("CurtainBackdrop"));
+        }
+        showSize();
+        EXPECT_EQ(stage().sizeLabelControl->text(), QString::fromLatin1(c.label)) << "the plot it was made in";
+        preferences([](PrefsWindow &p) {
+            if (p.CheckBoxShow->isChecked())
+                p.CheckBoxShow->click();
+        });
+        const QString file = path(QStringLiteral("Labelled-%1.bnx").arg(n++));
+        saveAs(dialogs, file);
+        newPlot();
+        open(dialogs, file);
+        showSize();
+        EXPECT_EQ(stage().sizeLabelControl->text(), QString::fromLatin1(c.label)) << "opened again";
+    }
 }

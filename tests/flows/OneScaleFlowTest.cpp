@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 #include <QRadioButton>
 #include <QTest>
 #include <cmath>
@@ -148,29 +149,35 @@ TEST_F(OneScaleFlowTest, ACreatedFloorMeasuresItsSizeOnTheGrid) {
     }
 }
 
-// The "Stage area" label never hides the floor's frame: where its place just above the list band
-// would cross the frame, it shows inside the floor, clear of the frame; elsewhere it stays there.
+// The "Stage area" label never hides the floor's frame, and it sits by one rule: on a floor, inside
+// it at its front right, clear of the frame, whether the floor reaches down to the list band or
+// leaves stage below it; without a floor, just above the band.
 TEST_F(OneScaleFlowTest, TheStageAreaLabelLeavesTheFloorsFrameInSight) {
     struct Case {
         const char *width, *depth;
         bool curtain;
-        bool staysAboveTheBand;
     };
     const Case cases[] = {
-        {"38", "23", false, false}, // the frame's front and right edges under the label's place
-        {"38", "23", true, false},  // the same with the curtain composed round the floor
-        {"30", "15", false, true},  // the label's place is clear of the floor
+        {"38", "23", false}, // the frame's front and right edges under the place above the band
+        {"38", "23", true},  // the same with the curtain composed round the floor
+        {"30", "15", false}, // stage left below the floor
+        {"30", "15", true},
+        {nullptr, nullptr, false}, // no floor
     };
     bool first = true;
+    std::optional<QPoint> frontGap;
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.width) + " x " + c.depth + (c.curtain ? ", curtain down" : ""));
+        SCOPED_TRACE(c.width ? std::string(c.width) + " x " + c.depth + (c.curtain ? ", curtain down" : "")
+                             : std::string("no floor"));
         if (!first) {
             stop();
             start({});
         }
         first = false;
         preferences(false, false, true);
-        ASSERT_NO_FATAL_FAILURE(createFloor(c.width, c.depth));
+        if (c.width) {
+            ASSERT_NO_FATAL_FAILURE(createFloor(c.width, c.depth));
+        }
         if (c.curtain) {
             ASSERT_TRUE(choose("CurtainBackdrop"));
         }
@@ -181,7 +188,20 @@ TEST_F(OneScaleFlowTest, TheStageAreaLabelLeavesTheFloorsFrameInSight) {
         ASSERT_TRUE(label.isVisible());
         const int bandTop = w.stageCanvas->height() - Plot::current().bandHeight();
         EXPECT_LE(label.geometry().bottom(), bandTop - 1);
-        EXPECT_EQ(label.y() == bandTop - 20, c.staysAboveTheBand);
+        if (!c.width) {
+            EXPECT_EQ(label.y(), bandTop - 20);
+            continue;
+        }
+        const Plot &plot = Plot::current();
+        const Picture &shown = plot.floorShown();
+        const QRect floor(plot.floorShownAt(w.stageCanvas->size(), plot.bandHeight()) +
+                              QPoint((shown.width() - plot.floor.width()) / 2, shown.height() - plot.floor.height()),
+                          plot.floor.image().size());
+        EXPECT_TRUE(floor.contains(label.geometry())) << "label at " << label.x() << "," << label.y();
+        const QPoint gaps(floor.right() - label.geometry().right(), floor.bottom() - label.geometry().bottom());
+        if (!frontGap)
+            frontGap = gaps;
+        EXPECT_EQ(gaps, *frontGap) << "the same place on every floor, at its front right";
         // Under the label the stage shows nothing but light floor or ground: no frame.
         const QImage backdrop = w.stageCanvas->Backdrop().image();
         int dark = 0;
@@ -265,4 +285,25 @@ TEST(FloorUnit, TakenFromAFloorDrawnToScale) {
     for (const Case &c : cases)
         EXPECT_EQ(StageArea::unitOfFloor(c.widthPx, c.heightPx, c.width, c.depth), c.metric)
             << c.widthPx << " x " << c.heightPx << " for " << c.width << " x " << c.depth;
+}
+
+// "Show Stage Size" belongs to the plot, as the README says: saved in its file and shown again
+// when it is opened, while a new plot and the program's next run start without the label.
+TEST_F(OneScaleFlowTest, TheStageSizeLabelTravelsWithItsPlot) {
+    preferences(false, false, true);
+    ASSERT_TRUE(stage().sizeLabelControl->isVisible());
+    const QString file = path(QStringLiteral("Shown.bnx"));
+    saveAs(dialogs, file);
+    ASSERT_TRUE(choose("FileNew"));
+    settle();
+    EXPECT_FALSE(Plot::current().sizeLabelShown) << "a new plot";
+    EXPECT_FALSE(stage().sizeLabelControl->isVisible()) << "a new plot";
+    open(dialogs, file);
+    settle();
+    EXPECT_TRUE(Plot::current().sizeLabelShown) << "the plot opened again";
+    EXPECT_TRUE(QTest::qWaitFor([] { return stage().sizeLabelControl->isVisible(); }, 2000))
+        << "the plot opened again";
+    stop();
+    start({});
+    EXPECT_FALSE(Plot::current().sizeLabelShown) << "the next run";
 }

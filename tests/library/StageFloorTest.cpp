@@ -577,8 +577,8 @@ TEST_F(StageFloorTest, TheFloorsRightHalfMirrorsItsLeft) {
 }
 
 // A plot keeps no size of its floor but the one its stage-size label showed. Reopened without
-// it, the label never reads a size of 0: the user gives the floor's size with "Show as", and the
-// plot keeps it from then on.
+// it, the floor's size is measured from its picture: the label and "Show as" give it (never a
+// size of 0), a size the user gives instead is shown, and the plot keeps it from then on.
 TEST_F(StageFloorTest, AReopenedFloorsSizeLabelShowsASizeTheUserCanGive) {
     StageWindow *w = &stage();
     ScriptedDialogs dialogs;
@@ -605,31 +605,32 @@ TEST_F(StageFloorTest, AReopenedFloorsSizeLabelShowsASizeTheUserCanGive) {
     PrefsWindow *prefs = preferences();
     ASSERT_TRUE(prefs);
     prefs->CheckBoxShow->click();
-    EXPECT_FALSE(prefs->CheckBoxAs->isChecked()) << "no size to show as";
+    EXPECT_TRUE(prefs->CheckBoxAs->isChecked()) << "the floor's own size to show";
+    EXPECT_EQ(prefs->showAsWidthField->text(), "20");
+    EXPECT_EQ(prefs->showAsDepthField->text(), "10");
     prefs->acceptButton->click(); // Save
     QApplication::processEvents();
-    EXPECT_FALSE(w->sizeLabelControl->text().contains(QRegularExpression(QStringLiteral("(^|\\D)0' |: ' X"))))
-        << w->sizeLabelControl->text().toStdString();
+    EXPECT_EQ(w->sizeLabelControl->text(), "Stage area: 20' X 10'");
 
     prefs = preferences();
     ASSERT_TRUE(prefs);
-    prefs->CheckBoxAs->click();
+    ASSERT_TRUE(prefs->CheckBoxAs->isChecked());
     EXPECT_FALSE(prefs->showAsWidthField->isReadOnly());
-    prefs->showAsWidthField->setText("20");
-    prefs->showAsDepthField->setText("10");
+    prefs->showAsWidthField->setText("22");
+    prefs->showAsDepthField->setText("11");
     prefs->acceptButton->click();
     QApplication::processEvents();
-    EXPECT_EQ(w->sizeLabelControl->text(), "Stage area: 20' X 10'");
+    EXPECT_EQ(w->sizeLabelControl->text(), "Stage area: 22' X 11'");
 
     saveAndReopen();
     ASSERT_TRUE(w && w->plot.hasFloor);
     QTest::qWait(400); // past the label's own timer
-    EXPECT_EQ(w->sizeLabelControl->text(), "Stage area: 20' X 10'");
+    EXPECT_EQ(w->sizeLabelControl->text(), "Stage area: 22' X 11'");
     prefs = preferences();
     ASSERT_TRUE(prefs);
     EXPECT_TRUE(prefs->CheckBoxAs->isChecked());
-    EXPECT_EQ(prefs->showAsWidthField->text(), "20");
-    EXPECT_EQ(prefs->showAsDepthField->text(), "10");
+    EXPECT_EQ(prefs->showAsWidthField->text(), "22");
+    EXPECT_EQ(prefs->showAsDepthField->text(), "11");
     prefs->rejectButton->click(); // Cancel
 }
 

@@ -5,6 +5,7 @@
 #include "platform/BinaryStream.h"
 #include "platform/PictureBlob.h"
 #include "platform/SharedWork.h"
+#include "plot/Curtain.h"
 
 #include <QHash>
 #include <QSet>
@@ -182,6 +183,8 @@ class Parser {
         stream("th_list", [this](BinaryStream &s) { th_list(s); });
         stream("listheight", [this](BinaryStream &s) { listheight(s); });
         stream("thestage", [this](BinaryStream &s) { thestage(s); });
+        if (has().stagePicture && plot().hasCurtain)
+            stream("barefloor", [this](BinaryStream &s) { barefloor(s); });
         stream("gridfile", [this](BinaryStream &s) { gridfile(s); });
         stream("show", [this](BinaryStream &s) { show(s); });
         return std::move(r_);
@@ -492,6 +495,23 @@ class Parser {
             damage(QStringLiteral("thestage"));
     }
 
+    // The floor under the dressing "thestage" holds: taken only when it is the size of the floor
+    // there, within the curtain's margins and below its band.
+    void barefloor(BinaryStream &s) {
+        Plot &p = plot();
+        bool bad = false;
+        std::optional<Picture> picture = readPicture(s, bad, decoded_);
+        if (picture && picture->width() == p.floorWithCurtain.width() - 2 * Curtain::kWingWidth &&
+            picture->height() < p.floorWithCurtain.height()) {
+            p.floor = *picture;
+            has().bareFloor = true;
+        } else {
+            bad = true;
+        }
+        if (bad)
+            damage(QStringLiteral("barefloor"));
+    }
+
     void gridfile(BinaryStream &s) {
         const std::int32_t v = s.ReadInt32();
         const std::int32_t step =
@@ -578,7 +598,8 @@ BeyondLimit beyondLimits(const Plot &plot) {
     };
     // Only the pictures a save writes: the floor while the plot has one, the pages' pictures
     // while the list is laid out in sub-columns, up to the pages in use.
-    bool all = fits(plot.rightLegs) && (!plot.hasFloor || fits(plot.floorShown()));
+    bool all = fits(plot.rightLegs) && (!plot.hasFloor || fits(plot.floorShown())) &&
+               (!keepsBareFloor(plot) || fits(plot.floor));
     for (const InstrumentPtr &item : plot.items)
         all = all && fits(item->p);
     const std::size_t pages = plot.listSubcolumns ? std::size_t(pagesSaved(plot)) : 0;

@@ -47,6 +47,7 @@ struct ReadFlags {
     bool pages = false; // the grid pages were read (sub-columns, list on)
     bool thestage = false;
     bool stagePicture = false; // the floor picture decoded
+    bool bareFloor = false;    // the floor without its dressing, kept beside a dressed one, decoded
     bool gridfile = false;
     bool printgrid = false;
     bool show = false;
@@ -57,7 +58,8 @@ struct ReadFlags {
 struct ReadResult {
     // The plot as the document holds it: its canvas size as stored (the window's may be
     // smaller), its name as stored in nameOnStage, its floor as the stage showed it (floorShown(),
-    // with the curtain drawn on while the curtain was down), its curtain's handles and depth as
+    // with the curtain drawn on while the curtain was down, and then in `floor` the bare floor
+    // kept beside it, when the file has one), its curtain's handles and depth as
     // stored; no curtain or wing pictures, which the stage makes to the sizes below.
     Plot plot;
     ReadFlags has;

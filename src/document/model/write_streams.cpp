@@ -274,6 +274,16 @@ QByteArray write_thestage(const Plot &plot, const BulkWriters &bulk) {
     return std::move(s).take();
 }
 
+bool keepsBareFloor(const Plot &plot) {
+    return plot.hasFloor && plot.hasCurtain && !plot.floor.isNull() && !plot.floorWithCurtain.isNull();
+}
+
+QByteArray write_barefloor(const Plot &plot, const BulkWriters &bulk) {
+    Fields s(16);
+    s.bulky(bulk.picture, plot.floor);
+    return std::move(s).take();
+}
+
 std::int32_t pagesSaved(const Plot &plot) {
     return plot.listSubcolumns ? recountPages(plot.listPageLayouts, plot.listPageCount) : plot.listPageCount;
 }
@@ -320,6 +330,8 @@ StreamList writeStreams(const Plot &plot, const QString &name, int bandHeight, c
     add("show", write_show(plot));
     add("th_list", write_th_list(plot));
     add("thestage", write_thestage(plot, bulk));
+    if (keepsBareFloor(plot))
+        add("barefloor", write_barefloor(plot, bulk));
     add("listheight", write_listheight(plot, bulk));
     return out;
 }

@@ -41,6 +41,11 @@ QByteArray write_gridfile(const Plot &plot);
 QByteArray write_show(const Plot &plot);
 QByteArray write_th_list(const Plot &plot);
 QByteArray write_thestage(const Plot &plot, const BulkWriters &bulk = {});
+// While "thestage" holds the floor with its dressing drawn on (the curtain is down), the floor
+// itself is kept beside it, so that the dressing can be laid on it afresh after the plot is
+// opened. Older readers pass over a stream they do not know.
+bool keepsBareFloor(const Plot &plot);
+QByteArray write_barefloor(const Plot &plot, const BulkWriters &bulk = {});
 QByteArray write_listheight(const Plot &plot, const BulkWriters &bulk = {});
 
 // The grid list's pages a save stores: while the list is laid out in sub-columns, the last of

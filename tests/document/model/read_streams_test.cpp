@@ -469,3 +469,33 @@ TEST(ReadStreams, TheFuzzersSeedsReadWithTheirOneDamageNamed) {
         EXPECT_FALSE(read.overBudget || read.listTooLong) << seed;
     }
 }
+
+// A dressed floor keeps its bare floor beside it; the other streams are those of a plot that
+// had none to keep, and a bare floor that cannot lie under the dressed one is no floor.
+TEST(ReadStreams, TheBareFloorComesBackBesideTheDressedOne) {
+    Plot plot = fullPlot();
+    const Streams without = toMap(streamsOf(plot));
+    EXPECT_EQ(without.count(QStringLiteral("barefloor")), 0u);
+    plot.floor = picture(720, 125, Qt::green);
+    Streams with = toMap(streamsOf(plot));
+    ASSERT_EQ(with.count(QStringLiteral("barefloor")), 1u);
+    Streams others = with;
+    others.erase(QStringLiteral("barefloor"));
+    EXPECT_EQ(others, without);
+
+    const Doc::ReadResult read = readMap(with);
+    EXPECT_TRUE(read.damaged.isEmpty()) << read.damaged.join(',').toStdString();
+    EXPECT_TRUE(read.has.bareFloor);
+    EXPECT_TRUE(samePicture(read.plot.floor, plot.floor));
+    EXPECT_TRUE(samePicture(read.plot.floorShown(), plot.floorShown()));
+
+    for (const QSize wrong : {QSize(700, 125), QSize(720, 200)}) {
+        Plot other = plot;
+        other.floor = picture(wrong.width(), wrong.height(), Qt::green);
+        with[QStringLiteral("barefloor")] = toMap(streamsOf(other)).at(QStringLiteral("barefloor"));
+        const Doc::ReadResult refused = readMap(with);
+        EXPECT_FALSE(refused.has.bareFloor);
+        EXPECT_TRUE(refused.plot.floor.isNull());
+        EXPECT_EQ(refused.damaged, QStringList{QStringLiteral("barefloor")});
+    }
+}
