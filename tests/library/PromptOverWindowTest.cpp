@@ -221,4 +221,4 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ImportRename", "That name is already in the 'Imports' menu. Please use a different name.",
              opening<&PromptOverWindow::importRename>},
         Case{"TextPalette", "Please select one text block to edit.", opening<&PromptOverWindow::textPalette>}),
-    [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.what); });
+    [](const ::testing::TestParamInfo<Case> &named) { return std::string(named.param.what); });
