@@ -151,19 +151,29 @@ int g_promptsWaiting = 0;
 // Keeps a window alive while a prompt over it waits: the prompt's own event loop delivers the
 // window's buttons (an accessibility press reaches them under a window-modal box), and a window
 // that deletes itself when closed would otherwise go, with the box it parents and the handler
-// still running on it. The deletion asked for meanwhile is asked again once the prompt is done,
-// so it happens when the handler that showed the prompt has returned.
+// still running on it. A close meanwhile only hides the window; it is deleted once the prompt
+// is done, when the handler that showed the prompt has returned to its event loop. A deletion
+// asked for otherwise meanwhile is put off the same way.
 class DeleteDeferral : public QObject {
   public:
     explicit DeleteDeferral(QWidget *window) : window_(window) {
-        if (window)
-            window->installEventFilter(this);
+        if (!window)
+            return;
+        // (a prompt within a prompt over the same window finds this cleared: the outer one
+        // finishes the close)
+        deletesOnClose_ = window->testAttribute(Qt::WA_DeleteOnClose);
+        shownBefore_ = window->isVisible();
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->installEventFilter(this);
     }
     ~DeleteDeferral() override {
         if (!window_)
             return;
         window_->removeEventFilter(this);
-        if (deleteAsked_)
+        const bool closedMeanwhile = deletesOnClose_ && shownBefore_ && !window_->isVisible();
+        if (deletesOnClose_ && !closedMeanwhile)
+            window_->setAttribute(Qt::WA_DeleteOnClose, true);
+        if (closedMeanwhile || deleteAsked_)
             window_->deleteLater();
     }
     DeleteDeferral(const DeleteDeferral &) = delete;
@@ -179,6 +189,8 @@ class DeleteDeferral : public QObject {
 
   private:
     QPointer<QWidget> window_;
+    bool deletesOnClose_ = false;
+    bool shownBefore_ = false;
     bool deleteAsked_ = false;
 };
 
