@@ -93,15 +93,7 @@ class PromptOverWindow : public PromptOverWindowTest, public ::testing::WithPara
     }
     Opened groupSave() {
         stage();
-        auto item = std::make_shared<instrument>();
-        item->p = solid(40, 30);
-        item->width = 40;
-        item->height = 30;
-        item->left = 100;
-        item->top = 100;
-        item->selected = true;
-        item->label = QStringLiteral("Amp");
-        Plot::current().items = {item};
+        Plot::current().items = {selectedItem()};
         EXPECT_TRUE(CommandDispatch::run("CustomSaveGroup"));
         GroupSaveSheet *sheet = window<GroupSaveSheet>();
         if (!sheet)

@@ -16,24 +16,11 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
-#include <sqlite3.h>
 
 namespace {
 
 const char *const kRole = "BL_ANOTHER_COPY";          // what the other copy does: "save:NAME" or "delete:NAME"
 const char *const kConfig = "BL_ANOTHER_COPY_CONFIG"; // the configuration folder both copies use
-
-InstrumentPtr selectedItem(int left) {
-    auto item = std::make_shared<instrument>();
-    item->p = LibraryFixture::solid(40, 30);
-    item->width = 40;
-    item->height = 30;
-    item->left = left;
-    item->top = 100;
-    item->selected = true;
-    item->label = QStringLiteral("Amp");
-    return item;
-}
 
 QStringList listed(const char *list) {
     const auto bytes = PrefsStore::read(QString::fromLatin1(list));
@@ -85,13 +72,7 @@ TEST_F(AnotherCopy, Acts) {
     const QString role = qEnvironmentVariable(kRole);
     const QString name = role.section(QLatin1Char(':'), 1);
     if (role.startsWith(QLatin1String("save:"))) {
-        Plot::current().items = {selectedItem(100), selectedItem(200)};
-        ASSERT_TRUE(CommandDispatch::run("CustomSaveGroup"));
-        GroupSaveSheet *sheet = window<GroupSaveSheet>();
-        ASSERT_TRUE(sheet);
-        sheet->nameField->setText(name);
-        sheet->acceptButton->click();
-        QApplication::processEvents();
+        saveGroupThroughSheet(name, {selectedItem(100), selectedItem(200)});
         EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join('\n').toStdString();
         EXPECT_TRUE(listed("groupfile").contains(name));
     } else {
@@ -270,23 +251,16 @@ TEST_F(TwoCopies, AWriteNeverReplacesAnEntryWrittenMeanwhile) {
 // A store that another program held as this one started: its library is listed as soon as a
 // menu opens on the free store, with no entry saved first, and Stage > Get is enabled.
 TEST_F(TwoCopies, AStoreLockedAtStartIsListedWhenAMenuOpens) {
-    ASSERT_TRUE(PrefsStore::writeAll(
-        {{"groupfile", LibraryStreams::listBytes(true, {QString(), "GroupA"})},
-         {"GroupA", entry(solid(10, 10))},
-         {"importfile", LibraryStreams::listBytes(true, {QString(), "Theirs"})},
-         {"Theirs", entry(solid(10, 10))},
-         {"stagefile", LibraryStreams::listBytes(true, {QString(), "Club"})},
-         {"Club", LibraryStreams::stageEntry(PictureBlob::encode(solid(40, 20)), QStringLiteral("20+10"))}}));
+    theirImportAndStage();
+    ASSERT_TRUE(PrefsStore::writeAll({{"groupfile", LibraryStreams::listBytes(true, {QString(), "GroupA"})},
+                                      {"GroupA", entry(solid(10, 10))}}));
     stage();
     ScriptedDialogs dialogs;
-    sqlite3 *other = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(PrefsStore::path()).constData(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    startUp(*app);
-    openTopMenuOf(Entry::StageGet);
-    EXPECT_TRUE(LibraryMenus::captions(Entry::StageGet).isEmpty()) << "nothing can be read yet";
-    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    whileStoreHeld([this] {
+        startUp(*app);
+        openTopMenuOf(Entry::StageGet);
+        EXPECT_TRUE(LibraryMenus::captions(Entry::StageGet).isEmpty()) << "nothing can be read yet";
+    });
 
     openTopMenuOf(Entry::StageGet);
     EXPECT_EQ(LibraryMenus::captions(Entry::StageGet), QStringList{"Club"});
