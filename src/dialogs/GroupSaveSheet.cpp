@@ -114,7 +114,11 @@ void GroupSaveSheet::acceptButton_Action() {
         groupcanvas->update();
         return;
     }
-    write_vol(gpic, name);
+    if (!write_vol(gpic, name)) {
+        Dialogs::message(this, LibraryNames::refusalOnceTaken(name, LibraryNames::Kind::Group));
+        groupcanvas->update();
+        return;
+    }
     accept();
 }
 
@@ -127,6 +131,6 @@ void GroupSaveSheet::done(int r) {
     QDialog::done(r);
 }
 
-void GroupSaveSheet::write_vol(const Picture &pic, const QString &name) {
-    Library::saveGroup(pic, name);
+bool GroupSaveSheet::write_vol(const Picture &pic, const QString &name) {
+    return Library::saveGroup(pic, name);
 }

@@ -31,8 +31,9 @@ class GroupSaveSheet : public QDialog {
     void groupcanvas_Paint(QPainter &g);
     void acceptButton_Action();
     void rejectButton_Action();
-    // Keeps the group in the library: the lists, its two menu entries and the store.
-    void write_vol(const Picture &pic, const QString &name);
+    // Keeps the group in the library: the lists, its two menu entries and the store. False when
+    // the store holds an entry of that name this run did not know.
+    bool write_vol(const Picture &pic, const QString &name);
 
   protected:
     explicit GroupSaveSheet(QWidget *parent);

@@ -19,9 +19,30 @@
 
 namespace LibraryChoices {
 
+namespace {
+LibraryNames::Kind kindOf(LibraryMenus::Entry entry) {
+    using LibraryMenus::Entry;
+    switch (entry) {
+    case Entry::StageGet:
+    case Entry::StageDelete:
+        return LibraryNames::Kind::Stage;
+    case Entry::Import:
+    case Entry::ImportDelete:
+        return LibraryNames::Kind::Import;
+    case Entry::Group:
+    case Entry::GroupDelete:
+        break;
+    }
+    return LibraryNames::Kind::Group;
+}
+} // namespace
+
 void bind() {
     using LibraryMenus::Entry;
     LibraryMenus::setChooser([](Entry kind, int index, const QString &name) {
+        // Another copy of the program may have deleted the entry since its menu opened.
+        if (!Library::stillThere(kindOf(kind), name, StageView::existingWidget()))
+            return true;
         switch (kind) {
         case Entry::StageGet:
             chooseStage(name);

@@ -59,7 +59,10 @@ void StageSaveSheet::acceptButton_Action() {
         return;
     }
     StageView &stage = StageView::instance();
-    SaveInLibrary::floor(stage.plot, name, &stage.widget());
+    if (!SaveInLibrary::floor(stage.plot, name, &stage.widget())) {
+        Dialogs::message(this, LibraryNames::refusalOnceTaken(name, LibraryNames::Kind::Stage));
+        return;
+    }
     accept();
 }
 

@@ -7,6 +7,7 @@
 #include "library/LibraryMenus.h"
 #include "library/LibraryNames.h"
 #include "library/LibraryStreams.h"
+#include "library/SaveInLibrary.h"
 #include "library/UserLibrary.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBlob.h"
@@ -47,32 +48,31 @@ std::optional<Picture> placeablePicture(const QString &name) {
     return pic;
 }
 
-void saveGroup(const Picture &pic, const QString &name) {
+bool saveGroup(const Picture &pic, const QString &name) {
     using LibraryMenus::Entry;
     if (!LibraryMenus::built(Entry::Group) || !LibraryMenus::built(Entry::GroupDelete))
-        return;
+        return true;
     catchUp();
+    // The entry stream first, then the list; a new name was chosen by the user, so a damaged
+    // store is set aside for it.
+    const SaveInLibrary::Stored stored = SaveInLibrary::write(
+        QStringLiteral("groupfile"), name, LibraryStreams::pictureEntry(PictureBlob::encode(pic)), false);
+    if (stored == SaveInLibrary::Stored::Taken)
+        return false;
     UserLibrary &library = UserLibrary::current();
     library.hasGroups = true;
     library.groupNames.append(name);
     LibraryMenus::insert(Entry::Group, name);
     LibraryMenus::insert(Entry::GroupDelete, name);
-    // The entry stream first, then the list; a new name was chosen by the user, so a damaged
-    // store is set aside for it.
-    // The list is what the store lists at the moment of writing, with this name added.
-    const QByteArray entry = LibraryStreams::pictureEntry(PictureBlob::encode(pic));
-    if (!PrefsStore::update(
-            [&](const VirtualVolume &store) {
-                const QString list = QStringLiteral("groupfile");
-                return VirtualVolume::Change{
-                    {{name, entry}, {list, *LibraryStreams::mergedListIn(store, list, {name})}}, {}};
-            },
-            true))
+    if (stored == SaveInLibrary::Stored::Written)
+        noteWritten(LibraryNames::Kind::Group, name);
+    else
         PrefsStore::reportWriteFailure(
             StageView::existingWidget(),
             QStringLiteral("The group \"%1\" is in the Groups menu until you quit, "
                            "but it could not be saved for later.")
                 .arg(name));
+    return true;
 }
 
 } // namespace Library

@@ -8,8 +8,10 @@
 
 namespace Library {
 
-// Keeps a custom group: its name in the library, its two menu entries, its picture stream and "groupfile".
-void saveGroup(const Picture &pic, const QString &name);
+// Keeps a custom group: its name in the library, its two menu entries, its picture stream and
+// "groupfile". False, with nothing changed, when the store holds an entry of that name that
+// this run did not know: the caller asks for another name.
+bool saveGroup(const Picture &pic, const QString &name);
 
 // The picture kept in the store's stream `name` (an import or a group); nothing when the
 // store, the stream or a decodable picture is missing.

@@ -66,6 +66,9 @@ QString refusal(const QString &name, Kind kind) {
         return QStringLiteral("Please enter a name.");
     if (name.toUtf8().size() > 255)
         return QStringLiteral("That name is too long. Please use a shorter name.");
+    // What the store lists now counts: a name another copy of the program took since this one
+    // read the store is refused here, with its kind's message, before anything is written.
+    Library::catchUp();
     const UserLibrary &library = UserLibrary::current();
     if (kind == Kind::Stage && listed(library.stageNames, name))
         return QStringLiteral("That name is already used for a saved stage. Please enter a different name.");
@@ -76,10 +79,17 @@ QString refusal(const QString &name, Kind kind) {
     const bool taken = isReserved(name) || (kind != Kind::Stage && listed(library.stageNames, name)) ||
                        (kind != Kind::Import && listed(library.importNames, name)) ||
                        (kind != Kind::Group && listed(library.groupNames, name));
-    if (taken)
-        return QStringLiteral("That name is already used by your library or your settings. "
-                              "Please use a different name.");
-    return {};
+    return taken ? takenRefusal() : QString();
+}
+
+QString refusalOnceTaken(const QString &name, Kind kind) {
+    const QString now = refusal(name, kind);
+    return now.isEmpty() ? takenRefusal() : now;
+}
+
+QString takenRefusal() {
+    return QStringLiteral("That name is already used by your library or your settings. "
+                          "Please use a different name.");
 }
 
 } // namespace LibraryNames

@@ -27,6 +27,11 @@ bool isReserved(const QString &name);
 // also the captions "-" and "Delete" their menu holds), and a fixed stream's or an entry of
 // another kind's name.
 QString refusal(const QString &name, Kind kind);
+// The refusal of a name that another entry or a setting uses.
+QString takenRefusal();
+// The refusal of a name that the store was found to hold as the entry was written (another copy
+// of the program took it meanwhile): the refusal the name meets now, else takenRefusal().
+QString refusalOnceTaken(const QString &name, Kind kind);
 // The refusal of an import's name that is already an entry of the Imports menu.
 QString inImportsRefusal();
 

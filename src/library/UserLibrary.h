@@ -4,13 +4,17 @@
 // lists count from 1), with the stage floors' size specs and stored lengths. The start-up
 // reading of the store fills it; the library's commands keep it in step with the menus and
 // the store.
+#include "library/LibraryNames.h"
+
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 class VirtualVolume;
+class QWidget;
 
 struct UserLibrary {
     // The library of the program running.
@@ -31,18 +35,37 @@ struct UserLibrary {
     std::vector<std::int32_t> stageLengths{0};
     std::int32_t stageCount = 0;
 
-    // Set while the store this run started on could not be read (another program held it):
-    // what reads the store's library into this one.
-    std::function<void(VirtualVolume &)> unreadStore;
+    // The names of each kind (index: LibraryNames::Kind) that this run has seen listed in the
+    // store or has written there: one the store no longer lists was deleted by another copy of
+    // the program; one whose write failed was never stored, and stays for the run.
+    std::array<QStringList, 3> stored;
+    // What reads the entries the store lists and this run does not into the library and its
+    // menus (the program installs it as it starts).
+    std::function<void(VirtualVolume &)> readStore;
 };
 
 namespace Library {
-// The store could not be read at start-up: `read` reads its library in at the first library
-// read or write that finds it readable (catchUp), so that the menus then list what is stored.
-void readWhenReadable(std::function<void(VirtualVolume &)> read);
-// Reads the store's library in, when the start could not and the store is readable now.
-// Every library read and write calls it first.
+// The program's reading of the store's library, installed as it starts: `read` adds what the
+// store lists and this run does not to the library and its menus.
+void readStoreWith(std::function<void(VirtualVolume &)> read);
+// Notes which of this run's entries `store` lists (the start-up's reading).
+void noteStored(const VirtualVolume &store);
+// The entries the store lists now and this run does not join the library and its menus, when
+// the store can be read (one that another program held at start-up is read once it is free).
+// Every library read and write calls it first, so that a name another copy of the program took
+// is known before one is chosen.
 void catchUp();
+// What the library's menus show as they open: catchUp, and the entries another copy of the
+// program deleted leave the library and the menus (the store has none of them to remove).
+void refresh();
+// Whether the entry of `kind` that the user chose is still in the library: one another copy of
+// the program deleted leaves the menus, and the user is told over `parent`.
+bool stillThere(LibraryNames::Kind kind, const QString &name, QWidget *parent);
+// Whether the store holds an entry or a stream called `name`, case ignored (used inside the
+// transaction that would write it: a name taken there is never overwritten).
+bool takenIn(const VirtualVolume &store, const QString &name);
+// Notes that the entry of `kind` named `name` was written to the store.
+void noteWritten(LibraryNames::Kind kind, const QString &name);
 // The groups of the store's "groupfile" into the library and the Groups menus (start-up).
 void readGroups(VirtualVolume &store);
 // Imports > Delete and Groups > Delete, confirmed: `name` of kind "import" or "custom" leaves

@@ -248,6 +248,7 @@ void MenuBar::buildTops() {
         // without any input) is completed first.
         QObject::connect(raw->menu_, &QMenu::aboutToShow, raw->menu_, [] {
             completeMenus();
+            menuDispatchHooks().menuOpens();
             enableNow();
         });
         tops_.push_back(std::move(item));

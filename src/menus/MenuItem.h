@@ -87,6 +87,9 @@ struct MenuDispatchHooks {
     Hook<void()> enableNow;        // one enabling pass now
     Hook<void()> enableSoon;       // a pass soon, coalesced
     Hook<void()> barMade;          // the bar exists: passes after a change of window or clipboard
+    // A top menu is about to open: what the menus list from outside the program (the library
+    // another copy of it may have changed) is brought up to date before they show it.
+    Hook<void()> menuOpens;
     // An item found through the bar's index is being destroyed (the bar sets this when it is made).
     Hook<void(MenuItem *)> itemGone;
 };

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 
@@ -146,11 +147,59 @@ DialogProvider *Dialogs::setProvider(DialogProvider *p) {
 namespace {
 // How many of the program's prompts wait for an answer right now.
 int g_promptsWaiting = 0;
+
+// Keeps a window alive while a prompt over it waits: the prompt's own event loop delivers the
+// window's buttons (an accessibility press reaches them under a window-modal box), and a window
+// that deletes itself when closed would otherwise go, with the box it parents and the handler
+// still running on it. A close meanwhile only hides the window; it is deleted once the prompt
+// is done, when the handler that showed the prompt has returned to its event loop. A deletion
+// asked for otherwise meanwhile is put off the same way.
+class DeleteDeferral : public QObject {
+  public:
+    explicit DeleteDeferral(QWidget *window) : window_(window) {
+        if (!window)
+            return;
+        // (a prompt within a prompt over the same window finds this cleared: the outer one
+        // finishes the close)
+        deletesOnClose_ = window->testAttribute(Qt::WA_DeleteOnClose);
+        shownBefore_ = window->isVisible();
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->installEventFilter(this);
+    }
+    ~DeleteDeferral() override {
+        if (!window_)
+            return;
+        window_->removeEventFilter(this);
+        const bool closedMeanwhile = deletesOnClose_ && shownBefore_ && !window_->isVisible();
+        if (deletesOnClose_ && !closedMeanwhile)
+            window_->setAttribute(Qt::WA_DeleteOnClose, true);
+        if (closedMeanwhile || deleteAsked_)
+            window_->deleteLater();
+    }
+    DeleteDeferral(const DeleteDeferral &) = delete;
+    DeleteDeferral &operator=(const DeleteDeferral &) = delete;
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched != window_ || event->type() != QEvent::DeferredDelete)
+            return false;
+        deleteAsked_ = true;
+        return true;
+    }
+
+  private:
+    QPointer<QWidget> window_;
+    bool deletesOnClose_ = false;
+    bool shownBefore_ = false;
+    bool deleteAsked_ = false;
+};
+
 struct Waiting {
-    Waiting() { ++g_promptsWaiting; }
+    explicit Waiting(QWidget *parent) : held(parent ? parent->window() : nullptr) { ++g_promptsWaiting; }
     ~Waiting() { --g_promptsWaiting; }
     Waiting(const Waiting &) = delete;
     Waiting &operator=(const Waiting &) = delete;
+    DeleteDeferral held;
 };
 } // namespace
 
@@ -167,24 +216,25 @@ void Dialogs::unexpectedError(const QString &what) {
 }
 
 void Dialogs::MsgBox(const QString &text) {
-    Waiting waiting;
-    provider().message(QApplication::activeWindow(), text, {});
+    QWidget *parent = QApplication::activeWindow();
+    Waiting waiting(parent);
+    provider().message(parent, text, {});
 }
 
 void Dialogs::message(QWidget *parent, const QString &text, const QString &informative) {
-    Waiting waiting;
+    Waiting waiting(parent);
     provider().message(parent, text, informative);
 }
 
 int Dialogs::question(QWidget *parent, const QString &text, const QString &informative,
                       const QStringList &buttons, int cancelIndex) {
-    Waiting waiting;
+    Waiting waiting(parent);
     return provider().question(parent, text, informative, buttons, cancelIndex);
 }
 
 QString Dialogs::getOpenFileName(QWidget *parent, const QString &caption, const QString &filter,
                                  const QString &folder) {
-    Waiting waiting;
+    Waiting waiting(parent);
     return provider().getOpenFileName(parent, caption, filter, folder);
 }
 
@@ -216,7 +266,7 @@ void Dialogs::forgetFolder() {
 
 QString Dialogs::getSaveFileName(QWidget *parent, const QString &caption, const QString &suggestedName,
                                  const QString &filter, const QString &defaultSuffix) {
-    Waiting waiting;
+    Waiting waiting(parent);
     return provider().getSaveFileName(parent, caption, suggestedName, filter, defaultSuffix);
 }
 

@@ -2,6 +2,7 @@
 
 #include "library/LibraryMenus.h"
 #include "library/LibraryNames.h"
+#include "library/UserLibrary.h"
 #include "menus/MenuBar.h"
 
 #include <memory>
@@ -120,6 +121,9 @@ QStringList texts(Entry kind, bool entriesOnly) {
 } // namespace
 
 void install() {
+    // The library's menus list what the store holds as they open, however another copy of the
+    // program changed it.
+    menuDispatchHooks().menuOpens = [] { Library::refresh(); };
     LibraryMenus::install({menuFor, hasMenu, insertEntry, removeEntry,
                            [](Entry kind) { return texts(kind, true); },
                            [](Entry kind) { return texts(kind, false); }});

@@ -16,7 +16,6 @@
 #include "program/StartupPrefs.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <optional>
 
 namespace {
@@ -79,13 +78,14 @@ void do_prefs(App &app) {
 }
 
 void do_prefs(App &app, VirtualVolume *opened) {
-    if (!opened) {
-        // A store that is there but could not be read (another program holds it) keeps the
-        // defaults for the settings; its library is read in once it can be.
-        if (app.starting && QFileInfo::exists(PrefsStore::path()))
-            Library::readWhenReadable([&app](VirtualVolume &store) { readLibrary(app, store); });
+    // What the store lists is read into the library again whenever the library is used: a
+    // store that could not be read now (another program holds it) keeps the defaults for the
+    // settings, and its library is read in once it can be; what another copy of the program
+    // adds later is read in the same way.
+    if (app.starting)
+        Library::readStoreWith([&app](VirtualVolume &store) { readLibrary(app, store); });
+    if (!opened)
         return;
-    }
     VirtualVolume &store = *opened;
     readStream(store, "metrics", [](BinaryStream &in) { G.metric = in.ReadBoolean(); });
     readStream(store, "concur", [&app](BinaryStream &in) { app.agreed = in.ReadBoolean(); });
@@ -136,6 +136,7 @@ void do_prefs(App &app, VirtualVolume *opened) {
         return;
     if (readImports(app, store))
         Library::readGroups(store);
+    Library::noteStored(store);
 }
 
 namespace {

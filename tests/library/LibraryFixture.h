@@ -6,6 +6,7 @@
 #include "app/PrefsStore.h"
 #include "common/StageSession.h"
 #include "dialogs/FloorCommands.h"
+#include "dialogs/GroupSaveSheet.h"
 #include "dialogs/ImportCommands.h"
 #include "insert/InsertCommands.h"
 #include "library/LibraryMenus.h"
@@ -25,10 +26,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sqlite3.h>
 
 class LibraryFixture : public ::testing::Test {
   public:
@@ -36,6 +41,45 @@ class LibraryFixture : public ::testing::Test {
         Picture p(w, h);
         p.edit().fill(c);
         return p;
+    }
+    // A selected item of 40 x 30 at (left, 100), labelled "Amp": a group is made of such.
+    static InstrumentPtr selectedItem(int left = 100) {
+        auto item = std::make_shared<instrument>();
+        item->p = solid(40, 30);
+        item->width = 40;
+        item->height = 30;
+        item->left = left;
+        item->top = 100;
+        item->selected = true;
+        item->label = QStringLiteral("Amp");
+        return item;
+    }
+    // Another program kept the import "Theirs" and the stage floor "Club" (20+10) in the store.
+    static void theirImportAndStage() {
+        ASSERT_TRUE(PrefsStore::writeAll(
+            {{"importfile", LibraryStreams::listBytes(true, {QString(), "Theirs"})},
+             {"Theirs", entry(solid(10, 10))},
+             {"stagefile", LibraryStreams::listBytes(true, {QString(), "Club"})},
+             {"Club", LibraryStreams::stageEntry(PictureBlob::encode(solid(40, 20)), QStringLiteral("20+10"))}}));
+    }
+    // The items, selected, saved as the group `name` through Groups > Save Group... and its sheet.
+    static void saveGroupThroughSheet(const QString &name, std::vector<InstrumentPtr> items = {selectedItem()}) {
+        Plot::current().items = std::move(items);
+        ASSERT_TRUE(CommandDispatch::run("CustomSaveGroup"));
+        GroupSaveSheet *sheet = window<GroupSaveSheet>();
+        ASSERT_TRUE(sheet);
+        sheet->nameField->setText(name);
+        sheet->acceptButton->click();
+        QApplication::processEvents();
+    }
+    // Runs `during` while another program holds the store in an exclusive transaction.
+    static void whileStoreHeld(const std::function<void()> &during) {
+        sqlite3 *other = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(PrefsStore::path()).constData(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        during();
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
     }
 
   protected:

@@ -9,23 +9,10 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <sqlite3.h>
 
 using LibraryMergeTest = LibraryFixture;
 
 namespace {
-
-InstrumentPtr groupMemberItem() {
-    auto item = std::make_shared<instrument>();
-    item->p = LibraryFixture::solid(40, 30);
-    item->width = 40;
-    item->height = 30;
-    item->left = 100;
-    item->top = 100;
-    item->selected = true;
-    item->label = QStringLiteral("Amp");
-    return item;
-}
 
 QStringList groupsInStore() {
     const auto bytes = PrefsStore::read(QStringLiteral("groupfile"));
@@ -37,15 +24,7 @@ QStringList groupsInStore() {
 // The user saves a group through its sheet, as from the menu.
 class GroupSaving : public LibraryMergeTest {
   protected:
-    void saveGroup(const QString &name) {
-        Plot::current().items = {groupMemberItem()};
-        ASSERT_TRUE(CommandDispatch::run("CustomSaveGroup"));
-        GroupSaveSheet *sheet = window<GroupSaveSheet>();
-        ASSERT_TRUE(sheet);
-        sheet->nameField->setText(name);
-        sheet->acceptButton->click();
-        QApplication::processEvents();
-    }
+    static void saveGroup(const QString &name) { saveGroupThroughSheet(name); }
     // Another copy of the program on the same store saves a group: its entry and its list, as
     // that copy knows the list.
     static void anotherCopySaves(const QString &name, QStringList itsList) {
@@ -75,20 +54,13 @@ TEST_F(GroupSaving, AGroupAnotherCopySavedMeanwhileStaysListed) {
 TEST_F(GroupSaving, AStoreLockedAtStartKeepsItsLibraryAndListsItOnceFree) {
     anotherCopySaves(QStringLiteral("GroupA"), {QStringLiteral("GroupA")});
     anotherCopySaves(QStringLiteral("GroupB"), {QStringLiteral("GroupA"), QStringLiteral("GroupB")});
-    ASSERT_TRUE(PrefsStore::writeAll(
-        {{"importfile", LibraryStreams::listBytes(true, {QString(), "Theirs"})},
-         {"Theirs", entry(solid(10, 10))},
-         {"stagefile", LibraryStreams::listBytes(true, {QString(), "Club"})},
-         {"Club", LibraryStreams::stageEntry(PictureBlob::encode(solid(40, 20)), QStringLiteral("20+10"))}}));
+    theirImportAndStage();
     stage();
     ScriptedDialogs dialogs;
-    sqlite3 *other = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(PrefsStore::path()).constData(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    startUp(*app);
-    PrefsStore::reportProblemOnce();
-    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    whileStoreHeld([this] {
+        startUp(*app);
+        PrefsStore::reportProblemOnce();
+    });
     ASSERT_FALSE(dialogs.shown.isEmpty());
     EXPECT_TRUE(dialogs.shown[0].contains("defaults are used for now")) << dialogs.shown[0].toStdString();
     EXPECT_TRUE(LibraryMenus::captions(Entry::Group).isEmpty()) << "nothing was read";
