@@ -871,35 +871,6 @@ TEST_F(ScreenReader, TheKeysComeBackAfterAFileDialog) {
         10000));
     placeUpright(QPoint(300, 200));
     stageInFront();
-    // The dialog in front is answered as a user does, once it has the keys: the file's name, then
-    // Return. Typed before its activation arrives, the activation would land after the dialog is
-    // gone and leave no window with the keys, an order no user can bring about.
-    const auto answerWith = [](const QString &file, bool &answered) {
-        auto *poll = new QTimer(qApp);
-        auto since = std::make_shared<QElapsedTimer>();
-        since->start();
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, since, file, &answered] {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            // The name is typed where the keys are, over the name the dialog suggests.
-            auto *name = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-            const bool ready = dialog && QApplication::activeWindow() == dialog && name;
-            if (!ready && since->elapsed() < 30000)
-                return;
-            poll->stop();
-            poll->deleteLater();
-            if (!ready) {
-                ADD_FAILURE() << "no file dialog took the keys";
-                if (dialog)
-                    dialog->reject();
-                return;
-            }
-            name->selectAll();
-            QTest::keyClicks(name, file);
-            QTest::keyClick(dialog, Qt::Key_Return);
-            answered = true;
-        });
-        poll->start(20);
-    };
     // The window takes the keys back once the save is written: under the sanitizers that takes
     // seconds, so the wait is long (it ends as soon as the keys are back).
     const auto stageHasTheKeys = [](const char *after) {
@@ -911,7 +882,7 @@ TEST_F(ScreenReader, TheKeysComeBackAfterAFileDialog) {
             QTest::qWaitFor([] { return QApplication::focusWidget() == stage().stageCanvas; }, 15000));
     };
     bool saved = false;
-    answerWith(plotA, saved);
+    answerFileDialogWith(plotA, saved);
     ASSERT_TRUE(choose("FileSaveAs"));
     ASSERT_TRUE(saved);
     ASSERT_TRUE(QFile::exists(plotA));
@@ -925,7 +896,7 @@ TEST_F(ScreenReader, TheKeysComeBackAfterAFileDialog) {
     }
     stageInFront();
     bool opened = false;
-    answerWith(plotA, opened);
+    answerFileDialogWith(plotA, opened);
     ASSERT_TRUE(choose("FileOpen"));
     ASSERT_TRUE(opened);
     EXPECT_EQ(Plot::current().items.size(), 1u);
