@@ -195,3 +195,31 @@ TEST_F(ScreenReader, APageTurnedIsSaidAndPutsTheKeysInItsFirstCell) {
     EXPECT_EQ(Announce::last(), QStringLiteral("Page 10 is the last page"));
     EXPECT_EQ(QApplication::focusWidget(), grid->cannext);
 }
+
+// A cell whose text the band cuts says what the band prints, after its page, in its description
+// (read after its text); shortened until it fits, it says its page alone again.
+TEST_F(ScreenReader, AGridCellTheBandCutsSaysWhatIsPrinted) {
+    GridListWindow *grid = gridListOpened();
+    ASSERT_NE(grid, nullptr);
+    grid->columns3Button->click();
+    settle();
+    GridCell *narrow = grid->cellAt(1); // row 1, column 2: the narrowest column
+    GridCell *wide = grid->cellAt(0);
+    narrow->setText(QStringLiteral("Vox 3 Lead"));
+    wide->setText(QStringLiteral("Kick"));
+    settle();
+    const QString tip = narrow->toolTip();
+    const qsizetype open = tip.indexOf(QChar(0x201C));
+    ASSERT_GE(open, 0) << "the band cuts the name: " << tip.toStdString();
+    const QString printed = tip.mid(open + 1, tip.indexOf(QChar(0x201D)) - open - 1);
+    ASSERT_TRUE(printed.endsWith(QChar(0x2026))) << printed.toStdString();
+    QAccessibleInterface *cell = reader(narrow);
+    EXPECT_EQ(cell->text(QAccessible::Value), QStringLiteral("Vox 3 Lead"));
+    EXPECT_EQ(cell->text(QAccessible::Description),
+              QStringLiteral("Page 1, printed as \u201C%1\u201D").arg(printed));
+    EXPECT_EQ(reader(wide)->text(QAccessible::Description), QStringLiteral("Page 1"));
+
+    narrow->setText(QStringLiteral("Vox"));
+    settle();
+    EXPECT_EQ(cell->text(QAccessible::Description), QStringLiteral("Page 1"));
+}
