@@ -6,7 +6,10 @@
 
 #include "dialogs/AboutBox.h"
 #include "dialogs/PrefsWindow.h"
+#include "dialogs/RotateDialog.h"
 #include "document/PlotState.h"
+#include "platform/Announce.h"
+#include "plot/Plot.h"
 
 #include <QPushButton>
 #include <QtTest/QTest>
@@ -91,4 +94,64 @@ TEST_F(ScreenReader, TheStageHasTheKeysAfterEveryWindowThatGoes) {
         expectStageHasTheKeys(before);
         EXPECT_EQ(dialogs.unanswered, 0);
     }
+}
+
+// Rotate's slider is read in degrees with the way it turns, never as a bare number; OK leaves
+// the turned item selected, the reader's focus on it and the keys on the stage, so that the
+// arrows move it at once.
+TEST_F(ScreenReader, RotateSaysItsAngleAndOkLeavesTheItemSelectedWithTheKeys) {
+    placeUpright(QPoint(300, 200));
+    stageInFront();
+    press(Qt::Key_BracketRight, QStringLiteral("]"));
+    ASSERT_TRUE(choose("EditRotate"));
+    RotateDialog *dialog = RotateDialog::existing();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([dialog] { return QApplication::focusWidget() == dialog->angleSlider; }, 5000));
+    QAccessibleInterface *slider = reader(dialog->angleSlider);
+    EXPECT_EQ(slider->role(), QAccessible::Slider);
+    EXPECT_EQ(slider->text(QAccessible::Name), QStringLiteral("Rotation angle"));
+    EXPECT_EQ(slider->text(QAccessible::Description), QStringLiteral("0 degrees"));
+    EXPECT_EQ(slider->valueInterface(), nullptr) << "a value the bus reads as a bare number";
+    const struct {
+        int key, presses, value;
+        const char *said;
+    } moves[] = {
+        {Qt::Key_PageUp, 2, 40, "40 degrees counterclockwise"},
+        {Qt::Key_Left, 41, -1, "1 degree clockwise"},
+        {Qt::Key_Home, 1, -180, "180 degrees clockwise"},
+        {Qt::Key_PageUp, 11, 40, "40 degrees counterclockwise"},
+    };
+    for (const auto &m : moves) {
+        SCOPED_TRACE(m.said);
+        heard().clear();
+        for (int i = 0; i < m.presses; ++i)
+            press(m.key);
+        EXPECT_EQ(dialog->angleSlider->value(), m.value);
+        EXPECT_EQ(Announce::last(), QLatin1String(m.said));
+        EXPECT_EQ(slider->text(QAccessible::Description), QLatin1String(m.said));
+        if (listening()) {
+            EXPECT_TRUE(heardOf(QAccessible::ValueChanged).empty());
+            EXPECT_EQ(notices().size(), std::size_t(m.presses));
+            EXPECT_EQ(notices().back(), QLatin1String(m.said));
+        }
+    }
+
+    const BusView before{dialog, dialog->angleSlider};
+    heard().clear();
+    press(Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_EQ(RotateDialog::existing(), nullptr);
+    const InstrumentPtr piano = Plot::current().items.front();
+    EXPECT_TRUE(piano->rotated);
+    EXPECT_TRUE(piano->selected);
+    expectStageHasTheKeys(before);
+    QAccessibleInterface *item = reader(stage().stageCanvas)->focusChild();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item, itemChildren().front());
+    EXPECT_TRUE(item->text(QAccessible::Description).endsWith(QLatin1String("turned 40 degrees counterclockwise")));
+    if (listening()) {
+        EXPECT_EQ(lastFocus(), item->text(QAccessible::Name));
+    }
+    const int left = piano->left;
+    press(Qt::Key_Right);
+    EXPECT_EQ(piano->left, left + 1) << "the arrows move the turned item";
 }

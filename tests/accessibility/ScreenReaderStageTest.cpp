@@ -89,7 +89,7 @@ TEST_F(ScreenReader, TheStageAndItsItemsSayTheirSizesAndTurns) {
     dialog->angleSlider->setValue(90);
     dialog->acceptButton->click();
     settle();
-    // The turned item is left unselected, and the reader on the stage: the turn is said.
+    // The turn is said, and the item turned reads it.
     EXPECT_EQ(Announce::last(), QStringLiteral("Upright Piano, turned 90 degrees counterclockwise"));
     EXPECT_TRUE(itemChildren()
                     .front()
