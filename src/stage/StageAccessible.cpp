@@ -135,18 +135,21 @@ class ItemInterface : public QAccessibleInterface {
     QAccessible::Role role() const override { return QAccessible::Graphic; }
     void setText(QAccessible::Text, const QString &) override {}
 
-    // The name says what and where; the description whether it is selected, and with how many.
+    // The name says what and where, and whether it is selected and with how many; the
+    // description its size, after "not selected" for an item that is not.
     QString text(QAccessible::Text t) const override {
         const InstrumentPtr it = item_.lock();
         if (!it || !canvas_ || retired_)
             return {};
         // A reader says an image's name and role and nothing of its state: a selected item says
-        // so in its name.
+        // so in its name, and once (the description, read after it, does not say it again).
+        const bool selected = onStage() && it->selected;
         if (t == QAccessible::Name)
             return itemName(*it, floorOf(canvas_), G.metric) +
-                   (onStage() && it->selected ? QStringLiteral(", ") + selectionWords(*it) : QString());
+                   (selected ? QStringLiteral(", ") + selectionWords(*it) : QString());
         if (t == QAccessible::Description)
-            return selectionWords(*it) + QStringLiteral(", ") + sizeWords(*it, G.metric);
+            return selected ? sizeWords(*it, G.metric)
+                            : selectionWords(*it) + QStringLiteral(", ") + sizeWords(*it, G.metric);
         return {};
     }
     QString selectionWords(const instrument &it) const {
@@ -517,6 +520,13 @@ void selectionChanged(CanvasControl *canvas) {
     } else if (moved) {
         send(renewed(canvas, now), QAccessible::Focus);
     }
+}
+
+void sayCurrentAgain(CanvasControl *canvas) {
+    const InstrumentPtr now = follow().current.lock();
+    if (!isStageCanvas(canvas) || !now || !QAccessible::isActive() || !canvas->hasFocus())
+        return;
+    send(renewed(canvas, now), QAccessible::Focus);
 }
 
 // One line of shownNow(): what the item is, its name with its place, then its pixel place, its

@@ -232,3 +232,44 @@ TEST_F(ScreenReader, TheReadersToggleIsStoredAsAClickIs) {
     settle();
     EXPECT_EQ(PrefsStore::read(QStringLiteral("sts")), QByteArray(1, char(!before)));
 }
+
+// "]" with one item selected says it again; "]" after Shift+"]" added items round past the last
+// one goes on from the item added last, not back to the first.
+TEST_F(ScreenReader, TheWalkSaysTheOneItemAndGoesOnFromTheLastAdded) {
+    placeUpright(QPoint(200, 150));
+    stageInFront();
+    press(Qt::Key_BracketRight, QStringLiteral("]"));
+    const QString only = itemChildren().front()->text(QAccessible::Name);
+    ASSERT_TRUE(only.endsWith(QLatin1String(", selected")));
+    heard().clear();
+    press(Qt::Key_BracketRight, QStringLiteral("]"));
+    EXPECT_TRUE(Plot::current().items.front()->selected);
+    if (listening()) {
+        ASSERT_EQ(heardOf(QAccessible::Focus).size(), 1u);
+        EXPECT_EQ(lastFocus(), only);
+    }
+
+    for (const int x : {300, 400, 500, 600})
+        placeUpright(QPoint(x, 150));
+    stageInFront();
+    const auto selected = [] {
+        std::vector<int> out;
+        for (std::size_t n = 0; n < Plot::current().items.size(); ++n)
+            if (Plot::current().items[n]->selected)
+                out.push_back(int(n));
+        return out;
+    };
+    // "]" on to 3, then Shift+"]" adds 4 and, round, 0.
+    for (int n = 0; n < 5 && selected() != std::vector<int>{3}; ++n)
+        press(Qt::Key_BracketRight, QStringLiteral("]"));
+    ASSERT_EQ(selected(), std::vector<int>{3});
+    press(Qt::Key_BracketRight, QStringLiteral("]"), Qt::ShiftModifier);
+    press(Qt::Key_BracketRight, QStringLiteral("]"), Qt::ShiftModifier);
+    ASSERT_EQ(selected(), (std::vector<int>{0, 3, 4}));
+    heard().clear();
+    press(Qt::Key_BracketRight, QStringLiteral("]"));
+    EXPECT_EQ(selected(), std::vector<int>{1});
+    if (listening()) {
+        EXPECT_EQ(lastFocus(), itemChildren()[1]->text(QAccessible::Name));
+    }
+}

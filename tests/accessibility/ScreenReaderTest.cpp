@@ -520,7 +520,8 @@ TEST_F(ScreenReader, EveryNudgeIsReadWithTheNewPlace) {
 }
 
 // The selection is heard: an item in focus says it is selected, one added with Shift+"]" says
-// it was added and how many are selected; the others say whether they are.
+// it was added and how many are selected; the others say whether they are. Each says it once:
+// a selected item in its name, an unselected one in its description, read after the name.
 TEST_F(ScreenReader, TheSelectionIsHeard) {
     placeUpright(QPoint(200, 150));
     placeUpright(QPoint(500, 300));
@@ -529,7 +530,7 @@ TEST_F(ScreenReader, TheSelectionIsHeard) {
     QAccessibleInterface *canvas = reader(stage().stageCanvas);
     struct Step {
         Qt::KeyboardModifiers modifiers;
-        QStringList descriptions; // of the three items, in their order
+        QStringList said; // of the three items, in their order
         const char *focus;
     } steps[] = {
         {Qt::NoModifier,
@@ -543,9 +544,6 @@ TEST_F(ScreenReader, TheSelectionIsHeard) {
          {QStringLiteral("selected, 3 selected"), QStringLiteral("selected, 3 selected"),
           QStringLiteral("added, 3 selected")},
          "added, 3 selected"},
-        {Qt::NoModifier,
-         {QStringLiteral("selected"), QStringLiteral("not selected"), QStringLiteral("not selected")},
-         "selected"},
     };
     for (const Step &s : steps) {
         SCOPED_TRACE(s.focus);
@@ -553,18 +551,22 @@ TEST_F(ScreenReader, TheSelectionIsHeard) {
         const std::vector<QAccessibleInterface *> items = itemChildren();
         ASSERT_EQ(items.size(), 3u);
         for (std::size_t i = 0; i < items.size(); ++i) {
+            const QString &said = s.said[qsizetype(i)];
+            const bool selected = said != QLatin1String("not selected");
             // The item's size follows whether it is selected.
             const QString size = StageAccessible::sizeWords(*Plot::current().items[i], G.metric);
-            EXPECT_EQ(items[i]->text(QAccessible::Description),
-                      s.descriptions[qsizetype(i)] + QStringLiteral(", ") + size)
+            const QString name = items[i]->text(QAccessible::Name);
+            const QString description = items[i]->text(QAccessible::Description);
+            EXPECT_EQ(name.endsWith(QStringLiteral(", ") + said), selected) << i << name.toStdString();
+            EXPECT_EQ(description, selected ? size : said + QStringLiteral(", ") + size) << i;
+            EXPECT_EQ((name + QLatin1Char(' ') + description).count(QLatin1String("selected")),
+                      selected ? said.count(QLatin1String("selected")) : 1)
                 << i;
-            EXPECT_EQ(items[i]->state().selected,
-                      s.descriptions[qsizetype(i)] != QLatin1String("not selected"))
-                << i;
+            EXPECT_EQ(items[i]->state().selected, selected) << i;
         }
         EXPECT_TRUE(canvas->focusChild()
-                        ->text(QAccessible::Description)
-                        .startsWith(QLatin1String(s.focus) + QStringLiteral(", ")));
+                        ->text(QAccessible::Name)
+                        .endsWith(QStringLiteral(", ") + QLatin1String(s.focus)));
     }
 }
 
