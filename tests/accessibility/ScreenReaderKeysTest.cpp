@@ -7,6 +7,8 @@
 #include "dialogs/AboutBox.h"
 #include "dialogs/PrefsWindow.h"
 #include "dialogs/RotateDialog.h"
+#include "palettes/TextPalette.h"
+#include "palettes/TextPaletteEntry.h"
 #include "document/PlotState.h"
 #include "platform/Announce.h"
 #include "plot/Plot.h"
@@ -154,4 +156,25 @@ TEST_F(ScreenReader, RotateSaysItsAngleAndOkLeavesTheItemSelectedWithTheKeys) {
     const int left = piano->left;
     press(Qt::Key_Right);
     EXPECT_EQ(piano->left, left + 1) << "the arrows move the turned item";
+}
+
+// The text palette's OK arms the text and gives the stage the keys, where Return places it.
+TEST_F(ScreenReader, TheTextPalettesOkLeavesTheKeysOnTheStage) {
+    stageInFront();
+    const BusView before{&stage(), stage().stageCanvas};
+    ASSERT_TRUE(choose("windowText"));
+    TextPalette *palette = TextPalette::existing();
+    ASSERT_NE(palette, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([palette] { return QApplication::focusWidget() == palette->textplace1; }, 5000));
+    QTest::keyClicks(palette->textplace1, QStringLiteral("Drum riser here"));
+    heard().clear();
+    palette->acceptButton->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space, QStringLiteral(" "));
+    ASSERT_EQ(G.armed, Armed::Text);
+    EXPECT_EQ(Announce::last(), QStringLiteral("Text ready to place: click the stage, or press Return on it"));
+    expectStageHasTheKeys(before);
+    EXPECT_TRUE(reader(stage().stageCanvas)->text(QAccessible::Name).startsWith(QLatin1String("Stage, placing ")));
+    press(Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_EQ(Plot::current().items.size(), 1u);
+    EXPECT_TRUE(Plot::current().items.front()->note);
 }
