@@ -9,24 +9,15 @@
 #include "stage/StageAccessible.h"
 #include "stage/StageCanvasInput.h"
 
-#include <QApplication>
-#include <QCursor>
-#include <QWidget>
 #include <algorithm>
 
 KeyboardPlacing::KeyboardPlacing(Plot &plot, CanvasControl *canvas, StageCanvasInput &input)
     : plot_(plot), canvas_(canvas), input_(input) {}
 
-// Where the keyboard places: at the pointer while it rests on the stage floor, as a click
-// there would, else in the middle of the floor above the input-list band.
+// Where the keyboard places: in the middle of the floor above the input-list band, wherever
+// the pointer rests (a listener cannot know where that is, nor that it would count).
 QPoint KeyboardPlacing::placePoint() const {
-    const QRect floor(0, 0, canvas_->width(), std::max(1, canvas_->height() - plot_.bandHeight()));
-    const QPoint global = QCursor::pos();
-    const QWidget *under = QApplication::widgetAt(global);
-    const QPoint local = canvas_->mapFromGlobal(global);
-    if (under && (under == canvas_ || canvas_->isAncestorOf(under)) && floor.contains(local))
-        return local;
-    return floor.center();
+    return QRect(0, 0, canvas_->width(), std::max(1, canvas_->height() - plot_.bandHeight())).center();
 }
 
 // The placing click, press and release, made from the keyboard.
