@@ -86,3 +86,34 @@ TEST_F(ScreenReader, TheRiserDialogIsWalkedByItsChoices) {
     d->rejectButton->click();
     settle();
 }
+
+// A riser that carries its dimension label is read at its deck's size, as the label gives it,
+// not with the label's band (an 8 by 4 ft riser is 4 ft deep); turned by 90 degrees, 4 ft wide
+// and 8 ft deep.
+TEST_F(ScreenReader, ARisersSizeIsReadWithoutItsLabel) {
+    const struct {
+        const char *angle;
+        const char *size;
+    } cases[] = {{"straight", "8 ft wide, 4 ft deep"}, {"turned", "4 ft wide, 8 ft deep"}};
+    int placed = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.angle);
+        ASSERT_TRUE(choose("DizaroriduRevor"));
+        RiserDialog *d = RiserDialog::existing();
+        ASSERT_NE(d, nullptr);
+        d->widthField->setText(QStringLiteral("8"));
+        d->depthField->setText(QStringLiteral("4"));
+        d->heightField->setText(QStringLiteral("16"));
+        (QLatin1String(c.angle) == QLatin1String("straight") ? d->buttoncenter : d->button90)->click();
+        d->checkdim->setChecked(true);
+        d->acceptButton->click();
+        settle();
+        clickStage(QPoint(300, 200));
+        ASSERT_EQ(Plot::current().items.size(), std::size_t(++placed));
+        const InstrumentPtr riser = Plot::current().items.front(); // a riser goes under everything
+        ASSERT_TRUE(riser->riser);
+        EXPECT_TRUE(riser->label.startsWith(QLatin1String("riser8ft. X 4ft. X 16in."))) << riser->label.toStdString();
+        QAccessibleInterface *item = itemChildren().front();
+        EXPECT_EQ(item->text(QAccessible::Description), QStringLiteral("not selected, ") + QLatin1String(c.size));
+    }
+}
