@@ -7,6 +7,8 @@
 #include "dialogs/AboutBox.h"
 #include "dialogs/PrefsWindow.h"
 #include "dialogs/RotateDialog.h"
+#include "dialogs/StageAlignSheet.h"
+#include "dialogs/StageSizeSheet.h"
 #include "palettes/TextPalette.h"
 #include "palettes/TextPaletteEntry.h"
 #include "document/PlotState.h"
@@ -177,4 +179,34 @@ TEST_F(ScreenReader, TheTextPalettesOkLeavesTheKeysOnTheStage) {
     press(Qt::Key_Return, QStringLiteral("\r"));
     ASSERT_EQ(Plot::current().items.size(), 1u);
     EXPECT_TRUE(Plot::current().items.front()->note);
+}
+
+// Tab from Stage > Create's width to its depth: the depth field is met by its focus alone, with
+// no move of its caret or selection told before it (which a reader takes as news of a field it
+// is not reading, then drops the focus as old) or after it.
+TEST_F(ScreenReader, AFieldReachedByTabIsMetByItsFocus) {
+    ASSERT_TRUE(choose("StageCreate"));
+    ASSERT_NE(StageAlignSheet::existing(), nullptr);
+    StageAlignSheet::existing()->acceptButton->click(); // the floor's place, then its size
+    settle();
+    StageSizeSheet *sheet = StageSizeSheet::existing();
+    ASSERT_NE(sheet, nullptr);
+    inFront(sheet);
+    sheet->depthField->setText(QStringLiteral("20"));
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        sheet->widthField->setFocus(Qt::MouseFocusReason);
+        settle();
+        QTest::keyClicks(sheet->widthField, QStringLiteral("3"));
+        heard().clear();
+        press(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), sheet->depthField);
+        EXPECT_EQ(sheet->depthField->selectedText(), QStringLiteral("20")) << "Tab selects the field's text";
+        if (listening()) {
+            expectMetByFocusAlone(sheet->depthField);
+            EXPECT_EQ(lastFocus(), QStringLiteral("Stage Depth"));
+        }
+    }
+    sheet->rejectButton->click();
+    settle();
 }
