@@ -114,6 +114,10 @@ class StageView : public PlotScreen {
     // size follows the size the canvas has now, as it does when the window is resized.
     virtual void followRestoredPlot(const Plot &before) = 0;
 
+    // The selection changed outside the stage's own input (a dialog selected an item): a screen
+    // reader's focus follows it as it follows the keys.
+    virtual void followSelection() = 0;
+
     // ---- Dressing, floor, grid and list band ----
     // Every item leaves the plot (File > New's clearing).
     virtual void clearset() = 0;

@@ -1,4 +1,6 @@
 #include "dialogs/DialogParts.h"
+
+#include "platform/AccessibleQuiet.h"
 #include "platform/RefusedInput.h"
 #include "platform/WindowPlacement.h"
 
@@ -53,8 +55,25 @@ QPushButton *button(QWidget *parent, const char *name, const QString &text, int 
     return placed(new QPushButton(text, parent), name, x, y, w, h);
 }
 
+namespace {
+// A field that takes the keys moves its caret and selects its text (Tab selects it whole) before
+// Qt tells a screen reader of the focus: a reader told of those moves first reads them as news
+// of a field it is not reading yet, then takes the focus as old news and stays silent. Held back,
+// the field is met by its focus and read whole.
+class Field : public QLineEdit {
+  public:
+    using QLineEdit::QLineEdit;
+
+  protected:
+    void focusInEvent(QFocusEvent *e) override {
+        const AccessibleQuiet quiet(AccessibleQuiet::Everything);
+        QLineEdit::focusInEvent(e);
+    }
+};
+} // namespace
+
 QLineEdit *field(QWidget *parent, const char *name, int x, int y, int w, int h, int maxDigits) {
-    auto *f = placed(new QLineEdit(parent), name, x, y, w, h);
+    auto *f = placed(new Field(parent), name, x, y, w, h);
     if (maxDigits > 0) {
         f->setValidator(new QRegularExpressionValidator(
             QRegularExpression(QStringLiteral("\\d{0,%1}").arg(maxDigits)), f));

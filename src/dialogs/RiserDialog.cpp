@@ -9,6 +9,7 @@
 #include "dialogs/RiserPrefs.h"
 #include "insert/LoadInWindow.h"
 #include "platform/Dispatch.h"
+#include "platform/RadioTabStop.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -111,6 +112,8 @@ void RiserDialog::makeControls() {
         b->setAccessibleName(
             QStringLiteral("%1 degrees").arg(b == buttoncenter ? QStringLiteral("0") : b->text().chopped(1)));
     buttoncenter->setToolTip(QStringLiteral("0") + QChar(0x02DA));
+    // Tab enters the group at its choice, from which the arrows choose as they move.
+    RadioTabStop::follow({button90, button60, button30, buttoncenter, button_30, button_60, button_90});
 
     choirGroup = make<QGroupBox>(this, "choirGroup", {}, 15, 78, 359, 36);
     CheckBoxchoir = make<QCheckBox>(choirGroup, "CheckBoxchoir", QStringLiteral("Choral"), 31, 86, 71, 20);
@@ -120,6 +123,7 @@ void RiserDialog::makeControls() {
     CheckBoxinclude =
         make<QCheckBox>(choirGroup, "CheckBoxinclude", QStringLiteral("Include Choir"), 250, 86, 110, 20);
     button6->setChecked(true);
+    RadioTabStop::follow({button6, button8});
     for (QWidget *w : std::initializer_list<QWidget *>{choirWidthLabel, button6, button8, CheckBoxinclude})
         w->setEnabled(false);
     connect(CheckBoxchoir, &QCheckBox::toggled, this,

@@ -88,6 +88,8 @@ void RiserDialog::CheckBoxinclude_Action() {
 
 void RiserDialog::checkdim_Action() {
     placemenu->setEnabled(checkdim->isChecked());
-    if (checkdim->isChecked())
+    // Ticked by the dialog's opening, the position menu takes the keys; ticked by the user on the
+    // box, the keys stay on the box, which says its new state (and Space unticks it again).
+    if (checkdim->isChecked() && !checkdim->hasFocus())
         placemenu->setFocus();
 }

@@ -7,6 +7,7 @@
 #include "app/StageView.h"
 #include "insert/ItemWords.h"
 #include "menus/CommandDispatch.h"
+#include "platform/AccessibleQuiet.h"
 #include "platform/Announce.h"
 #include "platform/CanvasControl.h"
 #include "platform/Dispatch.h"
@@ -14,6 +15,7 @@
 #include "plot/EditHistory.h"
 #include "plot/ItemPictures.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -25,6 +27,34 @@
 
 namespace {
 QPointer<RotateDialog> g_rotate;
+
+// The angle slider as a screen reader meets it: its value in words with the unit and the
+// direction, not a bare number. Its value changes are held back from the reader (they would be
+// read as the number); each is said in words as the preview follows it.
+class AngleSlider : public QSlider {
+  public:
+    using QSlider::QSlider;
+    bool event(QEvent *e) override {
+        const AccessibleQuiet quiet(AccessibleQuiet::Values);
+        return QSlider::event(e);
+    }
+};
+
+class AngleInterface : public QAccessibleWidget {
+  public:
+    explicit AngleInterface(QWidget *slider) : QAccessibleWidget(slider, QAccessible::Slider) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description)
+            return RotateDialog::angleWords(static_cast<QSlider *>(widget())->value());
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *angleFactory(const QString &, QObject *object) {
+    if (auto *slider = dynamic_cast<AngleSlider *>(object))
+        return new AngleInterface(slider);
+    return nullptr;
+}
 
 // Room kept between the dialog and what it must not cover, and for the window's frame.
 constexpr int kGap = 12;
@@ -101,8 +131,24 @@ RotateDialog::~RotateDialog() {
         g_rotate = nullptr;
 }
 
+// The picture turns counterclockwise on the screen for a positive value: the turn handed on is
+// 360 minus the value, and a picture turns clockwise by the angle it is handed.
+QString RotateDialog::angleWords(int value) {
+    const int degrees = std::abs(value);
+    const QString words = QStringLiteral("%1 %2").arg(degrees).arg(degrees == 1 ? QStringLiteral("degree")
+                                                                                : QStringLiteral("degrees"));
+    if (value == 0)
+        return words;
+    return words + (value > 0 ? QStringLiteral(" counterclockwise") : QStringLiteral(" clockwise"));
+}
+
 void RotateDialog::makeControls() {
-    angleSlider = Controls::make<QSlider>(this, "angleSlider", 20, 12, 360, 24);
+    static const bool installed = [] {
+        QAccessible::installFactory(angleFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    angleSlider = Controls::make<AngleSlider>(this, "angleSlider", 20, 12, 360, 24);
     angleSlider->setOrientation(Qt::Horizontal);
     angleSlider->setAccessibleName(QStringLiteral("Rotation angle"));
     angleSlider->setRange(-180, 180);
@@ -160,6 +206,7 @@ void RotateDialog::Slider1_ValueChanged() {
     if (inst && !tempic.isNull())
         inst->seen = false;
     Run();
+    Announce::say(this, angleWords(angleSlider->value()));
 }
 
 bool RotateDialog::Slider1_MouseDown() {
@@ -204,19 +251,24 @@ void RotateDialog::acceptButton_Action() {
         inst->r_angle = inst->r_angle + 360 - angleSlider->value();
     });
     ended_ = true;
+    // The turned item is selected again, ready for the arrows and for "]" from it, and the stage
+    // takes the keys back with the reader's focus on the item, which reads its turn.
+    inst->selected = true;
+    stage.followSelection();
     CommandDispatch::requestEnable();
     stage.repaintStage();
-    // The turned item is left unselected, so the reader's focus does not go back to it: the
-    // turn it now has is said, as Undo and Redo say it.
     const QString turn = ItemWords::turnWords(inst->r_angle);
     Announce::say(&stage.canvas(), ItemWords::whatItIs(*inst) + QStringLiteral(", ") +
                                        (turn.isEmpty() ? QStringLiteral("straight") : turn));
     close();
+    stage.bringToFront();
 }
 
 void RotateDialog::rejectButton_Action() {
     putBack();
     close();
+    if (StageView *stage = StageView::existing())
+        stage->bringToFront();
 }
 
 void RotateDialog::putBack() {

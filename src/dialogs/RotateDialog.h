@@ -40,6 +40,9 @@ class RotateDialog : public QDialog {
 
     const InstrumentPtr &item() const { return inst; }
 
+    // The slider's value as a reader hears it: "40 degrees counterclockwise".
+    static QString angleWords(int value);
+
     // Where a dialog of `size` goes to keep `keepClear` in sight on `screen` (global
     // coordinates): beside it where the screen allows, else covering as little of it as it can.
     static QPoint placeBeside(QRect keepClear, QSize size, QRect screen);

@@ -323,9 +323,9 @@ void GridListWindow::nameCells() {
         GridCell *cell = cells[std::size_t(i)];
         cell->setAccessibleName(n == 1 ? QStringLiteral("Row %1").arg(i + 1)
                                        : QStringLiteral("Row %1, column %2").arg(i / n + 1).arg(i % n + 1));
-        if (cell->accessibleDescription() != page)
-            cell->setAccessibleDescription(page);
     }
+    // The cells' description: the page, and what the band cuts.
+    markCellsCutOnTheBand();
     pageLabel->setAccessibleName(page);
     static const char *const kAlignNames[] = {"align left", "align center", "align right"};
     for (int g = 0; g < 3; ++g) {

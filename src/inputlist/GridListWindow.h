@@ -162,6 +162,7 @@ class GridListWindow : public QWidget {
     // Applies a page's layout entry (count, header widths, column layout, alignments).
     void applyLayout(const QString &entry);
     void step(int delta);
+    int lastPageHeld() const;
     // The cells of the page shown under the first, second or third selector.
     std::vector<int> governedCells(int group) const;
     // Whether any shown cell, or any cell stored for a page, holds text.

@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "inputlist/GridListWindow.h"
 #include "inputlist/ListPageLayout.h"
+#include "platform/AccessibleQuiet.h"
 #include "platform/Announce.h"
 #include "platform/CanvasControl.h"
 #include "platform/Timer.h"
@@ -10,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <algorithm>
 
 namespace {
 constexpr int kPages = 10;
@@ -106,21 +108,40 @@ void GridListWindow::step(int delta) {
     // The page left is the plot's already (every edit went into it); the page turned to is
     // shown as the plot holds it. A turn changes nothing in the plot.
     const ShowingPlot showing(*this);
-    for (GridCell *cell : cells)
-        cell->clear();
-    const QStringList *list = Plot::current().page(target);
-    if (list && !list->isEmpty()) {
-        applyLayout(Plot::current().listPageLayouts.value(target - 1));
-        for (int i = 0; i < kCells; ++i)
-            cells[std::size_t(i)]->setText(list->value(i));
+    CanvasControl *pressed = delta < 0 ? canlast : cannext;
+    {
+        // Laying the page out moves the keys from cell to cell (each alignment takes them to its
+        // column) and on past the cells it hides: a reader would be told of every stop, and the
+        // keys could end on any control. It is done unheard, with the keys kept on the arrow.
+        const AccessibleQuiet quiet(AccessibleQuiet::Everything);
+        if (focusWidget())
+            pressed->setFocus(Qt::OtherFocusReason);
+        for (GridCell *cell : cells)
+            cell->clear();
+        const QStringList *list = Plot::current().page(target);
+        if (list && !list->isEmpty()) {
+            applyLayout(Plot::current().listPageLayouts.value(target - 1));
+            for (int i = 0; i < kCells; ++i)
+                cells[std::size_t(i)]->setText(list->value(i));
+        }
+        pageLabel->setText(QString::number(target));
+        nameCells();
+        if (focusWidget() != pressed)
+            pressed->setFocus(Qt::OtherFocusReason);
     }
-    pageLabel->setText(QString::number(target));
-    nameCells();
-    // A turn from the keyboard leaves the keys on the arrow pressed, so that the next Space turns
-    // on again instead of typing a space into the page; a click puts them in the page's first cell.
-    if (!canlast->hasFocus() && !cannext->hasFocus())
-        cells[0]->setFocus(Qt::OtherFocusReason);
-    Announce::say(this, QStringLiteral("Page %1").arg(target));
+    // The keys go to the page's first cell, in one move from the arrow.
+    cells[0]->setFocus(Qt::OtherFocusReason);
+    Announce::say(this, QStringLiteral("Page %1 of %2").arg(target).arg(std::max(target, lastPageHeld())));
+}
+
+// The last page that holds any text (0: none).
+int GridListWindow::lastPageHeld() const {
+    for (int n = kPages; n >= 1; --n)
+        if (const QStringList *list = Plot::current().page(n))
+            for (const QString &text : *list)
+                if (!text.isEmpty())
+                    return n;
+    return 0;
 }
 
 void GridListWindow::Do_last() {

@@ -190,12 +190,16 @@ void GridListWindow::writeButton_Action() {
 }
 
 // A cell whose text its row of the band cuts is marked in the window (a tinted cell, its tip
-// saying what the band will show), so the cut is seen before the page is written.
+// saying what the band will show), so the cut is seen before the page is written; a reader
+// hears it after the cell's text, with the page the cell is on.
 void GridListWindow::markCellsCutOnTheBand() {
-    if (!columnHeader1 || !columnHeader2 || !columnHeader3)
+    if (!pageLabel)
         return; // still being built
-    const std::vector<PageColumn> columns =
-        pageColumns(G.gridColumns, columnHeader1->width(), columnHeader2->width(), columnHeader3->width());
+    std::vector<PageColumn> columns;
+    if (columnHeader1 && columnHeader2 && columnHeader3)
+        columns = pageColumns(G.gridColumns, columnHeader1->width(), columnHeader2->width(),
+                              columnHeader3->width());
+    const QString page = QStringLiteral("Page ") + pageLabel->text();
     const int n = int(columns.size());
     for (int i = 0; i < kCells; ++i) {
         GridCell &cell = *cells[std::size_t(i)];
@@ -211,6 +215,10 @@ void GridListWindow::markCellsCutOnTheBand() {
         cell.setToolTip(
             cut ? QStringLiteral("Too long for its column: the stage shows \u201C%1\u201D").arg(shown)
                 : QString());
+        const QString description =
+            cut ? page + QStringLiteral(", printed as \u201C%1\u201D").arg(shown) : page;
+        if (cell.accessibleDescription() != description)
+            cell.setAccessibleDescription(description);
     }
 }
 

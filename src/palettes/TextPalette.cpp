@@ -192,6 +192,9 @@ void TextPalette::acceptButton_Action() {
     buttoncancel->show();
     // Nothing shows the change but the pointer over the stage: a screen reader is told.
     Announce::say(this, QStringLiteral("Text ready to place: click the stage, or press Return on it"));
+    // The stage takes the keys, where Return places the text.
+    if (StageView *stage = StageView::existing())
+        stage->bringToFront();
 }
 
 void TextPalette::closeButton_Action() {

@@ -6,8 +6,9 @@ QAccessible::UpdateHandler g_onward = nullptr;
 AccessibleQuiet::What g_what = AccessibleQuiet::Names;
 
 void holdBack(QAccessibleEvent *e) {
-    if (g_what == AccessibleQuiet::Everything || e->type() == QAccessible::NameChanged ||
-        e->type() == QAccessible::DescriptionChanged)
+    const bool name = e->type() == QAccessible::NameChanged || e->type() == QAccessible::DescriptionChanged;
+    if (g_what == AccessibleQuiet::Everything || (g_what == AccessibleQuiet::Names && name) ||
+        (g_what == AccessibleQuiet::Values && e->type() == QAccessible::ValueChanged))
         return;
     // Anything else goes on as if no spell were cast: to the handler before it, or to the bus.
     QAccessible::installUpdateHandler(g_onward);

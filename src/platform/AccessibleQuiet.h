@@ -8,7 +8,8 @@
 
 class AccessibleQuiet {
   public:
-    enum What { Names, Everything };
+    // Names: names and descriptions given; Values: a control's value changes; Everything.
+    enum What { Names, Everything, Values };
     explicit AccessibleQuiet(What what = Names);
     ~AccessibleQuiet();
     AccessibleQuiet(const AccessibleQuiet &) = delete;

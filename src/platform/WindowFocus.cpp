@@ -1,5 +1,6 @@
 #include "platform/WindowFocus.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
@@ -35,21 +36,44 @@ void askAgainIfLost(QWidget &window, QWidget *focus) {
                        });
 }
 
-class ClosingWindows : public QObject {
+// Qt tells a reader of a window's activation as the platform's focus reaches the window, before
+// the program has taken it in: the window then reads as not yet active (and the one left as still
+// active), and the bridge sends the activation as a deactivation. A reader that believes it has
+// no active window, or the old one, drops the focus that follows. Told again once the change is
+// in, the window reads as it is.
+void tellActivation(QWidget &window) {
+    QAccessible::State changed;
+    changed.active = true;
+    QAccessibleStateChangeEvent told(&window, changed);
+    QAccessible::updateAccessibility(&told);
+}
+
+class FollowTheKeys : public QObject {
   public:
-    using QObject::QObject;
+    FollowTheKeys(QObject *parent, std::function<QWidget *()> home)
+        : QObject(parent), home_(std::move(home)) {}
     bool eventFilter(QObject *watched, QEvent *e) override {
-        if (e->type() != QEvent::Hide || !watched->isWidgetType())
+        const QEvent::Type t = e->type();
+        if ((t != QEvent::Hide && t != QEvent::WindowActivate && t != QEvent::WindowDeactivate) ||
+            !watched->isWidgetType())
             return false;
-        auto *gone = static_cast<QWidget *>(watched);
-        const Qt::WindowType type = gone->windowType();
-        if (!gone->isWindow() || type == Qt::Popup || type == Qt::ToolTip)
+        auto *w = static_cast<QWidget *>(watched);
+        const Qt::WindowType type = w->windowType();
+        if (!w->isWindow() || type == Qt::Popup || type == Qt::ToolTip)
             return false;
-        QWidget *over = gone->parentWidget() ? gone->parentWidget()->window() : nullptr;
-        if (over && over->isVisible())
+        if (t != QEvent::Hide) {
+            if (QAccessible::isActive())
+                tellActivation(*w);
+            return false;
+        }
+        QWidget *over = w->parentWidget() ? w->parentWidget()->window() : (home_ ? home_() : nullptr);
+        if (over && over != w && over->isVisible())
             askAgainIfLost(*over, nullptr);
         return false;
     }
+
+  private:
+    std::function<QWidget *()> home_;
 };
 } // namespace
 
@@ -65,10 +89,10 @@ void WindowFocus::takeKeys(QWidget &window, QWidget *first) {
     askAgainIfLost(window, target);
 }
 
-void WindowFocus::followClosingWindows() {
-    static bool installed = false;
+void WindowFocus::followClosingWindows(std::function<QWidget *()> home) {
+    static QPointer<FollowTheKeys> installed;
     if (installed || !qApp)
         return;
-    installed = true;
-    qApp->installEventFilter(new ClosingWindows(qApp));
+    installed = new FollowTheKeys(qApp, std::move(home));
+    qApp->installEventFilter(installed);
 }

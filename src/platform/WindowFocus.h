@@ -6,6 +6,8 @@
 //
 // Only for the user's own commands: a palette that shows again by itself (with the stage
 // window it floats over) must leave the keys where they are.
+#include <functional>
+
 class QWidget;
 
 namespace WindowFocus {
@@ -20,7 +22,10 @@ constexpr int kSettle = 200;
 void takeKeys(QWidget &window, QWidget *first = nullptr);
 
 // From now on, a dialog or window of the program that goes away with the keys hands them back to
-// the window it was shown over when nothing else has taken them a moment later (as a window
-// manager does, and a desktop without one or a lost race does not).
-void followClosingWindows();
+// the window it was shown over (or, for one shown over none, to `home`'s window) when nothing else
+// has taken them a moment later (as a window manager does, and a desktop without one or a lost
+// race does not). And every window that becomes active or stops being so is told to a screen
+// reader once the program has taken the change in, so that the reader's active window and focus
+// follow the keys.
+void followClosingWindows(std::function<QWidget *()> home = {});
 } // namespace WindowFocus

@@ -24,8 +24,9 @@
 #include <QApplication>
 
 void AppEvents::open(App &app) {
-    // A dialog or window that goes away hands the keys back to the one it was over.
-    WindowFocus::followClosingWindows();
+    // A dialog or window that goes away hands the keys back to the one it was over, or to the
+    // stage window when it was over none (the About box).
+    WindowFocus::followClosingWindows([] { return StageView::existingWidget(); });
     // 1. The hidden Fonts menu: one item per installed family; choosing one sets the text
     // palette's entry font. The scan of the installed fonts waits for the stage's first paint
     // (step 12).

@@ -4,6 +4,7 @@
 
 #include "app/Globals.h"
 #include "app/StageView.h"
+#include "dialogs/RiserPictures.h"
 #include "platform/Announce.h"
 #include "platform/CanvasControl.h"
 #include "plot/Curtain.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace StageAccessible {
@@ -135,18 +137,21 @@ class ItemInterface : public QAccessibleInterface {
     QAccessible::Role role() const override { return QAccessible::Graphic; }
     void setText(QAccessible::Text, const QString &) override {}
 
-    // The name says what and where; the description whether it is selected, and with how many.
+    // The name says what and where, and whether it is selected and with how many; the
+    // description its size, after "not selected" for an item that is not.
     QString text(QAccessible::Text t) const override {
         const InstrumentPtr it = item_.lock();
         if (!it || !canvas_ || retired_)
             return {};
         // A reader says an image's name and role and nothing of its state: a selected item says
-        // so in its name.
+        // so in its name, and once (the description, read after it, does not say it again).
+        const bool selected = onStage() && it->selected;
         if (t == QAccessible::Name)
             return itemName(*it, floorOf(canvas_), G.metric) +
-                   (onStage() && it->selected ? QStringLiteral(", ") + selectionWords(*it) : QString());
+                   (selected ? QStringLiteral(", ") + selectionWords(*it) : QString());
         if (t == QAccessible::Description)
-            return selectionWords(*it) + QStringLiteral(", ") + sizeWords(*it, G.metric);
+            return selected ? sizeWords(*it, G.metric)
+                            : selectionWords(*it) + QStringLiteral(", ") + sizeWords(*it, G.metric);
         return {};
     }
     QString selectionWords(const instrument &it) const {
@@ -424,9 +429,32 @@ QString itemName(const instrument &item, const QRect &floor, bool metric) {
     return past.isEmpty() ? name : name + QStringLiteral(", ") + past;
 }
 
+namespace {
+// A riser that carries its dimension label ("riser8ft. X 4ft. X 16in."): its deck's size on the
+// stage, in pixels. Its picture holds more than the deck (the label's band, the front face, and
+// a label wider than the deck widens it); the sizes the label gives are the deck's, width and
+// depth swapped for the riser turned by 90 degrees, whose picture is as high as its width.
+std::optional<QSize> riserDeck(const instrument &item) {
+    static const QRegularExpression sizes(
+        QStringLiteral("^riser(\\d+)(ft|m)\\. X (\\d+)(ft|m)\\. X (\\d+)(in|cm)\\."));
+    const QRegularExpressionMatch m = sizes.match(item.label);
+    if (!item.riser || !m.hasMatch())
+        return std::nullopt;
+    const int perUnit = RiserPictures::unitsFor(m.captured(2) == QLatin1String("m")).pixelsPerUnit;
+    int width = m.captured(1).toInt() * perUnit;
+    int depth = m.captured(3).toInt() * perUnit;
+    const int front = toInt32(m.captured(5).toInt() * RiserPictures::kHeightScale);
+    const int deckHigh = item.height - RiserPictures::kLabelBand - front;
+    if (std::abs(deckHigh - width) <= 2 && std::abs(deckHigh - depth) > 2)
+        std::swap(width, depth);
+    return QSize(width, depth);
+}
+} // namespace
+
 QString sizeWords(const instrument &item, bool metric) {
+    const QSize shown = riserDeck(item).value_or(QSize(item.width, item.height));
     const QString size = QStringLiteral("%1 wide, %2 deep")
-                             .arg(measureSize(item.width, metric), measureSize(item.height, metric));
+                             .arg(measureSize(shown.width(), metric), measureSize(shown.height(), metric));
     const QString turn = turnWords(item.r_angle);
     return turn.isEmpty() ? size : size + QStringLiteral(", ") + turn;
 }
@@ -517,6 +545,13 @@ void selectionChanged(CanvasControl *canvas) {
     } else if (moved) {
         send(renewed(canvas, now), QAccessible::Focus);
     }
+}
+
+void sayCurrentAgain(CanvasControl *canvas) {
+    const InstrumentPtr now = follow().current.lock();
+    if (!isStageCanvas(canvas) || !now || !QAccessible::isActive() || !canvas->hasFocus())
+        return;
+    send(renewed(canvas, now), QAccessible::Focus);
 }
 
 // One line of shownNow(): what the item is, its name with its place, then its pixel place, its

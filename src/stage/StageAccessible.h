@@ -26,6 +26,10 @@ void attach(CanvasControl *canvas);
 // item in focus says its new place.
 void selectionChanged(CanvasControl *canvas);
 
+// The item in the reader's focus is told again, though nothing about it changed (a walk that
+// stays on the one item selected): a reader says nothing for a focus on the object it reads.
+void sayCurrentAgain(CanvasControl *canvas);
+
 // What the stage shows, item by item (what, where, to the pixel), for undone() to compare with.
 QStringList shownNow();
 

@@ -464,6 +464,10 @@ void StageWindow::showBackdrop(const Picture &backdrop) {
     layOutShownGrid(*this);
 }
 
+void StageWindow::followSelection() {
+    StageAccessible::selectionChanged(stageCanvas);
+}
+
 void StageWindow::followRestoredPlot(const Plot &) {
     // The backdrop is the floor's; the drawing layer and what the composition kept of the
     // parts replaced are made again from the plot at the next paint. The band is as high as the

@@ -136,6 +136,7 @@ class StageWindow : public QMainWindow, public StageView {
     // An item was selected, moved or deleted since the flag was last cleared.
     void noteItemsTouched() override;
     void followRestoredPlot(const Plot &before) override;
+    void followSelection() override;
     // Widens the stage to `width` for the input list's page without showing the size readout.
     void widenWithoutReadout(int width) override;
 

@@ -12,7 +12,12 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <QtTest/QTest>
+#include <memory>
 #include <vector>
 
 namespace ScreenReaderHeard {
@@ -25,6 +30,12 @@ struct Heard {
     QAccessible::Role role;
     QObject *object;
     bool spoken;
+    // A change of a window's activation, which the bridge sends as the window's activation or
+    // deactivation by what the window reads as it sends it: `active`. For a focus, `active` is
+    // whether the focused object's window reads as active then.
+    bool activation;
+    bool active;
+    QObject *window; // the focused object's window then
 };
 
 inline std::vector<Heard> &heard() {
@@ -50,8 +61,18 @@ inline void listen(QAccessibleEvent *e) {
     } else if (e->type() == QAccessible::NameChanged) {
         spoken = id != 0 && id == readersFocus();
     }
+    bool active = false;
+    const bool activation = iface && e->type() == QAccessible::StateChanged &&
+                            static_cast<QAccessibleStateChangeEvent *>(e)->changedStates().active;
+    if (activation)
+        active = iface->state().active;
+    QObject *window = nullptr;
+    if (e->type() == QAccessible::Focus && e->object() && e->object()->isWidgetType()) {
+        active = static_cast<QWidget *>(e->object())->isActiveWindow();
+        window = static_cast<QWidget *>(e->object())->window();
+    }
     heard().push_back({e->type(), iface ? iface->text(QAccessible::Name) : QString(),
-                       iface ? iface->role() : QAccessible::NoRole, e->object(), spoken});
+                       iface ? iface->role() : QAccessible::NoRole, e->object(), spoken, activation, active, window});
 }
 
 inline QAccessibleInterface *reader(QObject *o) {
@@ -151,6 +172,73 @@ class ScreenReader : public FlowFixture {
     static QString lastFocus() {
         const std::vector<Heard> f = heardOf(QAccessible::Focus);
         return f.empty() ? QString() : f.back().name;
+    }
+    // The file dialog that comes to the front next is answered as a user does, once it has the
+    // keys: the file's name, then Return. Typed before its activation arrives, the activation
+    // would land after the dialog is gone and leave no window with the keys, an order no user can
+    // bring about.
+    static void answerFileDialogWith(const QString &file, bool &answered) {
+        auto *poll = new QTimer(qApp);
+        auto since = std::make_shared<QElapsedTimer>();
+        since->start();
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, since, file, &answered] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            // The name is typed where the keys are, over the name the dialog suggests.
+            auto *name = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            const bool ready = dialog && QApplication::activeWindow() == dialog && name;
+            if (!ready && since->elapsed() < 30000)
+                return;
+            poll->stop();
+            poll->deleteLater();
+            if (!ready) {
+                ADD_FAILURE() << "no file dialog took the keys";
+                if (dialog)
+                    dialog->reject();
+                return;
+            }
+            name->selectAll();
+            QTest::keyClicks(name, file);
+            QTest::keyClick(dialog, Qt::Key_Return);
+            answered = true;
+        });
+        poll->start(20);
+    }
+    // What a reader makes of the events it was sent, in their order: the window the bus last
+    // called active, and the object focused in it since. A focus in a window other than the active
+    // one is not taken; a window's deactivation takes the reader's focus with it.
+    struct BusView {
+        QObject *window;
+        QObject *focus;
+    };
+    static BusView busView(BusView v) {
+        for (const Heard &h : heard()) {
+            if (h.activation && h.role == QAccessible::Window) {
+                if (h.active)
+                    v = {h.object, nullptr};
+                else if (v.window == h.object)
+                    v = {};
+            } else if (h.type == QAccessible::Focus && h.window && h.window == v.window) {
+                v.focus = h.object;
+            }
+        }
+        return v;
+    }
+    // The stage window is the active window and its stage has the keys: for the program, on the
+    // accessibility tree, and, where a reader listens, by what the bus was told since `before`.
+    static void expectStageHasTheKeys(const BusView &before) {
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == &stage(); }, 15000))
+            << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString()
+                                             : "no window");
+        EXPECT_TRUE(
+            QTest::qWaitFor([] { return QApplication::focusWidget() == stage().stageCanvas; }, 15000));
+        settle();
+        EXPECT_TRUE(reader(&stage())->state().active);
+        EXPECT_TRUE(reader(stage().stageCanvas)->state().focused);
+        if (listening()) {
+            const BusView v = busView(before);
+            EXPECT_TRUE(v.window == &stage()) << "the bus's active window is not the stage window";
+            EXPECT_TRUE(v.focus == stage().stageCanvas) << "the bus's focused object is not the stage";
+        }
     }
     // The plot's list in the grid style, and Window > Input List: the grid window, or none.
     static GridListWindow *gridListOpened() {

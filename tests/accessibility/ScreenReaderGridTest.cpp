@@ -1,6 +1,6 @@
 // The grid input list by ear: a cell reached by Tab, by the arrows or by opening the window is met
-// by its focus with its caret at the end of its whole text; a page turned from the keyboard says
-// its page and leaves the keys on the arrow.
+// by its focus with its caret at the end of its whole text; a page turned says its page and puts
+// the keys in its first cell.
 #include "accessibility/ScreenReaderFixture.h"
 
 #include "inputlist/GridCell.h"
@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QRadioButton>
+#include <functional>
 
 // Opening the window, Tab, Down and Up into a filled cell of a two-column page: the cell is the
 // reader's focus, read with its row, column and whole text, and no caret move in it is told
@@ -91,39 +92,134 @@ TEST_F(ScreenReader, AGridCellIsReadWholeWhereverTheKeysBringIt) {
     }
 }
 
-// Space on the focused Next page turns the page, says which, and leaves the keys on the arrow,
-// so that Space again turns on; past the last page it says there is none. A click on the arrow,
-// with the keys in a cell, puts them in the page's first cell.
-TEST_F(ScreenReader, APageTurnedFromTheKeysIsSaidAndKeepsTheKeys) {
+// A page turned says which page of how many the list holds, and puts the keys in the page's first
+// cell in one move: from the keyboard (Space and Return on the arrows), and from a click with the
+// keys in a cell that the new page's layout hides. No other control is passed on the way (each
+// would be read, and the keys could end on an alignment button that a Return then presses).
+// Past the last page it says there is none and the keys stay.
+TEST_F(ScreenReader, APageTurnedIsSaidAndPutsTheKeysInItsFirstCell) {
     GridListWindow *grid = gridListOpened();
     ASSERT_NE(grid, nullptr);
     inFront(grid);
-    grid->cannext->setFocus(Qt::TabFocusReason);
-    for (int page = 2; page <= 10; ++page) {
-        SCOPED_TRACE(page);
-        press(Qt::Key_Space, QStringLiteral(" "));
-        EXPECT_EQ(grid->pageShown(), page);
-        EXPECT_EQ(QApplication::focusWidget(), grid->cannext);
-        EXPECT_EQ(Announce::last(), QStringLiteral("Page %1").arg(page));
+    // A list of three pages: page 1 in three columns, page 2 in one, page 3 in two.
+    QRadioButton *counts[] = {grid->columns3Button, grid->columns1Button, grid->columns2Button};
+    for (int page = 1; page <= 3; ++page) {
+        counts[page - 1]->click();
+        settle();
+        grid->cellAt(0)->setText(QStringLiteral("Kick %1").arg(page));
+        if (page < 3) {
+            grid->cannext->setFocus(Qt::TabFocusReason);
+            press(Qt::Key_Space, QStringLiteral(" "));
+        }
     }
-    for (int i = 0; i < grid->kCells; ++i)
-        EXPECT_TRUE(grid->cellAt(i)->text().isEmpty()) << "no space typed into cell " << i;
+    ASSERT_EQ(grid->pageShown(), 3);
+    for (int back = 0; back < 2; ++back) {
+        grid->canlast->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Return, QStringLiteral("\r"));
+    }
+    ASSERT_EQ(grid->pageShown(), 1);
+    ASSERT_EQ(G.gridColumns, QStringLiteral("3"));
+    const QStringList layouts = Plot::current().listPageLayouts;
+
+    const auto onlyFocusIsTheFirstCell = [grid] {
+        EXPECT_EQ(QApplication::focusWidget(), grid->cellAt(0));
+        if (listening()) {
+            QStringList told;
+            for (const Heard &h : heardOf(QAccessible::Focus))
+                told << h.name;
+            EXPECT_EQ(told, QStringList{grid->cellAt(0)->accessibleName()});
+            expectMetByFocusAlone(grid->cellAt(0));
+        }
+    };
+    const struct Turn {
+        const char *how;
+        std::function<void()> turn;
+        int page;
+        const char *said;
+    } turns[] = {
+        {"Space on Next page",
+         [grid] {
+             grid->cannext->setFocus(Qt::TabFocusReason);
+             settle();
+             heard().clear();
+             press(Qt::Key_Space, QStringLiteral(" "));
+         },
+         2, "Page 2 of 3"},
+        {"Return on Previous page",
+         [grid] {
+             grid->canlast->setFocus(Qt::TabFocusReason);
+             settle();
+             heard().clear();
+             press(Qt::Key_Return, QStringLiteral("\r"));
+         },
+         1, "Page 1 of 3"},
+        {"a click on Next page with the keys in a cell the page's layout hides",
+         [grid] {
+             grid->cellAt(20)->setFocus(Qt::MouseFocusReason); // row 7, column 3
+             settle();
+             heard().clear();
+             mouse(grid->cannext, QEvent::MouseButtonPress, {5, 5});
+             mouse(grid->cannext, QEvent::MouseButtonRelease, {5, 5});
+             settle();
+         },
+         2, "Page 2 of 3"},
+        {"Space on Next page past the pages held",
+         [grid] {
+             grid->cannext->setFocus(Qt::TabFocusReason);
+             settle();
+             press(Qt::Key_Space, QStringLiteral(" "));
+             grid->cannext->setFocus(Qt::TabFocusReason);
+             settle();
+             heard().clear();
+             press(Qt::Key_Space, QStringLiteral(" "));
+         },
+         4, "Page 4 of 4"},
+    };
+    for (const Turn &t : turns) {
+        SCOPED_TRACE(t.how);
+        t.turn();
+        EXPECT_EQ(grid->pageShown(), t.page);
+        EXPECT_EQ(Announce::last(), QLatin1String(t.said));
+        onlyFocusIsTheFirstCell();
+        // No alignment or column count of any page changed on the way.
+        for (int page = 1; page <= 3; ++page)
+            EXPECT_EQ(Plot::current().listPageLayouts.value(page - 1), layouts.value(page - 1)) << page;
+    }
+    while (grid->pageShown() < 10) {
+        grid->cannext->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Space, QStringLiteral(" "));
+    }
+    grid->cannext->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Space, QStringLiteral(" "));
     EXPECT_EQ(grid->pageShown(), 10);
     EXPECT_EQ(Announce::last(), QStringLiteral("Page 10 is the last page"));
+    EXPECT_EQ(QApplication::focusWidget(), grid->cannext);
+}
 
-    grid->canlast->setFocus(Qt::TabFocusReason);
-    press(Qt::Key_Return, QStringLiteral("\r"));
-    EXPECT_EQ(grid->pageShown(), 9);
-    EXPECT_EQ(QApplication::focusWidget(), grid->canlast);
-    EXPECT_EQ(Announce::last(), QStringLiteral("Page 9"));
+// A cell whose text the band cuts says what the band prints, after its page, in its description
+// (read after its text); shortened until it fits, it says its page alone again.
+TEST_F(ScreenReader, AGridCellTheBandCutsSaysWhatIsPrinted) {
+    GridListWindow *grid = gridListOpened();
+    ASSERT_NE(grid, nullptr);
+    grid->columns3Button->click();
+    settle();
+    GridCell *narrow = grid->cellAt(1); // row 1, column 2: the narrowest column
+    GridCell *wide = grid->cellAt(0);
+    narrow->setText(QStringLiteral("Vox 3 Lead"));
+    wide->setText(QStringLiteral("Kick"));
+    settle();
+    const QString tip = narrow->toolTip();
+    const qsizetype open = tip.indexOf(QChar(0x201C));
+    ASSERT_GE(open, 0) << "the band cuts the name: " << tip.toStdString();
+    const QString printed = tip.mid(open + 1, tip.indexOf(QChar(0x201D)) - open - 1);
+    ASSERT_TRUE(printed.endsWith(QChar(0x2026))) << printed.toStdString();
+    QAccessibleInterface *cell = reader(narrow);
+    EXPECT_EQ(cell->text(QAccessible::Value), QStringLiteral("Vox 3 Lead"));
+    EXPECT_EQ(cell->text(QAccessible::Description),
+              QStringLiteral("Page 1, printed as \u201C%1\u201D").arg(printed));
+    EXPECT_EQ(reader(wide)->text(QAccessible::Description), QStringLiteral("Page 1"));
 
-    grid->cellAt(5)->setFocus(Qt::MouseFocusReason);
+    narrow->setText(QStringLiteral("Vox"));
     settle();
-    mouse(grid->cannext, QEvent::MouseButtonPress, {5, 5});
-    mouse(grid->cannext, QEvent::MouseButtonRelease, {5, 5});
-    settle();
-    EXPECT_EQ(grid->pageShown(), 10);
-    EXPECT_EQ(QApplication::focusWidget(), grid->cellAt(0));
-    EXPECT_EQ(Announce::last(), QStringLiteral("Page 10"));
+    EXPECT_EQ(cell->text(QAccessible::Description), QStringLiteral("Page 1"));
 }

@@ -89,7 +89,7 @@ TEST_F(ScreenReader, TheStageAndItsItemsSayTheirSizesAndTurns) {
     dialog->angleSlider->setValue(90);
     dialog->acceptButton->click();
     settle();
-    // The turned item is left unselected, and the reader on the stage: the turn is said.
+    // The turn is said, and the item turned reads it.
     EXPECT_EQ(Announce::last(), QStringLiteral("Upright Piano, turned 90 degrees counterclockwise"));
     EXPECT_TRUE(itemChildren()
                     .front()
@@ -231,4 +231,45 @@ TEST_F(ScreenReader, TheReadersToggleIsStoredAsAClickIs) {
     prefs->acceptButton->click();
     settle();
     EXPECT_EQ(PrefsStore::read(QStringLiteral("sts")), QByteArray(1, char(!before)));
+}
+
+// "]" with one item selected says it again; "]" after Shift+"]" added items round past the last
+// one goes on from the item added last, not back to the first.
+TEST_F(ScreenReader, TheWalkSaysTheOneItemAndGoesOnFromTheLastAdded) {
+    placeUpright(QPoint(200, 150));
+    stageInFront();
+    press(Qt::Key_BracketRight, QStringLiteral("]"));
+    const QString only = itemChildren().front()->text(QAccessible::Name);
+    ASSERT_TRUE(only.endsWith(QLatin1String(", selected")));
+    heard().clear();
+    press(Qt::Key_BracketRight, QStringLiteral("]"));
+    EXPECT_TRUE(Plot::current().items.front()->selected);
+    if (listening()) {
+        ASSERT_EQ(heardOf(QAccessible::Focus).size(), 1u);
+        EXPECT_EQ(lastFocus(), only);
+    }
+
+    for (const int x : {300, 400, 500, 600})
+        placeUpright(QPoint(x, 150));
+    stageInFront();
+    const auto selected = [] {
+        std::vector<int> out;
+        for (std::size_t n = 0; n < Plot::current().items.size(); ++n)
+            if (Plot::current().items[n]->selected)
+                out.push_back(int(n));
+        return out;
+    };
+    // "]" on to 3, then Shift+"]" adds 4 and, round, 0.
+    for (int n = 0; n < 5 && selected() != std::vector<int>{3}; ++n)
+        press(Qt::Key_BracketRight, QStringLiteral("]"));
+    ASSERT_EQ(selected(), std::vector<int>{3});
+    press(Qt::Key_BracketRight, QStringLiteral("]"), Qt::ShiftModifier);
+    press(Qt::Key_BracketRight, QStringLiteral("]"), Qt::ShiftModifier);
+    ASSERT_EQ(selected(), (std::vector<int>{0, 3, 4}));
+    heard().clear();
+    press(Qt::Key_BracketRight, QStringLiteral("]"));
+    EXPECT_EQ(selected(), std::vector<int>{1});
+    if (listening()) {
+        EXPECT_EQ(lastFocus(), itemChildren()[1]->text(QAccessible::Name));
+    }
 }

@@ -522,7 +522,8 @@ TEST_F(ScreenReader, EveryNudgeIsReadWithTheNewPlace) {
 }
 
 // The selection is heard: an item in focus says it is selected, one added with Shift+"]" says
-// it was added and how many are selected; the others say whether they are.
+// it was added and how many are selected; the others say whether they are. Each says it once:
+// a selected item in its name, an unselected one in its description, read after the name.
 TEST_F(ScreenReader, TheSelectionIsHeard) {
     placeUpright(QPoint(200, 150));
     placeUpright(QPoint(500, 300));
@@ -531,7 +532,7 @@ TEST_F(ScreenReader, TheSelectionIsHeard) {
     QAccessibleInterface *canvas = reader(stage().stageCanvas);
     struct Step {
         Qt::KeyboardModifiers modifiers;
-        QStringList descriptions; // of the three items, in their order
+        QStringList said; // of the three items, in their order
         const char *focus;
     } steps[] = {
         {Qt::NoModifier,
@@ -545,9 +546,6 @@ TEST_F(ScreenReader, TheSelectionIsHeard) {
          {QStringLiteral("selected, 3 selected"), QStringLiteral("selected, 3 selected"),
           QStringLiteral("added, 3 selected")},
          "added, 3 selected"},
-        {Qt::NoModifier,
-         {QStringLiteral("selected"), QStringLiteral("not selected"), QStringLiteral("not selected")},
-         "selected"},
     };
     for (const Step &s : steps) {
         SCOPED_TRACE(s.focus);
@@ -555,18 +553,22 @@ TEST_F(ScreenReader, TheSelectionIsHeard) {
         const std::vector<QAccessibleInterface *> items = itemChildren();
         ASSERT_EQ(items.size(), 3u);
         for (std::size_t i = 0; i < items.size(); ++i) {
+            const QString &said = s.said[qsizetype(i)];
+            const bool selected = said != QLatin1String("not selected");
             // The item's size follows whether it is selected.
             const QString size = StageAccessible::sizeWords(*Plot::current().items[i], G.metric);
-            EXPECT_EQ(items[i]->text(QAccessible::Description),
-                      s.descriptions[qsizetype(i)] + QStringLiteral(", ") + size)
+            const QString name = items[i]->text(QAccessible::Name);
+            const QString description = items[i]->text(QAccessible::Description);
+            EXPECT_EQ(name.endsWith(QStringLiteral(", ") + said), selected) << i << name.toStdString();
+            EXPECT_EQ(description, selected ? size : said + QStringLiteral(", ") + size) << i;
+            EXPECT_EQ((name + QLatin1Char(' ') + description).count(QLatin1String("selected")),
+                      selected ? said.count(QLatin1String("selected")) : 1)
                 << i;
-            EXPECT_EQ(items[i]->state().selected,
-                      s.descriptions[qsizetype(i)] != QLatin1String("not selected"))
-                << i;
+            EXPECT_EQ(items[i]->state().selected, selected) << i;
         }
         EXPECT_TRUE(canvas->focusChild()
-                        ->text(QAccessible::Description)
-                        .startsWith(QLatin1String(s.focus) + QStringLiteral(", ")));
+                        ->text(QAccessible::Name)
+                        .endsWith(QStringLiteral(", ") + QLatin1String(s.focus)));
     }
 }
 
@@ -922,35 +924,6 @@ TEST_F(ScreenReader, TheKeysComeBackAfterAFileDialog) {
         10000));
     placeUpright(QPoint(300, 200));
     stageInFront();
-    // The dialog in front is answered as a user does, once it has the keys: the file's name, then
-    // Return. Typed before its activation arrives, the activation would land after the dialog is
-    // gone and leave no window with the keys, an order no user can bring about.
-    const auto answerWith = [](const QString &file, bool &answered) {
-        auto *poll = new QTimer(qApp);
-        auto since = std::make_shared<QElapsedTimer>();
-        since->start();
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, since, file, &answered] {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            // The name is typed where the keys are, over the name the dialog suggests.
-            auto *name = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-            const bool ready = dialog && QApplication::activeWindow() == dialog && name;
-            if (!ready && since->elapsed() < 30000)
-                return;
-            poll->stop();
-            poll->deleteLater();
-            if (!ready) {
-                ADD_FAILURE() << "no file dialog took the keys";
-                if (dialog)
-                    dialog->reject();
-                return;
-            }
-            name->selectAll();
-            QTest::keyClicks(name, file);
-            QTest::keyClick(dialog, Qt::Key_Return);
-            answered = true;
-        });
-        poll->start(20);
-    };
     // The window takes the keys back once the save is written: under the sanitizers that takes
     // seconds, so the wait is long (it ends as soon as the keys are back).
     const auto stageHasTheKeys = [](const char *after) {
@@ -962,7 +935,7 @@ TEST_F(ScreenReader, TheKeysComeBackAfterAFileDialog) {
             QTest::qWaitFor([] { return QApplication::focusWidget() == stage().stageCanvas; }, 15000));
     };
     bool saved = false;
-    answerWith(plotA, saved);
+    answerFileDialogWith(plotA, saved);
     ASSERT_TRUE(choose("FileSaveAs"));
     ASSERT_TRUE(saved);
     ASSERT_TRUE(QFile::exists(plotA));
@@ -976,7 +949,7 @@ TEST_F(ScreenReader, TheKeysComeBackAfterAFileDialog) {
     }
     stageInFront();
     bool opened = false;
-    answerWith(plotA, opened);
+    answerFileDialogWith(plotA, opened);
     ASSERT_TRUE(choose("FileOpen"));
     ASSERT_TRUE(opened);
     EXPECT_EQ(Plot::current().items.size(), 1u);

@@ -11,7 +11,9 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <algorithm>
 #include <initializer_list>
+#include <QtTest/QTest>
 
 class KeyboardStageFlow : public FlowFixture {
   protected:
@@ -39,7 +41,7 @@ class KeyboardStageFlow : public FlowFixture {
         settle();
     }
     // The middle of the floor above the input-list band, where an item placed from the
-    // keyboard goes while the pointer is elsewhere.
+    // keyboard goes.
     static QPoint floorMiddle() {
         const CanvasControl *c = stage().stageCanvas;
         return QRect(0, 0, c->width(), c->height() - Plot::current().bandHeight()).center();
@@ -115,14 +117,34 @@ TEST_F(KeyboardStageFlow, ReturnEnterOrSpacePlacesWhatIsArmedSelectedAloneAsOneU
     EXPECT_EQ(Plot::current().items.size(), count - 1);
 }
 
-TEST_F(KeyboardStageFlow, TheKeyPlacesAtThePointerWhenItRestsOnTheFloor) {
+// The key places in the middle of the floor also while the pointer rests on the floor
+// elsewhere: a listener cannot know where the pointer is.
+TEST_F(KeyboardStageFlow, TheKeyPlacesInTheMiddleOfTheFloorWhereverThePointerRests) {
     ASSERT_TRUE(choose(QStringLiteral("KeysUprightPiano")));
     focusStage();
-    const QPoint at(200, 150);
-    parkPointer(stage().stageCanvas->mapToGlobal(at));
+    // A place on the floor where the pointer rests on the stage itself, once the splash that
+    // fades over it at the start has gone.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] {
+            const QWidgetList all = QApplication::topLevelWidgets();
+            return std::none_of(all.begin(), all.end(), [](const QWidget *w) {
+                return w->objectName() == QLatin1String("Splash") && w->isVisible();
+            });
+        },
+        10000));
+    QPoint rest;
+    for (const QPoint at : {QPoint(200, 150), QPoint(600, 300), QPoint(100, 350), QPoint(650, 80)}) {
+        parkPointer(stage().stageCanvas->mapToGlobal(at));
+        const QWidget *under = QApplication::widgetAt(QCursor::pos());
+        if (under && (under == stage().stageCanvas || stage().stageCanvas->isAncestorOf(under))) {
+            rest = at;
+            break;
+        }
+    }
+    ASSERT_FALSE(rest.isNull()) << "the pointer rests on the floor";
     press(Qt::Key_Return, QStringLiteral("\r"));
     ASSERT_EQ(Plot::current().items.size(), 1u);
-    EXPECT_LE((centreOf(*Plot::current().items[0]) - at).manhattanLength(), 2);
+    EXPECT_LE((centreOf(*Plot::current().items[0]) - floorMiddle()).manhattanLength(), 2);
 }
 
 TEST_F(KeyboardStageFlow, PlacedFromTheKeyboardTheItemIsSavedLikeAClickedOne) {
