@@ -44,6 +44,11 @@ int layOutBand(StageView &view) {
     return band.need;
 }
 
+int widestStage(StageView &view) {
+    const QWidget &window = view.widget();
+    return window.maximumWidth() - (window.width() - view.canvasSize().width());
+}
+
 void writeList(StageView &view) {
     // A long list takes a moment to set: the pointer says so, and the stage repaints after.
     BusyCursor busy(&view.widget());
@@ -57,9 +62,7 @@ void writeList(StageView &view) {
 
     const int need = layOutBand(view);
     // A window held below the width (the screen's limit) is not widened and keeps what fits.
-    const QWidget &window = view.widget();
-    const int widest = window.maximumWidth() - (window.width() - W);
-    if (need > 0 && need <= widest) {
+    if (need > 0 && need <= widestStage(view)) {
         // The widening is not a resize by the user: the size readout stays as it is.
         view.widenWithoutReadout(need);
         if (view.canvasSize().width() >= need)
