@@ -250,3 +250,34 @@ TEST_F(ListSeamsFlow, ARefusedGridPageChangesNothing) {
     EXPECT_TRUE(w->plot.listPages[8].isNull());
     EXPECT_EQ(Plot::current().page(9)->value(0), QStringLiteral("Spare")) << "the cell typed is the plot's";
 }
+
+// Number to 45, OK, Write To Stage, then Undo twice and Redo twice, with the list window shown
+// or closed meanwhile: at every step the window shows the list the plot holds, Redo brings the
+// 45 lines back, and the next edit goes on from them.
+TEST_F(ListSeamsFlow, TheListWindowFollowsUndoAndRedoOfTheFirstWrite) {
+    for (const bool closedMeanwhile : {false, true}) {
+        SCOPED_TRACE(closedMeanwhile ? "window closed meanwhile" : "window shown");
+        w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (listWindow().numberToBox->isChecked())
+            clickWidget(listWindow().numberToBox);
+        numberAndWrite(45);
+        const QString numbered = Plot::current().listText;
+        ASSERT_EQ(numbered.count(QLatin1Char('\n')), 45);
+        const QStringList expected = {numbered, QString(), numbered, numbered};
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i < 2 ? "Undo" : "Redo");
+            if (closedMeanwhile)
+                listWindow().close();
+            ASSERT_TRUE(i < 2 ? undo() : redo());
+            EXPECT_EQ(Plot::current().listText, expected[i]);
+            EXPECT_EQ(listWindow().listText->toPlainText(), expected[i]);
+        }
+        EXPECT_EQ(Plot::current().listWritten, numbered);
+        type(QStringLiteral("46."));
+        EXPECT_EQ(Plot::current().listText, numbered + QStringLiteral("46."));
+        dialogs.answers = {2}; // Don't Save
+        ASSERT_TRUE(choose("FileNew"));
+        w = &StageWindow::instance();
+        settle();
+    }
+}
