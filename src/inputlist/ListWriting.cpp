@@ -53,7 +53,6 @@ void writeList(StageView &view) {
     // A long list takes a moment to set: the pointer says so, and the stage repaints after.
     BusyCursor busy(&view.widget());
     Plot &plot = view.plot;
-    const int W = view.canvasSize().width();
     const int B = plot.bandHeight();
     // What the band shows from now on is the list as it is typed now.
     plot.listWritten = plot.listText;
