@@ -27,6 +27,10 @@ struct Hooks {
     // The grid window, when one exists, shows its page again as the plot holds it (after Undo
     // or Redo put the plot's pages back).
     Hook<void()> showStoredPage;
+    // The plot ends with its window (File > New, Open, Revert, Quit): the free-text window, kept
+    // for the next plot, forgets this one's list, and the grid window, which shows and edits a
+    // page of this plot, goes with it.
+    Hook<void()> plotEnds;
     // The plot was put back apart from the windows (Undo, Redo): the band shows the list it
     // holds as written, for its style and the stage's width, and an editor of a list style the
     // plot no longer has goes.

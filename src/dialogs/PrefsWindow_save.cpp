@@ -97,7 +97,7 @@ void PrefsWindow::acceptButton_Action() {
         w->do_measure();
     }
     // 6. The free-text input list goes onto the stage again.
-    if (w && !plot_.listOff && !plot_.listSubcolumns) {
+    if (w && plot_.freeTextListInUse()) {
         InputListHooks::hooks().writeList();
     } else if (w && plot_.listOff && plot_.sizeLabelShown) {
         w->placeSizeLabelAtBottom();

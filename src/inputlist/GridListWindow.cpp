@@ -89,15 +89,14 @@ GridListWindow::GridListWindow(QWidget *parent)
     // cell last edited, never on the stage's items.
     editor_ = std::make_unique<FrontWindow::EditorRegistration>(
         this, FrontWindow::Editor{[this]() -> QWidget * {
-                                      if (countToField->hasFocus())
-                                          return countToField;
-                                      for (GridCell *cell : cells)
-                                          if (cell->hasFocus())
-                                              return cell;
-                                      GridCell *last = cellAt(lastCell_);
-                                      return last && last->isVisibleTo(this) ? last : cells[0];
-                                  },
-                                  {}});
+            if (countToField->hasFocus())
+                return countToField;
+            for (GridCell *cell : cells)
+                if (cell->hasFocus())
+                    return cell;
+            GridCell *last = cellAt(lastCell_);
+            return last && last->isVisibleTo(this) ? last : cells[0];
+        }});
 }
 
 // The instance also ends with the stage window that carries it.

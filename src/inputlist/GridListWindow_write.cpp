@@ -4,6 +4,7 @@
 #include "app/StageView.h"
 #include "inputlist/GridListWindow.h"
 #include "inputlist/ListPageLayout.h"
+#include "inputlist/ListWriting.h"
 #include "output/BandDrawings.h"
 #include "output/ListColumns.h"
 #include "output/StyledTextPrinter.h"
@@ -159,18 +160,16 @@ void installStoredPageDrawings() {
 }
 
 void GridListWindow::writeButton_Action() {
-    big_pic = Picture(kPicWidth, kPicHeight);
     StageView &stage = StageView::instance();
     const int page = pageShown();
-    if (page > kPagesOnTheSmallestStage && page <= kListColumns &&
-        stage.canvasSize().width() < stageWidthFor(page))
-        stage.widenWithoutReadout(stageWidthFor(page));
+    const bool widens = page > kPagesOnTheSmallestStage && page <= kListColumns &&
+                        stage.canvasSize().width() < stageWidthFor(page);
     // A screen too narrow for the page's column of the band: the stage cannot show the page,
     // nor can print or export, so it is not written, and the user is told so rather than that
-    // it was. The cells stay with the plot's list.
-    if (page > kPagesOnTheSmallestStage && stage.canvasSize().width() < stageWidthFor(page)) {
-        keepShownPage();
-        const int fits = stage.canvasSize().width() / kListColumnWidth;
+    // it was. Nothing changes: the stage keeps its width, and the cells typed are the plot's
+    // already.
+    const int widest = widestStage(stage);
+    if (widens && widest < stageWidthFor(page)) {
         const QString refused =
             QStringLiteral("Input list page %1 cannot be written to the stage on this screen.").arg(page);
         Announce::say(this, refused);
@@ -179,12 +178,15 @@ void GridListWindow::writeButton_Action() {
             QStringLiteral("The stage can be %1 pixels wide here, which shows pages 1 to %2 of the input "
                            "list; page %3 needs a stage %4 pixels wide. The page's cells are kept with the "
                            "plot.")
-                .arg(stage.canvasSize().width())
-                .arg(fits)
+                .arg(widest)
+                .arg(widest / kListColumnWidth)
                 .arg(page)
                 .arg(stageWidthFor(page)));
         return;
     }
+    if (widens)
+        stage.widenWithoutReadout(stageWidthFor(page));
+    big_pic = Picture(kPicWidth, kPicHeight);
     Do_write(page - 1);
     Announce::say(this, QStringLiteral("Input list page %1 written to the stage").arg(page));
 }

@@ -24,7 +24,7 @@ void closeEditorsOfOtherStyles(const Plot &plot) {
     if (GridListWindow *grid = GridListWindow::existing(); grid && (plot.listOff || !plot.listSubcolumns))
         grid->close();
     if (InputListWindow *text = InputListWindow::existing();
-        text && text->isVisible() && (plot.listOff || plot.listSubcolumns)) {
+        text && text->isVisible() && !plot.freeTextListInUse()) {
         text->hide();
         MenuMarks::setChecked("windowInputList", false);
         StageKeys::giveBack();
@@ -83,6 +83,13 @@ void InputListCommands::bind() {
             w->showPlotText(text);
     };
     hooks.writeList = [] { writeList(StageView::instance()); };
+    hooks.plotEnds = [] {
+        if (InputListWindow *w = InputListWindow::existing())
+            w->showPlotText(QString());
+        // What its cells show is this plot's page: the next plot's window opens on its own.
+        if (GridListWindow *grid = GridListWindow::existing())
+            grid->close();
+    };
     hooks.hide = [] {
         if (InputListWindow *w = InputListWindow::existing(); w && w->isVisible()) {
             w->hide();

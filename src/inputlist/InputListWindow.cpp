@@ -8,7 +8,6 @@
 #include "inputlist/StageKeys.h"
 #include "insert/LoadInWindow.h"
 #include "menus/FrontWindow.h"
-#include "menus/MenuBar.h"
 #include "menus/MenuMarks.h"
 #include "platform/Announce.h"
 #include "platform/Controls.h"
@@ -64,10 +63,9 @@ InputListWindow::InputListWindow(QWidget *parent)
     // while that has the focus) and never on the stage's items.
     editor_ = std::make_unique<FrontWindow::EditorRegistration>(
         this, FrontWindow::Editor{[this]() -> QWidget * {
-                                      return countToField->hasFocus() ? static_cast<QWidget *>(countToField)
-                                                                      : static_cast<QWidget *>(listText);
-                                  },
-                                  [this] { Event_EnableMenuItems(); }});
+            return countToField->hasFocus() ? static_cast<QWidget *>(countToField)
+                                            : static_cast<QWidget *>(listText);
+        }});
 }
 
 InputListWindow::~InputListWindow() = default;
@@ -229,13 +227,6 @@ void InputListWindow::closeEvent(QCloseEvent *e) {
     }
     Dispatch::guardedVoid([this] { Event_Close(); });
     e->accept();
-}
-
-void InputListWindow::Event_EnableMenuItems() {
-    FrontWindow::enableTextCommands(FrontWindow::textTarget());
-    for (const char *name : {"EditCut", "EditCopy", "EditPaste"})
-        if (MenuItem *item = MenuBar::instance().byName(QString::fromLatin1(name)))
-            item->Enable();
 }
 
 // ---- Actions ----

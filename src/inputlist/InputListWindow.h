@@ -44,9 +44,6 @@ class InputListWindow : public QWidget {
     void WriteToPage();
     // Replaces the text by the lines "1." .. "N." (N from the number field).
     void Numberit();
-    // While this window is in front the Edit menu acts on its text: cut, copy and paste are on,
-    // undo, redo, delete, select all and deselect all follow the text.
-    void Event_EnableMenuItems();
 
     // Control actions (connected by the form).
     void buttonGo_Action();

@@ -44,11 +44,15 @@ int layOutBand(StageView &view) {
     return band.need;
 }
 
+int widestStage(StageView &view) {
+    const QWidget &window = view.widget();
+    return window.maximumWidth() - (window.width() - view.canvasSize().width());
+}
+
 void writeList(StageView &view) {
     // A long list takes a moment to set: the pointer says so, and the stage repaints after.
     BusyCursor busy(&view.widget());
     Plot &plot = view.plot;
-    const int W = view.canvasSize().width();
     const int B = plot.bandHeight();
     // What the band shows from now on is the list as it is typed now.
     plot.listWritten = plot.listText;
@@ -57,9 +61,7 @@ void writeList(StageView &view) {
 
     const int need = layOutBand(view);
     // A window held below the width (the screen's limit) is not widened and keeps what fits.
-    const QWidget &window = view.widget();
-    const int widest = window.maximumWidth() - (window.width() - W);
-    if (need > 0 && need <= widest) {
+    if (need > 0 && need <= widestStage(view)) {
         // The widening is not a resize by the user: the size readout stays as it is.
         view.widenWithoutReadout(need);
         if (view.canvasSize().width() >= need)

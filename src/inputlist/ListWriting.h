@@ -15,6 +15,10 @@ FreeTextBand freeTextBand(const Plot &plot, int W, int B);
 // window width that would show more of the list (0 when it fits).
 int layOutBand(StageView &view);
 
+// The widest stage the window showing `view` can take on its screen: the list widens it no
+// further.
+int widestStage(StageView &view);
+
 // The list as typed becomes the list the band shows: the plot's band picture is laid out again
 // for the stage `view` shows, and the window widens, a column at a time, for a list that needs
 // more columns than it is wide.

@@ -4,8 +4,8 @@
 // than on the menu bar.
 namespace StageKeys {
 
-// The stage window in front with the keys on its canvas; nothing while the program ends or no
-// stage window shows.
+// The stage window in front with the keys on its canvas; nothing while the program ends, the
+// plot is closing or no stage window shows.
 void giveBack();
 
 } // namespace StageKeys

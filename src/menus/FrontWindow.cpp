@@ -1,7 +1,6 @@
 #include "menus/FrontWindow.h"
 
 #include "menus/MenuBar.h"
-#include "platform/Dispatch.h"
 
 #include <QAction>
 #include <QApplication>
@@ -317,7 +316,10 @@ bool FrontWindow::runTextCommand(QWidget *w, const QString &itemName) {
     return true;
 }
 
-void FrontWindow::enableTextCommands(QWidget *w) {
+namespace {
+// Switches on the text commands that apply to the field now (selection, clipboard, undo
+// history, read-only); it switches nothing off.
+void enableTextCommands(QWidget *w) {
     const Field f = fieldOf(w);
     if (!f)
         return;
@@ -340,6 +342,7 @@ void FrontWindow::enableTextCommands(QWidget *w) {
         if (row.on)
             setItem(QLatin1String(row.name), true);
 }
+} // namespace
 
 bool FrontWindow::enableFront() {
     QWidget *target = textTarget();
@@ -347,11 +350,7 @@ bool FrontWindow::enableFront() {
         return false;
     for (const QString &name : textCommands())
         setItem(name, false);
-    const Editor *e = editorOf(target->window());
-    if (e && e->enable)
-        Dispatch::guardedVoid(e->enable);
-    else
-        enableTextCommands(target);
+    enableTextCommands(target);
     return true;
 }
 

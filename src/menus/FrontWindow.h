@@ -22,11 +22,10 @@ namespace FrontWindow {
 const QStringList &textCommands();
 bool isTextCommand(const QString &itemName);
 
-// An editor window: the text field its Edit commands act on while it is the active window,
-// and its own enabling of those commands (when empty, they follow the field's state).
+// An editor window: the text field its Edit commands act on while it is the active window (the
+// commands are enabled by that field's state, as for any field).
 struct Editor {
     std::function<QWidget *()> target;
-    std::function<void()> enable;
 };
 // The window's editor, registered for as long as this lives. Held as a member of the window, it
 // goes before QWidget's destructor deletes the window's children, which moves the focus: the
@@ -48,11 +47,9 @@ QWidget *textTarget();
 // Runs one text command on a field; false when the name is no text command or the field
 // is no text field.
 bool runTextCommand(QWidget *field, const QString &itemName);
-// Switches on the text commands that apply to the field now (selection, clipboard, undo
-// history, read-only); it switches nothing off.
-void enableTextCommands(QWidget *field);
 // Part of the enabling pass: when a text field owns Edit, the text commands are switched
-// off and then on by the owner's enabling. Returns whether a text field owns Edit.
+// off, then on as they apply to the field now (selection, clipboard, undo history,
+// read-only). Returns whether a text field owns Edit.
 bool enableFront();
 
 // Watches focus, the menu bar and shortcuts (called once with the menu bar's auto-triggers).

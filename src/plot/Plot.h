@@ -45,6 +45,8 @@ struct Plot {
     // The band's height for the style: everything laid out above the band or drawn into it
     // takes it from here.
     std::int32_t bandHeight() const { return bandHeightFor(listOff, listEightLines, listSubcolumns); }
+    // The free-text list is the one in use: the band shows it, and only it widens the stage.
+    bool freeTextListInUse() const { return !listOff && !listSubcolumns; }
 
     // ---- The stage-size label is shown; items are not scaled to an imported floor. Both start
     // from the preferences, and a new plot takes them from the plot before it ----

@@ -48,8 +48,9 @@ void saveonce(App &app) {
     Plot &plot = app.plot;
     // The band shows what the file keeps of the free-text list, as it will when the plot is
     // opened again: text typed since the last "Write To Stage" is written to the stage by the
-    // Save that keeps it.
-    if (!plot.listOff && plot.listText != plot.listWritten)
+    // Save that keeps it. In another list style the band does not show it and the stage is left
+    // as it is; the file keeps the text, which goes onto the band when that style is chosen again.
+    if (plot.freeTextListInUse() && plot.listText != plot.listWritten)
         InputListHooks::hooks().writeList();
     plot.listPageCount = Doc::pagesSaved(plot);
     // A plot beyond what a read takes would make a file that does not open again.

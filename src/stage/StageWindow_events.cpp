@@ -80,9 +80,9 @@ void StageWindow::Event_Close() {
     G.stage_open = false;
     plot.listText.clear();
     plot.listWritten.clear();
-    // A list window kept for the next plot must not carry this one's list into it.
-    if (const auto &showList = InputListHooks::hooks().setText)
-        showList(QString());
+    // No list window may carry this plot's list into the next one.
+    if (const auto &listEnds = InputListHooks::hooks().plotEnds)
+        listEnds();
     plot.name.clear();
     G.pick_pic = Picture();
     ProgramHooks::forgetDocument();

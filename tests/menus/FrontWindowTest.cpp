@@ -123,8 +123,8 @@ TEST_F(FrontWindowTest, EditCommandsActOnTheTextOfTheWindowInFront) {
     EXPECT_TRUE(Plot::current().items.empty());
 }
 
-// Enabling follows the window in front: the free-text list turns Cut, Copy and Paste on
-// itself; a palette's field by its selection; the stage's selection counts for nothing then.
+// Enabling follows the window in front: the field that owns Edit, a list's or a palette's,
+// by its selection and the clipboard; the stage's selection counts for nothing then.
 TEST_F(FrontWindowTest, EditEnablingFollowsTheWindowInFront) {
     struct Case {
         const char *front;
@@ -132,7 +132,7 @@ TEST_F(FrontWindowTest, EditEnablingFollowsTheWindowInFront) {
         bool cut, copy, paste, del, selectAll;
     };
     const Case cases[] = {
-        {"free-text input list", false, true, true, true, false, true},
+        {"free-text input list", false, false, false, true, false, true},
         {"free-text input list", true, true, true, true, true, true},
         {"grid input list cell", false, false, false, true, false, true},
         {"text palette entry", false, false, false, true, false, true},
