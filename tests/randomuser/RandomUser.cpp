@@ -763,7 +763,7 @@ QString RandomUser::turnGridPage(Kind &kind) {
     if (!g || !g->isVisible())
         return QStringLiteral("no grid list to turn");
     const bool next = pick(3) != 0;
-    const int turns = 1 + pick(5);
+    const int turns = 1 + pick(9);
     for (int i = 0; i < turns; ++i)
         clickWidget(next ? g->cannext : g->canlast);
     return QStringLiteral("grid turned %1 pages %2, to page %3").arg(turns).arg(next ? "on" : "back").arg(g->pageShown());
@@ -804,7 +804,12 @@ void RandomUser::checkNewPlot() {
         for (const QString &c : *plot.page(n))
             cells = cells || !c.isEmpty();
     check(!cells, "grid cells");
+    // The list window as the user sees it: a hidden one takes the plot's list as it shows.
+    QWidget *list = plot.listSubcolumns ? static_cast<QWidget *>(GridListWindow::existing()) : InputListWindow::existing();
+    const bool shownByHand = !plot.listOff && !(list && list->isVisible()) && choose("windowInputList");
     check(listWindowsShow().isEmpty(), "what the list window shows (" + listWindowsShow().left(60).toStdString() + ")");
+    if (shownByHand)
+        choose("windowInputList");
     check(plot.nameOnStage.isEmpty(), "the stage's title");
     // The same as any other new plot of that list style and stage size.
     const QSize size = w->stageCanvas->size();
