@@ -205,6 +205,16 @@ void RandomUser::historyBegins() {
 void RandomUser::putAwayTransients() {
     focusStage();
     choose("EditDeSelectAll");
+    // A resize grip left on an item no longer selected goes with a press on the bare stage.
+    if (std::any_of(w->plot.items.begin(), w->plot.items.end(), [](const InstrumentPtr &it) { return it->toresize; }))
+        for (int y = 5; y < w->stageCanvas->height() - 200; y += 17) {
+            const QPoint at(5, y);
+            if (std::none_of(w->plot.items.begin(), w->plot.items.end(),
+                             [at](const InstrumentPtr &it) { return it->within(at.x(), at.y()); })) {
+                click(at);
+                break;
+            }
+        }
     if (w->curtainDepthHandle->isVisible())
         choose("CurtainAdjust");
     settle();
@@ -217,6 +227,10 @@ bool RandomUser::unwrittenFreeText() const {
 
 void RandomUser::beforeReopenPoint() {
     putAwayTransients();
+    // A plot opens at the grid's first page.
+    if (GridListWindow *grid = GridListWindow::existing(); grid && grid->isVisible())
+        for (int turns = 0; turns < 10 && grid->pageShown() > 1; ++turns)
+            clickWidget(grid->canlast);
     if (unwrittenFreeText()) {
         if (InputListWindow *list = InputListWindow::existing(); list && list->isVisible()) {
             clickWidget(list->PushButtonWrite);

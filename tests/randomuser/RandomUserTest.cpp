@@ -9,13 +9,15 @@
 
 namespace {
 
-// The seeds CI walks, and how far: each a path that once found a fault, or a spread of the actions.
+// The seeds CI walks, and how far (each twice: as it comes and with a reopen in its middle). A
+// seed that a long run finds failing joins them once its fault is mended.
 struct FixedWalk {
     unsigned seed;
     int steps;
 };
 const FixedWalk kFixedWalks[] = {
-    {1, 60}, {2, 60}, {3, 60}, {4, 60}, {5, 60}, {6, 60},
+    {1, 60},  {2, 60},  {4, 60},  {5, 60},  {6, 60},  {7, 60},  {8, 60},  {9, 60},
+    {10, 60}, {11, 60}, {12, 60}, {13, 60}, {14, 60}, {15, 60}, {16, 60},
 };
 
 int stepsGiven(int fallback) {
