@@ -4,7 +4,6 @@
 #include "dialogs/RiserDialog.h"
 #include "dialogs/RotateDialog.h"
 #include "dialogs/StageImportSheet.h"
-#include "document/model/write_streams.h"
 #include "inputlist/GridListWindow.h"
 #include "inputlist/InputListWindow.h"
 #include "palettes/DrawingPalette.h"
@@ -13,7 +12,6 @@
 #include "platform/VirtualVolume.h"
 
 #include <QCheckBox>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -24,23 +22,6 @@
 #include <limits>
 
 namespace {
-
-// Two pictures of the same pixels are one plot, however their files were encoded.
-void pixelsOf(BinaryStream &s, const Picture &picture) {
-    if (picture.isNull()) {
-        s.WriteInt32(0);
-        return;
-    }
-    const QImage &image = picture.image();
-    QCryptographicHash h(QCryptographicHash::Md5);
-    h.addData(QByteArray::number(image.width()) + 'x' + QByteArray::number(image.height()) + ':' +
-              QByteArray::number(int(image.format())));
-    for (int y = 0; y < image.height(); ++y)
-        h.addData(QByteArrayView(reinterpret_cast<const char *>(image.constScanLine(y)),
-                                 qsizetype(image.width()) * image.depth() / 8));
-    s.WriteInt32(1);
-    s.Write(h.result());
-}
 
 QByteArray fileBytes(const QString &path) {
     QFile f(path);
@@ -103,9 +84,7 @@ void RandomUser::TearDown() {
     FlowTest::TearDown();
 }
 
-StreamList RandomUser::bytesNow() const {
-    return Doc::writeStreams(w->plot, w->plot.nameOnStage, Plot::current().bandHeight(), {pixelsOf, Doc::writeListText});
-}
+StreamList RandomUser::bytesNow() const { return PlotBytes::of(w->plot); }
 
 QImage RandomUser::stageShown() {
     // What the window does a moment after a change (the grid laid out for a plot just read,
@@ -122,26 +101,6 @@ QImage RandomUser::stageShown() {
     const QImage shown = w->stageCanvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
     focusStage();
     return shown;
-}
-
-std::string RandomUser::differing(const StreamList &a, const StreamList &b) {
-    std::string out;
-    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i)
-        if (i >= a.size() || i >= b.size() || a[i] != b[i]) {
-            out += (i < a.size() ? a[i].first : b[i].first).toStdString() +
-                   (i < a.size() && i < b.size() && a[i].first != b[i].first ? "/" + b[i].first.toStdString() : "") +
-                   " ";
-            if (i < a.size() && i < b.size()) {
-                const QByteArray &x = a[i].second, &y = b[i].second;
-                qsizetype at = 0;
-                while (at < x.size() && at < y.size() && x[at] == y[at])
-                    ++at;
-                out += "(sizes " + std::to_string(x.size()) + "/" + std::to_string(y.size()) + ", from byte " +
-                       std::to_string(at) + ": " + x.mid(at, 12).toHex().toStdString() + " / " +
-                       y.mid(at, 12).toHex().toStdString() + ") ";
-            }
-        }
-    return out;
 }
 
 QString RandomUser::listsNow() const {
@@ -218,6 +177,15 @@ void RandomUser::putAwayTransients() {
     if (w->curtainDepthHandle->isVisible())
         choose("CurtainAdjust");
     settle();
+}
+
+bool RandomUser::chooseAnswering(const char *name, int answer) {
+    dialogs.answers = {answer};
+    const bool chosen = choose(name);
+    dialogs.answers.clear();
+    w = &StageWindow::instance();
+    settle();
+    return chosen;
 }
 
 bool RandomUser::unwrittenFreeText() const {
@@ -578,9 +546,7 @@ QString RandomUser::draw() {
 QString RandomUser::floorAction(Kind &kind) {
     if (enabled("StageRemove")) {
         const bool cancel = pick(3) == 0;
-        dialogs.answers = {cancel ? 1 : 0};
-        choose("StageRemove");
-        dialogs.answers.clear();
+        chooseAnswering("StageRemove", cancel ? 1 : 0);
         kind.refused = cancel;
         return cancel ? QStringLiteral("Stage > Remove, cancelled") : QStringLiteral("Stage > Remove");
     }
@@ -787,11 +753,7 @@ QString RandomUser::fileNew(Kind &kind) {
     // Drawn whether or not New asks, so that a walk with a reopen draws as the walk without.
     const bool cancelIfAsked = pick(4) == 0;
     const bool cancel = PlotState::changed() && cancelIfAsked;
-    dialogs.answers = {cancel ? int(Cancel) : int(DontSave)};
-    choose("FileNew");
-    dialogs.answers.clear();
-    w = &StageWindow::instance();
-    settle();
+    chooseAnswering("FileNew", cancel ? Cancel : DontSave);
     if (cancel) {
         kind.refused = true;
         return QStringLiteral("File > New, cancelled");
@@ -926,11 +888,7 @@ QString RandomUser::reopen(Kind &kind, bool ofThePath) {
     const QSize windowSize = w->size();
     const QImage shown = stageShown();
     const QByteArray written = fileBytes(path);
-    dialogs.answers = {int(DontSave)};
-    choose("FileNew");
-    dialogs.answers.clear();
-    w = &StageWindow::instance();
-    settle();
+    chooseAnswering("FileNew", DontSave);
     if (!openChecked(path))
         return {};
     if (w->size() != windowSize) {
@@ -964,11 +922,7 @@ QString RandomUser::openEarlier(Kind &kind) {
         return save(kind, true);
     const auto [path, bytes] = s_->files[std::size_t(pick(int(s_->files.size())))];
     kind.newPlot = kind.listAction = kind.historyMove = true;
-    dialogs.answers = {int(DontSave)};
-    choose("FileNew");
-    dialogs.answers.clear();
-    w = &StageWindow::instance();
-    settle();
+    chooseAnswering("FileNew", DontSave);
     if (!openChecked(path))
         return {};
     const StreamList opened = bytesNow();
@@ -984,11 +938,7 @@ QString RandomUser::revert(Kind &kind) {
     if (!enabled("FileReverttoSaved"))
         return QStringLiteral("Revert to Saved, not offered");
     const bool cancel = pick(4) == 0;
-    dialogs.answers = {cancel ? int(KeepPlot) : int(Revert)};
-    choose("FileReverttoSaved");
-    dialogs.answers.clear();
-    w = &StageWindow::instance();
-    settle();
+    chooseAnswering("FileReverttoSaved", cancel ? KeepPlot : Revert);
     if (cancel) {
         kind.refused = true;
         return QStringLiteral("Revert to Saved, cancelled");

@@ -15,6 +15,7 @@
 // - Opening a file never writes it.
 // A path walked again with a Save and a reopen in its middle ends at the same plot (the test
 // compares two walks of one seed). A failure names the seed and the whole path.
+#include "common/PlotBytes.h"
 #include "edit/FlowFixture.h"
 
 #include <QImage>
@@ -65,8 +66,7 @@ class RandomUser : public FlowTest {
     StreamList bytesNow() const;
     // The stage as it is shown (pending paints done).
     QImage stageShown();
-    // The names of the streams that differ between two plots, with where they first differ.
-    static std::string differing(const StreamList &a, const StreamList &b);
+    static std::string differing(const StreamList &a, const StreamList &b) { return PlotBytes::differing(a, b); }
     // Both input lists as the plot holds them.
     QString listsNow() const;
     // What the list window of the style in use shows (the free text, or the grid page's cells).
@@ -155,6 +155,9 @@ class RandomUser : public FlowTest {
     void checkStep(const Kind &kind, const StreamList &before, QSize sizeBefore,
                    int stepsBefore, const QString &listsBefore);
     void checkNewPlot();
+
+    // A menu item chosen, the question it asks answered with `answer`.
+    bool chooseAnswering(const char *name, int answer);
 
     QString plan_; // a picture file of a stage plan, for Stage > Import
 };
