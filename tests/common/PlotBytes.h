@@ -2,6 +2,7 @@
 // The plot as Save would write it, for tests that compare plots: every stream, each picture as
 // the hash of its pixels (two pictures of the same pixels are one plot, however their files were
 // encoded), and the names of the streams in which two such plots differ.
+#include "document/model/read_streams.h"
 #include "document/model/write_streams.h"
 #include "platform/BinaryStream.h"
 #include "platform/Picture.h"
@@ -10,6 +11,7 @@
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QImage>
+#include <QStringList>
 #include <algorithm>
 #include <string>
 
@@ -54,6 +56,19 @@ inline std::string differing(const StreamList &a, const StreamList &b) {
                        y.mid(at, 12).toHex().toStdString() + ") ";
             }
         }
+    return out;
+}
+
+// Both input lists as the plot holds them: the free text, and the grid's cells when the plot uses
+// the grid.
+inline QString listsOf(const Plot &plot) {
+    QString out = plot.listText;
+    for (int n = 1; plot.listSubcolumns && n <= Doc::pagesSaved(plot); ++n) {
+        QStringList cells(Doc::kCellsPerPage);
+        for (int j = 0; j < cells.size() && j < plot.page(n)->size(); ++j)
+            cells[j] = plot.page(n)->at(j);
+        out += QLatin1Char('|') + cells.join(QLatin1Char(','));
+    }
     return out;
 }
 

@@ -73,19 +73,7 @@ class PlotStateFlow : public FlowTest {
         markStep();
         dragDepthHandle(dy);
     }
-    // Both input lists as the plot holds them: the free text, and the grid's cells when the plot
-    // uses the grid.
-    QString listsNow() const {
-        const Plot &plot = w->plot;
-        QString out = plot.listText;
-        for (int n = 1; plot.listSubcolumns && n <= Doc::pagesSaved(plot); ++n) {
-            QStringList cells(Doc::kCellsPerPage);
-            for (int j = 0; j < cells.size() && j < plot.page(n)->size(); ++j)
-                cells[j] = plot.page(n)->at(j);
-            out += QLatin1Char('|') + cells.join(QLatin1Char(','));
-        }
-        return out;
-    }
+    QString listsNow() const { return PlotBytes::listsOf(w->plot); }
     // The list window of the style in use, when it shows.
     QWidget *shownList() const {
         QWidget *list = Plot::current().listSubcolumns ? static_cast<QWidget *>(GridListWindow::existing())

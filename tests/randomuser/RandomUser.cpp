@@ -12,6 +12,7 @@
 #include "platform/VirtualVolume.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -103,18 +104,6 @@ QImage RandomUser::stageShown() {
     return shown;
 }
 
-QString RandomUser::listsNow() const {
-    const Plot &plot = w->plot;
-    QString out = plot.listText;
-    for (int n = 1; plot.listSubcolumns && n <= Doc::pagesSaved(plot); ++n) {
-        QStringList cells(Doc::kCellsPerPage);
-        for (int j = 0; j < cells.size() && j < plot.page(n)->size(); ++j)
-            cells[j] = plot.page(n)->at(j);
-        out += QLatin1Char('|') + cells.join(QLatin1Char(','));
-    }
-    return out;
-}
-
 QString RandomUser::listWindowsShow() {
     QString out;
     if (InputListWindow *list = Plot::current().listSubcolumns ? nullptr : InputListWindow::existing())
@@ -124,6 +113,25 @@ QString RandomUser::listWindowsShow() {
             if (GridCell *cell = grid->cellAt(i))
                 out += cell->text();
     return out;
+}
+
+bool RandomUser::listWindowShowsThePlot() const {
+    const Plot &plot = w->plot;
+    if (plot.listOff)
+        return true;
+    if (!plot.listSubcolumns) {
+        const InputListWindow *list = InputListWindow::existing();
+        return !list || !list->isVisible() ||
+               list->listText->toPlainText() == QString(plot.listText).replace(QChar(13), QChar(10));
+    }
+    const GridListWindow *grid = GridListWindow::existing();
+    if (!grid || !grid->isVisible())
+        return true;
+    const QStringList *cells = plot.page(grid->pageShown());
+    for (int i = 0; cells && i < GridListWindow::kCells; ++i)
+        if (const GridCell *cell = grid->cellAt(i); cell && cell->text() != cells->value(i))
+            return false;
+    return true;
 }
 
 void RandomUser::failAt(const std::string &what) {
@@ -268,6 +276,10 @@ void RandomUser::checkStep(const Kind &kind, const StreamList &before, QSize siz
                                                                " the one saved: " + differing(now, s_->saved)))
         return;
     if (!check(w->isWindowModified() == (now != s_->saved), "the title's unsaved mark says otherwise"))
+        return;
+    if (!check(listWindowShowsThePlot(), "the list window shows other text than the plot's list: \"" +
+                                             listWindowsShow().left(80).toStdString() + "\" where the plot holds \"" +
+                                             listsNow().left(80).toStdString() + "\""))
         return;
     if (kind.refused) {
         if (!check(now == before, "a refused or cancelled action changed " + differing(before, now)))
@@ -666,9 +678,13 @@ QString RandomUser::listStyle(Kind &kind) {
         return QStringLiteral("Preferences, no window");
     if (QRadioButton *b = prefs->findChild<QRadioButton *>(QLatin1String(kStyles[style])))
         b->click();
+    const bool showSize = pick(3) == 0;
+    if (showSize)
+        prefs->CheckBoxShow->click();
     clickWidget(prefs->acceptButton);
     settle();
-    return QStringLiteral("Preferences saved with the list style ") + QLatin1String(kStyles[style]);
+    return QStringLiteral("Preferences saved with the list style %1%2")
+        .arg(QLatin1String(kStyles[style]), showSize ? QStringLiteral(", Show Stage Size ticked or cleared") : QString());
 }
 
 QString RandomUser::typeIntoList(Kind &kind) {

@@ -67,8 +67,7 @@ class RandomUser : public FlowTest {
     // The stage as it is shown (pending paints done).
     QImage stageShown();
     static std::string differing(const StreamList &a, const StreamList &b) { return PlotBytes::differing(a, b); }
-    // Both input lists as the plot holds them.
-    QString listsNow() const;
+    QString listsNow() const { return PlotBytes::listsOf(w->plot); }
     // What the list window of the style in use shows (the free text, or the grid page's cells).
     static QString listWindowsShow();
 
@@ -155,6 +154,8 @@ class RandomUser : public FlowTest {
     void checkStep(const Kind &kind, const StreamList &before, QSize sizeBefore,
                    int stepsBefore, const QString &listsBefore);
     void checkNewPlot();
+    // The list window of the style in use, when it shows, shows the plot's list.
+    bool listWindowShowsThePlot() const;
 
     // A menu item chosen, the question it asks answered with `answer`.
     bool chooseAnswering(const char *name, int answer);
