@@ -165,6 +165,8 @@ void RandomUser::fileHolds(const QString &path, const StreamList &bytes) {
 
 void RandomUser::historyBegins() {
     s_->start = bytesNow();
+    s_->newest = s_->start;
+    s_->newestKnown = true;
     s_->resizedSinceStart = false;
     s_->stepsSinceStart = 0;
 }
@@ -263,6 +265,14 @@ void RandomUser::checkStep(const Kind &kind, const StreamList &before, QSize siz
         return ok;
     };
     const StreamList now = bytesNow();
+    // The newest plot of the history: the plot now while nothing is left to redo. A resize with
+    // something to redo leaves it unknown (the window's size is part of what is saved).
+    if (!enabled("EditRedo")) {
+        s_->newest = now;
+        s_->newestKnown = true;
+    } else if (kind.resize) {
+        s_->newestKnown = false;
+    }
     if (kind.resize)
         s_->resizedSinceStart = true;
     else if (!kind.newPlot && !kind.historyMove)
@@ -277,9 +287,9 @@ void RandomUser::checkStep(const Kind &kind, const StreamList &before, QSize siz
         return;
     if (!check(w->isWindowModified() == (now != s_->saved), "the title's unsaved mark says otherwise"))
         return;
-    if (!check(listWindowShowsThePlot(), "the list window shows other text than the plot's list: \"" +
-                                             listWindowsShow().left(80).toStdString() + "\" where the plot holds \"" +
-                                             listsNow().left(80).toStdString() + "\""))
+    if (!check(listWindowShowsThePlot(), "the list window shows \"" + listWindowsShow().left(80).toStdString() +
+                                             "\" where the plot's list (the free text, then the grid's pages) is \"" +
+                                             listsNow().left(120).toStdString() + "\""))
         return;
     if (kind.refused) {
         if (!check(now == before, "a refused or cancelled action changed " + differing(before, now)))
@@ -970,7 +980,6 @@ QString RandomUser::revert(Kind &kind) {
 QString RandomUser::undoRun(Kind &kind) {
     kind.historyMove = kind.listAction = true;
     focusStage();
-    const StreamList last = bytesNow();
     const bool toStart = pick(3) == 0;
     const int wanted = toStart ? std::numeric_limits<int>::max() : 1 + pick(6);
     int undone = 0;
@@ -993,9 +1002,11 @@ QString RandomUser::undoRun(Kind &kind) {
             choose("EditRedo");
             ++redone;
         }
+        // The newest plot the history holds, when the walk knows it.
         const StreamList again = bytesNow();
-        if (again != last)
-            failAt("Redo to the end gave another plot than the last: " + differing(last, again));
+        if (s_->newestKnown && again != s_->newest)
+            failAt("Redo to the end (" + std::to_string(redone) + " times after " + std::to_string(undone) +
+                   " Undos) gave another plot than the newest: " + differing(s_->newest, again));
         what += QStringLiteral(", Redo %1 times to the end").arg(redone);
     }
     return what;

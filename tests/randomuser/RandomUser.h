@@ -87,6 +87,8 @@ class RandomUser : public FlowTest {
         int stepsSinceStart = 0;      // steps taken since the history began
         StreamList saved;             // what the plot's file holds, or the new plot
         StreamList start;             // the plot as the history began
+        StreamList newest;            // the newest plot the history holds (Redo to the end)
+        bool newestKnown = false;
         std::vector<std::pair<QString, StreamList>> files; // every file saved, with its plot
         // The plot File > New gave, by list style and stage size: every later one must match.
         std::map<std::tuple<bool, bool, bool, int, int>, StreamList> newPlots;
