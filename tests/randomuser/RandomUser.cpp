@@ -644,19 +644,22 @@ QString RandomUser::curtainAction() {
         return QStringLiteral("Curtain > Legs+Grand > ") + QLatin1String(legs);
     }
     default: {
-        const int dy = pick(100) - 30, ends = pick(60);
+        // One handle dragged: one step to take back.
+        const bool depth = pick(2);
+        const int by = depth ? pick(100) - 30 : pick(60);
         if (!w->curtainDepthHandle->isVisible() && !choose("CurtainAdjust"))
             return QStringLiteral("Curtain > Adjust refused");
         if (!w->curtainDepthHandle->isVisible())
             return QStringLiteral("Curtain > Adjust, no handles");
-        dragDepthHandle(dy);
-        if (pick(2)) {
+        if (depth) {
+            dragDepthHandle(by);
+        } else {
             mouse(w->curtainLeftHandle, QEvent::MouseButtonPress, {5, 5});
-            mouse(w->curtainLeftHandle, QEvent::MouseMove, {5 + ends, 5});
-            mouse(w->curtainLeftHandle, QEvent::MouseButtonRelease, {5 + ends, 5});
+            mouse(w->curtainLeftHandle, QEvent::MouseMove, {5 + by, 5});
+            mouse(w->curtainLeftHandle, QEvent::MouseButtonRelease, {5 + by, 5});
             settle();
         }
-        return QStringLiteral("Curtain > Adjust, depth by %1, left end by %2").arg(dy).arg(ends);
+        return QStringLiteral("Curtain > Adjust, %1 by %2").arg(depth ? "depth" : "left end").arg(by);
     }
     }
 }
