@@ -161,6 +161,7 @@ void RandomUser::fileHolds(const QString &path, const StreamList &bytes) {
             held = bytes;
     if (std::none_of(s_->files.begin(), s_->files.end(), [&](const auto &f) { return f.first == path; }))
         s_->files.emplace_back(path, bytes);
+    s_->windowOf[path] = w->size();
 }
 
 void RandomUser::historyBegins() {
@@ -954,8 +955,10 @@ QString RandomUser::openEarlier(Kind &kind) {
     chooseAnswering("FileNew", DontSave);
     if (!openChecked(path))
         return {};
+    // A plot opened into a window of another size is laid out for it: it is the one saved when
+    // the window is as it was saved.
     const StreamList opened = bytesNow();
-    if (opened != bytes)
+    if (w->size() == s_->windowOf.value(path) && opened != bytes)
         failAt("opening " + QFileInfo(path).fileName().toStdString() + " gave another plot than the one saved: " +
                differing(bytes, opened));
     s_->saved = opened;

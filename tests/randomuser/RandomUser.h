@@ -18,6 +18,7 @@
 #include "common/PlotBytes.h"
 #include "edit/FlowFixture.h"
 
+#include <QHash>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -90,6 +91,7 @@ class RandomUser : public FlowTest {
         StreamList newest;            // the newest plot the history holds (Redo to the end)
         bool newestKnown = false;
         std::vector<std::pair<QString, StreamList>> files; // every file saved, with its plot
+        QHash<QString, QSize> windowOf;                     // and the window's size it was saved at
         // The plot File > New gave, by list style and stage size: every later one must match.
         std::map<std::tuple<bool, bool, bool, int, int>, StreamList> newPlots;
     };
