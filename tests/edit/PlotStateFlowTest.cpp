@@ -7,6 +7,7 @@
 #include "FlowFixture.h"
 
 #include "common/PdfPrinter.h"
+#include "common/PlotBytes.h"
 #include "dialogs/PrefsWindow.h"
 #include "document/model/write_streams.h"
 #include "inputlist/InputListWindow.h"
@@ -17,7 +18,6 @@
 #include "menus/MenuMarks.h"
 
 #include <QCheckBox>
-#include <QCryptographicHash>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
@@ -32,26 +32,10 @@ class PlotStateFlow : public FlowTest {
   public:
     // `actions` random user actions from the seed, each checked as it ends.
     void runRandomActions(unsigned seed, int actions);
-    // Every stream a save would write now, each picture as its pixels (two pictures of the same
-    // pixels are one plot, however their files were encoded): the plot as "changed" sees it.
-    static void pixelsOf(BinaryStream &s, const Picture &picture) {
-        if (picture.isNull()) {
-            s.WriteInt32(0);
-            return;
-        }
-        const QImage &image = picture.image();
-        QCryptographicHash h(QCryptographicHash::Md5);
-        h.addData(QByteArray::number(image.width()) + 'x' + QByteArray::number(image.height()) + ':' +
-                  QByteArray::number(int(image.format())));
-        for (int y = 0; y < image.height(); ++y)
-            h.addData(QByteArrayView(reinterpret_cast<const char *>(image.constScanLine(y)),
-                                     qsizetype(image.width()) * image.depth() / 8));
-        s.WriteInt32(1);
-        s.Write(h.result());
-    }
-    StreamList bytesNow() const {
-        return Doc::writeStreams(w->plot, w->plot.nameOnStage, Plot::current().bandHeight(), {pixelsOf, Doc::writeListText});
-    }
+    // Every stream a save would write now, each picture as its pixels: the plot as "changed"
+    // sees it.
+    StreamList bytesNow() const { return PlotBytes::of(w->plot); }
+    static std::string differing(const StreamList &a, const StreamList &b) { return PlotBytes::differing(a, b); }
     QPoint on(const InstrumentPtr &item) const { return QPoint(item->left + 5, item->top + 5); }
     // The plot as the action's last step starts: what Undo must give back.
     StreamList before;
@@ -89,43 +73,12 @@ class PlotStateFlow : public FlowTest {
         markStep();
         dragDepthHandle(dy);
     }
-    // Both input lists as the plot holds them: the free text, and the grid's cells when the plot
-    // uses the grid.
-    QString listsNow() const {
-        const Plot &plot = w->plot;
-        QString out = plot.listText;
-        for (int n = 1; plot.listSubcolumns && n <= Doc::pagesSaved(plot); ++n) {
-            QStringList cells(Doc::kCellsPerPage);
-            for (int j = 0; j < cells.size() && j < plot.page(n)->size(); ++j)
-                cells[j] = plot.page(n)->at(j);
-            out += QLatin1Char('|') + cells.join(QLatin1Char(','));
-        }
-        return out;
-    }
+    QString listsNow() const { return PlotBytes::listsOf(w->plot); }
     // The list window of the style in use, when it shows.
     QWidget *shownList() const {
         QWidget *list = Plot::current().listSubcolumns ? static_cast<QWidget *>(GridListWindow::existing())
                                                        : static_cast<QWidget *>(InputListWindow::existing());
         return list && list->isVisible() ? list : nullptr;
-    }
-    // The names of the streams that differ between two saves.
-    static std::string differing(const StreamList &a, const StreamList &b) {
-        std::string out;
-        for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i)
-            if (i >= a.size() || i >= b.size() || a[i] != b[i]) {
-                out += (i < a.size() ? a[i].first : b[i].first).toStdString() +
-                       (i < a.size() && i < b.size() && a[i].first != b[i].first ? "/" + b[i].first.toStdString() : "") + " ";
-                if (i < a.size() && i < b.size()) {
-                    const QByteArray &x = a[i].second, &y = b[i].second;
-                    qsizetype at = 0;
-                    while (at < x.size() && at < y.size() && x[at] == y[at])
-                        ++at;
-                    out += "(sizes " + std::to_string(x.size()) + "/" + std::to_string(y.size()) + ", from byte " +
-                           std::to_string(at) + ": " + x.mid(at, 12).toHex().toStdString() + " / " +
-                           y.mid(at, 12).toHex().toStdString() + ") ";
-                }
-            }
-        return out;
     }
 };
 

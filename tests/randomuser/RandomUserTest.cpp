@@ -1,0 +1,94 @@
+// The random user's walks: a fixed set of seeds here, each walked as it comes and again with a
+// Save and a reopen in its middle, which must end at the same plot. BL_SEED walks one seed
+// (BL_STEPS long), BL_SEEDS a range "first-last"; tools/random_user.sh walks long ranges.
+#include "RandomUser.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// The seeds CI walks, and how far (each twice: as it comes and with a reopen in its middle). A
+// seed that a long run finds failing joins them once its fault is mended.
+struct FixedWalk {
+    unsigned seed;
+    int steps;
+};
+const FixedWalk kFixedWalks[] = {
+    {1, 60},  {2, 60},  {3, 60},  {4, 60},  {7, 60},  {8, 60},  {9, 60},  {10, 60},
+    {11, 60}, {12, 60}, {13, 60}, {14, 60}, {15, 60}, {16, 60}, {18, 60},
+};
+
+int stepsGiven(int fallback) {
+    const char *given = std::getenv("BL_STEPS");
+    return given ? std::max(1, std::atoi(given)) : fallback;
+}
+
+} // namespace
+
+class RandomUserWalks : public RandomUser {
+  public:
+    // The seed's path walked as it comes, then again from a fresh start with a Save and a reopen
+    // at a step the seed picks: both end at the same plot.
+    void walkTwice(unsigned seed, int steps) {
+        const int reopenAt = 3 + int(std::mt19937(seed * 7919u + 1)() % unsigned(std::max(1, steps - 3)));
+        Walk plain{seed, steps, -1, reopenAt, QStringLiteral("plain%1").arg(seed)};
+        const int failuresBefore = failuresSoFar();
+        const StreamList end = walkPath(plain);
+        const QStringList plainPath = lastPath();
+        if (failuresSoFar() != failuresBefore)
+            return;
+        restart();
+        Walk reopened{seed, steps, reopenAt, reopenAt, QStringLiteral("reopened%1").arg(seed)};
+        const StreamList endReopened = walkPath(reopened);
+        if (failuresSoFar() != failuresBefore)
+            return;
+        if (end == endReopened)
+            return;
+        // The paths side by side from where they part.
+        const QStringList reopenedPath = lastPath();
+        std::string paths;
+        for (qsizetype i = 0; i < std::max(plainPath.size(), reopenedPath.size()); ++i)
+            paths += "\n  " + std::to_string(i) + ": " + plainPath.value(i).toStdString() +
+                     (plainPath.value(i) == reopenedPath.value(i) ? std::string()
+                                                                 : "  |  " + reopenedPath.value(i).toStdString());
+        ADD_FAILURE() << "seed " << seed << ": the path with a Save and a reopen before step " << reopenAt
+                      << " ends at another plot than without them: " << differing(end, endReopened)
+                      << "\nthe paths (where the reopened one differs, after a |):" << paths << "\n(BL_SEED=" << seed
+                      << " BL_STEPS=" << steps << " walks it again)";
+    }
+    // Walks every seed given, from a fresh start each.
+    void walkSeeds(const std::vector<FixedWalk> &walks) {
+        bool first = true;
+        int failed = 0;
+        for (const FixedWalk &walk : walks) {
+            if (!first)
+                restart();
+            first = false;
+            const int failuresBefore = failuresSoFar();
+            walkTwice(walk.seed, walk.steps);
+            if (failuresSoFar() != failuresBefore) {
+                ++failed;
+                std::printf("seed %u failed\n", walk.seed);
+            }
+        }
+        std::printf("walked %d seeds, %d failed\n", int(walks.size()), failed);
+    }
+};
+
+TEST_F(RandomUserWalks, WhatIsSavedIsWhatTheUserMade) {
+    std::vector<FixedWalk> walks(std::begin(kFixedWalks), std::end(kFixedWalks));
+    if (const char *seed = std::getenv("BL_SEED")) {
+        walks = {{unsigned(std::strtoul(seed, nullptr, 10)), stepsGiven(120)}};
+    } else if (const char *range = std::getenv("BL_SEEDS")) {
+        const std::string r(range);
+        const std::size_t dash = r.find('-');
+        const unsigned first = unsigned(std::strtoul(r.c_str(), nullptr, 10));
+        const unsigned last = dash == std::string::npos ? first : unsigned(std::strtoul(r.c_str() + dash + 1, nullptr, 10));
+        walks.clear();
+        for (unsigned s = first; s <= last; ++s)
+            walks.push_back({s, stepsGiven(120)});
+    }
+    walkSeeds(walks);
+}
