@@ -1,6 +1,7 @@
 // Documents on disk: refusing what is not a readable document, the hostile corpus, and
 // saves that either complete or leave the file exactly as it was.
 #include "PlotFixtures.h"
+#include "common/LeftJournal.h"
 #include "document/model/DocumentFile.h"
 #include "document/model/write_streams.h"
 #include "platform/PictureBlob.h"
@@ -755,29 +756,6 @@ TEST(DocumentFile, ASaveInPlaceKilledAtAnyWriteLeavesEveryNameAndCopyWhole) {
 
 namespace {
 
-// Leaves a journal beside `path` as a writer through SQLite's own journal leaves it when killed
-// part-way through a transaction that has already written into the file: every page of the
-// plot's items is in it as it was.
-void journalLeftBeside(const QString &path) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        sqlite3 *db = nullptr;
-        sqlite3_open(QFile::encodeName(path).constData(), &db);
-        // a cache this small spills the change into the file before the commit
-        sqlite3_exec(db,
-                     "PRAGMA cache_size=2; BEGIN; UPDATE streams SET data=randomblob(length(data)) WHERE "
-                     "name='thedata'",
-                     nullptr, nullptr, nullptr);
-        ::raise(SIGKILL);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(QFile::exists(path + QStringLiteral("-journal")));
-}
-
-} // namespace
-
 // Every file in `folder` with its bytes.
 QMap<QString, QByteArray> folderBytes(const QString &folder) {
     QMap<QString, QByteArray> out;
@@ -785,6 +763,8 @@ QMap<QString, QByteArray> folderBytes(const QString &folder) {
         out.insert(name, fileBytes(QDir(folder).filePath(name)));
     return out;
 }
+
+} // namespace
 
 // Opening a plot never writes it, nor plays what a writer that stopped left beside it: a
 // journal that belongs to no state of the plot (another plot's, left under this name before the
@@ -967,6 +947,151 @@ TEST(DocumentFile, AStoppedSaveWhoseCopyIsGoneSaysWhereItWas) {
     } catch (const Doc::DocumentError &e) {
         EXPECT_TRUE(e.completeCopy().isEmpty());
         EXPECT_TRUE(e.message().endsWith(QStringLiteral(".bnx\u201D, which is no longer there."))) << e.message().toStdString();
+    }
+}
+
+namespace {
+
+// Kills saves of `streams` through `plot` (which has another name, so it is saved in place)
+// after one write more each time, until the file holds the note of a stopped save: the kept
+// copy's name.
+QString stoppedInPlace(const QString &plot, const StreamList &streams) {
+    for (int writes = 0; writes < 50; ++writes) {
+        if (!diedAfterWrite([&] { Doc::saveAsNew(plot, streams); }, writes))
+            break;
+        QString kept;
+        if (opened(plot, &kept) == -1)
+            return kept;
+    }
+    ADD_FAILURE() << "no kill left the note";
+    return {};
+}
+
+void copyFolder(const QString &from, const QString &to) {
+    ASSERT_TRUE(QDir().mkpath(to));
+    for (const QString &name : filesIn(from))
+        ASSERT_TRUE(QFile::copy(QDir(from).filePath(name), QDir(to).filePath(name)));
+}
+
+// The first bytes of `file` replaced by a stopped save's note naming `copy` in `folder`.
+void craftNote(const QString &file, const QByteArray &folder, const QString &copy) {
+    QByteArray note = "Bandlayouter: a save of this plot was stopped\n" + QFile::encodeName(copy) + '\n';
+    if (!folder.isEmpty())
+        note += folder + '\n';
+    note.append(512 - note.size(), '\0');
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.write(note);
+}
+
+QString keptNameFor(const QString &file) {
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+    return QStringLiteral(".bandlayouter-saved-%1-%2.bnx").arg(qulonglong(st.st_dev)).arg(qulonglong(st.st_ino));
+}
+
+} // namespace
+
+// A save in place killed while the note stands in the file, then its folder renamed or copied
+// whole elsewhere (a backup, a stick): the plot there is offered the complete copy that lies
+// beside it, and Restore puts it back; a copy of the folder restores from its own copy and
+// leaves the original folder as it was.
+TEST(DocumentFile, AStoppedSaveMovedOrCopiedWithItsFolderIsPutBackFromBesideIt) {
+    const Plot before = fullPlot();
+    Plot after = before;
+    after.items.resize(1);
+    const int newItems = int(after.items.size());
+    for (const bool copied : {false, true}) {
+        SCOPED_TRACE(copied ? "folder copied" : "folder renamed");
+        QTemporaryDir root;
+        const QString old = root.filePath(QStringLiteral("old-folder"));
+        const QString moved = root.filePath(copied ? QStringLiteral("backup") : QStringLiteral("new-folder"));
+        ASSERT_TRUE(QDir().mkpath(old));
+        Doc::saveAsNew(old + QStringLiteral("/P.bnx"), streamsOf(before));
+        ASSERT_EQ(::link(QFile::encodeName(old + QStringLiteral("/P.bnx")).constData(),
+                         QFile::encodeName(old + QStringLiteral("/H.bnx")).constData()),
+                  0);
+        const QString kept = stoppedInPlace(old + QStringLiteral("/P.bnx"), streamsOf(after));
+        ASSERT_FALSE(kept.isEmpty());
+        if (copied)
+            copyFolder(old, moved);
+        else
+            ASSERT_TRUE(QDir().rename(old, moved));
+        const QMap<QString, QByteArray> original = copied ? folderBytes(old) : QMap<QString, QByteArray>();
+        for (const char *name : {"P.bnx", "H.bnx"}) {
+            QString found;
+            EXPECT_EQ(opened(moved + '/' + QLatin1String(name), &found), -1);
+            EXPECT_EQ(QFileInfo(found).absolutePath(), moved);
+        }
+        Doc::restoreStoppedSave(moved + QStringLiteral("/P.bnx"));
+        EXPECT_EQ(opened(moved + QStringLiteral("/P.bnx")), newItems);
+        if (!copied)
+            EXPECT_EQ(opened(moved + QStringLiteral("/H.bnx")), newItems) << "its other name too";
+        else
+            EXPECT_EQ(folderBytes(old), original) << "the original folder as it was";
+    }
+}
+
+// A note is read from a file that may come from anywhere: one naming another plot's complete
+// copy beside it, one whose folder climbs out of the plot's folder ("sub/../../elsewhere"), and
+// one naming a folder that holds no name of this plot, each with a copy there named for this
+// file, offers nothing: Restore neither writes the other plot into this one nor reads or removes
+// a file outside the plot's own folder, and neither does the next save (nor a list of copies on
+// the file naming one).
+TEST(DocumentFile, ACraftedNoteReachesNoOtherPlotNorFolder) {
+    QTemporaryDir root;
+    const QString plots = root.filePath(QStringLiteral("plots"));
+    const QString elsewhere = root.filePath(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(plots + QStringLiteral("/sub")));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    const QString plot = plots + QStringLiteral("/P.bnx");
+    Plot other = fullPlot();
+    other.items.resize(2);
+    struct Case {
+        const char *what;
+        std::function<void()> craft;
+    } cases[] = {
+        {"another plot's complete copy beside it",
+         [&] {
+             const QString q = plots + QStringLiteral("/Q.bnx");
+             Doc::saveAsNew(q, streamsOf(fullPlot()));
+             ASSERT_EQ(::link(QFile::encodeName(q).constData(),
+                              QFile::encodeName(plots + QStringLiteral("/Q2.bnx")).constData()),
+                       0);
+             const QString theirs = stoppedInPlace(q, streamsOf(other));
+             craftNote(plot, QFile::encodeName(plots), QFileInfo(theirs).fileName());
+         }},
+        {"a folder that climbs out of the plot's",
+         [&] {
+             Doc::saveAsNew(elsewhere + '/' + keptNameFor(plot), streamsOf(other));
+             craftNote(plot, QFile::encodeName(plots + QStringLiteral("/sub/../../elsewhere")), keptNameFor(plot));
+         }},
+        {"a folder that holds no name of the plot",
+         [&] {
+             Doc::saveAsNew(elsewhere + '/' + keptNameFor(plot), streamsOf(other));
+             craftNote(plot, QFile::encodeName(elsewhere), keptNameFor(plot));
+             const QByteArray listed = QFile::encodeName(elsewhere + '/' + keptNameFor(plot)) + '\n';
+             ::setxattr(QFile::encodeName(plot).constData(), "user.bandlayouter.kept", listed.constData(),
+                        size_t(listed.size()), 0);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString &folder : {plots, elsewhere})
+            for (const QString &name : filesIn(folder))
+                ASSERT_TRUE(QFile::remove(QDir(folder).filePath(name)));
+        Doc::saveAsNew(plot, streamsOf(fullPlot()));
+        c.craft();
+        const QMap<QString, QByteArray> there = folderBytes(elsewhere);
+        const QMap<QString, QByteArray> here = folderBytes(plots);
+        EXPECT_EQ(opened(plot), -3) << "a stopped save naming what it cannot tell to be its copy";
+        EXPECT_THROW(Doc::restoreStoppedSave(plot), Doc::DocumentError);
+        EXPECT_EQ(folderBytes(plots), here);
+        EXPECT_EQ(folderBytes(elsewhere), there);
+        // the next save writes the plot, and removes nothing outside its folder
+        Doc::saveAsNew(plot, streamsOf(fullPlot()));
+        EXPECT_EQ(opened(plot), int(fullPlot().items.size()));
+        EXPECT_EQ(folderBytes(elsewhere), there);
     }
 }
 
