@@ -59,29 +59,22 @@ std::shared_ptr<Doc::OpenedDocument> DocumentFiles::readDocumentFile(const QStri
         Doc::applyLeftChange(path, *doc->offered);
         return std::make_shared<Doc::OpenedDocument>(Doc::openDocument(path, options));
     } catch (const Doc::DocumentError &e) {
-        if (e.leftChange()) {
-            // The plot cannot be read as it is, and what a stopped program left beside it
-            // makes it whole again: one answer applies it and opens the plot.
-            const int answer = Dialogs::question(
-                StageView::existingWidget(), e.message(),
-                QStringLiteral("Apply the change to %1 and open it?").arg(quotedFileName(path)),
-                {QStringLiteral("Cancel"), QStringLiteral("Restore")}, 0);
-            if (answer != 1)
-                throw cancelled();
-            Doc::applyLeftChange(path, *e.leftChange());
-            return std::make_shared<Doc::OpenedDocument>(Doc::openDocument(path, options));
-        }
-        if (e.completeCopy().isEmpty())
+        if (!e.leftChange() && e.completeCopy().isEmpty())
             throw;
-        // A save of the plot stopped part-way: one answer puts the complete plot it kept back
-        // under the plot's own name, and opens it.
+        // The plot cannot be read as it is, but what a stopped save kept, or what a program that
+        // stopped left beside it, makes it whole: one answer puts that back and opens the plot.
         const int answer = Dialogs::question(
             StageView::existingWidget(), e.message(),
-            QStringLiteral("Put the complete plot back as %1 and open it?").arg(quotedFileName(path)),
+            (e.leftChange() ? QStringLiteral("Apply the change to %1 and open it?")
+                            : QStringLiteral("Put the complete plot back as %1 and open it?"))
+                .arg(quotedFileName(path)),
             {QStringLiteral("Cancel"), QStringLiteral("Restore")}, 0);
         if (answer != 1)
             throw cancelled();
-        Doc::restoreStoppedSave(path);
+        if (e.leftChange())
+            Doc::applyLeftChange(path, *e.leftChange());
+        else
+            Doc::restoreStoppedSave(path);
         return std::make_shared<Doc::OpenedDocument>(Doc::openDocument(path, options));
     }
 }

@@ -10,17 +10,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-inline void journalLeftBeside(const QString &path) {
+// `change` is the transaction's SQL, which never commits.
+inline void journalLeftBeside(const QString &path,
+                              const char *change = "UPDATE streams SET data=randomblob(length(data)) WHERE "
+                                                   "name='thedata'") {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         sqlite3 *db = nullptr;
         sqlite3_open(QFile::encodeName(path).constData(), &db);
         // a cache this small spills the change into the file before the commit
-        sqlite3_exec(db,
-                     "PRAGMA cache_size=2; BEGIN; UPDATE streams SET data=randomblob(length(data)) WHERE "
-                     "name='thedata'",
-                     nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "PRAGMA cache_size=2; BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, change, nullptr, nullptr, nullptr);
         ::raise(SIGKILL);
     }
     int status = 0;

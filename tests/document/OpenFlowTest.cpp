@@ -168,23 +168,11 @@ TEST_F(DocumentFlow, APipeOrAHugeFileIsRefusedAtOnceFromTheCommandLineAndFileOpe
     }
     place(QColor(200, 0, 0), 40, 30);
     w->plot.nameOnStage = QStringLiteral("Mine");
-    enum class Way { CommandLine, FileOpen };
     for (const QString &file : {pipe, huge}) {
         for (const Way way : {Way::CommandLine, Way::FileOpen}) {
             SCOPED_TRACE(file.toStdString() + (way == Way::FileOpen ? " through File > Open" : " on the command line"));
             ScriptedDialogs dialogs;
-            if (way == Way::FileOpen) {
-                dialogs.openFiles = {file};
-                choose("FileOpen");
-            } else {
-                QByteArray program("bandlayouter");
-                QByteArray name = QFile::encodeName(file);
-                char *argv[] = {program.data(), name.data(), nullptr};
-                const QStringList docs = Program::documentArguments(2, argv);
-                ASSERT_EQ(docs, QStringList{file});
-                AppEvents::openDocument(*app, docs.front());
-                QApplication::processEvents();
-            }
+            openThe(way, file, dialogs);
             EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("\u201C%1\u201D is not a Bandlayouter document.")
                                                      .arg(QFileInfo(file).fileName())});
             EXPECT_EQ(StageWindow::existing(), w);
@@ -411,21 +399,11 @@ TEST_F(DocumentFlow, OpeningNeverPlaysAJournalAndOffersOnlyTheOneThatMakesAWhole
     }
     const QByteArray bytes = readAll(plot);
     const QByteArray left = readAll(journal);
-    enum class Way { CommandLine, FileOpen };
     for (const Way way : {Way::CommandLine, Way::FileOpen}) {
         SCOPED_TRACE(way == Way::FileOpen ? "through File > Open" : "on the command line");
         PlotState::markSaved();
         ScriptedDialogs dialogs;
-        if (way == Way::FileOpen) {
-            dialogs.openFiles = {plot};
-            choose("FileOpen");
-        } else {
-            QByteArray program("bandlayouter");
-            QByteArray name = QFile::encodeName(plot);
-            char *argv[] = {program.data(), name.data(), nullptr};
-            AppEvents::openDocument(*app, Program::documentArguments(2, argv).front());
-            QApplication::processEvents();
-        }
+        openThe(way, plot, dialogs);
         ASSERT_EQ(dialogs.shown, QStringList{QStringLiteral("\u201CP.bnx\u201D was opened as it is.")});
         EXPECT_TRUE(dialogs.details[0].contains(QStringLiteral("\u201CP.bnx-journal\u201D beside it, which is no part of this plot")))
             << dialogs.details[0].toStdString();

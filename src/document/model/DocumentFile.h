@@ -94,13 +94,14 @@ OpenedDocument openDocument(const QString &path, const ReadOptions &options = {}
 // replaced. A file with other names (hard links), or whose owner or group the system does not
 // let a new file have, is written over in place instead, so that it keeps them: the complete
 // new plot is kept beside it first (".bandlayouter-saved-<device>-<inode>.bnx"), and while the
-// file is written its first bytes are a note naming that copy, so that every name of the file
-// and any copy of it reads as the old plot, the new one, or a stopped save that names the
-// complete plot (openDocument() refuses it so, with DocumentError::completeCopy()). The copy goes
+// file is written its first bytes are a note naming that copy (and what its bytes are), so that
+// every name of the file and any copy of it reads as the old plot, the new one, or a stopped save
+// that names the complete plot (openDocument() refuses it so, offering the copy with
+// DocumentError::completeCopy() when it is this file's own: see StoppedSave.h). The copy goes
 // once the file is whole; it is listed on the file itself first, so that a later save of the
-// file through any of its names, in any folder, removes one that a stopped save left. The file
-// is marked as written whole then, so that a journal an earlier writer left beside any name of
-// it is never played over it (see VirtualVolume::load).
+// file through any of its names, in one of its own folders, removes one that a stopped save left.
+// The file is marked as written whole then, so that a journal an earlier writer left beside any
+// name of it is never offered over it (see openDocument()).
 // A file in a folder that takes no new file is not saved (Kind::Write, saying so), nor is a
 // plot whose file would be larger than kMaxDocumentBytes.
 // Returns the file as written (its path and stamp, not its contents), which a later save checks against.

@@ -508,20 +508,7 @@ TEST(DocumentFile, ASaveOverAFileWithAJournalBesideItLeavesNoneBeside) {
     Plot after = fullPlot();
     after.items.pop_back();
     Doc::saveAsNew(path, streamsOf(fullPlot()));
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        sqlite3 *db = nullptr;
-        sqlite3_open(QFile::encodeName(path).constData(), &db);
-        // a cache this small spills the change into the file before the commit
-        sqlite3_exec(db,
-                     "PRAGMA cache_size=2; BEGIN; UPDATE streams SET data=zeroblob(400000) WHERE name='thedata'",
-                     nullptr, nullptr, nullptr);
-        ::raise(SIGKILL);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(QFile::exists(path + QStringLiteral("-journal")));
+    journalLeftBeside(path, "UPDATE streams SET data=zeroblob(400000) WHERE name='thedata'");
     Doc::saveAsNew(path, streamsOf(after));
     EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal")));
     EXPECT_EQ(Doc::openDocument(path).read.plot.items.size(), after.items.size());
