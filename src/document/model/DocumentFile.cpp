@@ -671,8 +671,11 @@ void restoreStoppedSave(const QString &path) {
         throw cannot(writeFailureReason(path, reasonOf(f)));
     }
     // The copy stays for the plot it belongs to while that holds the note: when this file is a
-    // copy of that plot's, only this one is whole now.
+    // copy of that plot's, only this one is whole now. A copy beside it kept for another file (a
+    // folder copied whole) goes once nothing beside it wants it.
     removeKeptCopies(target, old, kept, listed);
+    if (!StoppedSave::keptFor(*kept, old) && !StoppedSave::wantedBeside(*kept, target))
+        ::unlink(FileNames::encode(*kept).constData());
     syncFolder(FileNames::encode(folderOf(*kept)));
 }
 

@@ -73,6 +73,20 @@ struct Note {
     QByteArray hash;   // what its bytes are, possibly empty (an earlier build's note)
 };
 
+// The first kNoteBytes of the file at `path`, and what the file is.
+QByteArray headOf(const QByteArray &path, struct stat &file) {
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return {};
+    QByteArray head(kNoteBytes, '\0');
+    qsizetype got = 0;
+    if (::fstat(fd, &file) == 0 && S_ISREG(file.st_mode))
+        got = FileNames::readUpTo(fd, head.data(), head.size());
+    ::close(fd);
+    head.truncate(got);
+    return head;
+}
+
 std::optional<Note> parse(const QByteArray &head) {
     if (!head.startsWith(kStoppedSaveMagic))
         return std::nullopt;
@@ -104,7 +118,10 @@ bool keptFor(const QString &copy, const struct stat &file) {
 
 QByteArray note(const QString &kept, const QByteArray &hash) {
     const QByteArray name = FileNames::encode(QFileInfo(kept).fileName());
-    const QByteArray folder = FileNames::encode(folderOf(kept));
+    // canonical, so that a reader takes it as the folder it is (see ownFolder())
+    QByteArray folder = canonical(FileNames::encode(folderOf(kept)));
+    if (folder.isEmpty())
+        folder = FileNames::encode(folderOf(kept));
     const QByteArray hashLine = kHashTag + hash.toHex() + '\n';
     QByteArray note = QByteArray(kStoppedSaveMagic) + name + '\n';
     if (note.size() + folder.size() + 1 + hashLine.size() < kNoteBytes)
@@ -113,6 +130,30 @@ QByteArray note(const QString &kept, const QByteArray &hash) {
         note += hashLine;
     note.append(kNoteBytes - note.size(), '\0');
     return note;
+}
+
+bool wantedBeside(const QString &copy, const QString &except) {
+    const QByteArray folder = FileNames::encode(folderOf(copy));
+    const QString name = QFileInfo(copy).fileName();
+    const QByteArray skip = FileNames::encode(QFileInfo(except).fileName());
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return true;
+    bool wanted = false;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray entryName(entry->d_name);
+        struct stat st {};
+        if (entryName == skip || FileNames::decode(entryName) == name ||
+            ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        const std::optional<Note> note = parse(headOf(folder + '/' + entryName, st));
+        if (keptFor(copy, st) || (note && FileNames::decode(note->name) == name)) {
+            wanted = true;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return wanted;
 }
 
 bool ownFolder(const QString &folder, const struct stat &file) {
@@ -137,17 +178,8 @@ bool ownFolder(const QString &folder, const struct stat &file) {
 
 std::optional<Found> find(const QString &path) {
     const QByteArray opened = FileNames::encode(FileNames::absolute(path));
-    const int fd = ::open(opened.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0)
-        return std::nullopt;
     struct stat file {};
-    QByteArray head(kNoteBytes, '\0');
-    qsizetype got = 0;
-    if (::fstat(fd, &file) == 0 && S_ISREG(file.st_mode))
-        got = FileNames::readUpTo(fd, head.data(), head.size());
-    ::close(fd);
-    head.truncate(got);
-    const std::optional<Note> note = parse(head);
+    const std::optional<Note> note = parse(headOf(opened, file));
     if (!note)
         return std::nullopt;
     // Beside the name opened, beside the file it leads to, then where the note says.

@@ -42,6 +42,10 @@ struct Found {
 // to; nothing when the file holds no note.
 std::optional<Found> find(const QString &path);
 
+// Whether the complete copy `copy` may still be wanted by a file beside it other than `except`:
+// one whose device and inode its name carries, or one whose note names it.
+bool wantedBeside(const QString &copy, const QString &except);
+
 // Whether `folder` is one of the file's own folders: given as a canonical path (absolute, no
 // "." or "..", no link on the way) and holding a name of the very file `file` describes.
 bool ownFolder(const QString &folder, const struct stat &file);

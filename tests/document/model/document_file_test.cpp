@@ -1012,10 +1012,15 @@ TEST(DocumentFile, AStoppedSaveMovedOrCopiedWithItsFolderIsPutBackFromBesideIt) 
         }
         Doc::restoreStoppedSave(moved + QStringLiteral("/P.bnx"));
         EXPECT_EQ(opened(moved + QStringLiteral("/P.bnx")), newItems);
-        if (!copied)
-            EXPECT_EQ(opened(moved + QStringLiteral("/H.bnx")), newItems) << "its other name too";
-        else
+        if (copied) {
+            // the other name, a file of its own in the copy, still has its copy to be put back from
+            EXPECT_EQ(opened(moved + QStringLiteral("/H.bnx")), -1);
+            Doc::restoreStoppedSave(moved + QStringLiteral("/H.bnx"));
             EXPECT_EQ(folderBytes(old), original) << "the original folder as it was";
+        }
+        EXPECT_EQ(opened(moved + QStringLiteral("/H.bnx")), newItems);
+        const QRegularExpression ours(QStringLiteral("^(?!\\.bandlayouter-saving-)"));
+        EXPECT_EQ(filesIn(moved).filter(ours), (QStringList{"H.bnx", "P.bnx"})) << "the copy went once put back";
     }
 }
 
