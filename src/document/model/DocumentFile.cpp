@@ -289,8 +289,8 @@ FileStamp writeInPlace(const QByteArray &target, const QByteArray &bytes, const 
     if (st.st_dev != old.st_dev || st.st_ino != old.st_ino || !S_ISREG(st.st_mode))
         throw failed(EAGAIN, false); // another program put another file in its place meanwhile
     // The note says what the copy's bytes are: a copy of the folder, whose files have new inodes,
-    // still finds its own copy by them.
-    const QByteArray hash = FileStamp::hashOf(bytes);
+    // still finds its own copy by them. So does the mark of the whole write, for a later run.
+    const QByteArray hash = FileStamp::lastingHashOf(bytes);
     const QByteArray note = StoppedSave::note(kept, hash);
     const qsizetype first = std::max(firstPageBytes(bytes), note.size());
     if (bytes.size() < first)
@@ -318,9 +318,8 @@ FileStamp writeInPlace(const QByteArray &target, const QByteArray &bytes, const 
     if (::fsync(fd) != 0 || ::fstat(fd, &st) != 0)
         throw failed(errno, true);
     wrote();
-    FileStamp stamp = FileStamp::of(st, QByteArrayView());
-    stamp.hash = hash; // the bytes just written, hashed once
-    FileMarks::writtenWhole(fd, stamp.hash);
+    const FileStamp stamp = FileStamp::of(st, bytes);
+    FileMarks::writtenWhole(fd, hash);
     if (::close(fd) != 0)
         throw WriteFailure{DocumentError::Kind::Write, errno, true};
     return stamp;

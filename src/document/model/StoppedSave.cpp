@@ -46,7 +46,7 @@ QByteArray canonical(const QByteArray &path) {
     return out;
 }
 
-// A regular file (not a link) at `path`: the bytes FileStamp::hashOf gives for it.
+// A regular file (not a link) at `path`: the bytes FileStamp::lastingHashOf gives for it.
 QByteArray hashOfRegularFile(const QByteArray &path) {
     const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW);
     if (fd < 0)
@@ -59,7 +59,7 @@ QByteArray hashOfRegularFile(const QByteArray &path) {
         whole = FileNames::readUpTo(fd, bytes.data(), bytes.size()) == bytes.size();
     }
     ::close(fd);
-    return whole ? FileStamp::hashOf(bytes) : QByteArray();
+    return whole ? FileStamp::lastingHashOf(bytes) : QByteArray();
 }
 
 bool regularFile(const QByteArray &path) {

@@ -28,7 +28,7 @@ QString keptCopyOf(const QString &target, const struct stat &file);
 // never removed for this one.
 bool keptFor(const QString &copy, const struct stat &file);
 
-// The note for a file whose complete plot, bytes of hash `hash` (FileStamp::hashOf), is kept as
+// The note for a file whose complete plot, bytes of hash `hash` (FileStamp::lastingHashOf), is kept as
 // `kept`: the magic line, the copy's name, its folder (left out when it does not fit), the hash,
 // padded with zeros to kNoteBytes.
 QByteArray note(const QString &kept, const QByteArray &hash);
