@@ -9,14 +9,24 @@
 //   stopped_saves_tool next PATH [FROM]   the next good save through PATH: the plot FROM holds
 //       (PATH when not given; a stopped save is put back first, as the offer's Restore does),
 //       every item one pixel further right; prints "whole DX" of what was saved
+//   stopped_saves_tool journal PATH        leaves beside PATH the journal of a writer through
+//       SQLite killed part-way through a transaction that had written into the file
+//   stopped_saves_tool oldmark PATH        marks PATH as written whole long ago, its write never
+//       finished (no hash)
 #include "BenchPlots.h"
 #include "document/model/DocumentFile.h"
 #include "document/model/read_streams.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QRegularExpression>
+#include <csignal>
 #include <cstdio>
 #include <limits>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 
 namespace {
 
@@ -98,10 +108,34 @@ int main(int argc, char **argv) {
             std::printf("%s\n", qPrintable(placesOf(plot)));
             return 0;
         }
+        if (args.size() == 2 && args[0] == QLatin1String("journal")) {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                sqlite3 *db = nullptr;
+                sqlite3_open(QFile::encodeName(args[1]).constData(), &db);
+                // a cache this small spills the change into the file before the commit
+                sqlite3_exec(db,
+                             "PRAGMA cache_size=2; BEGIN; UPDATE streams SET data=randomblob(length(data)); "
+                             "DELETE FROM streams WHERE rowid % 3 = 0",
+                             nullptr, nullptr, nullptr);
+                ::raise(SIGKILL);
+            }
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            return QFile::exists(args[1] + QStringLiteral("-journal")) ? 0 : 1;
+        }
+        if (args.size() == 2 && args[0] == QLatin1String("oldmark")) {
+            const QByteArray mark("1.0");
+            return ::setxattr(QFile::encodeName(args[1]).constData(), "user.bandlayouter.whole", mark.constData(),
+                              size_t(mark.size()), 0) == 0
+                       ? 0
+                       : 1;
+        }
     } catch (const Doc::DocumentError &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));
         return 1;
     }
-    std::fprintf(stderr, "usage: stopped_saves_tool make PATH ITEMS | state PATH... | next PATH [FROM]\n");
+    std::fprintf(stderr, "usage: stopped_saves_tool make PATH ITEMS | state PATH... | next PATH [FROM] | journal PATH | "
+                         "oldmark PATH\n");
     return 2;
 }

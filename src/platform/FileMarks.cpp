@@ -65,7 +65,7 @@ QByteArray hashOfFile(const QByteArray &name) {
         bytes.truncate(FileNames::readUpTo(fd, bytes.data(), bytes.size()));
     }
     ::close(fd);
-    return FileStamp::hashOf(bytes);
+    return FileStamp::lastingHashOf(bytes);
 }
 
 } // namespace

@@ -21,7 +21,7 @@ bool listKeptCopies(int fd, const QStringList &copies);
 
 // The open file `fd` is about to be written whole in place: marked with the moment first.
 void writingWhole(int fd);
-// ... and once every byte of it is written, with what the bytes are (FileStamp::hashOf).
+// ... and once every byte of it is written, with what the bytes are (FileStamp::lastingHashOf).
 void writtenWhole(int fd, const QByteArray &hash);
 
 // Whether what an earlier writer left beside a name of the file `name` (a journal or log,

@@ -2,6 +2,7 @@
 
 #include "platform/FileNames.h"
 
+#include <QCryptographicHash>
 #include <QHashFunctions>
 #include <array>
 #include <cerrno>
@@ -16,6 +17,10 @@ QByteArray FileStamp::hashOf(QByteArrayView bytes) {
     const std::array<quint64, 2> h{quint64(qHashBits(bytes.data(), size_t(bytes.size()), 0x5bd1e995u)),
                                    quint64(qHashBits(bytes.data(), size_t(bytes.size()), 0x27d4eb2fu))};
     return QByteArray(reinterpret_cast<const char *>(h.data()), qsizetype(sizeof h));
+}
+
+QByteArray FileStamp::lastingHashOf(QByteArrayView bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
 }
 
 FileStamp FileStamp::of(const struct stat &st, QByteArrayView bytes) {

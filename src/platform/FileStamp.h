@@ -19,6 +19,9 @@ struct FileStamp {
     // The stamp of an open file as `st` describes it, holding exactly `bytes`.
     static FileStamp of(const struct stat &st, QByteArrayView bytes);
     static QByteArray hashOf(QByteArrayView bytes);
+    // A hash of the bytes that is the same in every run of the program, for what is kept on the
+    // disk and compared by a later run (hashOf() is seeded afresh in each run).
+    static QByteArray lastingHashOf(QByteArrayView bytes);
 
     enum class State : int { Unchanged, ChangedElsewhere, Gone };
     // The file at `path` (a name as FileNames decodes it) against this stamp: unchanged while

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QTemporaryDir>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -248,31 +249,6 @@ bool walHeader(const QByteArray &bytes) {
     return bytes.size() >= 20 && (bytes.at(18) == 2 || bytes.at(19) == 2);
 }
 
-bool besideExists(const QByteArray &name, const char *suffix) {
-    struct stat st {};
-    return ::lstat((name + suffix).constData(), &st) == 0;
-}
-
-bool hasCompanions(const QByteArray &name) {
-    return besideExists(name, "-journal") || besideExists(name, "-wal") || besideExists(name, "-shm");
-}
-
-// A journal or log beside the file `name` that a later whole write of the file, through any
-// of its names, outdates is taken away unplayed: played over the file it would bring back part
-// of the state before that write. False when one could not be taken away (it must not be played
-// either: the file is then read as it is).
-bool dropOutdated(const QByteArray &name) {
-    bool dropped = true;
-    struct stat left {};
-    if (::lstat((name + "-journal").constData(), &left) == 0 && FileMarks::outdatedBy(name, left))
-        dropped = ::unlink((name + "-journal").constData()) == 0 && dropped;
-    if (::lstat((name + "-wal").constData(), &left) == 0 && FileMarks::outdatedBy(name, left)) {
-        dropped = ::unlink((name + "-wal").constData()) == 0 && dropped;
-        ::unlink((name + "-shm").constData());
-    }
-    return dropped;
-}
-
 struct WholeFile {
     QByteArray bytes;
     FileStamp stamp;
@@ -327,48 +303,55 @@ WholeFile readWhole(const QString &path, const QByteArray &name, VirtualVolume::
     fail(QStringLiteral("%1 is in use by another program.").arg(quotedFileName(path)));
 }
 
-// What a writer that stopped part-way left beside the file (a journal, a write-ahead log and
-// its index) is finished the way SQLite finishes it: a journal rolls the file back to its last
-// complete state, a log is folded into the file, and the file is left in the plain mode our
-// saves write. Then, holding the write lock, whatever is still there belongs to no writer.
-// A file that is not ours is left as it is (the read that follows refuses it).
-void settle(const QString &path, const QByteArray &name, VirtualVolume::Kind kind) {
-    sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    struct Closer {
-        sqlite3 *db;
-        ~Closer() { sqlite3_close_v2(db); }
-    } closer{db};
-    if (rc != SQLITE_OK)
-        return;
-    try {
-        harden(db, kind);
-        {
-            Statement st(db, "PRAGMA application_id");
-            if (!st.step() || int(st.int64(0)) != VirtualVolume::applicationId(kind))
-                return;
-        }
-        exec(db, "PRAGMA journal_mode=DELETE");
-        exec(db, "BEGIN IMMEDIATE");
-        for (const char *suffix : {"-journal", "-wal", "-shm"})
-            ::unlink((name + suffix).constData());
-        exec(db, "COMMIT");
-    } catch (const VolumeError &e) {
-        switch (sqlite3_errcode(db) & 0xFF) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-            fail(QStringLiteral("%1 is in use by another program.").arg(quotedFileName(path)));
-        case SQLITE_READONLY:
-        case SQLITE_CANTOPEN:
-        case SQLITE_PERM:
-        case SQLITE_IOERR:
-            fail(
-                QStringLiteral("%1 could not be opened: an unfinished save beside it cannot be completed: %2")
-                    .arg(quotedFileName(path), QString::fromUtf8(e.what())));
-        default:
-            return; // the read that follows says what is wrong with it
-        }
+// What a writer that stopped part-way left beside the file `real` (the name links lead to): its
+// rollback journal and its write-ahead log, those that are there as regular files.
+QStringList leftoverNames(const QByteArray &real) {
+    QStringList names;
+    for (const char *suffix : {"-journal", "-wal"}) {
+        struct stat st {};
+        if (::lstat((real + suffix).constData(), &st) == 0 && S_ISREG(st.st_mode))
+            names << FileNames::decode(real + suffix);
     }
+    return names;
+}
+
+// Whether a writer holds `name` now, as SQLite's writers mark it: a reserved or pending lock
+// on the database, or the write lock of its log's index. Asked of the system, never taken.
+bool heldByAWriter(const QByteArray &name, off_t start, off_t length) {
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = start;
+    lock.l_len = length;
+    const bool held = ::fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+    ::close(fd);
+    return held;
+}
+
+constexpr off_t kPendingByte = 0x40000000; // then the reserved byte
+constexpr off_t kLogWriteLockByte = 120;   // in the log's index
+
+// The bytes of the file `name` when it is a regular file of at most `maxBytes`.
+std::optional<QByteArray> smallFile(const QByteArray &name, qint64 maxBytes) {
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat st {};
+    std::optional<QByteArray> bytes;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= maxBytes) {
+        bytes.emplace(qsizetype(st.st_size), Qt::Uninitialized);
+        bytes->truncate(FileNames::readUpTo(fd, bytes->data(), bytes->size()));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+bool writeSmallFile(const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::NewOnly) && f.write(bytes) == bytes.size() && f.flush();
 }
 
 } // namespace
@@ -513,23 +496,93 @@ VirtualVolume VirtualVolume::create(const QString &path, Kind kind) {
 VirtualVolume VirtualVolume::load(const QString &path, Kind kind, qint64 maxBytes) {
     const QByteArray name = FileNames::encode(path);
     // The header says whose file it is before the file is read: a foreign or huge file costs
-    // neither the memory nor the time. A writer that stopped part-way is settled first, since
-    // until then the header may stand in its log rather than in the file.
-    QByteArray head = readHeader(path, name, kind);
-    // The journal of a save through a link stands beside the file the link leads to.
-    QByteArray real = name;
-    if (char *resolved = ::realpath(name.constData(), nullptr)) {
-        real = QByteArray(resolved);
-        ::free(resolved);
-    }
-    if (dropOutdated(real) && (hasCompanions(real) || walHeader(head))) {
-        settle(path, real, kind);
-        head = readHeader(path, name, kind);
-    }
+    // neither the memory nor the time.
+    const QByteArray head = readHeader(path, name, kind);
     if (!hasSqliteHeader(head) || headerApplicationId(head) != applicationId(kind))
         failDamaged(notOurs(path, kind));
     WholeFile whole = readWhole(path, name, kind, maxBytes);
     return fromImage(path, kind, std::move(whole.bytes), whole.stamp);
+}
+
+VirtualVolume::Leftovers VirtualVolume::leftoversBeside(const QString &path) {
+    // The journal of a write through a link stands beside the file the link leads to.
+    QByteArray real = FileNames::encode(path);
+    if (char *resolved = ::realpath(real.constData(), nullptr)) {
+        real = QByteArray(resolved);
+        ::free(resolved);
+    }
+    Leftovers left;
+    left.files = leftoverNames(real);
+    for (const QString &file : std::as_const(left.files)) {
+        struct stat st {};
+        if (::lstat(FileNames::encode(file).constData(), &st) == 0 && FileMarks::outdatedBy(real, st))
+            left.outdated = true;
+    }
+    left.inUse = !left.files.isEmpty() &&
+                 (heldByAWriter(real, kPendingByte, 2) || heldByAWriter(real + "-shm", kLogWriteLockByte, 1));
+    return left;
+}
+
+VirtualVolume VirtualVolume::played(const QString &path, Kind kind, qint64 maxBytes) {
+    const QByteArray name = FileNames::encode(path);
+    const Leftovers left = leftoversBeside(path);
+    WholeFile whole = readWhole(path, name, kind, maxBytes);
+    // A private copy of the file and of what stands beside it, where SQLite may play it as it
+    // plays it over a file: the user's files are only read.
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        fail(QStringLiteral("%1 could not be examined: %2").arg(quotedFileName(path), scratch.errorString()));
+    const QString copy = scratch.filePath(QStringLiteral("plot"));
+    bool copied = writeSmallFile(copy, whole.bytes);
+    for (const QString &file : left.files) {
+        // (a journal holds at most every page of the file as it was, and a little more)
+        const qint64 bound = maxBytes > std::numeric_limits<qint64>::max() / 2 ? maxBytes : 2 * maxBytes;
+        const std::optional<QByteArray> bytes = smallFile(FileNames::encode(file), bound);
+        const QString suffix = file.mid(file.lastIndexOf(QLatin1Char('-')));
+        copied = copied && bytes && writeSmallFile(copy + suffix, *bytes);
+    }
+    if (!copied)
+        fail(QStringLiteral("%1 could not be examined: there is no room for a copy of it.")
+                 .arg(quotedFileName(path)));
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(copy).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    struct Closer {
+        sqlite3 *db;
+        ~Closer() { sqlite3_close_v2(db); }
+    } closer{db};
+    QByteArray bytes;
+    try {
+        if (rc != SQLITE_OK)
+            throw VolumeError(sqlite3_errmsg(db));
+        harden(db, kind);
+        checkOurs(db, path, kind);
+        {
+            // Every page, not only the structure's first: what is played in may be any page.
+            Statement check(db, "PRAGMA integrity_check(1)");
+            if (!check.step() || check.text(0) != QLatin1String("ok"))
+                throw VolumeError("not whole");
+        }
+        qint64 pages = 0, pageBytes = 0;
+        {
+            Statement count(db, "PRAGMA page_count");
+            pages = count.step() ? count.int64(0) : 0;
+            Statement size(db, "PRAGMA page_size");
+            pageBytes = size.step() ? size.int64(0) : 0;
+        }
+        if (pages * pageBytes > maxBytes)
+            failTooLarge(path, kind);
+        sqlite3_int64 size = 0;
+        unsigned char *serialized = sqlite3_serialize(db, "main", &size, 0);
+        if (!serialized)
+            throw VolumeError("out of memory");
+        bytes = QByteArray(reinterpret_cast<const char *>(serialized), qsizetype(size));
+        sqlite3_free(serialized);
+    } catch (const VolumeError &e) {
+        if (e.tooLarge() || QString::fromUtf8(e.what()).startsWith(quotedFileName(path)))
+            throw;
+        failDamaged(QStringLiteral("%1 is damaged and cannot be read.").arg(quotedFileName(path)));
+    }
+    return fromImage(path, kind, std::move(bytes), whole.stamp);
 }
 
 VirtualVolume VirtualVolume::fromImage(const QString &path, Kind kind, QByteArray bytes,

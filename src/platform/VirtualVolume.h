@@ -68,14 +68,30 @@ class VirtualVolume {
     static VirtualVolume create(const QString &path, Kind kind);
 
     // Reads the whole file at `path` into memory and opens that copy, read-only; no connection
-    // to the file stays. A journal or write-ahead log that an interrupted writer left beside
-    // it is first settled by SQLite (the file is then its last complete state) and removed;
-    // one older than the file's last whole write in place (FileMarks) is removed unplayed.
+    // to the file stays, and nothing is written: a journal or write-ahead log that a writer left
+    // beside it is not played (see leftoversBeside() and played()).
     // Only a regular file is opened (never waiting, as on a pipe), and only one whose header
     // is SQLite's with this kind's application_id and that holds at most `maxBytes` is read:
     // anything else is refused as not ours at once. Throws VolumeError as open() does.
     static VirtualVolume load(const QString &path, Kind kind,
                               qint64 maxBytes = std::numeric_limits<qint64>::max());
+    // What a writer that stopped part-way left beside the file at `path` (beside the file its
+    // links lead to): its rollback journal and its write-ahead log, those that are there.
+    struct Leftovers {
+        QStringList files;
+        // One is older than the file's last whole write in place (FileMarks): played, it would
+        // mix the state before that write into the file.
+        bool outdated = false;
+        // A writer holds the file now: they are its work in progress, not leftovers.
+        bool inUse = false;
+    };
+    static Leftovers leftoversBeside(const QString &path);
+    // The volume the file at `path` would be were its leftovers played over it as SQLite plays
+    // them, worked out on a private copy of the file and of them: neither the file nor anything
+    // beside it is written. Throws VolumeError as load() does when that is no sound volume of
+    // this kind (every page checked).
+    static VirtualVolume played(const QString &path, Kind kind,
+                                qint64 maxBytes = std::numeric_limits<qint64>::max());
     // The bytes of a complete new volume holding `streams` in their order.
     static QByteArray image(Kind kind, const StreamList &streams);
     // A read-only volume on `bytes`, which are what the file at `path` held as `stamp` says.

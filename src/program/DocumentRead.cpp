@@ -40,20 +40,42 @@ std::shared_ptr<Doc::OpenedDocument> DocumentFiles::readDocumentFile(const QStri
     Doc::ReadOptions options;
     options.metric = G.metric;
     options.pictureDecoded = [&busy] { busy.step(); };
+    auto cancelled = [] { return Doc::DocumentError(Doc::DocumentError::Kind::Open, QString()); };
     try {
+        auto doc = std::make_shared<Doc::OpenedDocument>(Doc::openDocument(path, options));
+        if (!doc->offered)
+            return doc;
+        // A change a stopped program left beside the plot: the user decides whether it is
+        // applied; the plot opens as it is unless they say so.
+        const int answer = Dialogs::question(
+            StageView::existingWidget(), doc->offered->message,
+            QStringLiteral("Open the plot as it is, leaving the change beside it, or apply the change to %1 "
+                           "first?")
+                .arg(quotedFileName(path)),
+            {QStringLiteral("Cancel"), QStringLiteral("Open As It Is"), QStringLiteral("Apply Change")}, 1);
+        if (answer == 0)
+            throw cancelled();
+        if (answer == 1)
+            return doc;
+        Doc::applyLeftChange(path, *doc->offered);
         return std::make_shared<Doc::OpenedDocument>(Doc::openDocument(path, options));
     } catch (const Doc::DocumentError &e) {
-        if (e.completeCopy().isEmpty())
+        if (!e.leftChange() && e.completeCopy().isEmpty())
             throw;
-        // A save of the plot stopped part-way: one answer puts the complete plot it kept back
-        // under the plot's own name, and opens it.
+        // The plot cannot be read as it is, but what a stopped save kept, or what a program that
+        // stopped left beside it, makes it whole: one answer puts that back and opens the plot.
         const int answer = Dialogs::question(
             StageView::existingWidget(), e.message(),
-            QStringLiteral("Put the complete plot back as %1 and open it?").arg(quotedFileName(path)),
+            (e.leftChange() ? QStringLiteral("Apply the change to %1 and open it?")
+                            : QStringLiteral("Put the complete plot back as %1 and open it?"))
+                .arg(quotedFileName(path)),
             {QStringLiteral("Cancel"), QStringLiteral("Restore")}, 0);
         if (answer != 1)
-            throw Doc::DocumentError(Doc::DocumentError::Kind::Open, QString());
-        Doc::restoreStoppedSave(path);
+            throw cancelled();
+        if (e.leftChange())
+            Doc::applyLeftChange(path, *e.leftChange());
+        else
+            Doc::restoreStoppedSave(path);
         return std::make_shared<Doc::OpenedDocument>(Doc::openDocument(path, options));
     }
 }
@@ -116,6 +138,10 @@ bool DocumentFiles::readfile(App &app) {
         PlotState::markConverted();
     else
         PlotState::markSaved();
+    if (!doc->leftAlone.isEmpty())
+        Dialogs::message(&w.widget(),
+                         QStringLiteral("%1 was opened as it is.").arg(quotedFileName(app.FileName)),
+                         doc->leftAlone);
     if (!read.damaged.isEmpty())
         Dialogs::message(
             &w.widget(), QStringLiteral("Part of %1 could not be read.").arg(quotedFileName(app.FileName)),

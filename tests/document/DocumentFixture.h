@@ -53,6 +53,24 @@ class DocumentFlow : public ::testing::Test {
         QApplication::processEvents();
     }
 
+    // `file` opened the way `way` says: handed over on the command line, or chosen in File > Open
+    // (its dialog answered by `dialogs`).
+    enum class Way { CommandLine, FileOpen };
+    void openThe(Way way, const QString &file, ScriptedDialogs &dialogs) {
+        if (way == Way::FileOpen) {
+            dialogs.openFiles = {file};
+            choose("FileOpen");
+            return;
+        }
+        QByteArray program("bandlayouter");
+        QByteArray name = QFile::encodeName(file);
+        char *argv[] = {program.data(), name.data(), nullptr};
+        const QStringList docs = Program::documentArguments(2, argv);
+        ASSERT_EQ(docs, QStringList{file});
+        AppEvents::openDocument(*app, docs.front());
+        QApplication::processEvents();
+    }
+
     // A placed item: a solid `colour` block of the given size.
     static InstrumentPtr place(const QColor &colour, int width, int height, const QString &nom = "Amp") {
         QImage img(width, height, QImage::Format_RGB32);

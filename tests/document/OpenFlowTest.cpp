@@ -1,6 +1,7 @@
 // Opening a document through File > Open: the window a stored size asks for is kept on the
 // screen, however large the stored size, and an input list beyond what a plot holds is refused.
 #include "DocumentFixture.h"
+#include "common/LeftJournal.h"
 #include "document/PlotState.h"
 
 #include "document/model/DocumentFile.h"
@@ -167,23 +168,11 @@ TEST_F(DocumentFlow, APipeOrAHugeFileIsRefusedAtOnceFromTheCommandLineAndFileOpe
     }
     place(QColor(200, 0, 0), 40, 30);
     w->plot.nameOnStage = QStringLiteral("Mine");
-    enum class Way { CommandLine, FileOpen };
     for (const QString &file : {pipe, huge}) {
         for (const Way way : {Way::CommandLine, Way::FileOpen}) {
             SCOPED_TRACE(file.toStdString() + (way == Way::FileOpen ? " through File > Open" : " on the command line"));
             ScriptedDialogs dialogs;
-            if (way == Way::FileOpen) {
-                dialogs.openFiles = {file};
-                choose("FileOpen");
-            } else {
-                QByteArray program("bandlayouter");
-                QByteArray name = QFile::encodeName(file);
-                char *argv[] = {program.data(), name.data(), nullptr};
-                const QStringList docs = Program::documentArguments(2, argv);
-                ASSERT_EQ(docs, QStringList{file});
-                AppEvents::openDocument(*app, docs.front());
-                QApplication::processEvents();
-            }
+            openThe(way, file, dialogs);
             EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("\u201C%1\u201D is not a Bandlayouter document.")
                                                      .arg(QFileInfo(file).fileName())});
             EXPECT_EQ(StageWindow::existing(), w);
@@ -372,4 +361,87 @@ TEST_F(DocumentFlow, AStoppedSaveOfALinkedPlotIsPutBackInOneStepThroughItsOtherN
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(plot).constData(), &st), 0);
     EXPECT_EQ(st.st_nlink, 2u);
+}
+
+// A plot with a journal beside it that a tool killed while writing another plot left (the other
+// plot moved away, this one moved over its name), opened on the command line and through File >
+// Open: the plot opens as it is, the user is told the journal was left alone, and neither the
+// file nor the journal changes. A journal of its own that a killed writer left, newer than the
+// plot's last save, is offered, saying what it would change: Cancel writes nothing and keeps the
+// plot on screen; the other answer applies it, and the plot it makes opens.
+TEST_F(DocumentFlow, OpeningNeverPlaysAJournalAndOffersOnlyTheOneThatMakesAWholePlot) {
+    auto plotOf = [](int items) {
+        Plot plot;
+        plot.converted = true;
+        for (int i = 0; i < items; ++i) {
+            auto item = std::make_shared<instrument>();
+            QImage image(20 + i % 7, 20, QImage::Format_RGB32);
+            image.fill(QColor(i % 250, 0, 0));
+            item->p = Picture(image, 0);
+            item->left = i;
+            item->label = QStringLiteral("Amp");
+            plot.items.push_back(item);
+        }
+        return plot;
+    };
+    // items enough that the killed writer's change spills into the file
+    const int many = 1000;
+    const QString plot = dir.filePath(QStringLiteral("P.bnx"));
+    const QString journal = plot + QStringLiteral("-journal");
+    // larger than the other plot was: its journal cuts the file to that plot's length
+    Doc::saveAsNew(plot, streamsOf(plotOf(3 * many)));
+    {
+        QTemporaryDir elsewhere;
+        const QString x = elsewhere.filePath(QStringLiteral("X.bnx"));
+        Doc::saveAsNew(x, streamsOf(plotOf(many)));
+        journalLeftBeside(x);
+        ASSERT_TRUE(QFile::rename(x + QStringLiteral("-journal"), journal));
+    }
+    const QByteArray bytes = readAll(plot);
+    const QByteArray left = readAll(journal);
+    for (const Way way : {Way::CommandLine, Way::FileOpen}) {
+        SCOPED_TRACE(way == Way::FileOpen ? "through File > Open" : "on the command line");
+        PlotState::markSaved();
+        ScriptedDialogs dialogs;
+        openThe(way, plot, dialogs);
+        ASSERT_EQ(dialogs.shown, QStringList{QStringLiteral("\u201CP.bnx\u201D was opened as it is.")});
+        EXPECT_TRUE(dialogs.details[0].contains(QStringLiteral("\u201CP.bnx-journal\u201D beside it, which is no part of this plot")))
+            << dialogs.details[0].toStdString();
+        EXPECT_EQ(Plot::current().items.size(), std::size_t(3 * many));
+        EXPECT_EQ(readAll(plot), bytes);
+        EXPECT_EQ(readAll(journal), left);
+    }
+
+    // its own journal, left after its last save
+    Doc::saveAsNew(plot, streamsOf(plotOf(many)));
+    journalLeftBeside(plot);
+    const QByteArray stopped = readAll(plot);
+    // The file may or may not read as a plot as the killed writer left it: asked which it is.
+    bool readable = true;
+    try {
+        (void)Doc::openDocument(plot);
+    } catch (const Doc::DocumentError &e) {
+        readable = false;
+        ASSERT_TRUE(e.leftChange()) << e.message().toStdString();
+    }
+    {
+        ScriptedDialogs dialogs;
+        dialogs.openFiles = {plot};
+        dialogs.answers = {0}; // Cancel
+        choose("FileOpen");
+        ASSERT_EQ(dialogs.shown.size(), 1) << dialogs.shown.join('|').toStdString();
+        EXPECT_TRUE(dialogs.shown[0].contains(QStringLiteral("left \u201CP.bnx-journal\u201D beside it")))
+            << dialogs.shown[0].toStdString();
+        EXPECT_EQ(readAll(plot), stopped);
+        EXPECT_TRUE(QFile::exists(journal));
+        EXPECT_EQ(Plot::current().items.size(), std::size_t(3 * many)) << "the plot on screen stays";
+    }
+    ScriptedDialogs dialogs;
+    dialogs.openFiles = {plot};
+    dialogs.answers = {readable ? 2 : 1}; // Apply Change, or Restore
+    choose("FileOpen");
+    ASSERT_EQ(dialogs.shown.size(), 1) << dialogs.shown.join('|').toStdString();
+    EXPECT_EQ(Plot::current().items.size(), std::size_t(many));
+    EXPECT_FALSE(QFile::exists(journal));
+    EXPECT_EQ(Doc::openDocument(plot).read.plot.items.size(), std::size_t(many));
 }

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 #include <csignal>
 #include <fcntl.h>
@@ -238,20 +240,32 @@ QStringList filesIn(const QString &folder) {
     return names;
 }
 
-// A volume read whole is a copy: what a writer that was killed left beside the file is settled
-// first (a journal rolls the file back, a log is folded in), and nothing stays beside it after.
-TEST_F(VolumeTest, ReadingWholeSettlesWhatAKilledWriterLeftBesideTheFile) {
+// Every file in `folder` with its bytes.
+QMap<QString, QByteArray> folderBytes(const QString &folder) {
+    QMap<QString, QByteArray> out;
+    for (const QString &name : filesIn(folder))
+        out.insert(name, fileBytes(QDir(folder).filePath(name)));
+    return out;
+}
+
+// A volume read whole is a copy, and reading writes nothing: what a writer that was killed left
+// beside the file stays as it is, unplayed. What playing it would make of the file (a journal
+// rolls the file back, a log is folded in) is worked out on a private copy, the user's files
+// again untouched.
+TEST_F(VolumeTest, ReadingWritesNothingAndWhatALeftoverMakesIsWorkedOutOnACopy) {
     const QString path = file("plot.bnx");
     auto fresh = [&] {
-        QFile::remove(path);
+        for (const QString &name : filesIn(dir.path()))
+            QFile::remove(dir.filePath(name));
         auto v = VirtualVolume::create(path, Kind::Document);
         v.writeAll({{"thedata", QByteArray(300000, 'o')}, {"show", "old"}});
     };
     struct Case {
         const char *what;
         std::function<void()> leave;
-        QByteArray show;      // what the stream reads after the settling
-        bool late;            // the stream the killed writer committed is there
+        QStringList leftovers;
+        QByteArray show; // what the stream reads once played
+        bool late;       // the stream the killed writer committed is there once played
     } cases[] = {
         {"a hot journal of a transaction that never committed",
          [&] {
@@ -264,7 +278,9 @@ TEST_F(VolumeTest, ReadingWholeSettlesWhatAKilledWriterLeftBesideTheFile) {
              });
              ASSERT_TRUE(QFile::exists(path + "-journal"));
          },
-         "old", false},
+         {"plot.bnx-journal"},
+         "old",
+         false},
         {"a write-ahead log with a committed write not yet in the file",
          [&] {
              inKilledChild([&] {
@@ -276,26 +292,39 @@ TEST_F(VolumeTest, ReadingWholeSettlesWhatAKilledWriterLeftBesideTheFile) {
              });
              ASSERT_TRUE(QFile::exists(path + "-wal"));
          },
-         "new", true},
+         {"plot.bnx-wal"},
+         "new",
+         true},
         {"a stale index and an empty journal of no writer",
          [&] {
              writeFile(path + "-shm", QByteArray(32768, '\0'));
              writeFile(path + "-journal", QByteArray());
          },
-         "old", false},
+         {"plot.bnx-journal"},
+         "old",
+         false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         fresh();
         c.leave();
-        const VirtualVolume v = VirtualVolume::load(path, Kind::Document);
-        EXPECT_EQ(v.read("show"), c.show);
-        EXPECT_EQ(v.exists("late"), c.late);
-        EXPECT_EQ(filesIn(dir.path()), QStringList{"plot.bnx"});
-        // and the file alone is the plot it was read as, in the plain mode
-        QFile alone(path);
-        ASSERT_TRUE(alone.open(QIODevice::ReadOnly));
-        EXPECT_EQ(alone.read(20).mid(18, 2), QByteArray("\x01\x01", 2));
+        const QMap<QString, QByteArray> before = folderBytes(dir.path());
+        const VirtualVolume::Leftovers left = VirtualVolume::leftoversBeside(path);
+        QStringList names;
+        for (const QString &f : left.files)
+            names << QFileInfo(f).fileName();
+        EXPECT_EQ(names, c.leftovers);
+        EXPECT_FALSE(left.inUse);
+        EXPECT_FALSE(left.outdated);
+        try {
+            (void)VirtualVolume::load(path, Kind::Document); // the file as it is, whatever it holds
+        } catch (const VolumeError &) {
+        }
+        EXPECT_EQ(folderBytes(dir.path()), before) << "reading wrote nothing";
+        const VirtualVolume played = VirtualVolume::played(path, Kind::Document);
+        EXPECT_EQ(played.read("show"), c.show);
+        EXPECT_EQ(played.exists("late"), c.late);
+        EXPECT_EQ(folderBytes(dir.path()), before) << "working it out wrote nothing";
     }
 }
 

@@ -1,5 +1,7 @@
 #include "document/model/DocumentFile.h"
 
+#include "document/model/StoppedSave.h"
+
 #include "platform/PictureBlob.h"
 #include "platform/WriteReason.h"
 
@@ -58,93 +60,32 @@ QString temporaryBeside(const QString &path) {
     }
 }
 
-// The complete new plot kept beside a file written in place until the file is whole:
-// ".bandlayouter-saved-<device>-<inode>.bnx", named after the one file it belongs to, so that
-// the next save of that file replaces it and, once whole, removes it.
-constexpr char kKeptPrefixBytes[] = ".bandlayouter-saved-";
-
-// While a file is written in place its first bytes are this note instead of the database's
-// header: any name of the file, and any copy made of it meanwhile, then reads as a stopped save
-// (never as a database whose pages are part old, part new), and the note says where the
-// complete plot is. The note is written and flushed before the first page of the plot is
-// touched, and the plot's own first page, written last, takes its place.
-constexpr char kStoppedSaveMagic[] = "Bandlayouter: a save of this plot was stopped\n";
-// The note stays within the first sector of the file, which the disk writes whole.
-constexpr qsizetype kNoteBytes = 512;
-
-QString keptNameOf(const struct stat &file) {
-    return QStringLiteral("%1%2-%3.bnx")
-        .arg(QLatin1String(kKeptPrefixBytes))
-        .arg(qulonglong(file.st_dev))
-        .arg(qulonglong(file.st_ino));
-}
-
-QString keptCopyOf(const QString &target, const struct stat &file) {
-    return folderOf(target) + QLatin1Char('/') + keptNameOf(file);
-}
-
-// Whether `copy` is the complete copy that saves of the one file `file` describes keep: a copy
-// another file's save kept is never removed (nor put back) for this one.
-bool keptFor(const QString &copy, const struct stat &file) {
-    return QFileInfo(copy).fileName() == keptNameOf(file);
-}
-
-// The note for a file whose complete plot is kept as `kept`: the magic line, the kept copy's
-// name, its folder (left out when it does not fit: a reader then looks beside the name it
-// opened), padded with zeros.
-QByteArray stoppedSaveNote(const QString &kept) {
-    const QByteArray name = FileNames::encode(QFileInfo(kept).fileName());
-    const QByteArray folder = FileNames::encode(folderOf(kept));
-    QByteArray note = QByteArray(kStoppedSaveMagic) + name + '\n';
-    if (note.size() + folder.size() + 1 < kNoteBytes)
-        note += folder + '\n';
-    note.append(kNoteBytes - note.size(), '\0');
-    return note;
-}
-
-// The complete plot a stopped save of the file `path` kept, from the note at its start: its
-// full name, or nothing when the file holds no such note.
-std::optional<QString> stoppedSaveCopy(const QString &path) {
-    const int fd = ::open(FileNames::encode(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0)
-        return std::nullopt;
-    struct stat st {};
-    QByteArray head(kNoteBytes, '\0');
-    qsizetype got = 0;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
-        got = FileNames::readUpTo(fd, head.data(), head.size());
-    ::close(fd);
-    head.truncate(got);
-    if (!head.startsWith(kStoppedSaveMagic))
-        return std::nullopt;
-    const QList<QByteArray> lines = head.mid(sizeof kStoppedSaveMagic - 1).split('\n');
-    const QByteArray name = lines.value(0);
-    if (!name.startsWith(kKeptPrefixBytes) || name.contains('/'))
-        return std::nullopt;
-    const QByteArray folder = lines.size() > 2 && lines.value(1).startsWith('/')
-                                  ? lines.value(1)
-                                  : FileNames::encode(folderOf(path));
-    return FileNames::decode(folder + '/' + name);
-}
-
 // A name as the user finds it on the disk: the whole path, in curly quotes.
 QString quotedPath(const QString &path) {
     return QStringLiteral("\u201C%1\u201D").arg(FileNames::display(path));
 }
 
 // What a reader says of a file that holds a stopped save's note.
-DocumentError stoppedSaveError(const QString &path, const QString &kept) {
+DocumentError stoppedSaveError(const QString &path, const StoppedSave::Found &found) {
     const QString stopped =
         QStringLiteral("%1 holds only part of a plot: a save of it stopped before it was complete.")
             .arg(quotedFileName(path));
-    if (!FileNames::isFile(kept))
+    if (!found.copy.isEmpty())
         return DocumentError(
             DocumentError::Kind::Open,
-            stopped + QStringLiteral(" The complete plot was kept as %1, which is no longer there.")
-                          .arg(quotedPath(kept)));
+            stopped + QStringLiteral(" The complete plot is kept as %1.").arg(quotedPath(found.copy)),
+            found.copy);
+    if (found.foreign)
+        return DocumentError(DocumentError::Kind::Open,
+                             stopped +
+                                 QStringLiteral(" It names %1 as the complete plot; that file cannot be "
+                                                "told to be this plot's own copy, so it is not put back "
+                                                "here: open it itself to see what it holds.")
+                                     .arg(quotedPath(found.named)));
     return DocumentError(DocumentError::Kind::Open,
-                         stopped + QStringLiteral(" The complete plot is kept as %1.").arg(quotedPath(kept)),
-                         kept);
+                         stopped +
+                             QStringLiteral(" The complete plot was kept as %1, which is no longer there.")
+                                 .arg(quotedPath(found.named)));
 }
 
 QString folderTakesNoNewFile(const QString &path) {
@@ -347,7 +288,10 @@ FileStamp writeInPlace(const QByteArray &target, const QByteArray &bytes, const 
         throw failed(errno, false);
     if (st.st_dev != old.st_dev || st.st_ino != old.st_ino || !S_ISREG(st.st_mode))
         throw failed(EAGAIN, false); // another program put another file in its place meanwhile
-    const QByteArray note = stoppedSaveNote(kept);
+    // The note says what the copy's bytes are: a copy of the folder, whose files have new inodes,
+    // still finds its own copy by them. So does the mark of the whole write, for a later run.
+    const QByteArray hash = FileStamp::lastingHashOf(bytes);
+    const QByteArray note = StoppedSave::note(kept, hash);
     const qsizetype first = std::max(firstPageBytes(bytes), note.size());
     if (bytes.size() < first)
         throw failed(EINVAL, false);
@@ -375,7 +319,7 @@ FileStamp writeInPlace(const QByteArray &target, const QByteArray &bytes, const 
         throw failed(errno, true);
     wrote();
     const FileStamp stamp = FileStamp::of(st, bytes);
-    FileMarks::writtenWhole(fd, stamp.hash);
+    FileMarks::writtenWhole(fd, hash);
     if (::close(fd) != 0)
         throw WriteFailure{DocumentError::Kind::Write, errno, true};
     return stamp;
@@ -400,16 +344,20 @@ void listKeptCopies(const QByteArray &target, const QStringList &copies) {
 }
 
 // Once the file `old` describes is whole at `target`, the complete copies that saves of it kept
-// go: the one beside this name, the one a stopped save's note in the file named, and those
+// go: the one beside this name, the one a stopped save's note in the file led to, and those
 // listed on the file (beside its other names), each only when it is this file's own (its name
-// says which file it belongs to; a copy of another file is left alone). The list goes with them.
+// says which file it belongs to; a copy of another file is left alone) and stands in one of the
+// file's own folders (the list is read from the file, which may come from anywhere). The list
+// goes with them.
 void removeKeptCopies(const QString &target, const struct stat &old, const std::optional<QString> &noted,
                       QStringList listed) {
-    listed.append(keptCopyOf(target, old));
+    listed.append(StoppedSave::keptCopyOf(target, old));
     if (noted)
         listed.append(*noted);
+    const QString besideTarget = folderOf(target);
     for (const QString &copy : std::as_const(listed))
-        if (keptFor(copy, old))
+        if (StoppedSave::keptFor(copy, old) &&
+            (folderOf(copy) == besideTarget || StoppedSave::ownFolder(folderOf(copy), old)))
             ::unlink(FileNames::encode(copy).constData());
     listKeptCopies(FileNames::encode(target), {});
 }
@@ -451,19 +399,17 @@ QString withDocumentExtension(const QString &path) {
     return path + documentExtensions().first();
 }
 
-OpenedDocument openDocument(const QString &path, const ReadOptions &options) {
-    sweepStaleTemporaries(folderOf(path));
-    if (const std::optional<QString> kept = stoppedSaveCopy(path))
-        throw stoppedSaveError(path, *kept);
-    std::optional<VirtualVolume> volume;
+namespace {
+
+// The plot in `volume`, read from `path`: refused (the message naming the file) when it holds
+// none, or more than a plot may.
+OpenedDocument readPlot(const QString &path, VirtualVolume volume, const ReadOptions &options) {
     try {
-        volume.emplace(VirtualVolume::load(path, VirtualVolume::Kind::Document, kMaxDocumentBytes));
-        if (!volume->exists(QStringLiteral("thedata")))
+        if (!volume.exists(QStringLiteral("thedata")))
             throw DocumentError(
                 DocumentError::Kind::Open,
                 QStringLiteral("%1 holds no plot and cannot be opened.").arg(quotedFileName(path)));
-        VirtualVolume &v = *volume;
-        ReadResult read = readStreams([&v](const QString &name) { return v.read(name); }, options);
+        ReadResult read = readStreams([&volume](const QString &name) { return volume.read(name); }, options);
         // Without the head of thedata there is no plot to show, and opening an empty one
         // under this file's name would let a later Save overwrite whatever the file holds.
         if (read.overBudget)
@@ -483,7 +429,17 @@ OpenedDocument openDocument(const QString &path, const ReadOptions &options) {
             throw DocumentError(
                 DocumentError::Kind::Open,
                 QStringLiteral("%1 is damaged and cannot be read.").arg(quotedFileName(path)));
-        return OpenedDocument{std::move(*volume), std::move(read)};
+        return OpenedDocument{std::move(volume), std::move(read), {}, {}};
+    } catch (const VolumeError &e) {
+        throw DocumentError(DocumentError::Kind::Open, QString::fromUtf8(e.what()));
+    }
+}
+
+// The plot in the file at `path` as it is.
+OpenedDocument readPlotAsItIs(const QString &path, const ReadOptions &options) {
+    std::optional<VirtualVolume> volume;
+    try {
+        volume.emplace(VirtualVolume::load(path, VirtualVolume::Kind::Document, kMaxDocumentBytes));
     } catch (const VolumeError &e) {
         if (e.tooLarge())
             throw DocumentError(
@@ -493,13 +449,190 @@ OpenedDocument openDocument(const QString &path, const ReadOptions &options) {
                     .arg(quotedFileName(path), documentLimitInWords()));
         throw DocumentError(DocumentError::Kind::Open, QString::fromUtf8(e.what()));
     }
+    return readPlot(path, std::move(*volume), options);
+}
+
+StreamList streamsIn(const VirtualVolume &volume) {
+    StreamList streams;
+    for (const QString &name : volume.names())
+        streams.emplace_back(name, volume.read(name).value_or(QByteArray()));
+    return streams;
+}
+
+QByteArray hashOf(const StreamList &streams) {
+    QByteArray all;
+    for (const auto &[name, data] : streams)
+        all += name.toUtf8() + '\0' + QByteArray::number(data.size()) + '\0' + data;
+    return FileStamp::hashOf(all);
+}
+
+QString itemsInWords(std::size_t items) {
+    return items == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(items);
+}
+
+// "“a”", "“a” and “b”", "“a”, “b” and “c”".
+QString quotedList(const QStringList &quoted) {
+    if (quoted.size() < 2)
+        return quoted.value(0);
+    return quoted.mid(0, quoted.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+           quoted.last();
+}
+
+QString quotedFiles(const QStringList &files) {
+    QStringList quoted;
+    for (const QString &file : files)
+        quoted << quotedFileName(file);
+    return quotedList(quoted);
+}
+
+// What the plot `played` would change of the plot `now`, in words.
+QString changeInWords(const OpenedDocument &now, const OpenedDocument &played) {
+    const StreamList before = streamsIn(now.volume);
+    const StreamList after = streamsIn(played.volume);
+    QStringList changed, added, removed;
+    for (const auto &[name, data] : after) {
+        const auto was =
+            std::find_if(before.begin(), before.end(), [&](const auto &s) { return s.first == name; });
+        if (was == before.end())
+            added << QStringLiteral("\u201C%1\u201D").arg(name);
+        else if (was->second != data)
+            changed << QStringLiteral("\u201C%1\u201D").arg(name);
+    }
+    for (const auto &[name, data] : before)
+        if (std::none_of(after.begin(), after.end(), [&](const auto &s) { return s.first == name; }))
+            removed << QStringLiteral("\u201C%1\u201D").arg(name);
+    QStringList parts;
+    if (!changed.isEmpty())
+        parts << QStringLiteral("change %1").arg(quotedList(changed));
+    if (!added.isEmpty())
+        parts << QStringLiteral("add %1").arg(quotedList(added));
+    if (!removed.isEmpty())
+        parts << QStringLiteral("take away %1").arg(quotedList(removed));
+    const std::size_t itemsNow = now.read.plot.items.size();
+    const std::size_t itemsThen = played.read.plot.items.size();
+    return QStringLiteral("it would %1 of the plot's streams, and the plot would have %2")
+        .arg(quotedList(parts), itemsThen == itemsNow
+                                    ? QStringLiteral("the same %1 as now").arg(itemsInWords(itemsNow))
+                                    : QStringLiteral("%1 where it has %2 now")
+                                          .arg(itemsInWords(itemsThen), itemsInWords(itemsNow)));
+}
+
+constexpr char kLeftNextSave[] = " It was left as it is; the next save of the plot takes it away.";
+
+} // namespace
+
+OpenedDocument openDocument(const QString &path, const ReadOptions &options) {
+    sweepStaleTemporaries(folderOf(path));
+    if (const std::optional<StoppedSave::Found> found = StoppedSave::find(path))
+        throw stoppedSaveError(path, *found);
+    const VirtualVolume::Leftovers left = VirtualVolume::leftoversBeside(path);
+    if (left.files.isEmpty())
+        return readPlotAsItIs(path, options);
+    if (left.inUse)
+        throw DocumentError(DocumentError::Kind::Open,
+                            QStringLiteral("%1 is in use by another program.").arg(quotedFileName(path)));
+    std::optional<OpenedDocument> now;
+    std::optional<DocumentError> refused;
+    try {
+        now.emplace(readPlotAsItIs(path, options));
+    } catch (const DocumentError &e) {
+        refused.emplace(e);
+    }
+    const QString beside = quotedFiles(left.files);
+    auto leftAlone = [&](const QString &why) {
+        if (!now)
+            throw *refused;
+        now->leftAlone = why;
+        return std::move(*now);
+    };
+    if (left.outdated)
+        return leftAlone(
+            QStringLiteral("A program that stopped while writing it left %1 beside it, older than the "
+                           "plot's last save: played into the file, it would bring part of an earlier "
+                           "plot back.")
+                .arg(beside) +
+            QLatin1String(kLeftNextSave));
+    // What the leftovers would make of the file, worked out on a copy of it.
+    std::optional<OpenedDocument> played;
+    QString unknown;
+    try {
+        played.emplace(readPlot(
+            path, VirtualVolume::played(path, VirtualVolume::Kind::Document, kMaxDocumentBytes), options));
+    } catch (const VolumeError &e) {
+        if (!e.damaged() && !e.tooLarge())
+            unknown = QString::fromUtf8(e.what());
+    } catch (const DocumentError &) {
+    }
+    if (!played && !unknown.isEmpty())
+        return leftAlone(
+            QStringLiteral("A program that stopped while writing it left %1 beside it; what playing it "
+                           "into the file would change could not be worked out (%2).")
+                .arg(beside, unknown) +
+            QLatin1String(kLeftNextSave));
+    if (!played)
+        return leftAlone(
+            QStringLiteral("A program that stopped while writing a file left %1 beside it, which is no "
+                           "part of this plot: played into the file, it would damage it.")
+                .arg(beside) +
+            QLatin1String(kLeftNextSave));
+    const StreamList streams = streamsIn(played->volume);
+    if (now && streamsIn(now->volume) == streams)
+        return std::move(*now); // playing it changes nothing
+    const QString notWritable = whyNotWritable(FileNames::encode(throughLinks(path)));
+    LeftChange change{left.files, {}, hashOf(streams)};
+    if (now) {
+        const QString what =
+            QStringLiteral("A program that stopped while writing %1 left %2 beside it. Applied to "
+                           "the file, %3.")
+                .arg(quotedFileName(path), beside, changeInWords(*now, *played));
+        if (!notWritable.isEmpty())
+            return leftAlone(what + QStringLiteral(" It was left as it is: %1").arg(notWritable));
+        change.message = what;
+        now->offered = change;
+        return std::move(*now);
+    }
+    const QString whole =
+        QStringLiteral(" A program that stopped while writing it left %1 beside it, which would "
+                       "make it whole again: a plot of %2.")
+            .arg(beside, itemsInWords(played->read.plot.items.size()));
+    if (!notWritable.isEmpty())
+        throw DocumentError(DocumentError::Kind::Open,
+                            refused->message() + whole +
+                                QStringLiteral(" It was left as it is: %1").arg(notWritable));
+    change.message = refused->message() + whole;
+    throw DocumentError(DocumentError::Kind::Open, change.message, change);
+}
+
+void applyLeftChange(const QString &path, const LeftChange &change) {
+    auto cannot = [&](const QString &reason) {
+        return DocumentError(DocumentError::Kind::Write,
+                             QStringLiteral("%1 could not be applied to %2: %3")
+                                 .arg(quotedFiles(change.files), quotedFileName(path), reason));
+    };
+    const VirtualVolume::Leftovers left = VirtualVolume::leftoversBeside(path);
+    if (left.inUse)
+        throw cannot(QStringLiteral("the plot is in use by another program."));
+    const QString changedSince =
+        QStringLiteral("the plot or what stands beside it changed since it was read.");
+    if (left.files != change.files || left.outdated)
+        throw cannot(changedSince);
+    StreamList streams;
+    try {
+        streams = streamsIn(VirtualVolume::played(path, VirtualVolume::Kind::Document, kMaxDocumentBytes));
+    } catch (const VolumeError &e) {
+        throw cannot(QString::fromUtf8(e.what()));
+    }
+    if (hashOf(streams) != change.hash)
+        throw cannot(changedSince);
+    // A complete new file takes the old one's place, as any save: the leftovers go with it.
+    saveAsNew(path, streams);
 }
 
 void restoreStoppedSave(const QString &path) {
     const QString target = throughLinks(path);
     const QByteArray targetName = FileNames::encode(target);
-    const std::optional<QString> kept = stoppedSaveCopy(target);
-    if (!kept)
+    const std::optional<StoppedSave::Found> found = StoppedSave::find(path);
+    if (!found)
         return; // nothing to put back: the file reads as it is
     auto cannot = [&](const QString &reason) {
         return DocumentError(DocumentError::Kind::Write,
@@ -507,6 +640,11 @@ void restoreStoppedSave(const QString &path) {
                                             "%1: %2")
                                  .arg(quotedFileName(path), reason));
     };
+    if (found->copy.isEmpty())
+        throw cannot(found->foreign ? QStringLiteral("%1 cannot be told to be this plot's own copy.")
+                                          .arg(quotedPath(found->named))
+                                    : QStringLiteral("%1 is no longer there.").arg(quotedPath(found->named)));
+    const std::optional<QString> kept = found->copy;
     QByteArray bytes;
     try {
         // Only a sound plot is put back, read whole as any document is.
@@ -532,8 +670,11 @@ void restoreStoppedSave(const QString &path) {
         throw cannot(writeFailureReason(path, reasonOf(f)));
     }
     // The copy stays for the plot it belongs to while that holds the note: when this file is a
-    // copy of that plot's, only this one is whole now.
+    // copy of that plot's, only this one is whole now. A copy beside it kept for another file (a
+    // folder copied whole) goes once nothing beside it wants it.
     removeKeptCopies(target, old, kept, listed);
+    if (!StoppedSave::keptFor(*kept, old) && !StoppedSave::wantedBeside(*kept, target))
+        ::unlink(FileNames::encode(*kept).constData());
     syncFolder(FileNames::encode(folderOf(*kept)));
 }
 
@@ -567,7 +708,10 @@ VirtualVolume saveAsNew(const QString &path, const StreamList &streams) {
     // takes no new file cannot have a plot saved into it, though the plot itself may be written.
     if (replacing && ::access(folderName.constData(), W_OK | X_OK) != 0 && errno == EACCES)
         throw DocumentError(DocumentError::Kind::Write, folderTakesNoNewFile(path));
-    const std::optional<QString> previousKept = replacing ? stoppedSaveCopy(target) : std::nullopt;
+    std::optional<QString> previousKept;
+    if (const std::optional<StoppedSave::Found> found = replacing ? StoppedSave::find(path) : std::nullopt;
+        found && !found->copy.isEmpty())
+        previousKept = found->copy;
     const QStringList listedKept = replacing ? FileMarks::keptCopies(targetName) : QStringList();
     const QByteArray temp = FileNames::encode(temporaryBeside(target));
     FileStamp stamp;
@@ -581,7 +725,7 @@ VirtualVolume saveAsNew(const QString &path, const StreamList &streams) {
         // names or take it from its owner and group. The complete new plot is kept beside it,
         // under the name of that one file, until the file is whole.
         if (replacing && (old.st_nlink > 1 || !sameOwner)) {
-            const QString kept = keptCopyOf(target, old);
+            const QString kept = StoppedSave::keptCopyOf(target, old);
             // Listed on the file before the copy takes its name: wherever this save stops, the
             // next one through any name of the file finds the copy and removes it.
             listKeptCopies(targetName, QStringList(listedKept) << kept);

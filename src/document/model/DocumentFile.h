@@ -8,9 +8,18 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace Doc {
+
+// A journal or log that a program which stopped while writing a plot's file left beside it, and
+// that would make the file another whole plot: opening never plays it, it offers it.
+struct LeftChange {
+    QStringList files; // the journal or log, beside the file
+    QString message;   // what it is and what applying it would change, in words
+    QByteArray hash;   // of the plot it makes: applyLeftChange() checks it still makes that plot
+};
 
 class DocumentError : public std::runtime_error {
   public:
@@ -18,16 +27,22 @@ class DocumentError : public std::runtime_error {
     DocumentError(Kind kind, const QString &message, const QString &completeCopy = {})
         : std::runtime_error(message.toStdString()), kind_(kind), message_(message),
           completeCopy_(completeCopy) {}
+    DocumentError(Kind kind, const QString &message, const LeftChange &change)
+        : std::runtime_error(message.toStdString()), kind_(kind), message_(message), leftChange_(change) {}
     Kind kind() const { return kind_; }
     QString message() const { return message_; }
     // The file holds a save that stopped part-way, and this is the complete plot it kept, there
     // to be put back with restoreStoppedSave(). Empty otherwise.
     QString completeCopy() const { return completeCopy_; }
+    // The file cannot be read as it is, but a journal or log beside it would make it a whole plot
+    // again, there to be applied with applyLeftChange(). Nothing otherwise.
+    const std::optional<LeftChange> &leftChange() const { return leftChange_; }
 
   private:
     Kind kind_;
     QString message_;
     QString completeCopy_;
+    std::optional<LeftChange> leftChange_;
 };
 
 // The document file extensions, the first one for new documents.
@@ -48,6 +63,12 @@ QString documentLimitInWords();
 struct OpenedDocument {
     VirtualVolume volume;
     ReadResult read;
+    // A journal or log beside the file, which opening leaves as it is: what to tell the user of
+    // one that was not offered (empty when there is nothing to tell: none, or one that changes
+    // nothing) ...
+    QString leftAlone;
+    // ... or one that would make the file another whole plot, for the user to decide on.
+    std::optional<LeftChange> offered;
 };
 
 // Opens and parses a document. Refuses (DocumentError::Kind::Open, the message naming the
@@ -56,8 +77,14 @@ struct OpenedDocument {
 // before its head (window size, flags, item count, input list, plot name) is complete, a
 // document whose pictures would decode beyond the plot's pixel budget, and one whose input
 // list is longer than a plot may hold; a file larger than kMaxDocumentBytes is refused for its
-// size, naming the bound. Leftovers beside it (a journal, a log, our temporary
-// files of a save that never finished) are swept first.
+// size, naming the bound. Our temporary files of a save that never finished are swept from its
+// folder; nothing else is written. A journal or write-ahead log that a writer left beside it is
+// never played: what it would make of the file is worked out on a private copy, and it is left
+// as it is (OpenedDocument::leftAlone says why) when it is older than the file's last save in
+// place, would leave no whole plot (another file's journal, garbage), or the file may not be
+// written; one that would make the file another whole plot is offered (OpenedDocument::offered,
+// or DocumentError::leftChange() when the file cannot be read as it is). A file that a writer
+// holds now is in use.
 OpenedDocument openDocument(const QString &path, const ReadOptions &options = {});
 
 // Every save: a complete new document written beside `path` under a temporary name of ours,
@@ -67,13 +94,14 @@ OpenedDocument openDocument(const QString &path, const ReadOptions &options = {}
 // replaced. A file with other names (hard links), or whose owner or group the system does not
 // let a new file have, is written over in place instead, so that it keeps them: the complete
 // new plot is kept beside it first (".bandlayouter-saved-<device>-<inode>.bnx"), and while the
-// file is written its first bytes are a note naming that copy, so that every name of the file
-// and any copy of it reads as the old plot, the new one, or a stopped save that names the
-// complete plot (openDocument() refuses it so, with DocumentError::completeCopy()). The copy goes
+// file is written its first bytes are a note naming that copy (and what its bytes are), so that
+// every name of the file and any copy of it reads as the old plot, the new one, or a stopped save
+// that names the complete plot (openDocument() refuses it so, offering the copy with
+// DocumentError::completeCopy() when it is this file's own: see StoppedSave.h). The copy goes
 // once the file is whole; it is listed on the file itself first, so that a later save of the
-// file through any of its names, in any folder, removes one that a stopped save left. The file
-// is marked as written whole then, so that a journal an earlier writer left beside any name of
-// it is never played over it (see VirtualVolume::load).
+// file through any of its names, in one of its own folders, removes one that a stopped save left.
+// The file is marked as written whole then, so that a journal an earlier writer left beside any
+// name of it is never offered over it (see openDocument()).
 // A file in a folder that takes no new file is not saved (Kind::Write, saying so), nor is a
 // plot whose file would be larger than kMaxDocumentBytes.
 // Returns the file as written (its path and stamp, not its contents), which a later save checks against.
@@ -86,6 +114,11 @@ VirtualVolume saveAsNew(const QString &path, const StreamList &streams);
 // own file that is whole. Nothing to do when `path` holds no stopped save. Throws
 // DocumentError (Kind::Write) saying why, the file as it was or still naming the copy.
 void restoreStoppedSave(const QString &path);
+
+// Applies the journal or log `change` offers to the file at `path`, once it still makes the plot
+// it offered: the plot it makes is saved over the file as any save is, and the journal or log
+// goes with the old file. Throws DocumentError (Kind::Write) saying why, the file as it was.
+void applyLeftChange(const QString &path, const LeftChange &change);
 
 // The moments of a save, for tests that stop a save there as a crash would.
 // Wrote: after each write, flush, rename or cut of the save that reaches the system.

@@ -1,6 +1,7 @@
 // Documents on disk: refusing what is not a readable document, the hostile corpus, and
 // saves that either complete or leave the file exactly as it was.
 #include "PlotFixtures.h"
+#include "common/LeftJournal.h"
 #include "document/model/DocumentFile.h"
 #include "document/model/write_streams.h"
 #include "platform/PictureBlob.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <csignal>
@@ -19,6 +21,7 @@
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
 
@@ -505,20 +508,7 @@ TEST(DocumentFile, ASaveOverAFileWithAJournalBesideItLeavesNoneBeside) {
     Plot after = fullPlot();
     after.items.pop_back();
     Doc::saveAsNew(path, streamsOf(fullPlot()));
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        sqlite3 *db = nullptr;
-        sqlite3_open(QFile::encodeName(path).constData(), &db);
-        // a cache this small spills the change into the file before the commit
-        sqlite3_exec(db,
-                     "PRAGMA cache_size=2; BEGIN; UPDATE streams SET data=zeroblob(400000) WHERE name='thedata'",
-                     nullptr, nullptr, nullptr);
-        ::raise(SIGKILL);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(QFile::exists(path + QStringLiteral("-journal")));
+    journalLeftBeside(path, "UPDATE streams SET data=zeroblob(400000) WHERE name='thedata'");
     Doc::saveAsNew(path, streamsOf(after));
     EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal")));
     EXPECT_EQ(Doc::openDocument(path).read.plot.items.size(), after.items.size());
@@ -635,11 +625,16 @@ bool diedAfterWrite(const std::function<void()> &save, int writes) {
 }
 
 // What opening `path` finds: its items, or -1 for a stopped save whose complete copy (set in
-// `copy`) is there; a failure for any other refusal.
+// `copy`) is there, -3 for one that names a file it cannot tell to be its own copy (and offers
+// nothing); a failure for any other refusal.
 int opened(const QString &path, QString *copy = nullptr) {
     try {
         return int(Doc::openDocument(path).read.plot.items.size());
     } catch (const Doc::DocumentError &e) {
+        if (e.completeCopy().isEmpty() && e.message().contains(QStringLiteral("holds only part of a plot")) &&
+            e.message().endsWith(QStringLiteral("cannot be told to be this plot's own copy, so it is not put back "
+                                                "here: open it itself to see what it holds.")))
+            return -3;
         if (e.completeCopy().isEmpty()) {
             ADD_FAILURE() << e.message().toStdString();
             return -2;
@@ -664,9 +659,11 @@ QStringList filesIn(const QString &folder) {
 } // namespace
 
 // A plot with other names is written into its own file in place.
-// Killed after any of the writes that takes, every name of it and a copy of its file made
-// elsewhere open alike: as the old plot or the new one, whole, or as a stopped save naming the
-// complete new plot, which one step puts back through any of its names. The next good save,
+// Killed after any of the writes that takes, every name of it opens alike: as the old plot or
+// the new one, whole, or as a stopped save naming the complete new plot, which one step puts
+// back through any of its names. A copy of its file made alone elsewhere opens as they do, or as
+// a stopped save that names the complete plot in the plot's folder but neither reads nor puts
+// back anything outside its own folder. The next good save,
 // through the other name in another folder, is what every name then shows (nothing older is
 // played over it), and leaves no copy behind in either folder, wherever the kill came (also
 // after the copy took its name and before the note, and after the last page and before the
@@ -704,16 +701,17 @@ TEST(DocumentFile, ASaveInPlaceKilledAtAnyWriteLeavesEveryNameAndCopyWhole) {
         ASSERT_TRUE(QFile::copy(plot, copy));
         QString kept;
         const int throughOther = opened(other, &kept);
-        EXPECT_EQ(opened(copy), throughOther) << "a copy of the file reads as its names do";
+        const QByteArray copied = fileBytes(copy);
+        EXPECT_EQ(opened(copy), throughOther == -1 ? -3 : throughOther) << "a copy of the file reads as its names do";
         EXPECT_EQ(opened(plot), throughOther);
         EXPECT_TRUE(throughOther == oldItems || throughOther == newItems || throughOther == -1) << throughOther;
         if (throughOther == -1) {
             ++stopped;
             EXPECT_EQ(QFileInfo(kept).absolutePath(), QDir(dir.path()).absolutePath());
             EXPECT_EQ(opened(kept), newItems);
-            // a copy elsewhere is put back on its own, leaving the plot's copy for the plot
-            Doc::restoreStoppedSave(copy);
-            EXPECT_EQ(opened(copy), newItems);
+            // a copy elsewhere is not put back from another folder, and stays as it was
+            EXPECT_THROW(Doc::restoreStoppedSave(copy), Doc::DocumentError);
+            EXPECT_EQ(fileBytes(copy), copied);
             EXPECT_TRUE(QFile::exists(kept));
             // every other time, the plot is put back; else the next save goes over the note
             if (writes % 2 == 0) {
@@ -745,34 +743,23 @@ TEST(DocumentFile, ASaveInPlaceKilledAtAnyWriteLeavesEveryNameAndCopyWhole) {
 
 namespace {
 
-// Leaves a journal beside `path` as a writer through SQLite's own journal leaves it when killed
-// part-way through a transaction that has already written into the file: every page of the
-// plot's items is in it as it was.
-void journalLeftBeside(const QString &path) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        sqlite3 *db = nullptr;
-        sqlite3_open(QFile::encodeName(path).constData(), &db);
-        // a cache this small spills the change into the file before the commit
-        sqlite3_exec(db,
-                     "PRAGMA cache_size=2; BEGIN; UPDATE streams SET data=randomblob(length(data)) WHERE "
-                     "name='thedata'",
-                     nullptr, nullptr, nullptr);
-        ::raise(SIGKILL);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(QFile::exists(path + QStringLiteral("-journal")));
+// Every file in `folder` with its bytes.
+QMap<QString, QByteArray> folderBytes(const QString &folder) {
+    QMap<QString, QByteArray> out;
+    for (const QString &name : filesIn(folder))
+        out.insert(name, fileBytes(QDir(folder).filePath(name)));
+    return out;
 }
 
 } // namespace
 
-// A journal left beside one name of a plot by a writer that stopped (an older build writing
-// through SQLite, another tool) is played over the plot only while it is newer than the plot's
-// last save: a save through another name, in another folder, that cannot see it makes it
-// older, and opening through its name then shows that save, never part of the state before it.
-TEST(DocumentFile, AJournalBesideOneNameIsNeverPlayedOverALaterSaveThroughAnother) {
+// Opening a plot never writes it, nor plays what a writer that stopped left beside it: a
+// journal that belongs to no state of the plot (another plot's, left under this name before the
+// plot was moved over it; garbage), or one older than the plot's last save (through any name),
+// is left as it is, saying so, and the plot opens as it is; one newer that would make the file
+// another whole plot is offered, saying what it would change, and applied only when asked; one
+// beside a file that may not be written is left, saying why.
+TEST(DocumentFile, OpeningNeverWritesAndALeftJournalIsOfferedOrLeftSayingSo) {
     // items enough that the journal holds many pages of them
     const Plot earlier = [] {
         Plot p = fullPlot();
@@ -787,27 +774,118 @@ TEST(DocumentFile, AJournalBesideOneNameIsNeverPlayedOverALaterSaveThroughAnothe
         p.items.resize(1);
         return p;
     }();
+    const int laterItems = int(later.items.size());
+    const int earlierItems = int(earlier.items.size());
+    enum class Outcome { LeftSayingSo, LeftSilently, Offered, ReadOnly };
     struct Case {
         const char *what;
-        bool journalBeforeTheSave;
-    } cases[] = {{"left before the save through the other name: never played", true},
-                 {"left by a writer after that save: played back to the save", false}};
+        std::function<void(const QString &plot, const QString &other)> leave;
+        Outcome outcome;
+        const char *said; // in what the user is told
+    };
+    // the hot journal a tool killed while writing another plot left, moved beside `plot`
+    auto anotherPlotsJournal = [&](const QString &plot) {
+        QTemporaryDir elsewhere;
+        const QString x = elsewhere.filePath(QStringLiteral("X.bnx"));
+        Doc::saveAsNew(x, streamsOf(earlier));
+        journalLeftBeside(x);
+        ASSERT_TRUE(QFile::rename(x + QStringLiteral("-journal"), plot + QStringLiteral("-journal")));
+    };
+    const Case cases[] = {
+        {"another plot's journal", [&](const QString &plot, const QString &) { anotherPlotsJournal(plot); },
+         Outcome::LeftSayingSo, "which is no part of this plot"},
+        {"another plot's journal, the plot's whole-mark older and without its hash",
+         [&](const QString &plot, const QString &) {
+             const QByteArray mark("1.0");
+             ::setxattr(QFile::encodeName(plot).constData(), "user.bandlayouter.whole", mark.constData(),
+                        size_t(mark.size()), 0);
+             anotherPlotsJournal(plot);
+         },
+         Outcome::LeftSayingSo, "which is no part of this plot"},
+        {"garbage", [&](const QString &plot, const QString &) {
+             QByteArray garbage;
+             for (int i = 0; i < 9000; ++i)
+                 garbage += char((i * 7919) % 251);
+             QFile f(plot + QStringLiteral("-journal"));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(garbage);
+         },
+         Outcome::LeftSilently, ""},
+        {"its own journal, older than its last save through another name",
+         [&](const QString &plot, const QString &other) {
+             Doc::saveAsNew(plot, streamsOf(earlier));
+             journalLeftBeside(plot);
+             Doc::saveAsNew(other, streamsOf(later));
+         },
+         Outcome::LeftSayingSo, "older than the plot's last save"},
+        {"its own journal, newer than its last save",
+         [&](const QString &plot, const QString &other) {
+             Doc::saveAsNew(plot, streamsOf(earlier));
+             Doc::saveAsNew(other, streamsOf(earlier));
+             journalLeftBeside(plot);
+         },
+         Outcome::Offered, "left \u201CP.bnx-journal\u201D beside it"},
+        {"its own journal beside a read-only file",
+         [&](const QString &plot, const QString &other) {
+             Doc::saveAsNew(other, streamsOf(earlier));
+             journalLeftBeside(plot);
+             ASSERT_EQ(::chmod(QFile::encodeName(plot).constData(), 0444), 0);
+         },
+         Outcome::ReadOnly, "It was left as it is: the file is read-only."},
+    };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir dir;
         QTemporaryDir otherDir;
         const QString plot = dir.filePath(QStringLiteral("P.bnx"));
         const QString other = otherDir.filePath(QStringLiteral("H.bnx"));
-        Doc::saveAsNew(plot, streamsOf(earlier));
+        Doc::saveAsNew(plot, streamsOf(later));
         ASSERT_EQ(::link(QFile::encodeName(plot).constData(), QFile::encodeName(other).constData()), 0);
-        if (c.journalBeforeTheSave)
-            journalLeftBeside(plot);
-        Doc::saveAsNew(other, streamsOf(later));
-        if (!c.journalBeforeTheSave)
-            journalLeftBeside(plot);
-        EXPECT_EQ(opened(plot), int(later.items.size()));
-        EXPECT_EQ(opened(other), int(later.items.size()));
-        EXPECT_FALSE(QFile::exists(plot + QStringLiteral("-journal")));
+        c.leave(plot, other);
+        ASSERT_TRUE(QFile::exists(plot + QStringLiteral("-journal")));
+        const QMap<QString, QByteArray> before = folderBytes(dir.path());
+        std::optional<Doc::LeftChange> offered;
+        QString told;
+        int items = -1;
+        try {
+            Doc::OpenedDocument doc = Doc::openDocument(plot);
+            items = int(doc.read.plot.items.size());
+            told = doc.leftAlone;
+            offered = doc.offered;
+            if (offered)
+                told = offered->message;
+        } catch (const Doc::DocumentError &e) {
+            told = e.message();
+            offered = e.leftChange();
+        }
+        EXPECT_EQ(folderBytes(dir.path()), before) << "opening wrote nothing, and left the journal as it was";
+        EXPECT_TRUE(told.contains(QString::fromUtf8(c.said))) << told.toStdString();
+        switch (c.outcome) {
+        case Outcome::LeftSilently:
+            EXPECT_TRUE(told.isEmpty()) << told.toStdString();
+            [[fallthrough]];
+        case Outcome::LeftSayingSo:
+            EXPECT_EQ(items, laterItems);
+            EXPECT_FALSE(offered);
+            // the next save of the plot takes it away
+            Doc::saveAsNew(plot, streamsOf(later));
+            EXPECT_FALSE(QFile::exists(plot + QStringLiteral("-journal")));
+            EXPECT_EQ(opened(plot), laterItems);
+            break;
+        case Outcome::ReadOnly:
+            EXPECT_FALSE(offered);
+            break;
+        case Outcome::Offered:
+            ASSERT_TRUE(offered);
+            EXPECT_TRUE(told.contains(QStringLiteral("a plot of %1 items").arg(earlierItems)) ||
+                        told.contains(QStringLiteral("the plot would have %1 items").arg(earlierItems)))
+                << told.toStdString();
+            Doc::applyLeftChange(plot, *offered);
+            EXPECT_EQ(opened(plot), earlierItems);
+            EXPECT_EQ(opened(other), earlierItems);
+            EXPECT_FALSE(QFile::exists(plot + QStringLiteral("-journal")));
+            break;
+        }
     }
 }
 
@@ -856,6 +934,156 @@ TEST(DocumentFile, AStoppedSaveWhoseCopyIsGoneSaysWhereItWas) {
     } catch (const Doc::DocumentError &e) {
         EXPECT_TRUE(e.completeCopy().isEmpty());
         EXPECT_TRUE(e.message().endsWith(QStringLiteral(".bnx\u201D, which is no longer there."))) << e.message().toStdString();
+    }
+}
+
+namespace {
+
+// Kills saves of `streams` through `plot` (which has another name, so it is saved in place)
+// after one write more each time, until the file holds the note of a stopped save: the kept
+// copy's name.
+QString stoppedInPlace(const QString &plot, const StreamList &streams) {
+    for (int writes = 0; writes < 50; ++writes) {
+        if (!diedAfterWrite([&] { Doc::saveAsNew(plot, streams); }, writes))
+            break;
+        QString kept;
+        if (opened(plot, &kept) == -1)
+            return kept;
+    }
+    ADD_FAILURE() << "no kill left the note";
+    return {};
+}
+
+void copyFolder(const QString &from, const QString &to) {
+    ASSERT_TRUE(QDir().mkpath(to));
+    for (const QString &name : filesIn(from))
+        ASSERT_TRUE(QFile::copy(QDir(from).filePath(name), QDir(to).filePath(name)));
+}
+
+// The first bytes of `file` replaced by a stopped save's note naming `copy` in `folder`.
+void craftNote(const QString &file, const QByteArray &folder, const QString &copy) {
+    QByteArray note = "Bandlayouter: a save of this plot was stopped\n" + QFile::encodeName(copy) + '\n';
+    if (!folder.isEmpty())
+        note += folder + '\n';
+    note.append(512 - note.size(), '\0');
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.write(note);
+}
+
+QString keptNameFor(const QString &file) {
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+    return QStringLiteral(".bandlayouter-saved-%1-%2.bnx").arg(qulonglong(st.st_dev)).arg(qulonglong(st.st_ino));
+}
+
+} // namespace
+
+// A save in place killed while the note stands in the file, then its folder renamed or copied
+// whole elsewhere (a backup, a stick): the plot there is offered the complete copy that lies
+// beside it, and Restore puts it back; a copy of the folder restores from its own copy and
+// leaves the original folder as it was.
+TEST(DocumentFile, AStoppedSaveMovedOrCopiedWithItsFolderIsPutBackFromBesideIt) {
+    const Plot before = fullPlot();
+    Plot after = before;
+    after.items.resize(1);
+    const int newItems = int(after.items.size());
+    for (const bool copied : {false, true}) {
+        SCOPED_TRACE(copied ? "folder copied" : "folder renamed");
+        QTemporaryDir root;
+        const QString old = root.filePath(QStringLiteral("old-folder"));
+        const QString moved = root.filePath(copied ? QStringLiteral("backup") : QStringLiteral("new-folder"));
+        ASSERT_TRUE(QDir().mkpath(old));
+        Doc::saveAsNew(old + QStringLiteral("/P.bnx"), streamsOf(before));
+        ASSERT_EQ(::link(QFile::encodeName(old + QStringLiteral("/P.bnx")).constData(),
+                         QFile::encodeName(old + QStringLiteral("/H.bnx")).constData()),
+                  0);
+        const QString kept = stoppedInPlace(old + QStringLiteral("/P.bnx"), streamsOf(after));
+        ASSERT_FALSE(kept.isEmpty());
+        if (copied)
+            copyFolder(old, moved);
+        else
+            ASSERT_TRUE(QDir().rename(old, moved));
+        const QMap<QString, QByteArray> original = copied ? folderBytes(old) : QMap<QString, QByteArray>();
+        for (const char *name : {"P.bnx", "H.bnx"}) {
+            QString found;
+            EXPECT_EQ(opened(moved + '/' + QLatin1String(name), &found), -1);
+            EXPECT_EQ(QFileInfo(found).absolutePath(), moved);
+        }
+        Doc::restoreStoppedSave(moved + QStringLiteral("/P.bnx"));
+        EXPECT_EQ(opened(moved + QStringLiteral("/P.bnx")), newItems);
+        if (copied) {
+            // the other name, a file of its own in the copy, still has its copy to be put back from
+            EXPECT_EQ(opened(moved + QStringLiteral("/H.bnx")), -1);
+            Doc::restoreStoppedSave(moved + QStringLiteral("/H.bnx"));
+            EXPECT_EQ(folderBytes(old), original) << "the original folder as it was";
+        }
+        EXPECT_EQ(opened(moved + QStringLiteral("/H.bnx")), newItems);
+        const QRegularExpression ours(QStringLiteral("^(?!\\.bandlayouter-saving-)"));
+        EXPECT_EQ(filesIn(moved).filter(ours), (QStringList{"H.bnx", "P.bnx"})) << "the copy went once put back";
+    }
+}
+
+// A note is read from a file that may come from anywhere: one naming another plot's complete
+// copy beside it, one whose folder climbs out of the plot's folder ("sub/../../elsewhere"), and
+// one naming a folder that holds no name of this plot, each with a copy there named for this
+// file, offers nothing: Restore neither writes the other plot into this one nor reads or removes
+// a file outside the plot's own folder, and neither does the next save (nor a list of copies on
+// the file naming one).
+TEST(DocumentFile, ACraftedNoteReachesNoOtherPlotNorFolder) {
+    QTemporaryDir root;
+    const QString plots = root.filePath(QStringLiteral("plots"));
+    const QString elsewhere = root.filePath(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(plots + QStringLiteral("/sub")));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    const QString plot = plots + QStringLiteral("/P.bnx");
+    Plot other = fullPlot();
+    other.items.resize(2);
+    struct Case {
+        const char *what;
+        std::function<void()> craft;
+    } cases[] = {
+        {"another plot's complete copy beside it",
+         [&] {
+             const QString q = plots + QStringLiteral("/Q.bnx");
+             Doc::saveAsNew(q, streamsOf(fullPlot()));
+             ASSERT_EQ(::link(QFile::encodeName(q).constData(),
+                              QFile::encodeName(plots + QStringLiteral("/Q2.bnx")).constData()),
+                       0);
+             const QString theirs = stoppedInPlace(q, streamsOf(other));
+             craftNote(plot, QFile::encodeName(plots), QFileInfo(theirs).fileName());
+         }},
+        {"a folder that climbs out of the plot's",
+         [&] {
+             Doc::saveAsNew(elsewhere + '/' + keptNameFor(plot), streamsOf(other));
+             craftNote(plot, QFile::encodeName(plots + QStringLiteral("/sub/../../elsewhere")), keptNameFor(plot));
+         }},
+        {"a folder that holds no name of the plot",
+         [&] {
+             Doc::saveAsNew(elsewhere + '/' + keptNameFor(plot), streamsOf(other));
+             craftNote(plot, QFile::encodeName(elsewhere), keptNameFor(plot));
+             const QByteArray listed = QFile::encodeName(elsewhere + '/' + keptNameFor(plot)) + '\n';
+             ::setxattr(QFile::encodeName(plot).constData(), "user.bandlayouter.kept", listed.constData(),
+                        size_t(listed.size()), 0);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString &folder : {plots, elsewhere})
+            for (const QString &name : filesIn(folder))
+                ASSERT_TRUE(QFile::remove(QDir(folder).filePath(name)));
+        Doc::saveAsNew(plot, streamsOf(fullPlot()));
+        c.craft();
+        const QMap<QString, QByteArray> there = folderBytes(elsewhere);
+        const QMap<QString, QByteArray> here = folderBytes(plots);
+        EXPECT_EQ(opened(plot), -3) << "a stopped save naming what it cannot tell to be its copy";
+        EXPECT_THROW(Doc::restoreStoppedSave(plot), Doc::DocumentError);
+        EXPECT_EQ(folderBytes(plots), here);
+        EXPECT_EQ(folderBytes(elsewhere), there);
+        // the next save writes the plot, and removes nothing outside its folder
+        Doc::saveAsNew(plot, streamsOf(fullPlot()));
+        EXPECT_EQ(opened(plot), int(fullPlot().items.size()));
+        EXPECT_EQ(folderBytes(elsewhere), there);
     }
 }
 
