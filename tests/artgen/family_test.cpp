@@ -4306,8 +4306,8 @@ TEST(Families, TheClipOnIsAClampAGooseneckAndACapsuleWithNoBrassBellThrough) {
         << "the capsule's grille";
 }
 
-TEST(Families, TheSmallRackTomHangsFromOneArmWhereTheFloorTomStandsOnLegs) {
-    // A deep shell with a chrome rod down its side to the floor read as a floor tom. Low in the
+TEST(Families, RackTomsHangFromOneArmWhereTheFloorTomStandsOnLegs) {
+    // A deep shell with a chrome rod down its side to the floor read as a floor tom. Low in a
     // rack tom's picture there is only its holder's one arm turning in to one clamp, a single
     // run across every row, where the floor tom's legs stand out either side of its shell; and
     // its shell shows shallower than its tilted head is high.
@@ -4316,20 +4316,23 @@ TEST(Families, TheSmallRackTomHangsFromOneArmWhereTheFloorTomStandsOnLegs) {
                               [](QRgb px) { return px != qRgb(255, 255, 255); });
     };
     const auto wrap = [](QRgb px) { return qRed(px) - qGreen(px) > 60 && qRed(px) - qBlue(px) > 60; };
-    const QImage tom = lone("Tom1"), floor = lone("FloorTom");
-    ASSERT_FALSE(tom.isNull());
+    const QImage floor = lone("FloorTom");
     ASSERT_FALSE(floor.isNull());
-    EXPECT_EQ(lowRuns(tom), 1) << "Tom1: separate things low in the picture";
     EXPECT_GE(lowRuns(floor), 3)
-        << "FloorTom: its legs either side of the shell, what the rack tom must not show";
-    int headRows = 0, wrapRows = 0;
-    for (int y = 0; y < tom.height(); ++y) {
-        const QImage row = tom.copy(0, y, tom.width(), 1);
-        const int head = pixelsWhere(row, 0, [](QRgb px) { return nearColour(px, colour::drumHead, 12); });
-        headRows += head > 0 ? 1 : 0;
-        wrapRows += head == 0 && pixelsWhere(row, 0, wrap) > tom.width() / 3 ? 1 : 0;
+        << "FloorTom: its legs either side of the shell, what a rack tom must not show";
+    for (const char *label : {"Tom1", "Tom2"}) {
+        const QImage tom = lone(label);
+        ASSERT_FALSE(tom.isNull()) << label;
+        EXPECT_EQ(lowRuns(tom), 1) << label << ": separate things low in the picture";
+        int headRows = 0, wrapRows = 0;
+        for (int y = 0; y < tom.height(); ++y) {
+            const QImage row = tom.copy(0, y, tom.width(), 1);
+            const int head = pixelsWhere(row, 0, [](QRgb px) { return nearColour(px, colour::drumHead, 12); });
+            headRows += head > 0 ? 1 : 0;
+            wrapRows += head == 0 && pixelsWhere(row, 0, wrap) > tom.width() / 3 ? 1 : 0;
+        }
+        EXPECT_LT(wrapRows, headRows) << label << ": the shell's rows against the head's";
     }
-    EXPECT_LT(wrapRows, headRows) << "Tom1: the shell's rows against the head's";
 }
 
 TEST(Families, TheClipOnsClampBitesACurvedHoopUnderASmallCapsule) {
