@@ -4335,6 +4335,30 @@ TEST(Families, RackTomsHangFromOneArmWhereTheFloorTomStandsOnLegs) {
     }
 }
 
+TEST(Families, TheWomanWithNothingToPlayKeepsHerHandsInsideHerElbows) {
+    // An arm held out level to the side, its hand past the sleeve, read as holding a flute. With
+    // her hand on her hip, her elbow is what reaches out farthest: no skin lies beyond her shirt
+    // on either side.
+    const QImage image = lone("Woman2");
+    ASSERT_FALSE(image.isNull());
+    const auto reach = [&](const std::function<bool(QRgb)> &wanted) { // leftmost and rightmost
+        int left = image.width(), right = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (wanted(image.pixel(x, y))) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        return std::pair{left, right};
+    };
+    const auto [skinLeft, skinRight] = reach([](QRgb px) { return nearColour(px, colour::skin, 16); });
+    const auto [shirtLeft, shirtRight] = reach([](QRgb px) { return nearColour(px, QColor(78, 104, 150), 16); });
+    ASSERT_LE(skinLeft, skinRight) << "no skin";
+    ASSERT_LE(shirtLeft, shirtRight) << "no shirt";
+    EXPECT_GT(skinLeft, shirtLeft) << "a hand out past her sleeve on the picture's left";
+    EXPECT_LT(skinRight, shirtRight + 3) << "a hand out past her sleeve on the picture's right";
+}
+
 TEST(Families, TheClipOnsClampBitesACurvedHoopUnderASmallCapsule) {
     // A big capsule on a long body with its lead curling away read as a handheld on its cable.
     // The clip-on is told by what it holds on to: down through the clamp, a black jaw, the bright
