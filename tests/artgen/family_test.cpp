@@ -199,8 +199,8 @@ TEST(Families, SpeakerCountsShowOnTheFace) {
             return qAbs(qRed(p) - 46) <= 3 && qAbs(qGreen(p) - 46) <= 3 && qAbs(qBlue(p) - 50) <= 3;
         });
     };
-    EXPECT_GT(conePixels(QStringLiteral("Marshall412A")), conePixels(QStringLiteral("FenderAmp")));
-    EXPECT_GT(conePixels(QStringLiteral("FenderAmp")), conePixels(QStringLiteral("KeyAmp")));
+    // (the Fender and the Vox hide their pairs behind their cloth: the 2 x 12 here is the bass one)
+    EXPECT_GT(conePixels(QStringLiteral("Marshall412A")), conePixels(QStringLiteral("BlondeBassman")));
     // the bass combo's taller face carries a taller cone than the steel combo's
     EXPECT_GT(conePixels(QStringLiteral("BassAmp")), conePixels(QStringLiteral("Nashville")));
     EXPECT_GT(conePixels(QStringLiteral("Nashville")), 0);
@@ -264,11 +264,12 @@ int longestSide(const char *label) {
 TEST(Families, CombosShowTheirSpeakerCount) {
     // A crew names a combo by its speakers: the 2 x 12s show two cones, the steel and bass combos
     // one 15-inch cone, wider than any 12-inch cone on a 2 x 12, so the steel amp never reads as
-    // a 1 x 12 or as a head over a strip of cloth. (The Vox hides its pair behind its cloth.)
+    // a 1 x 12 or as a head over a strip of cloth. (The Vox and the Fender hide their pairs
+    // behind their cloth.)
     const struct {
         const char *label;
         int cones;
-    } combos[] = {{"FenderAmp", 2}, {"BlondeBassman", 2}, {"Nashville", 1}, {"BassAmp", 1}};
+    } combos[] = {{"BlondeBassman", 2}, {"Nashville", 1}, {"BassAmp", 1}};
     int widestTwelve = 0;
     for (const auto &c : combos) {
         const std::vector<QRect> found = cones(QString::fromLatin1(c.label));
@@ -303,6 +304,29 @@ TEST(Families, TheVoxShowsItsDiamondClothAndLogoNotTwoBoldCones) {
                 !pale(x, y + 1))
                 ++diagonal;
     EXPECT_GE(diagonal, 30) << "pixels of the cloth's diamond lattice";
+}
+
+TEST(Families, TheFenderShowsItsWovenSilverClothNotTwoBoldCones) {
+    // Two dark cones on a silver strip under a row of knobs read as a DJ controller's jog wheels.
+    // The Fender's speakers only darken its cloth, so no cone shows at print size, and at 1x the
+    // cloth's weave shows as a fine check: along a row of cloth, pixel after pixel a little
+    // lighter and a little darker than both its neighbours.
+    EXPECT_TRUE(cones(QStringLiteral("FenderAmp")).empty()) << "bold cones on the face";
+    const QImage image = frontAt1x(QStringLiteral("FenderAmp")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull());
+    const auto silvery = [](QRgb px) {
+        return qGray(px) > 100 && qGray(px) < 200 &&
+               std::max({qRed(px), qGreen(px), qBlue(px)}) - std::min({qRed(px), qGreen(px), qBlue(px)}) <= 8;
+    };
+    int woven = 0;
+    for (int y = image.height() / 2; y < image.height(); ++y)
+        for (int x = 1; x + 1 < image.width(); ++x) {
+            const QRgb l = image.pixel(x - 1, y), c = image.pixel(x, y), r = image.pixel(x + 1, y);
+            if (silvery(l) && silvery(c) && silvery(r) &&
+                ((qGray(c) > qGray(l) && qGray(c) > qGray(r)) || (qGray(c) < qGray(l) && qGray(c) < qGray(r))))
+                ++woven;
+        }
+    EXPECT_GE(woven, 60) << "pixels of the cloth's check";
 }
 
 TEST(Families, GuitarFourTwelvesShowFourBigConesPerCabinet) {

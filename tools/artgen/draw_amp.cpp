@@ -444,6 +444,51 @@ Drawing voxCombo() {
     return drawing(w, h, paint, {{logo.center(), QStringLiteral("VOX"), 4, gold}});
 }
 
+// The blackface Fender 2 x 12 as a crew knows it: black tolex, the strap handle on top, the
+// black control panel across the top of the face with its row of white skirted knobs and the
+// red jewel, and below it the silver cloth, woven in a fine check and framed in white piping,
+// with the chrome script logo slanting across its upper left. The speakers only darken the
+// cloth they sit behind: two bold dark cones on a silver strip under a row of knobs read as a
+// DJ controller's jog wheels.
+Drawing fenderCombo() {
+    constexpr double w = 40, h = 18;
+    const QRectF cloth(2, 9, w - 4, 7.5);
+    return drawing(w, h, [cloth](QPainter &p) {
+        const QColor shade(132, 134, 134), thread(158, 160, 158);
+        box(p, QRectF(0, 0, w, h), colour::amp, 1.5);
+        box(p, QRectF(13, 1.5, 14, 2.5), panelBlack, 1, 0.8); // the strap handle
+        for (double x : {12.0, 27.0})                         // on its chrome end caps
+            flat(p, QRectF(x, 1.5, 1, 2.5), colour::metalLight);
+        line(p, {1, 4.5}, {w - 1, 4.5}, colour::outline, 1.0); // the top's front edge
+        controls(p, QRectF(2.5, 5.5, w - 5, 3), panelBlack, 6);
+        flat(p, cloth, silver);
+        for (double x : {11.0, 29.0}) // where the speakers sit behind the cloth
+            ellipse(p, QRectF(x - 6, cloth.top() + 1, 12, cloth.height() - 2), shade, 0);
+        // the cloth's weave, on whole pixels at 1x
+        p.save();
+        p.setClipRect(cloth);
+        if (atPrintScale(p)) {
+            for (double x = cloth.left() + 0.5; x < cloth.right(); x += 1)
+                line(p, {x, cloth.top()}, {x, cloth.bottom()}, thread.darker(112), 0.25);
+            for (double y = cloth.top() + 0.5; y < cloth.bottom(); y += 1)
+                line(p, {cloth.left(), y}, {cloth.right(), y}, thread.darker(106), 0.2);
+        } else {
+            for (int y = int(cloth.top()); y < int(cloth.bottom()); ++y)
+                for (int x = int(cloth.left()); x < int(cloth.right()); ++x)
+                    if ((x + y) % 2 == 0)
+                        p.fillRect(QRectF(x, y, 1, 1), QColor(0, 0, 0, 30));
+        }
+        p.restore();
+        p.setPen(ink(0.7, whitePiping)); // the piping round the cloth
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(cloth.adjusted(0.4, 0.4, -0.4, -0.4));
+        // the chrome script logo, a slanting flourish over the cloth's upper left
+        const QColor chromeInk(236, 238, 240);
+        line(p, {4.5, 12.5}, {7.5, 10.5}, chromeInk, 1.0);
+        line(p, {7.5, 11.5}, {11.5, 11.0}, chromeInk, 1.0);
+    });
+}
+
 // The table every amp is drawn from: speaker count and layout, where the controls are, head
 // on cabinet or combo, and size set each one apart from its neighbours.
 Amp combo(double w, double h, int cols, QColor tolex, QColor grille, QColor panel) {
@@ -483,7 +528,7 @@ Amp bassCab(double w, double h, double face, Top top, int rows, int wide = 1) {
 
 const std::map<QString, Routine> table = {
     // 2 x 12 guitar combos, controls along the face (silver) or on top (Vox, drawn its own way)
-    {"FenderAmp", [](const Item &) { return amp(combo(40, 18, 2, colour::amp, silver, panelBlack)); }},
+    {"FenderAmp", [](const Item &) { return fenderCombo(); }},
     // the blonde bass combo is a 2 x 12 too: only its name tells a bass amp from the guitar
     // combos, so it carries it on a black plate between its cones, as the bass amps do
     {"BlondeBassman",
