@@ -3719,21 +3719,34 @@ TEST(Families, APercussionistsCongasStandApartAndNarrow) {
     }
 }
 
-TEST(Families, TheSopranoSaxophonesPadCupsStandOutOfItsSide) {
-    // A straight brass tube with a flare and marks down its middle reads as a shawm. The soprano
-    // saxophone's big pad cups stand out of one side of the tube in a column: at 1x, bright cup
-    // faces clear of the tube, four and more apart from each other above the bell.
+TEST(Families, TheSopranoSaxophonesKeysRunItsLengthInALadderOfSmallCups) {
+    // A straight brass tube with a flare and marks down its middle reads as a shawm; four big
+    // cups standing out of its side in a column read as a trumpet's valves. The soprano
+    // saxophone's keys run the length of its body: at 1x, right of the tube's outline, a ladder
+    // of seven and more cup faces apart from each other, each a single bright pixel.
     const QImage image = lone("SopranoSax");
     ASSERT_FALSE(image.isNull());
     const auto [mouthLeft, mouthRight] = rowSpan(image, 1);
     const int axis = (mouthLeft + mouthRight) / 2;
-    const int cups = runsOf(0, image.height() * 4 / 5, [&](int y) {
-        for (int x = axis + 4; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) > 170 && image.pixel(x, y) != qRgb(255, 255, 255))
-                return true;
-        return false;
+    const auto bright = [&](int x, int y) {
+        const QRgb px = image.pixel(x, y);
+        return qGray(px) > 170 && px != qRgb(255, 255, 255);
+    };
+    int widest = 0;
+    const int cups = runsOf(image.height() / 5, image.height() * 4 / 5, [&](int y) {
+        int x = axis;
+        while (x < image.width() && qGray(image.pixel(x, y)) >= 40) // to the tube's right outline
+            ++x;
+        bool face = false;
+        for (int run = 0; x < image.width(); ++x) {
+            run = bright(x, y) ? run + 1 : 0;
+            widest = std::max(widest, run);
+            face = face || run > 0;
+        }
+        return face;
     });
-    EXPECT_GE(cups, 4) << "pad cups clear of the tube";
+    EXPECT_GE(cups, 7) << "cup faces down the tube's side";
+    EXPECT_LE(widest, 1) << "bright pixels side by side clear of the tube";
 }
 
 TEST(Families, TheSopranoSaxophonePlayersHornCarriesBrightPadCups) {
