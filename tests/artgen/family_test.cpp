@@ -4396,39 +4396,46 @@ TEST(Families, TheWomanWithNothingToPlayKeepsHerHandsInsideHerElbows) {
     EXPECT_LT(skinRight, shirtRight + 3) << "a hand out past her sleeve on the picture's right";
 }
 
-TEST(Families, TheClipOnsClampBitesACurvedHoopUnderASmallCapsule) {
-    // A big capsule on a long body with its lead curling away read as a handheld on its cable.
-    // The clip-on is told by what it holds on to: down through the clamp, a black jaw, the bright
-    // hoop, the other black jaw; the hoop curves, the pale head under it rising toward the
-    // middle; and the capsule's silver grille is up at the right, away from the clamp.
+TEST(Families, TheClipOnsCapsuleHangsOverTheHeadInsideItsCurvedHoop) {
+    // A big capsule on a long body with its lead curling away read as a handheld on its cable,
+    // and a capsule off the drum on a gooseneck curling up from the hoop as a loop of cable. The
+    // clip-on is told by the drum it is clamped to: the pale head fills much of the picture,
+    // its hoop's curve falls away toward one side, and the capsule's silver grille hangs over
+    // the head with the head showing either side of it.
     const Item *item = frontOf(QStringLiteral("Clip-On"));
     ASSERT_NE(item, nullptr);
     const QImage image = renderItem(*item, 2.0).convertToFormat(QImage::Format_RGB32);
     const int w = image.width(), h = image.height();
-    const auto kind = [&](int x, int y) {
-        const QRgb px = image.pixel(x, y);
-        return qGray(px) < 70 ? u'#' : nearColour(px, colour::metalLight, 24) ? u'+' : u'.';
-    };
-    bool bitten = false;
-    for (int x = 0; x < w / 3 && !bitten; ++x) {
-        QString seen;
-        for (int y = 0; y < h; ++y)
-            if (seen.isEmpty() || seen.back() != kind(x, y))
-                seen += kind(x, y);
-        bitten = seen.contains(QStringLiteral("#+#"));
-    }
-    EXPECT_TRUE(bitten) << "no column runs jaw, hoop, jaw";
+    const auto head = [&](int x, int y) { return nearColour(image.pixel(x, y), colour::drumHead, 10); };
+    const int headPixels = pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, colour::drumHead, 10); });
+    EXPECT_GE(headPixels * 5, w * h * 2) << "the head's pixels against the picture's";
     const auto headTop = [&](int x) {
-        for (int y = h / 2; y < h; ++y)
-            if (nearColour(image.pixel(x, y), colour::drumHead, 10))
+        for (int y = 0; y < h; ++y)
+            if (head(x, y))
                 return y;
         return h;
     };
-    EXPECT_LT(headTop(w / 2) + 2, headTop(w - 4)) << "the head's edge at the middle and at the side";
-    EXPECT_GE(pixelsWhere(image.copy(w / 2, 0, w - w / 2, h / 2), 0,
-                          [](QRgb px) { return nearColour(px, colour::metalLight, 20); }),
-              6)
-        << "the capsule's grille up at the right";
+    EXPECT_LT(headTop(w * 3 / 4) + 2, headTop(1)) << "the head's edge at the right and at the left";
+    int grilleRows = 0, overHead = 0;
+    for (int y = h / 2; y < h; ++y) {
+        int left = w, right = -1;
+        for (int x = 0; x < w; ++x)
+            if (nearColour(image.pixel(x, y), colour::metalLight, 24)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        if (right < 0)
+            continue;
+        ++grilleRows;
+        bool before = false, after = false;
+        for (int x = 0; x < left; ++x)
+            before = before || head(x, y);
+        for (int x = right + 1; x < w; ++x)
+            after = after || head(x, y);
+        overHead += before && after ? 1 : 0;
+    }
+    EXPECT_GE(grilleRows, 3) << "rows of the capsule's grille in the picture's lower half";
+    EXPECT_GE(overHead * 3, grilleRows * 2) << "grille rows with the head either side";
 }
 
 TEST(Families, TheTrianglesLowerLeftCornerStandsOpen) {
