@@ -930,7 +930,7 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw) {
         case Stance::HandOnHip:
             // One hand on her hip, its elbow out, the other arm hanging at her side: plainly
             // empty-handed. An arm held out level to the side read as holding a flute.
-            return {{-hw + 3, 5}, {hw + 1.5, 7}, {-hw - 6, 2}, {hw + 1, 3}};
+            return {{-hw + 1.5, 7.5}, {hw + 1.5, 7}, {-hw - 5.5, 5}, {hw + 1, 3}};
         case Stance::BehindBack: // hands clasped behind the back
             return {{-1.5, -6.5}, {1.5, -6.5}, {-hw + 1, -4}, {hw - 1, -4}};
         case Stance::Walking: // arms swinging with the stride
