@@ -537,8 +537,8 @@ const std::map<QString, Routine> table = {
     {"Clip-On",
      [](const Item &) {
          // A clip-on drum mic on the drum it grips, seen from straight above: the drum's pale
-         // head fills the picture inside its chrome hoop, whose curve runs across the upper
-         // left with a tension lug outside it; the small black spring clamp bites the hoop, one
+         // head fills the picture inside its chrome hoop, whose curve runs across the top with
+         // the shell's red wrap and its tension lugs showing outside it; the small black spring clamp bites the hoop, one
          // jaw either side of it and its thumbscrew on the outside; from the clamp a short
          // steel gooseneck leans in over the head, and the capsule at its end, a small black
          // body with its meshed grille, hangs over the head aimed at its middle. A capsule off
@@ -548,6 +548,10 @@ const std::map<QString, Routine> table = {
              const QPointF centre(16, 34);
              const double r = 30;
              const QRectF drum(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
+             // the shell's red wrap just showing round the hoop, its lugs on it
+             p.setPen(QPen(QColor(150, 54, 48), 2.4));
+             p.setBrush(Qt::NoBrush);
+             p.drawEllipse(drum.adjusted(-1.2, -1.2, 1.2, 1.2));
              p.setPen(Qt::NoPen);
              p.setBrush(colour::drumHead);
              p.drawEllipse(drum);
