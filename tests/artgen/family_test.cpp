@@ -323,7 +323,8 @@ TEST(Families, TheFenderShowsItsWovenSilverClothNotTwoBoldCones) {
         for (int x = 1; x + 1 < image.width(); ++x) {
             const QRgb l = image.pixel(x - 1, y), c = image.pixel(x, y), r = image.pixel(x + 1, y);
             if (silvery(l) && silvery(c) && silvery(r) &&
-                ((qGray(c) > qGray(l) && qGray(c) > qGray(r)) || (qGray(c) < qGray(l) && qGray(c) < qGray(r))))
+                ((qGray(c) > qGray(l) && qGray(c) > qGray(r)) ||
+                 (qGray(c) < qGray(l) && qGray(c) < qGray(r))))
                 ++woven;
         }
     EXPECT_GE(woven, 60) << "pixels of the cloth's check";
@@ -4364,7 +4365,8 @@ TEST(Families, RackTomsHangFromOneArmWhereTheFloorTomStandsOnLegs) {
         int headRows = 0, wrapRows = 0;
         for (int y = 0; y < tom.height(); ++y) {
             const QImage row = tom.copy(0, y, tom.width(), 1);
-            const int head = pixelsWhere(row, 0, [](QRgb px) { return nearColour(px, colour::drumHead, 12); });
+            const int head =
+                pixelsWhere(row, 0, [](QRgb px) { return nearColour(px, colour::drumHead, 12); });
             headRows += head > 0 ? 1 : 0;
             wrapRows += head == 0 && pixelsWhere(row, 0, wrap) > tom.width() / 3 ? 1 : 0;
         }
@@ -4389,7 +4391,8 @@ TEST(Families, TheWomanWithNothingToPlayKeepsHerHandsInsideHerElbows) {
         return std::pair{left, right};
     };
     const auto [skinLeft, skinRight] = reach([](QRgb px) { return nearColour(px, colour::skin, 16); });
-    const auto [shirtLeft, shirtRight] = reach([](QRgb px) { return nearColour(px, QColor(78, 104, 150), 16); });
+    const auto [shirtLeft, shirtRight] =
+        reach([](QRgb px) { return nearColour(px, QColor(78, 104, 150), 16); });
     ASSERT_LE(skinLeft, skinRight) << "no skin";
     ASSERT_LE(shirtLeft, shirtRight) << "no shirt";
     EXPECT_GT(skinLeft, shirtLeft) << "a hand out past her sleeve on the picture's left";
@@ -4407,7 +4410,8 @@ TEST(Families, TheClipOnsCapsuleHangsOverTheHeadInsideItsCurvedHoop) {
     const QImage image = renderItem(*item, 2.0).convertToFormat(QImage::Format_RGB32);
     const int w = image.width(), h = image.height();
     const auto head = [&](int x, int y) { return nearColour(image.pixel(x, y), colour::drumHead, 10); };
-    const int headPixels = pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, colour::drumHead, 10); });
+    const int headPixels =
+        pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, colour::drumHead, 10); });
     EXPECT_GE(headPixels * 5, w * h * 2) << "the head's pixels against the picture's";
     const auto headTop = [&](int x) {
         for (int y = 0; y < h; ++y)

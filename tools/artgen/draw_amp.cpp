@@ -404,6 +404,22 @@ Drawing leslie() {
     });
 }
 
+// A combo's strap handle on its chrome end caps, on top at the back.
+void strapHandle(QPainter &p, QRectF strap, double capHeight) {
+    box(p, strap, panelBlack, 1, 0.8);
+    for (double x : {strap.left() - 1, strap.right()})
+        flat(p, QRectF(x, strap.top(), 1, capHeight), colour::metalLight);
+}
+
+// A combo's cloth with its two speakers only darkening it where they sit behind it, centred at
+// `left` and `right`: two bold cones side by side read as a floor wedge's drivers.
+void clothOverSpeakers(QPainter &p, QRectF cloth, QColor fill, QColor shade, double left, double right,
+                       double halfWidth) {
+    flat(p, cloth, fill);
+    for (double x : {left, right})
+        ellipse(p, QRectF(x - halfWidth, cloth.top() + 1, 2 * halfWidth, cloth.height() - 2), shade, 0);
+}
+
 // The Vox combo as a crew knows it: the brown cloth with its lattice of pale diamonds, the "VOX"
 // logo on its black plate at the top of the cloth between the speakers, and on top the copper
 // control panel with its row of knobs behind the strap handle. The two speakers only darken the
@@ -414,14 +430,10 @@ Drawing voxCombo() {
     const auto paint = [cloth, logo](QPainter &p) {
         const QColor shade(74, 54, 40), diamond(172, 140, 98);
         box(p, QRectF(0, 0, w, h), colour::amp, 1.5);
-        controls(p, QRectF(2.5, 1, w - 5, 3), gold, 6);     // the panel on top, at the back
-        box(p, QRectF(13, 4, 12, 2.5), panelBlack, 1, 0.8); // the strap handle
-        for (double x : {12.0, 25.0})                       // on its chrome end caps
-            flat(p, QRectF(x, 4, 1, 2), colour::metalLight);
+        controls(p, QRectF(2.5, 1, w - 5, 3), gold, 6); // the panel on top, at the back
+        strapHandle(p, QRectF(13, 4, 12, 2.5), 2);
         line(p, {1, 6.5}, {w - 1, 6.5}, colour::outline, 1.0); // the top's front edge
-        flat(p, cloth, voxBrown);
-        for (double x : {7.5, 30.5}) // where the speakers sit behind the cloth
-            ellipse(p, QRectF(x - 5, cloth.top() + 1, 10, cloth.height() - 2), shade, 0);
+        clothOverSpeakers(p, cloth, voxBrown, shade, 7.5, 30.5, 5);
         // the lattice of diamonds woven into the cloth, on whole pixels at 1x
         p.save();
         p.setClipRect(cloth);
@@ -456,14 +468,10 @@ Drawing fenderCombo() {
     return drawing(w, h, [cloth](QPainter &p) {
         const QColor shade(132, 134, 134), thread(158, 160, 158);
         box(p, QRectF(0, 0, w, h), colour::amp, 1.5);
-        box(p, QRectF(13, 1.5, 14, 2.5), panelBlack, 1, 0.8); // the strap handle
-        for (double x : {12.0, 27.0})                         // on its chrome end caps
-            flat(p, QRectF(x, 1.5, 1, 2.5), colour::metalLight);
+        strapHandle(p, QRectF(13, 1.5, 14, 2.5), 2.5);
         line(p, {1, 4.5}, {w - 1, 4.5}, colour::outline, 1.0); // the top's front edge
         controls(p, QRectF(2.5, 5.5, w - 5, 3), panelBlack, 6);
-        flat(p, cloth, silver);
-        for (double x : {11.0, 29.0}) // where the speakers sit behind the cloth
-            ellipse(p, QRectF(x - 6, cloth.top() + 1, 12, cloth.height() - 2), shade, 0);
+        clothOverSpeakers(p, cloth, silver, shade, 11, 29, 6);
         // the cloth's weave, on whole pixels at 1x
         p.save();
         p.setClipRect(cloth);

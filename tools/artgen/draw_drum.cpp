@@ -126,9 +126,7 @@ Drawing shellDrumAlone(const Shell &d) {
     const double ry = headHalfHeight(d), m = d.stand && d.fitting == Shell::NoFitting       ? 6
                                              : d.stand || d.fitting == Shell::SnareStrainer ? 2.5
                                                                                             : 0;
-    return drawing(2 * (d.r + m), 2 * ry + d.depth + m, [=](QPainter &p) {
-        shellDrum(p, {d.r + m, ry}, d);
-    });
+    return drawing(2 * (d.r + m), 2 * ry + d.depth + m, [=](QPainter &p) { shellDrum(p, {d.r + m, ry}, d); });
 }
 
 // A rack tom on its own: a short shell hung tilted toward the player, no legs and no
@@ -1298,8 +1296,14 @@ const std::map<QString, Routine> table = {
      }},
     // rack toms, a 10" and a 12", tilted toward the player and hung from the holder's arm at
     // the side bracket; no stand and no strainer. The 10" is the smaller and shallower one.
-    {"Tom1", [](const Item &) { return rackTomAlone(7.2, 5.6, {17.6, 25.5}, 7.6); }},
-    {"Tom2", [](const Item &) { return rackTomAlone(8.8, 6.4, {20.6, 29.5}, 7.2); }},
+    {"Tom1",
+     [](const Item &) {
+         return rackTomAlone(7.2, 5.6, {17.6, 25.5}, 7.6);
+     }},
+    {"Tom2",
+     [](const Item &) {
+         return rackTomAlone(8.8, 6.4, {20.6, 29.5}, 7.2);
+     }},
     {"FloorTom",
      [](const Item &) {
          return shellDrumAlone({12.5, 15, colour::wood, Hardware::Lugs, 5, true});

@@ -538,8 +538,8 @@ const std::map<QString, Routine> table = {
      [](const Item &) {
          // A clip-on drum mic on the drum it grips, seen from straight above: the drum's pale
          // head fills the picture inside its chrome hoop, whose curve runs across the top with
-         // the shell's red wrap and its tension lugs showing outside it; the small black spring clamp bites the hoop, one
-         // jaw either side of it and its thumbscrew on the outside; from the clamp a short
+         // the shell's red wrap and its tension lugs showing outside it; the small black spring clamp bites
+         // the hoop, one jaw either side of it and its thumbscrew on the outside; from the clamp a short
          // steel gooseneck leans in over the head, and the capsule at its end, a small black
          // body with its meshed grille, hangs over the head aimed at its middle. A capsule off
          // the drum at the end of a gooseneck curling up from the hoop read as a loop of cable.
