@@ -46,6 +46,7 @@ ALWAYS = [
     "ContraClarinet", "BassClarinet", "ContraBassoon", "SopranoSaxPlayer", "TrumpetPlayer", "Harpsichord",
     "GrandPiano", "SpeakeronStand", "Man1", "Woman1", "Man2", "Zinfonia", "Tumbi", "Nagada", "Cello",
     "Timpani3", "Timpani4", "KickDrum", "Tom1", "Tom2", "FloorTom", "SnareDrum", "TamboraDomInicana",
+    "FenderAmp", "SopranoSax", "Woman2",
 ]
 
 
