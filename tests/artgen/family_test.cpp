@@ -199,8 +199,8 @@ TEST(Families, SpeakerCountsShowOnTheFace) {
             return qAbs(qRed(p) - 46) <= 3 && qAbs(qGreen(p) - 46) <= 3 && qAbs(qBlue(p) - 50) <= 3;
         });
     };
-    EXPECT_GT(conePixels(QStringLiteral("Marshall412A")), conePixels(QStringLiteral("FenderAmp")));
-    EXPECT_GT(conePixels(QStringLiteral("FenderAmp")), conePixels(QStringLiteral("KeyAmp")));
+    // (the Fender and the Vox hide their pairs behind their cloth: the 2 x 12 here is the bass one)
+    EXPECT_GT(conePixels(QStringLiteral("Marshall412A")), conePixels(QStringLiteral("BlondeBassman")));
     // the bass combo's taller face carries a taller cone than the steel combo's
     EXPECT_GT(conePixels(QStringLiteral("BassAmp")), conePixels(QStringLiteral("Nashville")));
     EXPECT_GT(conePixels(QStringLiteral("Nashville")), 0);
@@ -264,11 +264,12 @@ int longestSide(const char *label) {
 TEST(Families, CombosShowTheirSpeakerCount) {
     // A crew names a combo by its speakers: the 2 x 12s show two cones, the steel and bass combos
     // one 15-inch cone, wider than any 12-inch cone on a 2 x 12, so the steel amp never reads as
-    // a 1 x 12 or as a head over a strip of cloth. (The Vox hides its pair behind its cloth.)
+    // a 1 x 12 or as a head over a strip of cloth. (The Vox and the Fender hide their pairs
+    // behind their cloth.)
     const struct {
         const char *label;
         int cones;
-    } combos[] = {{"FenderAmp", 2}, {"BlondeBassman", 2}, {"Nashville", 1}, {"BassAmp", 1}};
+    } combos[] = {{"BlondeBassman", 2}, {"Nashville", 1}, {"BassAmp", 1}};
     int widestTwelve = 0;
     for (const auto &c : combos) {
         const std::vector<QRect> found = cones(QString::fromLatin1(c.label));
@@ -303,6 +304,30 @@ TEST(Families, TheVoxShowsItsDiamondClothAndLogoNotTwoBoldCones) {
                 !pale(x, y + 1))
                 ++diagonal;
     EXPECT_GE(diagonal, 30) << "pixels of the cloth's diamond lattice";
+}
+
+TEST(Families, TheFenderShowsItsWovenSilverClothNotTwoBoldCones) {
+    // Two dark cones on a silver strip under a row of knobs read as a DJ controller's jog wheels.
+    // The Fender's speakers only darken its cloth, so no cone shows at print size, and at 1x the
+    // cloth's weave shows as a fine check: along a row of cloth, pixel after pixel a little
+    // lighter and a little darker than both its neighbours.
+    EXPECT_TRUE(cones(QStringLiteral("FenderAmp")).empty()) << "bold cones on the face";
+    const QImage image = frontAt1x(QStringLiteral("FenderAmp")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull());
+    const auto silvery = [](QRgb px) {
+        return qGray(px) > 100 && qGray(px) < 200 &&
+               std::max({qRed(px), qGreen(px), qBlue(px)}) - std::min({qRed(px), qGreen(px), qBlue(px)}) <= 8;
+    };
+    int woven = 0;
+    for (int y = image.height() / 2; y < image.height(); ++y)
+        for (int x = 1; x + 1 < image.width(); ++x) {
+            const QRgb l = image.pixel(x - 1, y), c = image.pixel(x, y), r = image.pixel(x + 1, y);
+            if (silvery(l) && silvery(c) && silvery(r) &&
+                ((qGray(c) > qGray(l) && qGray(c) > qGray(r)) ||
+                 (qGray(c) < qGray(l) && qGray(c) < qGray(r))))
+                ++woven;
+        }
+    EXPECT_GE(woven, 60) << "pixels of the cloth's check";
 }
 
 TEST(Families, GuitarFourTwelvesShowFourBigConesPerCabinet) {
@@ -3695,21 +3720,34 @@ TEST(Families, APercussionistsCongasStandApartAndNarrow) {
     }
 }
 
-TEST(Families, TheSopranoSaxophonesPadCupsStandOutOfItsSide) {
-    // A straight brass tube with a flare and marks down its middle reads as a shawm. The soprano
-    // saxophone's big pad cups stand out of one side of the tube in a column: at 1x, bright cup
-    // faces clear of the tube, four and more apart from each other above the bell.
+TEST(Families, TheSopranoSaxophonesKeysRunItsLengthInALadderOfSmallCups) {
+    // A straight brass tube with a flare and marks down its middle reads as a shawm; four big
+    // cups standing out of its side in a column read as a trumpet's valves. The soprano
+    // saxophone's keys run the length of its body: at 1x, right of the tube's outline, a ladder
+    // of seven and more cup faces apart from each other, each a single bright pixel.
     const QImage image = lone("SopranoSax");
     ASSERT_FALSE(image.isNull());
     const auto [mouthLeft, mouthRight] = rowSpan(image, 1);
     const int axis = (mouthLeft + mouthRight) / 2;
-    const int cups = runsOf(0, image.height() * 4 / 5, [&](int y) {
-        for (int x = axis + 4; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) > 170 && image.pixel(x, y) != qRgb(255, 255, 255))
-                return true;
-        return false;
+    const auto bright = [&](int x, int y) {
+        const QRgb px = image.pixel(x, y);
+        return qGray(px) > 170 && px != qRgb(255, 255, 255);
+    };
+    int widest = 0;
+    const int cups = runsOf(image.height() / 5, image.height() * 4 / 5, [&](int y) {
+        int x = axis;
+        while (x < image.width() && qGray(image.pixel(x, y)) >= 40) // to the tube's right outline
+            ++x;
+        bool face = false;
+        for (int run = 0; x < image.width(); ++x) {
+            run = bright(x, y) ? run + 1 : 0;
+            widest = std::max(widest, run);
+            face = face || run > 0;
+        }
+        return face;
     });
-    EXPECT_GE(cups, 4) << "pad cups clear of the tube";
+    EXPECT_GE(cups, 7) << "cup faces down the tube's side";
+    EXPECT_LE(widest, 1) << "bright pixels side by side clear of the tube";
 }
 
 TEST(Families, TheSopranoSaxophonePlayersHornCarriesBrightPadCups) {
@@ -4306,8 +4344,8 @@ TEST(Families, TheClipOnIsAClampAGooseneckAndACapsuleWithNoBrassBellThrough) {
         << "the capsule's grille";
 }
 
-TEST(Families, TheSmallRackTomHangsFromOneArmWhereTheFloorTomStandsOnLegs) {
-    // A deep shell with a chrome rod down its side to the floor read as a floor tom. Low in the
+TEST(Families, RackTomsHangFromOneArmWhereTheFloorTomStandsOnLegs) {
+    // A deep shell with a chrome rod down its side to the floor read as a floor tom. Low in a
     // rack tom's picture there is only its holder's one arm turning in to one clamp, a single
     // run across every row, where the floor tom's legs stand out either side of its shell; and
     // its shell shows shallower than its tilted head is high.
@@ -4316,55 +4354,92 @@ TEST(Families, TheSmallRackTomHangsFromOneArmWhereTheFloorTomStandsOnLegs) {
                               [](QRgb px) { return px != qRgb(255, 255, 255); });
     };
     const auto wrap = [](QRgb px) { return qRed(px) - qGreen(px) > 60 && qRed(px) - qBlue(px) > 60; };
-    const QImage tom = lone("Tom1"), floor = lone("FloorTom");
-    ASSERT_FALSE(tom.isNull());
+    const QImage floor = lone("FloorTom");
     ASSERT_FALSE(floor.isNull());
-    EXPECT_EQ(lowRuns(tom), 1) << "Tom1: separate things low in the picture";
     EXPECT_GE(lowRuns(floor), 3)
-        << "FloorTom: its legs either side of the shell, what the rack tom must not show";
-    int headRows = 0, wrapRows = 0;
-    for (int y = 0; y < tom.height(); ++y) {
-        const QImage row = tom.copy(0, y, tom.width(), 1);
-        const int head = pixelsWhere(row, 0, [](QRgb px) { return nearColour(px, colour::drumHead, 12); });
-        headRows += head > 0 ? 1 : 0;
-        wrapRows += head == 0 && pixelsWhere(row, 0, wrap) > tom.width() / 3 ? 1 : 0;
+        << "FloorTom: its legs either side of the shell, what a rack tom must not show";
+    for (const char *label : {"Tom1", "Tom2"}) {
+        const QImage tom = lone(label);
+        ASSERT_FALSE(tom.isNull()) << label;
+        EXPECT_EQ(lowRuns(tom), 1) << label << ": separate things low in the picture";
+        int headRows = 0, wrapRows = 0;
+        for (int y = 0; y < tom.height(); ++y) {
+            const QImage row = tom.copy(0, y, tom.width(), 1);
+            const int head =
+                pixelsWhere(row, 0, [](QRgb px) { return nearColour(px, colour::drumHead, 12); });
+            headRows += head > 0 ? 1 : 0;
+            wrapRows += head == 0 && pixelsWhere(row, 0, wrap) > tom.width() / 3 ? 1 : 0;
+        }
+        EXPECT_LT(wrapRows, headRows) << label << ": the shell's rows against the head's";
     }
-    EXPECT_LT(wrapRows, headRows) << "Tom1: the shell's rows against the head's";
 }
 
-TEST(Families, TheClipOnsClampBitesACurvedHoopUnderASmallCapsule) {
-    // A big capsule on a long body with its lead curling away read as a handheld on its cable.
-    // The clip-on is told by what it holds on to: down through the clamp, a black jaw, the bright
-    // hoop, the other black jaw; the hoop curves, the pale head under it rising toward the
-    // middle; and the capsule's silver grille is up at the right, away from the clamp.
+TEST(Families, TheWomanWithNothingToPlayKeepsHerHandsInsideHerElbows) {
+    // An arm held out level to the side, its hand past the sleeve, read as holding a flute. With
+    // her hand on her hip, her elbow is what reaches out farthest: no skin lies beyond her shirt
+    // on either side.
+    const QImage image = lone("Woman2");
+    ASSERT_FALSE(image.isNull());
+    const auto reach = [&](const std::function<bool(QRgb)> &wanted) { // leftmost and rightmost
+        int left = image.width(), right = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (wanted(image.pixel(x, y))) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        return std::pair{left, right};
+    };
+    const auto [skinLeft, skinRight] = reach([](QRgb px) { return nearColour(px, colour::skin, 16); });
+    const auto [shirtLeft, shirtRight] =
+        reach([](QRgb px) { return nearColour(px, QColor(78, 104, 150), 16); });
+    ASSERT_LE(skinLeft, skinRight) << "no skin";
+    ASSERT_LE(shirtLeft, shirtRight) << "no shirt";
+    EXPECT_GT(skinLeft, shirtLeft) << "a hand out past her sleeve on the picture's left";
+    EXPECT_LT(skinRight, shirtRight + 3) << "a hand out past her sleeve on the picture's right";
+}
+
+TEST(Families, TheClipOnsCapsuleHangsOverTheHeadInsideItsCurvedHoop) {
+    // A big capsule on a long body with its lead curling away read as a handheld on its cable,
+    // and a capsule off the drum on a gooseneck curling up from the hoop as a loop of cable. The
+    // clip-on is told by the drum it is clamped to: the pale head fills much of the picture,
+    // its hoop's curve falls away toward one side, and the capsule's silver grille hangs over
+    // the head with the head showing either side of it.
     const Item *item = frontOf(QStringLiteral("Clip-On"));
     ASSERT_NE(item, nullptr);
     const QImage image = renderItem(*item, 2.0).convertToFormat(QImage::Format_RGB32);
     const int w = image.width(), h = image.height();
-    const auto kind = [&](int x, int y) {
-        const QRgb px = image.pixel(x, y);
-        return qGray(px) < 70 ? u'#' : nearColour(px, colour::metalLight, 24) ? u'+' : u'.';
-    };
-    bool bitten = false;
-    for (int x = 0; x < w / 3 && !bitten; ++x) {
-        QString seen;
-        for (int y = 0; y < h; ++y)
-            if (seen.isEmpty() || seen.back() != kind(x, y))
-                seen += kind(x, y);
-        bitten = seen.contains(QStringLiteral("#+#"));
-    }
-    EXPECT_TRUE(bitten) << "no column runs jaw, hoop, jaw";
+    const auto head = [&](int x, int y) { return nearColour(image.pixel(x, y), colour::drumHead, 10); };
+    const int headPixels =
+        pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, colour::drumHead, 10); });
+    EXPECT_GE(headPixels * 5, w * h * 2) << "the head's pixels against the picture's";
     const auto headTop = [&](int x) {
-        for (int y = h / 2; y < h; ++y)
-            if (nearColour(image.pixel(x, y), colour::drumHead, 10))
+        for (int y = 0; y < h; ++y)
+            if (head(x, y))
                 return y;
         return h;
     };
-    EXPECT_LT(headTop(w / 2) + 2, headTop(w - 4)) << "the head's edge at the middle and at the side";
-    EXPECT_GE(pixelsWhere(image.copy(w / 2, 0, w - w / 2, h / 2), 0,
-                          [](QRgb px) { return nearColour(px, colour::metalLight, 20); }),
-              6)
-        << "the capsule's grille up at the right";
+    EXPECT_LT(headTop(w * 3 / 4) + 2, headTop(1)) << "the head's edge at the right and at the left";
+    int grilleRows = 0, overHead = 0;
+    for (int y = h / 2; y < h; ++y) {
+        int left = w, right = -1;
+        for (int x = 0; x < w; ++x)
+            if (nearColour(image.pixel(x, y), colour::metalLight, 24)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        if (right < 0)
+            continue;
+        ++grilleRows;
+        bool before = false, after = false;
+        for (int x = 0; x < left; ++x)
+            before = before || head(x, y);
+        for (int x = right + 1; x < w; ++x)
+            after = after || head(x, y);
+        overHead += before && after ? 1 : 0;
+    }
+    EXPECT_GE(grilleRows, 3) << "rows of the capsule's grille in the picture's lower half";
+    EXPECT_GE(overHead * 3, grilleRows * 2) << "grille rows with the head either side";
 }
 
 TEST(Families, TheTrianglesLowerLeftCornerStandsOpen) {

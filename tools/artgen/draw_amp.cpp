@@ -404,6 +404,22 @@ Drawing leslie() {
     });
 }
 
+// A combo's strap handle on its chrome end caps, on top at the back.
+void strapHandle(QPainter &p, QRectF strap, double capHeight) {
+    box(p, strap, panelBlack, 1, 0.8);
+    for (double x : {strap.left() - 1, strap.right()})
+        flat(p, QRectF(x, strap.top(), 1, capHeight), colour::metalLight);
+}
+
+// A combo's cloth with its two speakers only darkening it where they sit behind it, centred at
+// `left` and `right`: two bold cones side by side read as a floor wedge's drivers.
+void clothOverSpeakers(QPainter &p, QRectF cloth, QColor fill, QColor shade, double left, double right,
+                       double halfWidth) {
+    flat(p, cloth, fill);
+    for (double x : {left, right})
+        ellipse(p, QRectF(x - halfWidth, cloth.top() + 1, 2 * halfWidth, cloth.height() - 2), shade, 0);
+}
+
 // The Vox combo as a crew knows it: the brown cloth with its lattice of pale diamonds, the "VOX"
 // logo on its black plate at the top of the cloth between the speakers, and on top the copper
 // control panel with its row of knobs behind the strap handle. The two speakers only darken the
@@ -414,14 +430,10 @@ Drawing voxCombo() {
     const auto paint = [cloth, logo](QPainter &p) {
         const QColor shade(74, 54, 40), diamond(172, 140, 98);
         box(p, QRectF(0, 0, w, h), colour::amp, 1.5);
-        controls(p, QRectF(2.5, 1, w - 5, 3), gold, 6);     // the panel on top, at the back
-        box(p, QRectF(13, 4, 12, 2.5), panelBlack, 1, 0.8); // the strap handle
-        for (double x : {12.0, 25.0})                       // on its chrome end caps
-            flat(p, QRectF(x, 4, 1, 2), colour::metalLight);
+        controls(p, QRectF(2.5, 1, w - 5, 3), gold, 6); // the panel on top, at the back
+        strapHandle(p, QRectF(13, 4, 12, 2.5), 2);
         line(p, {1, 6.5}, {w - 1, 6.5}, colour::outline, 1.0); // the top's front edge
-        flat(p, cloth, voxBrown);
-        for (double x : {7.5, 30.5}) // where the speakers sit behind the cloth
-            ellipse(p, QRectF(x - 5, cloth.top() + 1, 10, cloth.height() - 2), shade, 0);
+        clothOverSpeakers(p, cloth, voxBrown, shade, 7.5, 30.5, 5);
         // the lattice of diamonds woven into the cloth, on whole pixels at 1x
         p.save();
         p.setClipRect(cloth);
@@ -442,6 +454,47 @@ Drawing voxCombo() {
         box(p, logo, panelBlack, 0.5, 0.5); // the logo's plate; the name is its caption
     };
     return drawing(w, h, paint, {{logo.center(), QStringLiteral("VOX"), 4, gold}});
+}
+
+// The blackface Fender 2 x 12 as a crew knows it: black tolex, the strap handle on top, the
+// black control panel across the top of the face with its row of white skirted knobs and the
+// red jewel, and below it the silver cloth, woven in a fine check and framed in white piping,
+// with the chrome script logo slanting across its upper left. The speakers only darken the
+// cloth they sit behind: two bold dark cones on a silver strip under a row of knobs read as a
+// DJ controller's jog wheels.
+Drawing fenderCombo() {
+    constexpr double w = 40, h = 18;
+    const QRectF cloth(2, 9, w - 4, 7.5);
+    return drawing(w, h, [cloth](QPainter &p) {
+        const QColor shade(132, 134, 134), thread(158, 160, 158);
+        box(p, QRectF(0, 0, w, h), colour::amp, 1.5);
+        strapHandle(p, QRectF(13, 1.5, 14, 2.5), 2.5);
+        line(p, {1, 4.5}, {w - 1, 4.5}, colour::outline, 1.0); // the top's front edge
+        controls(p, QRectF(2.5, 5.5, w - 5, 3), panelBlack, 6);
+        clothOverSpeakers(p, cloth, silver, shade, 11, 29, 6);
+        // the cloth's weave, on whole pixels at 1x
+        p.save();
+        p.setClipRect(cloth);
+        if (atPrintScale(p)) {
+            for (double x = cloth.left() + 0.5; x < cloth.right(); x += 1)
+                line(p, {x, cloth.top()}, {x, cloth.bottom()}, thread.darker(112), 0.25);
+            for (double y = cloth.top() + 0.5; y < cloth.bottom(); y += 1)
+                line(p, {cloth.left(), y}, {cloth.right(), y}, thread.darker(106), 0.2);
+        } else {
+            for (int y = int(cloth.top()); y < int(cloth.bottom()); ++y)
+                for (int x = int(cloth.left()); x < int(cloth.right()); ++x)
+                    if ((x + y) % 2 == 0)
+                        p.fillRect(QRectF(x, y, 1, 1), QColor(0, 0, 0, 30));
+        }
+        p.restore();
+        p.setPen(ink(0.7, whitePiping)); // the piping round the cloth
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(cloth.adjusted(0.4, 0.4, -0.4, -0.4));
+        // the chrome script logo, a slanting flourish over the cloth's upper left
+        const QColor chromeInk(236, 238, 240);
+        line(p, {4.5, 12.5}, {7.5, 10.5}, chromeInk, 1.0);
+        line(p, {7.5, 11.5}, {11.5, 11.0}, chromeInk, 1.0);
+    });
 }
 
 // The table every amp is drawn from: speaker count and layout, where the controls are, head
@@ -483,7 +536,7 @@ Amp bassCab(double w, double h, double face, Top top, int rows, int wide = 1) {
 
 const std::map<QString, Routine> table = {
     // 2 x 12 guitar combos, controls along the face (silver) or on top (Vox, drawn its own way)
-    {"FenderAmp", [](const Item &) { return amp(combo(40, 18, 2, colour::amp, silver, panelBlack)); }},
+    {"FenderAmp", [](const Item &) { return fenderCombo(); }},
     // the blonde bass combo is a 2 x 12 too: only its name tells a bass amp from the guitar
     // combos, so it carries it on a black plate between its cones, as the bass amps do
     {"BlondeBassman",

@@ -21,10 +21,9 @@ struct Shell {
     int rods = 5;       // rods or lugs across the visible front
     bool stand = false; // legs (a snare's basket stand, a floor tom's legs)
     QColor hoop = colour::metalLight;
-    // What hangs on the shell: a rack tom's mounting bracket with the arm out to its holder,
-    // or a snare's throw-off lever and butt plate with the wires' ends between them. A hung
-    // drum tilts like a rack tom but its mount is drawn by its own picture.
-    enum Fitting { NoFitting, TomMount, SnareStrainer, Hung } fitting = NoFitting;
+    // What hangs on the shell: a snare's throw-off lever and butt plate with the wires' ends
+    // between them. A hung drum tilts like a rack tom, its mount drawn by its own picture.
+    enum Fitting { NoFitting, SnareStrainer, Hung } fitting = NoFitting;
 };
 
 // A drum's side seen from above and in front: straight down from the rim's ends at `c` to the
@@ -42,7 +41,7 @@ QPainterPath cylinderSide(QPointF c, double r, double bottom, double ry) {
 // How much of the head shows: a rack tom hangs tilted toward the player, so its head is seen
 // nearly round, where a level drum on legs or a stand shows a flat oval.
 double headHalfHeight(const Shell &d) {
-    return d.r * (d.fitting == Shell::TomMount || d.fitting == Shell::Hung ? 0.8 : 0.58);
+    return d.r * (d.fitting == Shell::Hung ? 0.8 : 0.58);
 }
 
 void shellDrum(QPainter &p, QPointF c, const Shell &d) {
@@ -121,42 +120,28 @@ void shellDrum(QPainter &p, QPointF c, const Shell &d) {
         box(p, QRectF(c.x() - r - 1.5, y - 2, 3.4, 4), colour::metalLight, 0.5, 0.6);
         rod(p, {c.x() - r - 0.2, y - 1.2}, {c.x() - r - 1.6, y - 5.4}, 1.2, QColor(30, 30, 34));
     }
-    if (d.fitting == Shell::TomMount) {
-        // a rack tom hangs from its holder: the L-arm leaves the bracket high on the shell's
-        // side, turns down close beside the shell, its memory lock's ring on it, into the
-        // holder's clamp below. It never crosses the drum: an arm slanting over the shell reads
-        // as a stick lying on a snare.
-        const double x = c.x() + r + 0.1, top = c.y() + d.depth * 0.3, low = bottom + ry + 3.6;
-        rod(p, {c.x() + r - 1, top}, {x, top}, 1.6, colour::metalLight);
-        rod(p, {x, top}, {x, low}, 1.6, colour::metalLight);
-        disc(p, {x, top + (low - top) * 0.45}, 1.4, colour::metalDark, 0.6);             // the memory lock
-        box(p, QRectF(x - 1.6, low - 1, 3.2, 3.2), colour::metalDark, 0.6, 0.7);         // the clamp
-        box(p, QRectF(c.x() + r - 2.2, top - 2.5, 3.2, 5), colour::metalDark, 0.6, 0.7); // the bracket
-    }
 }
 
 Drawing shellDrumAlone(const Shell &d) {
     const double ry = headHalfHeight(d), m = d.stand && d.fitting == Shell::NoFitting       ? 6
                                              : d.stand || d.fitting == Shell::SnareStrainer ? 2.5
                                                                                             : 0;
-    const double below = d.fitting == Shell::TomMount ? 3.5 : 0, right = d.fitting == Shell::TomMount ? 2 : 0;
-    return drawing(2 * (d.r + m) + right, 2 * ry + d.depth + m + below, [=](QPainter &p) {
-        shellDrum(p, {d.r + m, ry}, d);
-    });
+    return drawing(2 * (d.r + m), 2 * ry + d.depth + m, [=](QPainter &p) { shellDrum(p, {d.r + m, ry}, d); });
 }
 
-// The small rack tom on its own: a short shell hung tilted toward the player, no legs and no
+// A rack tom on its own: a short shell hung tilted toward the player, no legs and no
 // feet. The chrome bracket sits high on the shell's side, and from it the holder's L-arm runs
 // out and turns in under the drum to the holder's clamp, one arm ending in one clamp where a
-// floor tom stands on three legs splayed to rubber feet. Drawn like its larger brother, a deep
-// shell with the arm running straight down its side to the clamp, it read as a floor tom.
-Drawing rackTomAlone() {
-    const Shell d{7.2, 5.6, tomWrap, Hardware::Lugs, 4, false, colour::metalLight, Shell::Hung};
+// floor tom stands on three legs splayed to rubber feet. Drawn as a deep shell with the arm
+// running straight down its side to the clamp, a rack tom reads as a floor tom. `drop` is how
+// far below the shell's foot the holder's clamp hangs.
+Drawing rackTomAlone(double r, double depth, QSizeF size, double drop) {
+    const Shell d{r, depth, tomWrap, Hardware::Lugs, 4, false, colour::metalLight, Shell::Hung};
     const double ry = headHalfHeight(d);
-    return drawing(17.6, 25.5, [=](QPainter &p) {
+    return drawing(size.width(), size.height(), [=](QPainter &p) {
         const QPointF c(d.r + 0.6, ry + 0.6);
         const QPointF bracket(c.x() + d.r + 0.6, c.y() + d.depth * 0.4),
-            elbow(bracket.x() + 1.6, bracket.y() + 4.6), clamp(c.x() + 0.6, c.y() + d.depth + ry + 7.6);
+            elbow(bracket.x() + 1.6, bracket.y() + 4.6), clamp(c.x() + 0.6, c.y() + d.depth + ry + drop);
         // the arm first, so the drum hangs in front of where it turns in
         rod(p, bracket, elbow, 2.0, colour::metalLight);
         rod(p, elbow, clamp, 2.0, colour::metalLight);
@@ -1309,13 +1294,15 @@ const std::map<QString, Routine> table = {
          return shellDrumAlone({11, 4.5, colour::metalLight, Hardware::Lugs, 6, true, colour::metalLight,
                                 Shell::SnareStrainer});
      }},
-    // rack toms, a 10" and a 13", tilted toward the player and hung from the holder's arm at
-    // the side bracket; no stand and no strainer. The 10" is the shallow one.
-    {"Tom1", [](const Item &) { return rackTomAlone(); }},
+    // rack toms, a 10" and a 12", tilted toward the player and hung from the holder's arm at
+    // the side bracket; no stand and no strainer. The 10" is the smaller and shallower one.
+    {"Tom1",
+     [](const Item &) {
+         return rackTomAlone(7.2, 5.6, {17.6, 25.5}, 7.6);
+     }},
     {"Tom2",
      [](const Item &) {
-         return shellDrumAlone(
-             {9.5, 9.5, tomWrap, Hardware::Lugs, 4, false, colour::metalLight, Shell::TomMount});
+         return rackTomAlone(8.8, 6.4, {20.6, 29.5}, 7.2);
      }},
     {"FloorTom",
      [](const Item &) {

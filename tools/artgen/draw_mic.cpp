@@ -536,59 +536,60 @@ const std::map<QString, Routine> table = {
     {"NeumannU87suspended", [](const Item &) { return hungCondenser(); }},
     {"Clip-On",
      [](const Item &) {
-         // A clip-on drum mic on the hoop it grips: the drum's chrome hoop curves across the
-         // bottom over a strip of its pale head, and the small black spring clamp bites it, one
-         // jaw either side of the hoop and its thumbscrew on the outside; from the clamp a short
-         // steel gooseneck curls up and over to a small capsule aimed down at the head. A big
-         // capsule on a long body with its lead trailing read as a handheld on its cable.
+         // A clip-on drum mic on the drum it grips, seen from straight above: the drum's pale
+         // head fills the picture inside its chrome hoop, whose curve runs across the top with
+         // the shell's red wrap and its tension lugs showing outside it; the small black spring clamp bites
+         // the hoop, one jaw either side of it and its thumbscrew on the outside; from the clamp a short
+         // steel gooseneck leans in over the head, and the capsule at its end, a small black
+         // body with its meshed grille, hangs over the head aimed at its middle. A capsule off
+         // the drum at the end of a gooseneck curling up from the hoop read as a loop of cable.
          return drawing(20, 16, [](QPainter &p) {
              p.setClipRect(QRectF(0, 0, 20, 16)); // the drum runs on out of the picture
-             const QRectF drum(-5, 11, 30, 30);   // its round, the middle far below
-             QPainterPath head;                   // the strip of head inside the hoop
-             head.moveTo(0, 16);
-             head.lineTo(-5, 16);
-             head.arcTo(drum, 180.0, -180.0);
-             head.lineTo(20, 16);
-             head.closeSubpath();
+             const QPointF centre(16, 34);
+             const double r = 30;
+             const QRectF drum(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
+             // the shell's red wrap just showing round the hoop, its lugs on it
+             p.setPen(QPen(QColor(150, 54, 48), 2.4));
+             p.setBrush(Qt::NoBrush);
+             p.drawEllipse(drum.adjusted(-1.2, -1.2, 1.2, 1.2));
              p.setPen(Qt::NoPen);
              p.setBrush(colour::drumHead);
-             p.drawPath(head);
+             p.drawEllipse(drum);
+             for (double deg : {238.0, 277.0}) { // tension lugs on the shell, outside the hoop
+                 p.save();
+                 p.translate(polar(centre, r + 1.2, deg));
+                 p.rotate(deg);
+                 box(p, QRectF(-1.0, -1.3, 2.4, 2.6), colour::metalDark, 0.4, 0.6);
+                 p.restore();
+             }
              p.setBrush(Qt::NoBrush);
              p.setPen(QPen(colour::outline, 2.6));
-             p.drawArc(drum, 0, 180 * 16);
+             p.drawEllipse(drum);
              p.setPen(QPen(colour::metalLight, 1.3));
-             p.drawArc(drum, 0, 180 * 16);
-             // the clamp, square to the hoop where it bites: a jaw over it and one under it,
-             // joined by the spine on the outside with the thumbscrew that closes them
+             p.drawEllipse(drum);
+             const double along = 258; // from the clamp in toward the head's middle
+             const QPointF clamp = polar(centre, r, along);
+             // the gooseneck and the capsule, in over the head
+             const QPointF neckEnd = clamp + (centre - clamp) * (3.0 / r);
+             rod(p, clamp, neckEnd, 1.6, colour::metalLight);
              p.save();
-             p.translate(4.6, 12.3);
-             p.rotate(-24);
-             box(p, QRectF(-2.4, -3.0, 5.6, 1.8), micBlack, 0.5, 0.6);
-             box(p, QRectF(-2.4, 1.2, 5.6, 1.8), micBlack, 0.5, 0.6);
-             box(p, QRectF(-3.8, -3.0, 1.8, 6.0), micBlack, 0.4, 0.6);
-             disc(p, {-4.6, 0}, 1.0, colour::metalLight, 0.5);
+             p.translate(neckEnd);
+             p.rotate(along - 180);
+             box(p, QRectF(-0.4, -2.0, 5.4, 4.0), micBlack, 0.6, 0.7);
+             const QRectF grille(4.6, -2.4, 4.0, 4.8);
+             box(p, grille, colour::metalLight, 1.6, 0.7);
+             for (double x : {6.0, 7.3})
+                 line(p, {x, -1.9}, {x, 1.9}, QColor(70, 72, 78), 0.5);
              p.restore();
-             // the gooseneck: a short steel curl from the clamp up and over toward the head
-             QPainterPath g(QPointF(4.8, 9.6));
-             g.cubicTo(4.2, 4.6, 6.8, 1.8, 10.0, 2.6);
-             p.setPen(ink(2.0));
-             p.drawPath(g);
-             p.setPen(QPen(colour::metalLight, 1.0));
-             p.drawPath(g);
-             QPen ribs(colour::metalDark, 1.0, Qt::CustomDashLine, Qt::FlatCap);
-             ribs.setDashPattern({0.5, 1.5});
-             p.setPen(ribs);
-             p.drawPath(g);
-             // the capsule: a small black body and its meshed grille, nosing down at the head
+             // the clamp, square to the hoop where it bites: a jaw inside it and one outside,
+             // joined by the spine over it, with the thumbscrew that closes them outside
              p.save();
-             p.translate(13.6, 5.6);
-             p.rotate(40);
-             box(p, QRectF(-5.0, -2.3, 5.4, 4.6), micBlack, 0.6, 0.7);
-             const QRectF grille(0.0, -2.7, 4.4, 5.4);
-             box(p, grille, colour::metalLight, 2.0, 0.7);
-             for (double x : {1.5, 2.9})
-                 line(p, {x, -2.2}, {x, 2.2}, QColor(70, 72, 78), 0.5);
-             line(p, {0.5, 0.0}, {3.9, 0.0}, QColor(70, 72, 78), 0.5);
+             p.translate(clamp);
+             p.rotate(along - 90);
+             box(p, QRectF(-2.6, -2.8, 1.8, 5.6), micBlack, 0.5, 0.6);
+             box(p, QRectF(0.8, -2.8, 1.8, 5.6), micBlack, 0.5, 0.6);
+             box(p, QRectF(-2.6, -2.8, 5.2, 1.8), micBlack, 0.4, 0.6);
+             disc(p, {0, -3.8}, 1.0, colour::metalLight, 0.5);
              p.restore();
          });
      }},

@@ -43,7 +43,7 @@ enum class Plays {
 enum class Hair { Short, Long, Bald, Bun };
 // How someone with empty hands stands, so the numbered people read as different people and
 // not one figure in other colours.
-enum class Stance { Down, Folded, Hips, Pointing, Clipboard, Waving, BehindBack, Walking };
+enum class Stance { Down, Folded, Hips, Pointing, Clipboard, HandOnHip, BehindBack, Walking };
 
 struct Person {
     Plays plays;
@@ -112,7 +112,7 @@ const QHash<QString, Person> &people() {
         {"TrumpetPlayer", {Plays::Trumpet, red, black, Hair::Short, false, 1.0, midSkin}},
         {"Violinist", {Plays::Violin, purple, blonde, Hair::Bun, false, 0.88}},
         {"Woman1", {Plays::Nothing, red, auburn, Hair::Long, false, 0.88, skin, Stance::Clipboard}},
-        {"Woman2", {Plays::Nothing, blue, blonde, Hair::Bun, false, 0.88, skin, Stance::Waving}},
+        {"Woman2", {Plays::Nothing, blue, blonde, Hair::Bun, false, 0.88, skin, Stance::HandOnHip}},
         {"Woman3", {Plays::Nothing, purple, black, Hair::Long, false, 0.88, midSkin, Stance::BehindBack}},
         {"ZinfoniaPlayer", {Plays::Zinfonia, teal, darkBrown, Hair::Short, true}},
         {"Dancer", {Plays::Dance, plum, black, Hair::Bun, false, 0.86}},
@@ -927,8 +927,10 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw) {
             };
             return pose;
         }
-        case Stance::Waving: // one arm flung up and out to the side
-            return {{-hw - 13, -6}, {hw + 1.5, 7}, {-hw - 6, -2}, {hw + 1, 3}};
+        case Stance::HandOnHip:
+            // One hand on her hip, its elbow out, the other arm hanging at her side: plainly
+            // empty-handed. An arm held out level to the side read as holding a flute.
+            return {{-hw + 1.5, 7.5}, {hw + 1.5, 7}, {-hw - 5.5, 5}, {hw + 1, 3}};
         case Stance::BehindBack: // hands clasped behind the back
             return {{-1.5, -6.5}, {1.5, -6.5}, {-hw + 1, -4}, {hw - 1, -4}};
         case Stance::Walking: // arms swinging with the stride

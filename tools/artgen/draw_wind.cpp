@@ -498,53 +498,55 @@ void flutePixels(QPainter &p) {
 }
 
 // The soprano saxophone on screen, pixel by pixel, all lacquered brass: the black mouthpiece
-// in its silver ligature, the short neck with the octave key's cup on its side, then the
+// in its silver ligature, the short neck with the octave key's cup on its side, then the slim
 // straight cone widening to a small flared bell with its dark mouth. What tells it from a plain
-// tube with a flare, which reads as a shawm, is the keywork: the big pad cups standing out of
-// one side in a column, each a brass ring round its domed face, hinged on the rod beside them;
-// the rod down the other side with its touch pieces; and the wire guard bowed round the lowest
-// cup. `#` outline, `k` the mouthpiece, `g` the ligature, `y`, `b` and `d` the brass lit, middle
-// and shaded, `c` a cup's ring and `p` its face, `r` a rod, `w` the guard, `h` the bell's mouth.
+// tube with a flare, which reads as a shawm, is the keywork running its whole length: a ladder of
+// small pad cups, each one bright face, close against one side on the rod that hinges them,
+// the pearl touches on the tube, the rod down the other side with its touch pieces, and the wire
+// guard bowed round the lowest cups. A few big cups standing out of the tube in a column read
+// as a trumpet's valves. `#` outline, `k` the mouthpiece, `g` the ligature, `y`, `b` and `d` the
+// brass lit, middle and shaded, `c` a touch piece, `p` a cup's face or a pearl, `r` a rod, `w`
+// the guard, `h` the bell's mouth.
 const std::vector<const char *> sopranoFront = {
     "....###.........", //
     "....#k#.........", //
     "....#k#.........", //
     "...#ggg#........", //
     "....#k#.........", //
-    "....#y###.......", //
-    "....#y#cc#......", //
-    "....#y###.......", //
+    "....#y##........", //
+    "....#y#p#.......", //
+    "....#y##........", //
     "...##y##........", //
-    "..r#ybd####.....", //
-    "..r#ybd#ccc#r...", //
-    "..r#ybd#cpc#r...", //
-    "..r#ybd#ccc#r...", //
-    "..r#ybd####.r...", //
-    ".cr#ybd#....r...", //
-    "..r#ybd####.r...", //
-    "..r#ybd#ccc#r...", //
-    "..r#ybd#cpc#r...", //
-    "..r#ybd#ccc#r...", //
-    "..r#ybd####.r...", //
-    ".cr#yybd#...r...", //
-    "..r#yybd####.r..", //
-    "..r#yybd#ccc#r..", //
-    "..r#yybd#cpc#r..", //
-    "..r#yybd#ccc#r..", //
-    "..r#yybd####.r..", //
-    ".cr#yybd#....rw.", //
-    "..r#yybd####.r.w", //
-    "..r#yybd#ccc#r.w", //
-    "..r#yybd#cpc#r.w", //
-    "..r#yybd#ccc#r.w", //
-    "..r#yybd####.r.w", //
-    "..#yyybbd#....w.", //
+    "..r#ybd#........", //
+    "..r#ypd##.......", //
+    "..r#ybd#p#......", //
+    "..r#ypd##.r.....", //
+    "..r#ybd##.r.....", //
+    ".cr#ypd#p#r.....", //
+    "..r#ybd##.r.....", //
+    "..r#ybd##.r.....", //
+    "..r#ypd#p#r.....", //
+    "..r#ybd##.r.....", //
+    "..r#ypd##.r.....", //
+    ".cr#yypd#p#r....", //
+    "..r#yybd##.r....", //
+    "..r#yypd##.r....", //
+    "..r#yybd#p#r....", //
+    "..r#yybd##.r....", //
+    "..r#yybd##.r....", //
+    ".cr#yybd#p#r..w.", //
+    "..r#yybd##.r...w", //
+    "..r#yybd##.r...w", //
+    "..r#yybd#p#r...w", //
+    "..r#yybd##.r...w", //
+    "..r#yybd##.r...w", //
+    "..r#yybbd#....w.", //
+    "...#yybbd#......", //
+    "..#yyybbd#......", //
     ".#yyybbbbd#.....", //
-    "#yyyybbbbbd#....", //
-    "#yyyybbbbbd#....", //
-    "#hhhhhhhhhh#....", //
-    "#dhhhhhhhhd#....", //
-    ".##########.....", //
+    ".#hhhhhhhh#.....", //
+    ".#dhhhhhhd#.....", //
+    "..########......", //
 };
 
 void sopranoPixels(QPainter &p) {

@@ -46,6 +46,7 @@ ALWAYS = [
     "ContraClarinet", "BassClarinet", "ContraBassoon", "SopranoSaxPlayer", "TrumpetPlayer", "Harpsichord",
     "GrandPiano", "SpeakeronStand", "Man1", "Woman1", "Man2", "Zinfonia", "Tumbi", "Nagada", "Cello",
     "Timpani3", "Timpani4", "KickDrum", "Tom1", "Tom2", "FloorTom", "SnareDrum", "TamboraDomInicana",
+    "FenderAmp", "SopranoSax", "Woman2",
 ]
 
 
@@ -122,20 +123,22 @@ def table_rows(path):
     return list(csv.DictReader(lines, delimiter="\t"))
 
 
-def page_brief(template, folder):
+def page_brief(template, folder, count):
     """The blind readers' brief, its sheet paragraphs replaced by the single pages' own."""
     text = template.split("-->", 1)[1].lstrip("\n") if template.startswith("<!--") else template
     sheets = text.index("Look ONLY at the files in FOLDER")
     scale = text.index("The pictures are plan views")
     answers = text.index("For every numbered picture")
-    pages = ("Look ONLY at the files in FOLDER: 001.png ... 120.png. Each holds ONE picture, alone, enlarged to\n"
+    pages = (f"Look ONLY at the files in FOLDER: 001.png ... {count:03d}.png. Each holds ONE picture, alone, enlarged to\n"
              "twice its on-screen size (each pixel a 2x2 block), with no caption. Do not open, list or read any\n"
              "other file or folder on this machine (no source code, no tables, no other folders); do not search\n"
-             "the web. Do not try to find out which program they come from. Look at each page by itself.\n\n"
+             "the web. Do not try to find out which program they come from, and never fetch, install, run or read\n"
+             "any existing stage-plot program or its pictures. Look at each page by itself.\n\n"
              "The pictures are plan views (seen from above, audience at the bottom) drawn at real size: one foot\n"
              "is about 18 pixels at 1x (36 in these files), so you can judge sizes, as on a stage plot.\n\n")
     text = text[:sheets] + pages + text[answers:]
     text = text.replace("Look at each picture carefully at both sizes", "Look at each picture carefully")
+    text = text.replace("(1 to 120)", f"(1 to {count})").replace("all 120 lines", f"all {count} lines")
     return text.replace("FOLDER", folder)
 
 
@@ -189,7 +192,7 @@ def main():
         with open(os.path.join(here, "blind-brief.md"), encoding="utf-8") as f:
             template = f.read()
         with open(folder + ".brief.md", "w", encoding="utf-8") as out:
-            out.write(page_brief(template, args.brief.rstrip("/")))
+            out.write(page_brief(template, args.brief.rstrip("/"), len(sample)))
     print(f"reader_sample: {len(sample)} pages (seed {args.seed}) in {folder}, their key in {key_path}")
 
 
