@@ -11,7 +11,7 @@ void StageWindow::setStageSize(int w, int h) {
     // Grown for a floor, a picture or a list, the window still lies whole on the screen, and
     // once more when the window manager's frame follows the new size.
     frameFit->keepOnScreen();
-    frameFit->gaveSize();
+    frameFit->gaveSize(QSize(w + extraW, h + extraH).boundedTo(maximumSize()).expandedTo(minimumSize()));
     // The canvas follows the window through the layout; settle it now so that the next
     // step reads the new size.
     if (layout())
