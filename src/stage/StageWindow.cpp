@@ -461,6 +461,7 @@ void StageWindow::repaintDrawing() {
 }
 void StageWindow::showBackdrop(const Picture &backdrop) {
     stageCanvas->setBackdrop(backdrop);
+    keepFloorWhole();
     layOutShownGrid(*this);
 }
 
