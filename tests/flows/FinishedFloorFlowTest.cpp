@@ -184,3 +184,27 @@ TEST_F(FinishedFloorFlow, AListBandUnderTheDressedFloorGrowsTheStage) {
     settle();
     EXPECT_EQ(w.stageCanvas->size(), withoutBand) << "without the band the stage may be as small as before";
 }
+
+// The wings of a plot just read are hung once its window has its size, a moment after the read.
+// A user quicker than that, who lays a floor and lets the curtain down on it without wings, keeps
+// the floor as made: the wings the read asked for are not hung on the floor that came since.
+TEST_F(FinishedFloorFlow, TheWingsOfAPlotJustReadStayOffAFloorLaidSince) {
+    newPlot();
+    for (const char *command : {"CurtainBackdrop", "CurtainWings"})
+        ASSERT_TRUE(choose(QString::fromLatin1(command)));
+    const QString file = path(QStringLiteral("Winged.bnx"));
+    saveAs(dialogs, file);
+    newPlot();
+    open(dialogs, file);
+    ASSERT_TRUE(stage().plot.hasWings);
+    createFloor("28", "14");
+    ASSERT_TRUE(choose("CurtainBackdrop"));
+    ASSERT_FALSE(stage().plot.hasWings);
+    const Picture floorShown = stage().plot.floorShown();
+    ASSERT_FALSE(floorShown.isNull());
+
+    ASSERT_TRUE(QTest::qWaitFor([] { return stage().timers.wings->Mode() == 0; }, 5000));
+    settle();
+    EXPECT_FALSE(stage().plot.hasWings);
+    EXPECT_TRUE(stage().plot.floorShown().image() == floorShown.image()) << "no wings drawn on the floor";
+}
