@@ -79,11 +79,8 @@ void takeFloorOff() {
     // The palette's grid boxes follow the grid shown and printed; the palette itself goes.
     if (FloorPlacing::takeOff(view.plot, view))
         DrawingTools::hideToolbar();
-    // A large floor held the window at its size; without it the window may be made as small as
-    // its layout lets any plot's be.
-    QWidget &window = view.widget();
-    window.setMinimumSize(window.layout() ? window.layout()->totalMinimumSize()
-                                          : QSize(StageView::kDesignWidth, StageView::kDesignHeight));
+    // A large floor held the window at its size; without it (the backdrop gone) the window may
+    // be made as small as any plot's.
     view.showStageSize();
     const QSize canvas = view.canvasSize();
     view.repaintStage(QRect(0, 0, canvas.width(), std::max(0, canvas.height() - view.plot.bandHeight())));
@@ -96,7 +93,7 @@ void useGotFloor() {
         prefs.setScaleToStage(true);
         prefs.hide();
     }
-    FloorPlacing::useGot(view.plot, view, view.plot.bandHeight(), availableScreen());
+    FloorPlacing::useGot(view.plot, view, view.plot.bandHeight());
     stairsOnTheNewFloor(view);
     view.showStageSize();
 }

@@ -10,7 +10,6 @@
 #include "plot/instrument.h"
 
 #include <QPainter>
-#include <QWidget>
 #include <algorithm>
 #include <cstdlib>
 
@@ -100,26 +99,17 @@ QString import(Plot &plot, StageView &view, const Picture &image, std::int32_t s
         view.setStageSize(needW, needH);
     floor.setTransparent(1);
     plot.floor = floor;
+    // Placed, the floor holds the window at a size that shows it (the view keeps it whole).
     plot.floorTop = place(plot, view, plot.floor, band);
-    // A floor larger than the window's design holds the window at a size that shows it.
-    QWidget &window = view.widget();
-    const QSize shown = view.canvasSize();
-    if (plot.floor.width() > Plot::kDesignWidth)
-        window.setMinimumWidth(window.width() - shown.width() + plot.floor.width());
-    if (plot.floor.height() > Plot::kDesignHeight)
-        window.setMinimumHeight(window.height() - shown.height() + plot.floor.height() + band);
     return QString();
 }
 
-void useGot(Plot &plot, StageView &view, int band, QRect screen) {
+void useGot(Plot &plot, StageView &view, int band) {
     plot.gridPicture = Picture();
     plot.floor.setTransparent(1);
     plot.hasFloor = true;
     plot.gridLeft = toInt32(view.canvasSize().width() / 2.0 - plot.floor.width() / 2.0);
     plot.floorTop = place(plot, view, plot.floor, band);
-    QWidget &window = view.widget();
-    if (plot.floor.height() + band < screen.height())
-        window.setMinimumHeight(window.height() - view.canvasSize().height() + plot.floor.height() + band);
     view.repaintStage();
 }
 

@@ -35,6 +35,6 @@ QString import(Plot &plot, StageView &view, const Picture &image, std::int32_t s
                bool metric, int band, QRect screen);
 
 // The floor the library gave (Stage > Get) goes on the stage.
-void useGot(Plot &plot, StageView &view, int band, QRect screen);
+void useGot(Plot &plot, StageView &view, int band);
 
 } // namespace FloorPlacing

@@ -24,6 +24,15 @@ QPoint Plot::floorShownAt(QSize canvas, int bandHeight) const {
     return {left, top};
 }
 
+QSize Plot::leastCanvas(int bandHeight) const {
+    QSize least(kDesignWidth, kDesignHeight);
+    if (floor.isNull())
+        return least;
+    for (const Picture *shown : {&floor, &floorShown()})
+        least = least.expandedTo(QSize(shown->width(), shown->height() + bandHeight));
+    return least;
+}
+
 void Plot::startAfresh() {
     Plot fresh;
     fresh.items = std::move(items);

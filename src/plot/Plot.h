@@ -75,6 +75,9 @@ struct Plot {
     // Where the stage paints the floor as shown, on a canvas of `canvas` with an input-list band
     // `bandHeight` high: centred across, and at the top or centred in the height above the band.
     QPoint floorShownAt(QSize canvas, int bandHeight) const;
+    // The smallest stage that shows the floor in use whole, with its curtain, wings and legs,
+    // above an input-list band `bandHeight` high: never below the design size.
+    QSize leastCanvas(int bandHeight) const;
 
     // ---- Curtain, wings and legs ----
     bool hasCurtain = false;

@@ -42,8 +42,8 @@ void FrameFit::later() {
     });
 }
 
-void FrameFit::gaveSize() {
-    given_ = window_.size();
+void FrameFit::gaveSize(QSize asked) {
+    given_ = asked.isValid() ? asked : window_.size();
     // A window manager frames and places a new size a moment after it is asked for; a place it
     // gives meanwhile (the frame's top above the screen) is still the program's to put right.
     settling_ = QDeadlineTimer(kSettlingMs);
@@ -63,8 +63,14 @@ bool FrameFit::atGivenSize() const {
 }
 
 void FrameFit::resized() {
-    if (window_.size() == given_)
+    if (window_.size() == given_) {
         later();
+        return;
+    }
+    // Another size than the program gave: the user's (or the desktop's). Coming back to the
+    // size the program gave later on is the user's size too, not the program's: Undo and Redo
+    // leave it as it is.
+    given_ = QSize();
 }
 
 void FrameFit::moved() {

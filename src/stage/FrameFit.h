@@ -16,12 +16,14 @@ class FrameFit {
     void keepOnScreen();
     // The program gave the window its size (a plot read, a new stage size): fitted again once
     // the events of the moment are through, and again when the window system hands the size
-    // over later still.
-    void gaveSize();
+    // over later still. `asked` is the size the program asked for, when the window system may
+    // not have handed it over yet; by default the size the window has.
+    void gaveSize(QSize asked = QSize());
     // The window has a new size: fitted again when it is the size the program gave; a size the
-    // user gave is left alone.
+    // user gave is left alone, and from then on the window is at a size of the user's.
     void resized();
-    // The window is at the size the program gave it last: the user has not resized it since.
+    // The window is at the size the program gave it last, and the user has not resized it
+    // since (a user who resizes it back to that size has still resized it).
     bool atGivenSize() const;
     // The window moved: a frame that changed since the last fit is fitted again, and so is a
     // window that lies off the screen while the window manager is still placing a size the
@@ -35,7 +37,7 @@ class FrameFit {
 
     QWidget &window_;
     QMargins fitted_;         // the frame the window was last fitted with
-    QSize given_;             // the size the program gave last
+    QSize given_;             // the size the program gave last, until the user gives another
     QDeadlineTimer settling_; // until then the window manager may still be placing that size
     bool queued_ = false;
 };

@@ -260,8 +260,11 @@ void StageWindow::makeControls() {
     });
 
     // The wings of a plot just read, laid out once its window has its size: part of the reading,
-    // no edit.
+    // no edit. A user quicker than the timer may have taken them off or laid a floor (whose
+    // dressing is its own) since: only wings the plot still shows without a floor are hung.
     timers.wings = new Timer(this, 750, [this] {
+        if (!plot.hasWings || plot.hasFloor)
+            return;
         reportResize(false);
         Dressing::hangWings(plot, *this, plot.bandHeight());
         if (!plot.rightLegs.isNull())
@@ -461,6 +464,7 @@ void StageWindow::repaintDrawing() {
 }
 void StageWindow::showBackdrop(const Picture &backdrop) {
     stageCanvas->setBackdrop(backdrop);
+    keepFloorWhole();
     layOutShownGrid(*this);
 }
 

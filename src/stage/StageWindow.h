@@ -148,6 +148,9 @@ class StageWindow : public QMainWindow, public StageView {
     EditGestures editGestures();
     // Resizes the window so that the stage canvas becomes w x h.
     void setStageSize(int w, int h) override;
+    // The window's least size follows the floor in use with its dressing and the list band
+    // (growing the window when it is smaller): the floor is never out of sight.
+    void keepFloorWhole();
     // ---- end of stage dressing commands ----
 
     // The stage-size label for the floor in use or for the stage area.
@@ -197,7 +200,8 @@ class StageWindow : public QMainWindow, public StageView {
     std::unique_ptr<StageSizeLabel> sizeLabel;
     std::unique_ptr<FrameFit> frameFit;
 
-    bool in_paint = false; // draw_stage is running: nothing may ask for a repaint
+    bool in_paint = false;           // draw_stage is running: nothing may ask for a repaint
+    bool keepingFloorWhole_ = false; // keepFloorWhole is growing the window
 
     friend struct StageWindowTestAccess;
 

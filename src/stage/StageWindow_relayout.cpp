@@ -57,13 +57,13 @@ void StageWindow::layOutForBand() {
         sizeLabelControl->move(sizeLabelControl->x(), height - (plot.bandHeight() + 20));
         drawingLayer->resize(drawingLayer->width(), std::max(0, height - (plot.bandHeight() + 28)));
     } else {
-        if (!plot.floor.isNull() && plot.floor.height() < minimumHeight())
-            setMinimumHeight(std::max(plot.floor.height(), 576));
         drawingLayer->resize(drawingLayer->width(), height);
         sizeLabelControl->move(sizeLabelControl->x(), height - 22);
     }
     Relayout::wingsForBand(plot, *this, height, plot.bandHeight());
     layOutShownGrid(*this);
+    // A taller band needs a taller stage under the floor; without a band it may be smaller.
+    keepFloorWhole();
 }
 
 void StageWindow::hideSizeLabel() {
