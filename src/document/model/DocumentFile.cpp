@@ -490,17 +490,22 @@ QString changeInWords(const OpenedDocument &now, const OpenedDocument &played) {
     const StreamList before = streamsIn(now.volume);
     const StreamList after = streamsIn(played.volume);
     QStringList changed, added, removed;
-    for (const auto &[name, data] : after) {
+    // Plain names rather than structured bindings: clang 14, which builds the fuzzer, cannot
+    // capture a binding in a lambda.
+    for (const auto &stream : after) {
+        const QString &name = stream.first;
         const auto was =
             std::find_if(before.begin(), before.end(), [&](const auto &s) { return s.first == name; });
         if (was == before.end())
             added << QStringLiteral("\u201C%1\u201D").arg(name);
-        else if (was->second != data)
+        else if (was->second != stream.second)
             changed << QStringLiteral("\u201C%1\u201D").arg(name);
     }
-    for (const auto &[name, data] : before)
+    for (const auto &stream : before) {
+        const QString &name = stream.first;
         if (std::none_of(after.begin(), after.end(), [&](const auto &s) { return s.first == name; }))
             removed << QStringLiteral("\u201C%1\u201D").arg(name);
+    }
     QStringList parts;
     if (!changed.isEmpty())
         parts << QStringLiteral("change %1").arg(quotedList(changed));
