@@ -5,29 +5,10 @@
 
 #include "dialogs/PrefsWindow.h"
 
-#include <QPushButton>
 #include <QRadioButton>
 
 class FloorBandFlow : public FloorFlowFixture {
   protected:
-    // Stage > Create in the middle of the stage, `width` x `depth`, kept out of the library.
-    void createFloorInTheMiddle(const char *width, const char *depth) {
-        ASSERT_TRUE(choose("StageCreate"));
-        StageAlignSheet *align = shown<StageAlignSheet>();
-        ASSERT_NE(align, nullptr);
-        align->buttonmiddle->click();
-        align->acceptButton->click();
-        settle();
-        StageSizeSheet *size = shown<StageSizeSheet>();
-        ASSERT_NE(size, nullptr);
-        size->widthField->setText(QString::fromLatin1(width));
-        size->depthField->setText(QString::fromLatin1(depth));
-        size->acceptButton->click();
-        settle();
-        answerSaveSheet({});
-        ASSERT_FALSE(stage().plot.floor.isNull());
-    }
-
     // The floor's top-left corner as the stage shows it: the first pixel the backdrop paints.
     static QPoint floorOnStage() {
         const QImage b = stage().stageCanvas->Backdrop().image();
@@ -55,7 +36,7 @@ TEST_F(FloorBandFlow, AFloorInTheMiddleStaysInTheMiddleOfTheBandsNewHeight) {
         {"no list", "ButtonList"},
         {"ten lines", "button60"},
     };
-    createFloorInTheMiddle("30", "8");
+    createFloor("30", "8", {}, true); // in the middle
     const QPoint corner = floorOnStage();
     placeUpright(corner + QPoint(200, 60));
     ASSERT_EQ(Plot::current().items.size(), 1u);
