@@ -88,9 +88,10 @@ class StageView : public PlotScreen {
     virtual void widenWithoutReadout(int width) = 0;
     // Starts the timer that takes the splash screen down.
     virtual void startSplashTimer() = 0;
-    // The stage-size label and drawing layer laid out for the list band's height, and the
-    // wings drawn for it.
-    virtual void layOutForBand() = 0;
+    // The stage-size label and drawing layer laid out for the list band's height, the wings
+    // drawn for it, and a floor in the middle centred again for it (the band was `bandBefore`
+    // high), with what stands on it.
+    virtual void layOutForBand(int bandBefore) = 0;
     // The stage-size label: hidden, or put at the window's bottom (no list band under it).
     virtual void hideSizeLabel() = 0;
     virtual void placeSizeLabelAtBottom() = 0;

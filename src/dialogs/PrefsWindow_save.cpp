@@ -62,11 +62,12 @@ void PrefsWindow::acceptButton_Action() {
                           : button48->isChecked()  ? Layout{false, true, false}
                           : buttonsub->isChecked() ? Layout{false, false, true}
                                                    : Layout{false, false, false};
+    const int bandBefore = plot_.bandHeight();
     plot_.listOff = layout.listOff;
     plot_.listEightLines = layout.eightLines;
     plot_.listSubcolumns = layout.useSubcolumns;
     if (StageView *stage = StageView::existing())
-        stage->layOutForBand();
+        stage->layOutForBand(bandBefore);
     // 5. The stage-size label.
     StageView *w = StageView::existing();
     plot_.sizeLabelShown = CheckBoxShow->isChecked();

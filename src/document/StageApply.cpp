@@ -418,14 +418,15 @@ void StageApply::stageSize() {
     view_.do_usersize();
 }
 
-// A floor whose size the plot does not keep (its size was not shown when it was saved) has the
+// A floor whose size the plot does not keep (it keeps one only while "Show as" is ticked) has the
 // size its picture measures at the plot's scale, at which every floor is made, in the units in
-// force: the label shows the floor's size, as it does in the plot the floor was made in.
+// force: whole units with the fraction dropped, as an import gives a plan's depth and as a floor
+// made at whole units measures. The label then shows the size it showed when the plot was saved.
 void StageApply::floorSize() {
     if (!plot_.hasFloor || plot_.floor.isNull() || !plot_.floorSizeWidth.isEmpty())
         return;
-    plot_.floorSizeWidth = StageArea::unitsOfPixels(plot_.floor.width(), G.metric);
-    plot_.floorSizeDepth = StageArea::unitsOfPixels(plot_.floor.height(), G.metric);
+    plot_.floorSizeWidth = QString::number(StageArea::wholeUnits(plot_.floor.width(), G.metric));
+    plot_.floorSizeDepth = QString::number(StageArea::wholeUnits(plot_.floor.height(), G.metric));
     plot_.floorSizeMetric = G.metric;
 }
 

@@ -39,12 +39,6 @@ std::optional<bool> unitOfFloor(int widthPx, int heightPx, double width, double 
     return std::nullopt;
 }
 
-QString unitsOfPixels(int pixels, bool metric) {
-    const double tenths = std::round(double(pixels) * 10.0 / pixelsPerUnit(metric));
-    const auto whole = static_cast<long long>(tenths) / 10, tenth = static_cast<long long>(tenths) % 10;
-    return tenth == 0 ? QString::number(whole) : QStringLiteral("%1.%2").arg(whole).arg(tenth);
-}
-
 std::optional<std::int32_t> wholeSize(const QString &text) {
     bool ok = false;
     const double v = QString(text.trimmed()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);

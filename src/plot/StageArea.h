@@ -31,9 +31,6 @@ QString unitMark(bool metric);
 // foot and 73.25 a metre, their edges added): true for metres, false for feet, nothing when the
 // floor is not drawn to either scale (an imported plan).
 std::optional<bool> unitOfFloor(int widthPx, int heightPx, double width, double depth);
-// The length of `pixels` in feet or metres at the plot's scale, as a floor's size is given: to
-// a tenth of the unit, without a fraction when it is whole ("30", "24.5").
-QString unitsOfPixels(int pixels, bool metric);
 // A size as the plot keeps one to show: a whole number of units (a size given with decimals is
 // taken to the nearest whole number; a comma counts as the decimal point); nothing when the text
 // is empty, not a number, or not at least 1.

@@ -58,6 +58,15 @@ void StageSizeLabel::place() {
         label_->move(to);
 }
 
+// While a floor is in use the label gives the floor's size, whatever the window's: the size it
+// was made or given at, or, for a plot opened again, the size its picture measures.
+QString StageSizeLabel::floorSizeText() const {
+    const Plot &plot = plot_;
+    if (!plot.hasFloor || !ProgramHooks::running() || plot.floorSizeWidth.isEmpty())
+        return {};
+    return StageArea::labelText(plot.floorSizeWidth, plot.floorSizeDepth, plot.floorSizeMetric);
+}
+
 void StageSizeLabel::measure() {
     const Plot &plot = plot_;
     const int W = canvas_->width();
@@ -66,7 +75,9 @@ void StageSizeLabel::measure() {
     const long long wide = StageArea::wholeUnits(W, G.metric);
     const long long deep = StageArea::wholeUnits(H - B, G.metric);
     place();
-    if (plot.sizeLabelShown && !plot.showAs)
+    if (const QString floor = floorSizeText(); plot.sizeLabelShown && !floor.isEmpty())
+        label_->setText(floor);
+    else if (plot.sizeLabelShown && !plot.showAs)
         label_->setText(StageArea::labelText(QString::number(wide), QString::number(deep), G.metric));
     else if (plot.showAs)
         label_->setText(plot.userSizeText);
@@ -85,16 +96,13 @@ void StageSizeLabel::showStageSize() {
     const Plot &plot = plot_;
     if (!plot.sizeLabelShown)
         return;
-    const bool running = ProgramHooks::running();
     const int W = canvas_->width();
     const int H = canvas_->height();
-    QString text;
-    if (plot.hasFloor && running && !plot.floorSizeWidth.isEmpty())
-        text = StageArea::labelText(plot.floorSizeWidth, plot.floorSizeDepth, plot.floorSizeMetric);
-    else if (plot.showAs && running)
+    QString text = floorSizeText();
+    if (text.isEmpty() && plot.showAs && ProgramHooks::running())
         text = StageArea::labelText(QString::number(plot.shownWidth), QString::number(plot.shownDepth),
                                     G.metric);
-    else
+    else if (text.isEmpty())
         text = StageArea::labelText(QString::number(StageArea::wholeUnits(W, G.metric)),
                                     QString::number(StageArea::wholeUnits(H - plot_.bandHeight(), G.metric)),
                                     G.metric);

@@ -3,6 +3,8 @@
 // given with a floor, or the user's own text), just above the list band or, where it would cross
 // the floor's frame there, inside the floor clear of it. It shows only while the plot shows the
 // stage's size and it has a text: an empty label would be a white box over the stage.
+#include <QString>
+
 class Plot;
 class QLabel;
 class QWidget;
@@ -26,6 +28,9 @@ class StageSizeLabel {
     void placeAtBottom();
 
   private:
+    // The floor's size as the label gives it, or nothing without a floor or its size.
+    QString floorSizeText() const;
+
     const Plot &plot_;
     QWidget *canvas_ = nullptr;
     QLabel *label_ = nullptr;

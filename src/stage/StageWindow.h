@@ -94,7 +94,7 @@ class StageWindow : public QMainWindow, public StageView {
     void bringToFront() override;
     void showBackdrop(const Picture &backdrop) override;
     void startSplashTimer() override;
-    void layOutForBand() override;
+    void layOutForBand(int bandBefore) override;
     void hideSizeLabel() override;
     void placeSizeLabelAtBottom() override;
 

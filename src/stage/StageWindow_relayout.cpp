@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "library/FloorPlacing.h"
 #include "platform/Dispatch.h"
+#include "plot/LockRules.h"
 #include "plot/Relayout.h"
 #include "plot/StageArea.h"
 #include "stage/CurtainHandles.h"
@@ -50,9 +51,22 @@ void StageWindow::widenWithoutReadout(int width) {
     readoutSilenced = wasSquelched;
 }
 
-// The stage-size label and drawing layer for the list band's height (Preferences > Save).
-void StageWindow::layOutForBand() {
+// The stage-size label and drawing layer for the list band's height (Preferences > Save). A floor
+// in the middle of the stage area is centred again in its new depth, and the items and the
+// drawing on it go along, as in a resize: a plot opened again centres its floor for its band, so
+// the plot shows the same before a save and after the reopen.
+void StageWindow::layOutForBand(int bandBefore) {
     const int height = stageCanvas->height();
+    if (LockRules::floorHoldsItems(plot) && bandBefore != plot.bandHeight()) {
+        const bool stairsLocked = ProgramHooks::stairsFollowStage();
+        LockRules::moveWithFloor(plot,
+                                 plot.floorShownAt(stageCanvas->size(), plot.bandHeight()) -
+                                     plot.floorShownAt(stageCanvas->size(), bandBefore),
+                                 !stairsLocked);
+        Relayout::forCanvas(plot, *this, plot.bandHeight(), curtainHandles->setByHand(), stairsLocked);
+        placeCurtainHandles();
+        stageCanvas->update();
+    }
     if (!plot.listOff) {
         sizeLabelControl->move(sizeLabelControl->x(), height - (plot.bandHeight() + 20));
         drawingLayer->resize(drawingLayer->width(), std::max(0, height - (plot.bandHeight() + 28)));

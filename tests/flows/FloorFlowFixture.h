@@ -10,6 +10,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 class FloorFlowFixture : public FlowFixture {
   protected:
@@ -26,11 +27,14 @@ class FloorFlowFixture : public FlowFixture {
         settle();
     }
 
-    // Stage > Create, "Top Center", `width` x `depth`, kept in the library under `name` or not.
-    void createFloor(const char *width, const char *depth, const QString &name = {}) {
+    // Stage > Create, "Top Center" (or in the middle), `width` x `depth`, kept in the library
+    // under `name` or not.
+    void createFloor(const char *width, const char *depth, const QString &name = {}, bool inTheMiddle = false) {
         ASSERT_TRUE(choose("StageCreate"));
         StageAlignSheet *align = shown<StageAlignSheet>();
         ASSERT_NE(align, nullptr);
+        if (inTheMiddle)
+            align->buttonmiddle->click();
         align->acceptButton->click();
         settle();
         StageSizeSheet *size = shown<StageSizeSheet>();

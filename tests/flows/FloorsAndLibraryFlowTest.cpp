@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -606,7 +607,8 @@ TEST_F(FloorsAndLibraryFlow, StairsSetBeforeTheFloorStayWhereTheyWere) {
 }
 
 // A floor plot saved without its size shown, opened again and its size then shown: the label
-// says the floor's own size, as it does on the plot the floor was made in, not the stage's.
+// says the floor's own size, as it does on the plot the floor was made in, not the stage's. Such
+// a plot keeps no size of its floor: its picture gives it in whole units, the fraction dropped.
 TEST_F(FloorsAndLibraryFlow, AReopenedFloorIsLabelledWithItsOwnSize) {
     const struct Case {
         const char *what;
@@ -614,11 +616,13 @@ TEST_F(FloorsAndLibraryFlow, AReopenedFloorIsLabelledWithItsOwnSize) {
         bool curtain;
         const char *width, *depth;
         const char *label;
+        const char *reopened; // when not the label
     } cases[] = {
-        {"feet", false, false, "30", "20", "Stage area: 30' X 20'"},
-        {"feet, curtain down", false, true, "30", "20", "Stage area: 30' X 20'"},
-        {"half feet, shown in whole feet", false, false, "24.5", "12", "Stage area: 25' X 12'"},
-        {"metres", true, false, "9", "6", "Stage area: 9m. X 6m."},
+        {"feet", false, false, "30", "20", "Stage area: 30' X 20'", nullptr},
+        {"feet, curtain down", false, true, "30", "20", "Stage area: 30' X 20'", nullptr},
+        {"half feet, shown in whole feet", false, false, "24.5", "12", "Stage area: 25' X 12'",
+         "Stage area: 24' X 12'"},
+        {"metres", true, false, "9", "6", "Stage area: 9m. X 6m.", nullptr},
     };
     int n = 0;
     for (const Case &c : cases) {
@@ -644,6 +648,54 @@ TEST_F(FloorsAndLibraryFlow, AReopenedFloorIsLabelledWithItsOwnSize) {
         newPlot();
         open(dialogs, file);
         showSize();
+        EXPECT_EQ(stage().sizeLabelControl->text(), QString::fromLatin1(c.reopened ? c.reopened : c.label))
+            << "opened again";
+    }
+}
+
+// The stage's size shown (not "Show as"), then a floor made or imported: the label gives the
+// floor's size, and the plot saved and opened again gives the same, past the label's own timer
+// that measures the stage after a read. The plot keeps no size of its floor here: it is read off
+// the floor's picture, whole units with the fraction dropped, as the import gives its depth.
+TEST_F(FloorsAndLibraryFlow, AFloorsSizeShownOpensAgainAsItShowed) {
+    const QString plan = path(QStringLiteral("Plan.png"));
+    {
+        QImage img(360, 240, QImage::Format_RGB32); // 2 deep for 3 wide
+        img.fill(Qt::white);
+        QPainter p(&img);
+        p.setPen(QPen(Qt::black, 3));
+        p.drawRect(img.rect().adjusted(4, 4, -5, -5));
+        p.end();
+        ASSERT_TRUE(img.save(plan, "PNG"));
+    }
+    const struct Case {
+        const char *what;
+        const char *width, *depth; // a floor made at this size, or imported this wide
+        const char *label;
+    } cases[] = {
+        {"made taller than wide", "12", "18", "Stage area: 12' X 18'"},
+        {"made wider than deep", "30", "8", "Stage area: 30' X 8'"},
+        {"imported, a third of a foot deeper than whole", "32", nullptr, "Stage area: 32' X 21'"},
+        {"imported, two thirds of a foot deeper than whole", "22", nullptr, "Stage area: 22' X 14'"},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        newPlot();
+        showSize();
+        if (c.depth)
+            createFloor(c.width, c.depth);
+        else
+            importFloorFrom(plan, QString::fromLatin1(c.width));
+        ASSERT_FALSE(Plot::current().showAs);
+        EXPECT_EQ(stage().sizeLabelControl->text(), QString::fromLatin1(c.label)) << "the plot it was made in";
+        const QString file = path(QStringLiteral("Shown-%1.bnx").arg(n++));
+        saveAs(dialogs, file);
+        newPlot();
+        open(dialogs, file);
+        ASSERT_TRUE(QTest::qWaitFor([] { return stage().timers.sizeLabel->Mode() == 0; }, 5000));
+        settle();
         EXPECT_EQ(stage().sizeLabelControl->text(), QString::fromLatin1(c.label)) << "opened again";
+        EXPECT_TRUE(stage().sizeLabelControl->isVisible());
     }
 }
