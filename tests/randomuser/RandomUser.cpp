@@ -266,6 +266,12 @@ void RandomUser::checkStep(const Kind &kind, const StreamList &before, QSize siz
         return ok;
     };
     const StreamList now = bytesNow();
+    // Redo as a screen reader reads it, with no menu opened since the step: off once nothing is
+    // left to redo.
+    const MenuItem *redo = menuItem("EditRedo");
+    const bool redoReadsOn = redo && redo->action()->isEnabled();
+    if (!check(!redoReadsOn || enabled("EditRedo"), "Redo reads as enabled with nothing left to redo"))
+        return;
     // The newest plot of the history: the plot now while nothing is left to redo. A resize with
     // something to redo leaves it unknown (the window's size is part of what is saved).
     if (!enabled("EditRedo")) {

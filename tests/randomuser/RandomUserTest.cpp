@@ -20,6 +20,24 @@ const FixedWalk kFixedWalks[] = {
     {11, 60}, {12, 60}, {13, 60}, {14, 60}, {15, 60}, {16, 60}, {18, 60},
     // A floor's size on the label of a plot opened again; a floor in the middle for a new band.
     {1010, 60}, {1013, 60}, {1054, 60}, {1081, 60}, {1109, 60}, {1112, 60}, {1113, 60}, {1184, 60},
+    // Stairs set on the bare stage, then Stage > Create and the curtain, with a reopen between:
+    // the stairs keep the place they stood at on the floor.
+    {101, 60},
+    // A grid cell typed in a reopened plot, then File > New: the grid window goes with its plot
+    // and the new plot's page shows none of it.
+    {53, 60},
+    // Grid page 10 written on a screen that shows eight: refused, the stage keeps its width and
+    // no step is recorded.
+    {32, 60},
+    // Show Stage Size ticked after window resizes, then a reopen: the stage-area label stands
+    // where it stood, at the floor's front right.
+    {123, 60},
+    // Stage > Create, a reopen, then Show Stage Size ticked: the label gives the floor's own
+    // size, as the plot it was made in does.
+    {213, 60},
+    // A floor made in an opened plot whose curtain is hung, saved and opened again: the dressed
+    // floor shows as it was saved.
+    {281, 60},
 };
 
 int stepsGiven(int fallback) {
