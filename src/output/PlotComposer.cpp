@@ -171,12 +171,19 @@ bool PlotComposer::composeLayers(const Plot &plot, const PlotScene &scene, PlotT
             continue;
         bool done = true;
         switch (layer) {
-        case PlotLayer::Floor:
-            addPicture(t, layer, scene.backdrop, QRect(QPoint(0, 0), scene.backdrop.image().size()));
+        case PlotLayer::Floor: {
+            // The bottom layer, with nothing under it: drawn as its pixels are, however the step
+            // that composed it marked its white. A see-through backdrop would only lighten the
+            // outlines beside its white (the curtain's fringe), and a plot read from its file
+            // would then show them otherwise than the stage it was saved from.
+            Picture backdrop = scene.backdrop;
+            backdrop.setTransparent(0);
+            addPicture(t, layer, backdrop, QRect(QPoint(0, 0), backdrop.image().size()));
             if (const QRect edge = backEdgeInside(plot, scene.canvas); !edge.isEmpty())
                 t.add(layer, t.scaled(edge),
                       [to = t.scaled(edge)](QPainter &g) { g.fillRect(to, Qt::black); });
             break;
+        }
         case PlotLayer::Grid:
             composeGrid(plot, t);
             break;
