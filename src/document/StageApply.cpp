@@ -227,6 +227,9 @@ void StageApply::curtain() {
             view_.keepCurtainAsSet();
         if (!read_.has.stagePicture)
             plot_.curtainDepth = std::clamp(p.curtainTop, 0, canvasH);
+        // The curtain and its legs hang from its left end, as on the stage it was saved from;
+        // stored wings' edges below put them where they were drawn.
+        plot_.rightWingX = plot_.curtainLeftHandleX;
     }
     if (read_.has.thedata2 && read_.has.wingHeight && plot_.rightLegs.isNull() && read_.has.wingEdges) {
         Dressing::cutWings(plot_, storedSize(read_.wingHeight));
