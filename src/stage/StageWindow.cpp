@@ -240,8 +240,10 @@ void StageWindow::makeControls() {
 
     sizeLabelControl = sizeLabel->make(*stageCanvas);
 
+    // A plot just read lays its grid out once its window has its size; a grid taken away in the
+    // meantime (the floor removed, Show Grid cleared) stays away.
     timers.grid = new Timer(this, 250, [this] {
-        do_grid(toInt32(plot.gridStep));
+        layOutShownGrid(*this);
         if (!plot.hasFloor) {
             if (showSizeReadout)
                 showSizeReadout();
