@@ -160,6 +160,10 @@ void CurtainHandles::makeEnds(QWidget *stage, CanvasControl *&leftEnd, CanvasCon
 
 void CurtainHandles::place() {
     const Plot &plot = view_.plot;
+    // Adjust mode lasts only while the curtain hangs: a curtain taken down, or gone from a plot
+    // Undo puts back, takes the handles along.
+    if (adjusting_ && (!plot.hasCurtain || plot.curtain.isNull()))
+        leave();
     leftEnd_->control()->move(plot.curtainLeftHandleX, plot.curtainTop);
     rightEnd_->control()->move(plot.curtainRightHandleX, plot.curtainTop);
     depth_->control()->move(plot.depthHandleX, plot.curtainTop);
