@@ -262,10 +262,17 @@ void StageWindow::makeControls() {
     });
 
     // The wings of a plot just read, laid out once its window has its size: part of the reading,
-    // no edit.
+    // no edit. Wings without legs hang where the plot stored them, which need not be flush with
+    // the curtain's ends (an end dragged leaves them a little in): a plot saved at once after it
+    // opens and one saved a moment later are the same plot.
     timers.wings = new Timer(this, 750, [this] {
         reportResize(false);
+        const std::int32_t rightWingX = plot.rightWingX, leftWingX = plot.leftWingX;
         Dressing::hangWings(plot, *this, plot.bandHeight());
+        if (plot.rightLegs.isNull()) {
+            plot.rightWingX = rightWingX;
+            plot.leftWingX = leftWingX;
+        }
         if (!plot.rightLegs.isNull())
             Dressing::hangLegs(plot, *this, plot.bandHeight(), plot.legCount, true);
         stageCanvas->update();
