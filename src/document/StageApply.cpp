@@ -22,7 +22,7 @@
 namespace Doc {
 
 // A stored item completed: its picture (scaled to a stage floor like a newly placed item, unless
-// it was scaled when saved), its place and label; the view dictionary keeps its picture.
+// it was scaled when saved), its place and label.
 void completeStoredItem(const Plot &plot, const QString &name, const Picture &pic, std::int32_t x,
                         std::int32_t y, const InstrumentPtr &item) {
     if (!item)
@@ -38,8 +38,6 @@ void completeStoredItem(const Plot &plot, const QString &name, const Picture &pi
         shown = ItemPictures::scaledToStage(pic);
     }
     item->p = shown;
-    if (ViewDictionary *views = ViewDictionary::inUse())
-        views->set(key, shown);
     item->width = shown.width();
     item->height = shown.height();
     item->left = x;
@@ -175,6 +173,14 @@ void StageApply::windowAndItems() {
     for (const InstrumentPtr &item : p.items) {
         const bool wasScaled = item->scaled;
         completeStoredItem(plot_, item->label, item->p, item->left, item->top, item);
+        // The view dictionary keeps the item's picture under its key, the source of a resize or
+        // Default Size, unless the key is a catalogue item's: its view stays the catalogue's
+        // picture, so that those start from the picture they started from before the save, not
+        // from the picture as resized.
+        const QString key = labelKey(item->label);
+        if (ViewDictionary *views = ViewDictionary::inUse();
+            views && !(settings_.catalogueItem && settings_.catalogueItem(key)))
+            views->set(key, item->p);
         converted_ = converted_ || (item->scaled && !wasScaled);
         plot_.items.push_back(item);
     }
