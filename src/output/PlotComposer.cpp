@@ -255,10 +255,22 @@ void PlotComposer::composeDressing(const Plot &plot, const PlotScene &scene, Plo
         // see-through where the strip is.
         Picture art = t.isScreen() || !scene.curtainArt ? Picture() : scene.curtainArt();
         art.setTransparent(plot.curtain.Transparent());
-        if (!art.isNull() && art.height() == plot.curtain.height())
+        const QRect to = t.scaled(at);
+        if (!art.isNull() && art.height() == plot.curtain.height() && art.Transparent() == 1 &&
+            to.width() > 0 && to.height() > 0) {
+            // Stretched to the output's size before its white is cut out, as the stage's strip
+            // is: the fringe's edges come out as the stage shows them.
+            Picture fine(to.width(), to.height());
+            if (!fine.isNull()) {
+                Pen::stretchInto(fine, art, 0, 0, fine.width(), fine.height());
+                fine.setTransparent(1);
+            }
+            addPicture(t, layer, fine.isNull() ? art : fine, at);
+        } else if (!art.isNull() && art.height() == plot.curtain.height()) {
             addPicture(t, layer, art, at);
-        else
+        } else {
             addPicture(t, layer, plot.curtain, at);
+        }
         return;
     }
     if (!plot.rightLegs.isNull()) {
