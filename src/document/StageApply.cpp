@@ -7,6 +7,7 @@
 #include "platform/WindowPlacement.h"
 #include "plot/Curtain.h"
 #include "plot/Dressing.h"
+#include "plot/ItemLabels.h"
 #include "plot/ItemPictures.h"
 #include "plot/LockRules.h"
 #include "plot/Plot.h"
@@ -172,6 +173,11 @@ void StageApply::windowAndItems() {
     // The items read become the plot's.
     for (const InstrumentPtr &item : p.items) {
         const bool wasScaled = item->scaled;
+        // A save marks an item barred from resizing by its label (a note's) as barred: the item
+        // itself is barred only where its label does not bar it, as it was on the stage, so that
+        // a copy made of it after opening is the copy made of it before.
+        if (read_.has.rotator && ineligibleName(item->label))
+            item->ineligible = false;
         completeStoredItem(plot_, item->label, item->p, item->left, item->top, item);
         // The view dictionary keeps the item's picture under its key, the source of a resize or
         // Default Size, unless the key is a catalogue item's: its view stays the catalogue's

@@ -6,7 +6,6 @@
 #include "platform/PictureBlob.h"
 #include "platform/SharedWork.h"
 #include "plot/Curtain.h"
-#include "plot/ItemLabels.h"
 
 #include <QHash>
 #include <QSet>
@@ -353,10 +352,7 @@ class Parser {
             item->rotated = s.ReadBoolean();
             item->r_angle = s.ReadInt32();
             item->imported = s.ReadBoolean();
-            // The flag is stored for an item barred by its label too (a note's): the item's own
-            // flag is set only where the label does not bar it, as it was on the stage, so that
-            // a copy made of it after opening is the copy made before.
-            item->ineligible = s.ReadBoolean() && !ineligibleName(item->label);
+            item->ineligible = s.ReadBoolean();
             item->resized = s.ReadBoolean();
             item->riser = s.ReadBoolean();
             if (!s.EOF_())
