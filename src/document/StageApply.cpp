@@ -7,6 +7,7 @@
 #include "platform/WindowPlacement.h"
 #include "plot/Curtain.h"
 #include "plot/Dressing.h"
+#include "plot/ItemLabels.h"
 #include "plot/ItemPictures.h"
 #include "plot/LockRules.h"
 #include "plot/Plot.h"
@@ -22,7 +23,7 @@
 namespace Doc {
 
 // A stored item completed: its picture (scaled to a stage floor like a newly placed item, unless
-// it was scaled when saved), its place and label; the view dictionary keeps its picture.
+// it was scaled when saved), its place and label.
 void completeStoredItem(const Plot &plot, const QString &name, const Picture &pic, std::int32_t x,
                         std::int32_t y, const InstrumentPtr &item) {
     if (!item)
@@ -38,8 +39,6 @@ void completeStoredItem(const Plot &plot, const QString &name, const Picture &pi
         shown = ItemPictures::scaledToStage(pic);
     }
     item->p = shown;
-    if (ViewDictionary *views = ViewDictionary::inUse())
-        views->set(key, shown);
     item->width = shown.width();
     item->height = shown.height();
     item->left = x;
@@ -174,7 +173,20 @@ void StageApply::windowAndItems() {
     // The items read become the plot's.
     for (const InstrumentPtr &item : p.items) {
         const bool wasScaled = item->scaled;
+        // A save marks an item barred from resizing by its label (a note's) as barred: the item
+        // itself is barred only where its label does not bar it, as it was on the stage, so that
+        // a copy made of it after opening is the copy made of it before.
+        if (read_.has.rotator && ineligibleName(item->label))
+            item->ineligible = false;
         completeStoredItem(plot_, item->label, item->p, item->left, item->top, item);
+        // The view dictionary keeps the item's picture under its key, the source of a resize or
+        // Default Size, unless the key is a catalogue item's: its view stays the catalogue's
+        // picture, so that those start from the picture they started from before the save, not
+        // from the picture as resized.
+        const QString key = labelKey(item->label);
+        if (ViewDictionary *views = ViewDictionary::inUse();
+            views && !(settings_.catalogueItem && settings_.catalogueItem(key)))
+            views->set(key, item->p);
         converted_ = converted_ || (item->scaled && !wasScaled);
         plot_.items.push_back(item);
     }
@@ -227,6 +239,9 @@ void StageApply::curtain() {
             view_.keepCurtainAsSet();
         if (!read_.has.stagePicture)
             plot_.curtainDepth = std::clamp(p.curtainTop, 0, canvasH);
+        // The curtain and its legs hang from its left end, as on the stage it was saved from;
+        // stored wings' edges below put them where they were drawn.
+        plot_.rightWingX = plot_.curtainLeftHandleX;
     }
     if (read_.has.thedata2 && read_.has.wingHeight && plot_.rightLegs.isNull() && read_.has.wingEdges) {
         Dressing::cutWings(plot_, storedSize(read_.wingHeight));

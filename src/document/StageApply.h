@@ -29,6 +29,9 @@ struct ReadSettings {
     // The floor Stage > Create builds at a size in pixels: a dressed floor of a plot that kept no
     // bare floor beside it is that floor when it shows it wherever the dressing leaves it bare.
     std::function<Picture(QSize)> builtFloor;
+    // Whether a label key is one the catalogue's insert commands place an item under (its front
+    // view is then the catalogue's).
+    std::function<bool(const QString &key)> catalogueItem;
 };
 
 class StageApply {

@@ -85,6 +85,10 @@ QString import(Plot &plot, StageView &view, const Picture &image, std::int32_t s
     plot.floorSizeWidth = QString::number(stageWidth);
     plot.floorSizeDepth = QString::number(D);
     plot.floorSizeMetric = metric;
+    // The floor comes bare, as a built or a library floor does: a curtain left down would have
+    // no floor composed under it, and the plot would save no floor at all.
+    if (plot.hasCurtain)
+        Dressing::undress(plot, view);
     plot.hasFloor = true;
     Picture floor(Wp, Hp);
     {

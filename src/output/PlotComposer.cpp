@@ -171,12 +171,19 @@ bool PlotComposer::composeLayers(const Plot &plot, const PlotScene &scene, PlotT
             continue;
         bool done = true;
         switch (layer) {
-        case PlotLayer::Floor:
-            addPicture(t, layer, scene.backdrop, QRect(QPoint(0, 0), scene.backdrop.image().size()));
+        case PlotLayer::Floor: {
+            // The bottom layer, with nothing under it: drawn as its pixels are, however the step
+            // that composed it marked its white. A see-through backdrop would only lighten the
+            // outlines beside its white (the curtain's fringe), and a plot read from its file
+            // would then show them otherwise than the stage it was saved from.
+            Picture backdrop = scene.backdrop;
+            backdrop.setTransparent(0);
+            addPicture(t, layer, backdrop, QRect(QPoint(0, 0), backdrop.image().size()));
             if (const QRect edge = backEdgeInside(plot, scene.canvas); !edge.isEmpty())
                 t.add(layer, t.scaled(edge),
                       [to = t.scaled(edge)](QPainter &g) { g.fillRect(to, Qt::black); });
             break;
+        }
         case PlotLayer::Grid:
             composeGrid(plot, t);
             break;
@@ -248,10 +255,22 @@ void PlotComposer::composeDressing(const Plot &plot, const PlotScene &scene, Plo
         // see-through where the strip is.
         Picture art = t.isScreen() || !scene.curtainArt ? Picture() : scene.curtainArt();
         art.setTransparent(plot.curtain.Transparent());
-        if (!art.isNull() && art.height() == plot.curtain.height())
+        const QRect to = t.scaled(at);
+        if (!art.isNull() && art.height() == plot.curtain.height() && art.Transparent() == 1 &&
+            to.width() > 0 && to.height() > 0) {
+            // Stretched to the output's size before its white is cut out, as the stage's strip
+            // is: the fringe's edges come out as the stage shows them.
+            Picture fine(to.width(), to.height());
+            if (!fine.isNull()) {
+                Pen::stretchInto(fine, art, 0, 0, fine.width(), fine.height());
+                fine.setTransparent(1);
+            }
+            addPicture(t, layer, fine.isNull() ? art : fine, at);
+        } else if (!art.isNull() && art.height() == plot.curtain.height()) {
             addPicture(t, layer, art, at);
-        else
+        } else {
             addPicture(t, layer, plot.curtain, at);
+        }
         return;
     }
     if (!plot.rightLegs.isNull()) {

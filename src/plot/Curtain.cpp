@@ -23,6 +23,9 @@ Picture strip(int width) {
         return {};
     Picture band(std::max(1, width), source.height());
     Pen::stretchInto(band, source, 0, 0, band.width(), band.height());
+    // The fringe's gaps show what lies under the curtain (the grid over the stage), as they do
+    // in a plot read from its file: a curtain looks the same let down, adjusted and reopened.
+    band.setTransparent(1);
     return band;
 }
 

@@ -17,7 +17,7 @@ Picture picture();
 int height();
 
 // The whole curtain picture stretched onto a new strip `width` wide (at least one pixel)
-// and as high as the picture; null when the picture is missing.
+// and as high as the picture, white see-through; null when the picture is missing.
 Picture strip(int width);
 
 // The depth handle's left x: the handle `handle` pixels square centred over the curtain between

@@ -37,6 +37,10 @@ void Drawing::moveBy(QPoint by) {
         if (shape.kind == DrawnShape::Kind::Line || shape.kind == DrawnShape::Kind::Rectangle)
             shape.to += by;
     }
+    // An empty layer keeps no working values (a document keeps them only with its shapes, and
+    // one read without them starts afresh): they stay as a new layer has them.
+    if (!hasContent)
+        return;
     dragStart += by;
     if (lineEnd.x() > 0)
         lineEnd += by;

@@ -58,6 +58,7 @@ struct Drawing {
     void appendStored(const Drawing &stored);
     bool hasFills() const;
     // The whole layer moved on the stage (with a floor centred again): the shapes and the tools'
-    // last shapes go along; a line not yet begun keeps its mark.
+    // last shapes go along; a line not yet begun keeps its mark, and an empty layer's working
+    // values stay as a new layer's.
     void moveBy(QPoint by);
 };

@@ -11,6 +11,7 @@
 #include "document/StageApply.h"
 #include "document/model/DocumentFile.h"
 #include "library/StageFloors.h"
+#include "menus/InsertTable.h"
 #include "menus/MenuMarks.h"
 #include "platform/BinaryStream.h"
 #include "platform/BusyCursor.h"
@@ -20,6 +21,7 @@
 #include "platform/WriteReason.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
@@ -112,8 +114,15 @@ bool DocumentFiles::readfile(App &app) {
     Plot &plot = app.plot;
     if (read.has.converted)
         plot.converted = read.plot.converted;
-    Doc::StageApply apply(read, {app.L2S, app.FileName.isEmpty(), InputListHooks::hooks().writeList,
-                                 [](QSize size) { return StageFloors::build(size, [] {}); }});
+    Doc::StageApply apply(read,
+                          {app.L2S, app.FileName.isEmpty(), InputListHooks::hooks().writeList,
+                           [](QSize size) { return StageFloors::build(size, [] {}); },
+                           [](const QString &key) {
+                               const std::vector<InsertRow> &rows = insertRows();
+                               return std::any_of(rows.begin(), rows.end(), [&key](const InsertRow &row) {
+                                   return row.label.compare(key, Qt::CaseInsensitive) == 0;
+                               });
+                           }});
     {
         BusyCursor busy(&w.widget());
         apply.run();

@@ -160,6 +160,10 @@ void CurtainHandles::makeEnds(QWidget *stage, CanvasControl *&leftEnd, CanvasCon
 
 void CurtainHandles::place() {
     const Plot &plot = view_.plot;
+    // Adjust mode lasts only while the curtain hangs: a curtain taken down, or gone from a plot
+    // Undo puts back, takes the handles along.
+    if (adjusting_ && (!plot.hasCurtain || plot.curtain.isNull()))
+        leave();
     leftEnd_->control()->move(plot.curtainLeftHandleX, plot.curtainTop);
     rightEnd_->control()->move(plot.curtainRightHandleX, plot.curtainTop);
     depth_->control()->move(plot.depthHandleX, plot.curtainTop);
@@ -196,14 +200,12 @@ void CurtainHandles::adjust() {
             toInt32(double(w.canvasSize().height() - B) / 2.0 - plot.floorWithCurtain.height() / 2.0);
         w.repaintStage();
     }
-    // A curtain the user has set keeps its wings and its depth handle where they are: showing
-    // the handles is no edit of the plot.
-    if (!setByHand_) {
-        plot.rightWingX = plot.curtainLeftHandleX;
-        plot.leftWingX = plot.curtain.width() + plot.rightWingX - 32;
+    // Showing the handles is no edit of the plot: the wings stay where the plot hangs them (the
+    // steps that move the curtain's ends hang them there), and only the depth handle of a
+    // curtain the user has not set is centred over it.
+    if (!setByHand_)
         plot.depthHandleX =
             toInt32(plot.curtainLeftHandleX + (plot.curtain.width() / 2.0 - Plot::kCurtainHandle / 2.0));
-    }
     place();
     for (const auto *handle : {&depth_, &leftEnd_, &rightEnd_})
         (*handle)->control()->show();

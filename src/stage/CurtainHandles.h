@@ -40,7 +40,7 @@ class CurtainHandles {
     // Made where the window's controls have them: the depth's first, the ends' later.
     CanvasControl *makeDepth(QWidget *stage);
     void makeEnds(QWidget *stage, CanvasControl *&leftEnd, CanvasControl *&rightEnd);
-    // Put where the plot has them.
+    // Put where the plot has them; adjust mode ends when the plot has no curtain.
     void place();
     // Curtain adjust mode begins: the handles show, over a stage grown to leave the curtain
     // room above a composed floor. Without a curtain there is nothing to adjust.

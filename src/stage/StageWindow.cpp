@@ -240,8 +240,10 @@ void StageWindow::makeControls() {
 
     sizeLabelControl = sizeLabel->make(*stageCanvas);
 
+    // A plot just read lays its grid out once its window has its size; a grid taken away in the
+    // meantime (the floor removed, Show Grid cleared) stays away.
     timers.grid = new Timer(this, 250, [this] {
-        do_grid(toInt32(plot.gridStep));
+        layOutShownGrid(*this);
         if (!plot.hasFloor) {
             if (showSizeReadout)
                 showSizeReadout();
@@ -262,11 +264,19 @@ void StageWindow::makeControls() {
     // The wings of a plot just read, laid out once its window has its size: part of the reading,
     // no edit. A user quicker than the timer may have taken them off or laid a floor (whose
     // dressing is its own) since: only wings the plot still shows without a floor are hung.
+    // Wings without legs hang where the plot stored them, which need not be flush with the
+    // curtain's ends (an end dragged leaves them a little in): a plot saved at once after it
+    // opens and one saved a moment later are the same plot.
     timers.wings = new Timer(this, 750, [this] {
         if (!plot.hasWings || plot.hasFloor)
             return;
         reportResize(false);
+        const std::int32_t rightWingX = plot.rightWingX, leftWingX = plot.leftWingX;
         Dressing::hangWings(plot, *this, plot.bandHeight());
+        if (plot.rightLegs.isNull()) {
+            plot.rightWingX = rightWingX;
+            plot.leftWingX = leftWingX;
+        }
         if (!plot.rightLegs.isNull())
             Dressing::hangLegs(plot, *this, plot.bandHeight(), plot.legCount, true);
         stageCanvas->update();

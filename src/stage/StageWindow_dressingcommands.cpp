@@ -42,10 +42,8 @@ bool toggleLoadIn() {
 void StageWindow::bindDressingCommands() {
     using CommandDispatch::bindWindow;
     bindWindow(QStringLiteral("CurtainBackdrop"), [this] {
+        // Taken down, the curtain takes adjust mode's handles along (as the dressing shows).
         Dressing::toggleCurtain(plot, *this, plot.bandHeight());
-        // Adjust is offered only while the curtain hangs: taken down, it takes the handles along.
-        if (!plot.hasCurtain && curtainHandles->adjusting())
-            curtainHandles->leave();
         return true;
     });
     bindWindow(QStringLiteral("CurtainWings"), [this] {

@@ -137,6 +137,15 @@ class FlowTest : public ProgramFixture {
                     return QPoint(item->left + x, item->top + y);
         return QPoint(item->left, item->top);
     }
+    // The item's resize grip dragged by (dx, dy) in two moves, as a hand drags it.
+    void dragGrip(const InstrumentPtr &it, int dx, int dy) {
+        const QPoint grip(it->left + it->width - 5, it->top + it->height - 5);
+        press(grip);
+        mouse(w->stageCanvas, QEvent::MouseMove, grip + QPoint(dx / 2, dy / 2));
+        mouse(w->stageCanvas, QEvent::MouseMove, grip + QPoint(dx, dy));
+        release(grip + QPoint(dx, dy));
+        settle();
+    }
     // Presses on `from`, moves past the drag distance and drops at `to` on the canvas.
     void dragItem(QPoint from, QPoint to, Qt::KeyboardModifiers m = {}) {
         ItemDrag::setRunner([this, to](QDrag &d) { w->stageCanvas->DropObject(d.mimeData(), w->stageCanvas, {}, to.x(), to.y()); });

@@ -512,12 +512,7 @@ QString RandomUser::resizeByGrip() {
     select(it);
     if (!choose("EditResize") || !it->toresize)
         return QStringLiteral("Resize refused for ") + it->label;
-    const QPoint grip(it->left + it->width - 5, it->top + it->height - 5);
-    press(grip);
-    mouse(w->stageCanvas, QEvent::MouseMove, grip + QPoint(dx / 2, dy / 2));
-    mouse(w->stageCanvas, QEvent::MouseMove, grip + QPoint(dx, dy));
-    release(grip + QPoint(dx, dy));
-    settle();
+    dragGrip(it, dx, dy);
     return QStringLiteral("resize %1 by its grip by %2,%3").arg(it->label).arg(dx).arg(dy);
 }
 

@@ -17,7 +17,10 @@ struct FixedWalk {
 };
 const FixedWalk kFixedWalks[] = {
     {1, 60},  {2, 60},  {3, 60},  {4, 60},  {7, 60},  {8, 60},  {9, 60},  {10, 60},
-    {11, 60}, {12, 60}, {13, 60}, {14, 60}, {15, 60}, {16, 60}, {18, 60},
+    {11, 60}, {12, 60}, {13, 60}, {14, 60}, {15, 60}, {16, 60}, {18, 60}, {19, 60},
+    // The curtain, its wings and handles, the drawing layer and resized items as they were
+    // before a reopen.
+    {1135, 60}, {1154, 60}, {1161, 60},
     // A floor's size on the label of a plot opened again; a floor in the middle for a new band.
     {1010, 60}, {1013, 60}, {1054, 60}, {1081, 60}, {1109, 60}, {1112, 60}, {1113, 60}, {1184, 60},
     // Stairs set on the bare stage, then Stage > Create and the curtain, with a reopen between:

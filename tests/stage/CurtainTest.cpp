@@ -23,11 +23,13 @@ TEST_F(CurtainTest, AdjustPlacesTheHandlesAndDoesNothingWithoutACurtain) {
 
     lowerCurtain(100, 500);
     w.plot.curtainTop = 40; // the curtain hung lower
+    w.plot.leftWingX = 570; // where wings hung flush with its right end stand
     TA::do_adjust(w);
     EXPECT_TRUE(TA::adjust(w));
     EXPECT_EQ(w.curtainDepthHandle->x(), 337);
+    // Showing the handles is no edit: the wings stay where they hang.
     EXPECT_EQ(w.plot.rightWingX, 100);
-    EXPECT_EQ(w.plot.leftWingX, 568);
+    EXPECT_EQ(w.plot.leftWingX, 570);
     EXPECT_EQ(w.curtainLeftHandle->y(), 40);
     EXPECT_EQ(w.curtainRightHandle->y(), 40);
     EXPECT_FALSE(w.curtainDepthHandle->isHidden());
