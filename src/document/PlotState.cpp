@@ -236,12 +236,19 @@ void markSaved() {
         s.saved = s.seen.all;
     } else {
         // What came before the save is recorded first (a command settles before it runs). What
-        // the save itself laid out, the band of the list it keeps, belongs to the save and is
-        // no step: the plot as saved is where the next step starts, and the first Undo after
-        // it takes back the user's last action.
+        // the save itself laid out, the band of the list it keeps (the stage widened for it),
+        // is no step of its own: it goes with the user's last action, so that the first Undo
+        // after the save takes that action back and Redo gives back the plot as saved. With no
+        // such step to go with (one undone since), it is a step of its own.
         settle();
         if (!s.settling) {
-            seenNow(see(*w), *w);
+            Seen now = see(*w);
+            if (s.seen.plot && (now.all != s.seen.all || !sameText(now.written, s.seen.written)) &&
+                !history().extendLastStep(now.plot))
+                history().pushChange(s.seen.plot, now.plot, false);
+            seenNow(std::move(now), *w);
+            s.seen.pushes = history().pushes();
+            s.seen.moves = history().moves();
             s.saved = s.seen.all;
         } else {
             s.saved = digest();

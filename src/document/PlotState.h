@@ -29,6 +29,8 @@ struct StageHistory {
     std::function<bool(const PlotSnapshot &, const PlotSnapshot &)> sameItems;
     // The plot before and after go with the last step recorded; false when there is none.
     std::function<bool(SharedSnapshot before, SharedSnapshot after)> attachToLastStep;
+    // The last step recorded ends at `after` now; false when there is none that can.
+    std::function<bool(SharedSnapshot after)> extendLastStep;
     // A step of its own from `before` to `after` (`textOnly`: only the list's text changed).
     std::function<void(SharedSnapshot before, SharedSnapshot after, bool textOnly)> pushChange;
     // The history's place of the plot as saved.

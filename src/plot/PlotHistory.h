@@ -20,6 +20,15 @@ class PlotStep : public QUndoCommand {
     void attachPlot(SharedSnapshot before, SharedSnapshot after) {
         plot_.emplace(std::move(before), std::move(after));
     }
+    // What the plot became since the action without a step of its own (the band a Save wrote
+    // for the list typed) goes with the action: Redo gives back `after`. False when the step
+    // keeps no plot to give back.
+    virtual bool extendTo(SharedSnapshot after) {
+        if (!plot_)
+            return false;
+        plot_->second = std::move(after);
+        return true;
+    }
 
   protected:
     PlotStep() = default;
@@ -61,6 +70,12 @@ class PlotChange : public PlotStep {
     void redo() override;
     int id() const override { return textOnly_ ? 1 : -1; }
     bool mergeWith(const QUndoCommand *other) override;
+    // The action now changed more than the list's text: typing after it is a step of its own.
+    bool extendTo(SharedSnapshot after) override {
+        after_ = std::move(after);
+        textOnly_ = false;
+        return true;
+    }
 
   private:
     SharedSnapshot before_, after_;

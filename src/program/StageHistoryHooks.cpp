@@ -26,6 +26,10 @@ void connectStageHistory() {
             last->attachPlot(std::move(before), std::move(after));
         return last != nullptr;
     };
+    h.extendLastStep = [](SharedSnapshot after) {
+        PlotStep *last = history().lastStep();
+        return last && last->extendTo(std::move(after));
+    };
     h.pushChange = [](SharedSnapshot before, SharedSnapshot after, bool textOnly) {
         history().pushChange(std::move(before), std::move(after), textOnly);
     };

@@ -136,6 +136,56 @@ TEST_F(ListUndoFlow, TheBandASaveWritesIsNoStepOfItsOwn) {
     EXPECT_TRUE(w->isWindowModified());
 }
 
+// Lines numbered to 45 into the free-text list and not written, then `last`, then File > Save
+// As: the Save writes the list onto the band and the stage widens to 900 for its fifth column.
+// Edit > Undo takes back the user's last action, and Redo gives back the very plot as saved,
+// the wider stage and the written band with it, so that it is clean again.
+TEST_F(ListUndoFlow, RedoAfterASaveThatWroteTheListGivesBackThePlotAsSaved) {
+    const struct {
+        const char *last;
+        std::function<void()> act;
+    } cases[] = {
+        {"the typing", [] {}},
+        {"an item placed",
+         [this] {
+             ASSERT_NE(placeText(QStringLiteral("Drums"), {300, 150}), nullptr);
+         }},
+        {"an item placed and undone",
+         [this] {
+             ASSERT_NE(placeText(QStringLiteral("Drums"), {300, 150}), nullptr);
+             ASSERT_TRUE(undo());
+         }},
+    };
+    int at = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.last);
+        if (at > 0) {
+            ASSERT_TRUE(choose("FileNew"));
+            w = &StageWindow::instance();
+            settle();
+        }
+        w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); // a screen wide enough for five columns
+        InputListWindow &list = listWindow();
+        if (!list.numberToBox->isChecked())
+            clickWidget(list.numberToBox);
+        list.countToField->setText(QStringLiteral("45"));
+        clickWidget(list.buttonGo);
+        c.act();
+        ASSERT_EQ(w->stageCanvas->width(), 720);
+        saveAs(QStringLiteral("Widened%1.bnx").arg(++at));
+        ASSERT_EQ(w->stageCanvas->width(), 900);
+        ASSERT_FALSE(PlotState::changed());
+
+        ASSERT_TRUE(undo());
+        EXPECT_TRUE(PlotState::changed());
+        ASSERT_TRUE(redo());
+        EXPECT_EQ(w->stageCanvas->width(), 900);
+        EXPECT_EQ(Plot::current().listWritten, Plot::current().listText);
+        EXPECT_FALSE(PlotState::changed()) << "Redo gives back another plot than the one saved";
+        EXPECT_FALSE(w->isWindowModified());
+    }
+}
+
 // ---- Where the input list meets New, Save, a refused page and Undo ----
 
 class ListSeamsFlow : public ListUndoFlow {

@@ -41,6 +41,9 @@ const FixedWalk kFixedWalks[] = {
     // A floor made in an opened plot whose curtain is hung, saved and opened again: the dressed
     // floor shows as it was saved.
     {281, 60},
+    // Free text typed and not written, then File > Save: Undo then Redo give back the plot as
+    // saved, band and width.
+    {2091, 60},
 };
 
 int stepsGiven(int fallback) {
