@@ -132,10 +132,18 @@ class ScreenReader : public FlowFixture {
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     }
+    // On a busy machine a window shown just before (a palette) may be activated only after the
+    // stage was brought forward, taking the keys with it: the stage is brought forward again until
+    // it keeps them, as a user clicks it again.
     static void stageInFront() {
-        inFront(&stage());
-        stage().stageCanvas->setFocus(Qt::TabFocusReason);
-        settle();
+        QTest::qWaitFor(
+            [] {
+                inFront(&stage());
+                stage().stageCanvas->setFocus(Qt::TabFocusReason);
+                settle();
+                return QApplication::focusWidget() == stage().stageCanvas;
+            },
+            3000);
         ASSERT_EQ(QApplication::focusWidget(), stage().stageCanvas);
     }
     // The events of that type heard since the last clear.
