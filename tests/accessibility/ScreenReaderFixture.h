@@ -136,7 +136,7 @@ class ScreenReader : public FlowFixture {
     // stage was brought forward, taking the keys with it: the stage is brought forward again until
     // it keeps them, as a user clicks it again.
     static void stageInFront() {
-        QTest::qWaitFor(
+        const bool kept = QTest::qWaitFor(
             [] {
                 inFront(&stage());
                 stage().stageCanvas->setFocus(Qt::TabFocusReason);
@@ -144,6 +144,7 @@ class ScreenReader : public FlowFixture {
                 return QApplication::focusWidget() == stage().stageCanvas;
             },
             3000);
+        ASSERT_TRUE(kept);
         ASSERT_EQ(QApplication::focusWidget(), stage().stageCanvas);
     }
     // The events of that type heard since the last clear.
