@@ -126,8 +126,8 @@ int main(int argc, char **argv) {
         }
         if (args.size() == 2 && args[0] == QLatin1String("oldmark")) {
             const QByteArray mark("1.0");
-            return ::setxattr(QFile::encodeName(args[1]).constData(), "user.bandlayouter.whole", mark.constData(),
-                              size_t(mark.size()), 0) == 0
+            return ::setxattr(QFile::encodeName(args[1]).constData(), "user.bandlayouter.whole",
+                              mark.constData(), size_t(mark.size()), 0) == 0
                        ? 0
                        : 1;
         }
@@ -135,7 +135,9 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));
         return 1;
     }
-    std::fprintf(stderr, "usage: stopped_saves_tool make PATH ITEMS | state PATH... | next PATH [FROM] | journal PATH | "
-                         "oldmark PATH\n");
+    std::fprintf(
+        stderr,
+        "usage: stopped_saves_tool make PATH ITEMS | state PATH... | next PATH [FROM] | journal PATH | "
+        "oldmark PATH\n");
     return 2;
 }

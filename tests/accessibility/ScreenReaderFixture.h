@@ -72,7 +72,8 @@ inline void listen(QAccessibleEvent *e) {
         window = static_cast<QWidget *>(e->object())->window();
     }
     heard().push_back({e->type(), iface ? iface->text(QAccessible::Name) : QString(),
-                       iface ? iface->role() : QAccessible::NoRole, e->object(), spoken, activation, active, window});
+                       iface ? iface->role() : QAccessible::NoRole, e->object(), spoken, activation, active,
+                       window});
 }
 
 inline QAccessibleInterface *reader(QObject *o) {

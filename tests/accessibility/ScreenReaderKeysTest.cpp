@@ -9,9 +9,9 @@
 #include "dialogs/RotateDialog.h"
 #include "dialogs/StageAlignSheet.h"
 #include "dialogs/StageSizeSheet.h"
+#include "document/PlotState.h"
 #include "palettes/TextPalette.h"
 #include "palettes/TextPaletteEntry.h"
-#include "document/PlotState.h"
 #include "platform/Announce.h"
 #include "plot/Plot.h"
 
@@ -35,7 +35,8 @@ TEST_F(ScreenReader, TheStageHasTheKeysAfterEveryWindowThatGoes) {
         {"About box closed with Escape",
          [](ScriptedDialogs &) {
              ASSERT_TRUE(choose("AppleAbout"));
-             ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == AboutBox::existing(); }, 5000));
+             ASSERT_TRUE(
+                 QTest::qWaitFor([] { return QApplication::activeWindow() == AboutBox::existing(); }, 5000));
              press(Qt::Key_Escape);
          }},
         {"File > New",
@@ -110,7 +111,8 @@ TEST_F(ScreenReader, RotateSaysItsAngleAndOkLeavesTheItemSelectedWithTheKeys) {
     ASSERT_TRUE(choose("EditRotate"));
     RotateDialog *dialog = RotateDialog::existing();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([dialog] { return QApplication::focusWidget() == dialog->angleSlider; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([dialog] { return QApplication::focusWidget() == dialog->angleSlider; }, 5000));
     QAccessibleInterface *slider = reader(dialog->angleSlider);
     EXPECT_EQ(slider->role(), QAccessible::Slider);
     EXPECT_EQ(slider->text(QAccessible::Name), QStringLiteral("Rotation angle"));
@@ -151,7 +153,8 @@ TEST_F(ScreenReader, RotateSaysItsAngleAndOkLeavesTheItemSelectedWithTheKeys) {
     QAccessibleInterface *item = reader(stage().stageCanvas)->focusChild();
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item, itemChildren().front());
-    EXPECT_TRUE(item->text(QAccessible::Description).endsWith(QLatin1String("turned 40 degrees counterclockwise")));
+    EXPECT_TRUE(
+        item->text(QAccessible::Description).endsWith(QLatin1String("turned 40 degrees counterclockwise")));
     if (listening()) {
         EXPECT_EQ(lastFocus(), item->text(QAccessible::Name));
     }
@@ -167,15 +170,18 @@ TEST_F(ScreenReader, TheTextPalettesOkLeavesTheKeysOnTheStage) {
     ASSERT_TRUE(choose("windowText"));
     TextPalette *palette = TextPalette::existing();
     ASSERT_NE(palette, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([palette] { return QApplication::focusWidget() == palette->textplace1; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([palette] { return QApplication::focusWidget() == palette->textplace1; }, 5000));
     QTest::keyClicks(palette->textplace1, QStringLiteral("Drum riser here"));
     heard().clear();
     palette->acceptButton->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Space, QStringLiteral(" "));
     ASSERT_EQ(G.armed, Armed::Text);
-    EXPECT_EQ(Announce::last(), QStringLiteral("Text ready to place: click the stage, or press Return on it"));
+    EXPECT_EQ(Announce::last(),
+              QStringLiteral("Text ready to place: click the stage, or press Return on it"));
     expectStageHasTheKeys(before);
-    EXPECT_TRUE(reader(stage().stageCanvas)->text(QAccessible::Name).startsWith(QLatin1String("Stage, placing ")));
+    EXPECT_TRUE(
+        reader(stage().stageCanvas)->text(QAccessible::Name).startsWith(QLatin1String("Stage, placing ")));
     press(Qt::Key_Return, QStringLiteral("\r"));
     ASSERT_EQ(Plot::current().items.size(), 1u);
     EXPECT_TRUE(Plot::current().items.front()->note);

@@ -18,9 +18,15 @@ TEST_F(ScreenReader, TheRiserDialogIsWalkedByItsChoices) {
     const struct {
         QRadioButton *button;
         const char *name;
-    } options[] = {{d->button90, "90 degrees"},  {d->button60, "60 degrees"},  {d->button30, "30 degrees"},
-                   {d->buttoncenter, "0 degrees"}, {d->button_30, "-30 degrees"}, {d->button_60, "-60 degrees"},
-                   {d->button_90, "-90 degrees"}, {d->button6, "6"},            {d->button8, "8"}};
+    } options[] = {{d->button90, "90 degrees"},
+                   {d->button60, "60 degrees"},
+                   {d->button30, "30 degrees"},
+                   {d->buttoncenter, "0 degrees"},
+                   {d->button_30, "-30 degrees"},
+                   {d->button_60, "-60 degrees"},
+                   {d->button_90, "-90 degrees"},
+                   {d->button6, "6"},
+                   {d->button8, "8"}};
     for (const auto &o : options)
         EXPECT_EQ(reader(o.button)->text(QAccessible::Name), QLatin1String(o.name));
     ASSERT_TRUE(d->buttoncenter->isChecked());
@@ -39,8 +45,11 @@ TEST_F(ScreenReader, TheRiserDialogIsWalkedByItsChoices) {
     const struct {
         int key;
         QRadioButton *to;
-    } arrows[] = {{Qt::Key_Right, d->button_30}, {Qt::Key_Right, d->button_60}, {Qt::Key_Left, d->button_30},
-                  {Qt::Key_Left, d->buttoncenter}, {Qt::Key_Left, d->button30}};
+    } arrows[] = {{Qt::Key_Right, d->button_30},
+                  {Qt::Key_Right, d->button_60},
+                  {Qt::Key_Left, d->button_30},
+                  {Qt::Key_Left, d->buttoncenter},
+                  {Qt::Key_Left, d->button30}};
     for (const auto &a : arrows) {
         SCOPED_TRACE(reader(a.to)->text(QAccessible::Name).toStdString());
         press(a.key);
@@ -112,8 +121,10 @@ TEST_F(ScreenReader, ARisersSizeIsReadWithoutItsLabel) {
         ASSERT_EQ(Plot::current().items.size(), std::size_t(++placed));
         const InstrumentPtr riser = Plot::current().items.front(); // a riser goes under everything
         ASSERT_TRUE(riser->riser);
-        EXPECT_TRUE(riser->label.startsWith(QLatin1String("riser8ft. X 4ft. X 16in."))) << riser->label.toStdString();
+        EXPECT_TRUE(riser->label.startsWith(QLatin1String("riser8ft. X 4ft. X 16in.")))
+            << riser->label.toStdString();
         QAccessibleInterface *item = itemChildren().front();
-        EXPECT_EQ(item->text(QAccessible::Description), QStringLiteral("not selected, ") + QLatin1String(c.size));
+        EXPECT_EQ(item->text(QAccessible::Description),
+                  QStringLiteral("not selected, ") + QLatin1String(c.size));
     }
 }

@@ -18,10 +18,10 @@
 #include "menus/MenuBar.h"
 #include "palettes/DrawingPalette.h"
 #include "palettes/TextPalette.h"
-#include "plot/EditHistory.h"
 #include "palettes/TextPaletteEntry.h"
 #include "platform/Announce.h"
 #include "platform/CanvasControl.h"
+#include "plot/EditHistory.h"
 #include "plot/Plot.h"
 #include "stage/StageAccessible.h"
 

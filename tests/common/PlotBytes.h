@@ -35,7 +35,8 @@ inline void pixelsOf(BinaryStream &s, const Picture &picture) {
 
 // What Save would write of `plot` now, its pictures as their pixels.
 inline StreamList of(const Plot &plot) {
-    return Doc::writeStreams(plot, plot.nameOnStage, Plot::current().bandHeight(), {pixelsOf, Doc::writeListText});
+    return Doc::writeStreams(plot, plot.nameOnStage, Plot::current().bandHeight(),
+                             {pixelsOf, Doc::writeListText});
 }
 
 // The names of the streams that differ between two plots, with where each first differs.
@@ -44,16 +45,17 @@ inline std::string differing(const StreamList &a, const StreamList &b) {
     for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i)
         if (i >= a.size() || i >= b.size() || a[i] != b[i]) {
             out += (i < a.size() ? a[i].first : b[i].first).toStdString() +
-                   (i < a.size() && i < b.size() && a[i].first != b[i].first ? "/" + b[i].first.toStdString() : "") +
+                   (i < a.size() && i < b.size() && a[i].first != b[i].first ? "/" + b[i].first.toStdString()
+                                                                             : "") +
                    " ";
             if (i < a.size() && i < b.size()) {
                 const QByteArray &x = a[i].second, &y = b[i].second;
                 qsizetype at = 0;
                 while (at < x.size() && at < y.size() && x[at] == y[at])
                     ++at;
-                out += "(sizes " + std::to_string(x.size()) + "/" + std::to_string(y.size()) + ", from byte " +
-                       std::to_string(at) + ": " + x.mid(at, 12).toHex().toStdString() + " / " +
-                       y.mid(at, 12).toHex().toStdString() + ") ";
+                out += "(sizes " + std::to_string(x.size()) + "/" + std::to_string(y.size()) +
+                       ", from byte " + std::to_string(at) + ": " + x.mid(at, 12).toHex().toStdString() +
+                       " / " + y.mid(at, 12).toHex().toStdString() + ") ";
             }
         }
     return out;

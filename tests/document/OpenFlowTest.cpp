@@ -9,10 +9,10 @@
 #include "platform/VirtualVolume.h"
 #include "plot/Plot.h"
 
-#include <QGuiApplication>
-#include <QPainter>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 #include <csignal>
@@ -50,10 +50,11 @@ TEST_F(DocumentFlow, StoredWindowSizeIsKeptOnTheScreen) {
         const QRect frame = sw->frameGeometry();
         EXPECT_GE(sw->stageCanvas->width(), StageWindow::kDesignWidth);
         EXPECT_GE(sw->stageCanvas->height(), StageWindow::kDesignHeight);
-        EXPECT_LE(frame.width(), std::max(avail.width(), frame.width() - sw->stageCanvas->width() + StageWindow::kDesignWidth))
+        EXPECT_LE(frame.width(), std::max(avail.width(), frame.width() - sw->stageCanvas->width() +
+                                                             StageWindow::kDesignWidth))
             << c.width << "x" << c.height;
-        EXPECT_LE(frame.height(),
-                  std::max(avail.height(), frame.height() - sw->stageCanvas->height() + StageWindow::kDesignHeight))
+        EXPECT_LE(frame.height(), std::max(avail.height(), frame.height() - sw->stageCanvas->height() +
+                                                               StageWindow::kDesignHeight))
             << c.width << "x" << c.height;
         if (frame.width() <= avail.width()) {
             EXPECT_GE(frame.left(), avail.left());
@@ -84,8 +85,9 @@ TEST_F(DocumentFlow, AnInputListBeyondTheLimitIsRefusedOnOpenAndOnSave) {
         ScriptedDialogs dialogs;
         dialogs.openFiles = {file};
         choose("FileOpen");
-        EXPECT_EQ(dialogs.shown, QStringList{"\u201CLong.bnx\u201D cannot be opened: its input list is longer than "
-                                             "16 MB, more than a plot may hold."});
+        EXPECT_EQ(dialogs.shown,
+                  QStringList{"\u201CLong.bnx\u201D cannot be opened: its input list is longer than "
+                              "16 MB, more than a plot may hold."});
         EXPECT_EQ(StageWindow::existing(), w);
         EXPECT_EQ(w->plot.nameOnStage, QStringLiteral("Mine"));
         EXPECT_EQ(Plot::current().items.size(), 1u);
@@ -96,13 +98,13 @@ TEST_F(DocumentFlow, AnInputListBeyondTheLimitIsRefusedOnOpenAndOnSave) {
     ScriptedDialogs dialogs;
     dialogs.saveFiles = {target};
     choose("FileSaveAs");
-    EXPECT_EQ(dialogs.shown, QStringList{"\u201CMine.bnx\u201D could not be saved: its input list is longer than "
-                                         "16 MB, more than a plot may hold."});
+    EXPECT_EQ(dialogs.shown,
+              QStringList{"\u201CMine.bnx\u201D could not be saved: its input list is longer than "
+                          "16 MB, more than a plot may hold."});
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_TRUE(PlotState::changed());
     Plot::current().listText.clear();
 }
-
 
 // A floor plot's curtain as its file stores it comes back through File > Open and Save As as
 // it was, wider than the window has room for now included, with its wings too: the floor's
@@ -170,11 +172,13 @@ TEST_F(DocumentFlow, APipeOrAHugeFileIsRefusedAtOnceFromTheCommandLineAndFileOpe
     w->plot.nameOnStage = QStringLiteral("Mine");
     for (const QString &file : {pipe, huge}) {
         for (const Way way : {Way::CommandLine, Way::FileOpen}) {
-            SCOPED_TRACE(file.toStdString() + (way == Way::FileOpen ? " through File > Open" : " on the command line"));
+            SCOPED_TRACE(file.toStdString() +
+                         (way == Way::FileOpen ? " through File > Open" : " on the command line"));
             ScriptedDialogs dialogs;
             openThe(way, file, dialogs);
-            EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("\u201C%1\u201D is not a Bandlayouter document.")
-                                                     .arg(QFileInfo(file).fileName())});
+            EXPECT_EQ(dialogs.shown,
+                      QStringList{QStringLiteral("\u201C%1\u201D is not a Bandlayouter document.")
+                                      .arg(QFileInfo(file).fileName())});
             EXPECT_EQ(StageWindow::existing(), w);
             EXPECT_EQ(w->plot.nameOnStage, QStringLiteral("Mine"));
             EXPECT_EQ(Plot::current().items.size(), 1u);
@@ -215,7 +219,8 @@ TEST_F(DocumentFlow, APlotOpenedKeepsChangedTrueThroughEditsUndoSaveAndPicturesC
     // Item 5, selected as a user does (Shift and a click on its ink), then reversed.
     const InstrumentPtr item = Plot::current().items[5];
     const Picture asRead = item->p;
-    QTest::mouseClick(sw->stageCanvas, Qt::LeftButton, Qt::ShiftModifier, QPoint(item->left + 4, item->top + 4));
+    QTest::mouseClick(sw->stageCanvas, Qt::LeftButton, Qt::ShiftModifier,
+                      QPoint(item->left + 4, item->top + 4));
     QApplication::processEvents();
     ASSERT_TRUE(item->selected);
     choose("EditReverse");
@@ -333,9 +338,10 @@ TEST_F(DocumentFlow, AStoppedSaveOfALinkedPlotIsPutBackInOneStepThroughItsOtherN
     after.items.resize(1);
     stoppedSaveOf(plot, streamsOf(after));
     const QByteArray stopped = readAll(plot);
-    const QString said = QStringLiteral("\u201CH.bnx\u201D holds only part of a plot: a save of it stopped before it "
-                                        "was complete. The complete plot is kept as \u201C%1/.bandlayouter-saved-")
-                             .arg(QFileInfo(dir.path()).absoluteFilePath());
+    const QString said =
+        QStringLiteral("\u201CH.bnx\u201D holds only part of a plot: a save of it stopped before it "
+                       "was complete. The complete plot is kept as \u201C%1/.bandlayouter-saved-")
+            .arg(QFileInfo(dir.path()).absoluteFilePath());
     {
         ScriptedDialogs dialogs;
         dialogs.openFiles = {other};
@@ -343,7 +349,8 @@ TEST_F(DocumentFlow, AStoppedSaveOfALinkedPlotIsPutBackInOneStepThroughItsOtherN
         choose("FileOpen");
         ASSERT_EQ(dialogs.shown.size(), 1) << dialogs.shown.join('|').toStdString();
         EXPECT_TRUE(dialogs.shown[0].startsWith(said)) << dialogs.shown[0].toStdString();
-        EXPECT_EQ(dialogs.details[0], QStringLiteral("Put the complete plot back as \u201CH.bnx\u201D and open it?"));
+        EXPECT_EQ(dialogs.details[0],
+                  QStringLiteral("Put the complete plot back as \u201CH.bnx\u201D and open it?"));
         EXPECT_EQ(readAll(plot), stopped);
     }
     ScriptedDialogs dialogs;
@@ -405,7 +412,8 @@ TEST_F(DocumentFlow, OpeningNeverPlaysAJournalAndOffersOnlyTheOneThatMakesAWhole
         ScriptedDialogs dialogs;
         openThe(way, plot, dialogs);
         ASSERT_EQ(dialogs.shown, QStringList{QStringLiteral("\u201CP.bnx\u201D was opened as it is.")});
-        EXPECT_TRUE(dialogs.details[0].contains(QStringLiteral("\u201CP.bnx-journal\u201D beside it, which is no part of this plot")))
+        EXPECT_TRUE(dialogs.details[0].contains(
+            QStringLiteral("\u201CP.bnx-journal\u201D beside it, which is no part of this plot")))
             << dialogs.details[0].toStdString();
         EXPECT_EQ(Plot::current().items.size(), std::size_t(3 * many));
         EXPECT_EQ(readAll(plot), bytes);

@@ -16,20 +16,22 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <functional>
+#include <grp.h>
+#include <gtest/gtest.h>
 #include <optional>
 #include <sqlite3.h>
-#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
-#include <gtest/gtest.h>
 
 using namespace DocTest;
 
 namespace {
 
-QString corpus(const char *name) { return QStringLiteral(BL_TEST_DATA_DIR "/document/") + QLatin1String(name); }
+QString corpus(const char *name) {
+    return QStringLiteral(BL_TEST_DATA_DIR "/document/") + QLatin1String(name);
+}
 
 QByteArray fileBytes(const QString &path) {
     QFile f(path);
@@ -39,8 +41,9 @@ QByteArray fileBytes(const QString &path) {
 } // namespace
 
 TEST(DocumentFile, RefusesWhatIsNotAReadableDocumentNamingTheFile) {
-    const char *refused[] = {"not_a_document.bnx", "empty_file.bnx", "foreign_sqlite.bnx", "preferences_store.bnx",
-                             "no_thedata.bnx", "missing_file.bnx", "negative_lengths.bnx"};
+    const char *refused[] = {"not_a_document.bnx",    "empty_file.bnx", "foreign_sqlite.bnx",
+                             "preferences_store.bnx", "no_thedata.bnx", "missing_file.bnx",
+                             "negative_lengths.bnx"};
     for (const char *name : refused) {
         try {
             Doc::openDocument(corpus(name));
@@ -70,8 +73,9 @@ TEST(DocumentFile, DamagedDocumentsOpenPartlyAndSayWhichStreams) {
         Doc::openDocument(corpus("oversized_png.bnx"));
         ADD_FAILURE() << "oversized_png.bnx was opened";
     } catch (const Doc::DocumentError &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("\u201Coversized_png.bnx\u201D cannot be opened: its pictures would "
-                                              "take more than 67,108,864 pixels, more than a plot may hold."));
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("\u201Coversized_png.bnx\u201D cannot be opened: its pictures would "
+                                 "take more than 67,108,864 pixels, more than a plot may hold."));
     }
     const Doc::OpenedDocument png = Doc::openDocument(corpus("corrupt_png.bnx"));
     ASSERT_EQ(png.read.plot.items.size(), 1u);
@@ -87,8 +91,9 @@ TEST(DocumentFile, NewDocumentRoundTripsAndResavingLeavesNoStaleBytes) {
     {
         Doc::saveAsNew(path, streamsOf(plot));
         const VirtualVolume v = VirtualVolume::load(path, VirtualVolume::Kind::Document);
-        EXPECT_EQ(v.names().join(' '), QStringLiteral("theversion belated thedata is_note rotator thelock thedata1 "
-                                                      "thedata2 gridfile show th_list thestage listheight"));
+        EXPECT_EQ(v.names().join(' '),
+                  QStringLiteral("theversion belated thedata is_note rotator thelock thedata1 "
+                                 "thedata2 gridfile show th_list thestage listheight"));
     }
     Doc::OpenedDocument doc = Doc::openDocument(path);
     expectSamePlot(plot, doc.read.plot);
@@ -144,8 +149,10 @@ TEST(DocumentFile, ExtensionsAndSuggestedNames) {
         bool saved;
         const char *file, *plot, *expected;
     };
-    const Case cases[] = {{false, "x.bnx", "", "Untitled.bnx"},  {false, "", "  Gig ", "Gig .bnx"},
-                          {true, " Plan.kvq", "Gig", "Plan.kvq"}, {true, "", "  Gig", "Gig"},
+    const Case cases[] = {{false, "x.bnx", "", "Untitled.bnx"},
+                          {false, "", "  Gig ", "Gig .bnx"},
+                          {true, " Plan.kvq", "Gig", "Plan.kvq"},
+                          {true, "", "  Gig", "Gig"},
                           {true, "", "", ""}};
     for (const Case &c : cases)
         EXPECT_EQ(Doc::suggestedFileName(c.saved, QString::fromUtf8(c.file), QString::fromUtf8(c.plot)),
@@ -194,7 +201,8 @@ TEST(DocumentFile, ThedataWithoutItsHeadIsRefused) {
                              {QStringLiteral("thedata"), full.left(size)}});
         const QString error = errorOpening(path);
         if (size < 19) {
-            EXPECT_EQ(error, QStringLiteral("\u201Cshort%1.bnx\u201D is damaged and cannot be read.").arg(size));
+            EXPECT_EQ(error,
+                      QStringLiteral("\u201Cshort%1.bnx\u201D is damaged and cannot be read.").arg(size));
         } else {
             EXPECT_TRUE(error.isEmpty()) << size << error.toStdString();
         }
@@ -233,9 +241,10 @@ TEST(DocumentFile, PicturesBeyondThePixelBudgetAreRefused) {
         writeDocument(path, {{QStringLiteral("thedata"), thedata}});
         const QString error = errorOpening(path);
         if (c.refused) {
-            EXPECT_EQ(error, QStringLiteral("\u201C%1.bnx\u201D cannot be opened: its pictures would take more than "
-                                            "67,108,864 pixels, more than a plot may hold.")
-                                 .arg(QString::fromUtf8(c.what)));
+            EXPECT_EQ(error,
+                      QStringLiteral("\u201C%1.bnx\u201D cannot be opened: its pictures would take more than "
+                                     "67,108,864 pixels, more than a plot may hold.")
+                          .arg(QString::fromUtf8(c.what)));
         } else {
             EXPECT_TRUE(error.isEmpty()) << c.what << ": " << error.toStdString();
         }
@@ -261,10 +270,10 @@ TEST(DocumentFile, SavesOfAnyLegalNameLeaveOnlyTheTarget) {
     };
     QDir(dir.path()).mkdir(QStringLiteral("taken.bnx"));
     const Case failures[] = {
-        {"missing folder", dir.filePath(QStringLiteral("missing/plot.bnx")), -1, Doc::DocumentError::Kind::Create,
-         "\u201Cplot.bnx\u201D could not be created: "},
-        {"a folder in the way", dir.filePath(QStringLiteral("taken.bnx")), -1, Doc::DocumentError::Kind::Create,
-         "\u201Ctaken.bnx\u201D could not be replaced: "},
+        {"missing folder", dir.filePath(QStringLiteral("missing/plot.bnx")), -1,
+         Doc::DocumentError::Kind::Create, "\u201Cplot.bnx\u201D could not be created: "},
+        {"a folder in the way", dir.filePath(QStringLiteral("taken.bnx")), -1,
+         Doc::DocumentError::Kind::Create, "\u201Ctaken.bnx\u201D could not be replaced: "},
         {"writing fails", dir.filePath(QStringLiteral("plot.bnx")), 3, Doc::DocumentError::Kind::Write,
          "\u201Cplot.bnx\u201D could not be saved: "},
     };
@@ -302,7 +311,8 @@ TEST(DocumentFile, AFailedSaveOverAPlotNamesTheFileAndWhy) {
         VirtualVolume::failAfterForTesting(3);
         const QString said = message();
         VirtualVolume::failAfterForTesting(-1);
-        EXPECT_TRUE(said.startsWith(QStringLiteral("\u201Cplot.bnx\u201D could not be saved: "))) << said.toStdString();
+        EXPECT_TRUE(said.startsWith(QStringLiteral("\u201Cplot.bnx\u201D could not be saved: ")))
+            << said.toStdString();
     }
     // a plot the user may read but not change, the superuser too: its mode bits say so
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser));
@@ -327,10 +337,11 @@ TEST(DocumentFile, SavingSweepsStaleTemporaryFilesOfEarlierRuns) {
     };
     const QString gone = QStringLiteral("999999999"); // no process has this id
     const QString self = QString::number(QCoreApplication::applicationPid());
-    const QStringList stale{".bandlayouter-saving-" + gone + "-0.bnx", ".bandlayouter-saving-" + gone + "-0.bnx-journal",
+    const QStringList stale{".bandlayouter-saving-" + gone + "-0.bnx",
+                            ".bandlayouter-saving-" + gone + "-0.bnx-journal",
                             ".bandlayouter-saving-" + self + "-3.bnx"};
-    const QStringList kept{".bandlayouter-saving-1-0.bnx",             // its process still runs
-                           ".bandlayouter-saving-" + gone + "-1.bnx",  // written since this run began
+    const QStringList kept{".bandlayouter-saving-1-0.bnx",            // its process still runs
+                           ".bandlayouter-saving-" + gone + "-1.bnx", // written since this run began
                            ".bandlayouter-saving-x-0.bnx", ".other.bnx", "notes.txt"};
     for (int round = 0; round < 2; ++round) {
         for (const QString &name : stale)
@@ -364,15 +375,17 @@ TEST(DocumentFile, AnInputListBeyondTheLimitIsRefusedNamingIt) {
     } cases[] = {
         {"at the limit", Doc::kMaxListBytes, Doc::kMaxListBytes, ""},
         {"one byte beyond", Doc::kMaxListBytes + 1, Doc::kMaxListBytes + 1,
-         "\u201Cone byte beyond.bnx\u201D cannot be opened: its input list is longer than 16 MB, more than a plot "
+         "\u201Cone byte beyond.bnx\u201D cannot be opened: its input list is longer than 16 MB, more than a "
+         "plot "
          "may hold."},
         {"a length beyond the bytes there", Doc::kMaxListBytes + 1, 10,
          "\u201Ca length beyond the bytes there.bnx\u201D is damaged and cannot be read."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const QByteArray thedata = int32(720) + int32(576) + bytes({0, 0}) + int32(-1) + int32(int(c.stated)) +
-                                   QByteArray(c.stored, 'x') + pstring("Gig") + bytes({0});
+        const QByteArray thedata = int32(720) + int32(576) + bytes({0, 0}) + int32(-1) +
+                                   int32(int(c.stated)) + QByteArray(c.stored, 'x') + pstring("Gig") +
+                                   bytes({0});
         const QString path = dir.filePath(QString::fromUtf8(c.what) + QStringLiteral(".bnx"));
         writeDocument(path, {{QStringLiteral("thedata"), thedata}});
         EXPECT_EQ(errorOpening(path), QString::fromUtf8(c.error));
@@ -558,11 +571,13 @@ TEST(DocumentFile, APipeADeviceAndAHugeFileAreRefusedBeforeTheyAreRead) {
     sparseFile(huge, fileBytes(plot), threeGigabytes);
     for (const QString &path : {pipe, device, zeros}) {
         SCOPED_TRACE(path.toStdString());
-        EXPECT_EQ(refusal(path),
-                  QStringLiteral("\u201C%1\u201D is not a Bandlayouter document.").arg(QFileInfo(path).fileName()));
+        EXPECT_EQ(
+            refusal(path),
+            QStringLiteral("\u201C%1\u201D is not a Bandlayouter document.").arg(QFileInfo(path).fileName()));
     }
-    EXPECT_EQ(refusal(huge), QStringLiteral("\u201Chuge.bnx\u201D cannot be opened: the file is larger than 272 MB "
-                                            "(285,212,672 bytes), more than a plot may hold."));
+    EXPECT_EQ(refusal(huge),
+              QStringLiteral("\u201Chuge.bnx\u201D cannot be opened: the file is larger than 272 MB "
+                             "(285,212,672 bytes), more than a plot may hold."));
     EXPECT_EQ(Doc::kMaxDocumentBytes, 285212672);
     EXPECT_EQ(QFileInfo(huge).size(), threeGigabytes) << "the file was left as it was";
     EXPECT_NO_THROW(Doc::openDocument(plot));
@@ -632,17 +647,19 @@ int opened(const QString &path, QString *copy = nullptr) {
         return int(Doc::openDocument(path).read.plot.items.size());
     } catch (const Doc::DocumentError &e) {
         if (e.completeCopy().isEmpty() && e.message().contains(QStringLiteral("holds only part of a plot")) &&
-            e.message().endsWith(QStringLiteral("cannot be told to be this plot's own copy, so it is not put back "
-                                                "here: open it itself to see what it holds.")))
+            e.message().endsWith(
+                QStringLiteral("cannot be told to be this plot's own copy, so it is not put back "
+                               "here: open it itself to see what it holds.")))
             return -3;
         if (e.completeCopy().isEmpty()) {
             ADD_FAILURE() << e.message().toStdString();
             return -2;
         }
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("\u201C%1\u201D holds only part of a plot: a save of it "
-                                                          "stopped before it was complete. The complete plot is kept "
-                                                          "as \u201C")
-                                               .arg(QFileInfo(path).fileName())))
+        EXPECT_TRUE(
+            e.message().startsWith(QStringLiteral("\u201C%1\u201D holds only part of a plot: a save of it "
+                                                  "stopped before it was complete. The complete plot is kept "
+                                                  "as \u201C")
+                                       .arg(QFileInfo(path).fileName())))
             << e.message().toStdString();
         if (copy)
             *copy = e.completeCopy();
@@ -702,9 +719,11 @@ TEST(DocumentFile, ASaveInPlaceKilledAtAnyWriteLeavesEveryNameAndCopyWhole) {
         QString kept;
         const int throughOther = opened(other, &kept);
         const QByteArray copied = fileBytes(copy);
-        EXPECT_EQ(opened(copy), throughOther == -1 ? -3 : throughOther) << "a copy of the file reads as its names do";
+        EXPECT_EQ(opened(copy), throughOther == -1 ? -3 : throughOther)
+            << "a copy of the file reads as its names do";
         EXPECT_EQ(opened(plot), throughOther);
-        EXPECT_TRUE(throughOther == oldItems || throughOther == newItems || throughOther == -1) << throughOther;
+        EXPECT_TRUE(throughOther == oldItems || throughOther == newItems || throughOther == -1)
+            << throughOther;
         if (throughOther == -1) {
             ++stopped;
             EXPECT_EQ(QFileInfo(kept).absolutePath(), QDir(dir.path()).absolutePath());
@@ -802,7 +821,8 @@ TEST(DocumentFile, OpeningNeverWritesAndALeftJournalIsOfferedOrLeftSayingSo) {
              anotherPlotsJournal(plot);
          },
          Outcome::LeftSayingSo, "which is no part of this plot"},
-        {"garbage", [&](const QString &plot, const QString &) {
+        {"garbage",
+         [&](const QString &plot, const QString &) {
              QByteArray garbage;
              for (int i = 0; i < 9000; ++i)
                  garbage += char((i * 7919) % 251);
@@ -933,7 +953,8 @@ TEST(DocumentFile, AStoppedSaveWhoseCopyIsGoneSaysWhereItWas) {
         FAIL() << "opened";
     } catch (const Doc::DocumentError &e) {
         EXPECT_TRUE(e.completeCopy().isEmpty());
-        EXPECT_TRUE(e.message().endsWith(QStringLiteral(".bnx\u201D, which is no longer there."))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().endsWith(QStringLiteral(".bnx\u201D, which is no longer there.")))
+            << e.message().toStdString();
     }
 }
 
@@ -974,7 +995,9 @@ void craftNote(const QString &file, const QByteArray &folder, const QString &cop
 QString keptNameFor(const QString &file) {
     struct stat st {};
     EXPECT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
-    return QStringLiteral(".bandlayouter-saved-%1-%2.bnx").arg(qulonglong(st.st_dev)).arg(qulonglong(st.st_ino));
+    return QStringLiteral(".bandlayouter-saved-%1-%2.bnx")
+        .arg(qulonglong(st.st_dev))
+        .arg(qulonglong(st.st_ino));
 }
 
 } // namespace
@@ -1020,7 +1043,8 @@ TEST(DocumentFile, AStoppedSaveMovedOrCopiedWithItsFolderIsPutBackFromBesideIt) 
         }
         EXPECT_EQ(opened(moved + QStringLiteral("/H.bnx")), newItems);
         const QRegularExpression ours(QStringLiteral("^(?!\\.bandlayouter-saving-)"));
-        EXPECT_EQ(filesIn(moved).filter(ours), (QStringList{"H.bnx", "P.bnx"})) << "the copy went once put back";
+        EXPECT_EQ(filesIn(moved).filter(ours), (QStringList{"H.bnx", "P.bnx"}))
+            << "the copy went once put back";
     }
 }
 
@@ -1056,7 +1080,8 @@ TEST(DocumentFile, ACraftedNoteReachesNoOtherPlotNorFolder) {
         {"a folder that climbs out of the plot's",
          [&] {
              Doc::saveAsNew(elsewhere + '/' + keptNameFor(plot), streamsOf(other));
-             craftNote(plot, QFile::encodeName(plots + QStringLiteral("/sub/../../elsewhere")), keptNameFor(plot));
+             craftNote(plot, QFile::encodeName(plots + QStringLiteral("/sub/../../elsewhere")),
+                       keptNameFor(plot));
          }},
         {"a folder that holds no name of the plot",
          [&] {
@@ -1191,7 +1216,8 @@ TEST(DocumentFile, TheSuperuserSavesAWritablePlotOfAnotherOwner) {
         Doc::saveAsNew(plot, streamsOf(fullPlot()));
         ADD_FAILURE() << "saved";
     } catch (const Doc::DocumentError &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("\u201Ctheirs.bnx\u201D could not be saved: the file is read-only."));
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("\u201Ctheirs.bnx\u201D could not be saved: the file is read-only."));
     }
 }
 
@@ -1208,10 +1234,11 @@ TEST(DocumentFile, AWritablePlotInAFolderThatTakesNoNewFileIsRefusedSayingSo) {
     const QByteArray before = fileBytes(plot);
     Plot changed = fullPlot();
     changed.items.pop_back();
-    EXPECT_EQ(savedByAnotherUser(plot, changed, kNobody, kNoGroup, {}),
-              QStringLiteral("\u201Cmine.bnx\u201D could not be saved: its folder cannot take the new file that a "
-                             "save writes beside it. To keep this plot, choose File > Save As and save it in "
-                             "another folder."));
+    EXPECT_EQ(
+        savedByAnotherUser(plot, changed, kNobody, kNoGroup, {}),
+        QStringLiteral("\u201Cmine.bnx\u201D could not be saved: its folder cannot take the new file that a "
+                       "save writes beside it. To keep this plot, choose File > Save As and save it in "
+                       "another folder."));
     EXPECT_EQ(fileBytes(plot), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"mine.bnx"});
 }
