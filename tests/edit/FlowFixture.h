@@ -2,27 +2,27 @@
 // The real program's windows driven as a user drives them: commands through the menu bar's
 // actions, the stage through mouse and key events on its canvas, dialogs answered by a
 // script, and windows closed (never deleted by hand) with the event loop run after them.
-#include "common/ProgramFixture.h"
-#include "plot/ItemLabels.h"
-#include "document/PlotState.h"
-#include "common/QStringPrinter.h"
 #include "app/App.h"
 #include "app/Globals.h"
 #include "catalogue/ViewDictionary.h"
-#include "document/model/DocumentFile.h"
+#include "common/ProgramFixture.h"
+#include "common/QStringPrinter.h"
 #include "dialogs/RotateDialog.h"
 #include "dialogs/StageAlignSheet.h"
 #include "dialogs/StageSaveSheet.h"
 #include "dialogs/StageSizeSheet.h"
-#include "insert/InsertCommands.h"
+#include "document/PlotState.h"
+#include "document/model/DocumentFile.h"
 #include "inputlist/InputListWindow.h"
+#include "insert/InsertCommands.h"
 #include "menus/MenuMarks.h"
-#include "palettes/TextPaletteEntry.h"
 #include "palettes/TextPalette.h"
+#include "palettes/TextPaletteEntry.h"
 #include "platform/CanvasControl.h"
 #include "platform/Dialogs.h"
 #include "platform/VirtualVolume.h"
 #include "plot/EditHooks.h"
+#include "plot/ItemLabels.h"
 #include "stage/ItemDrag.h"
 #include "stage/StageWindow.h"
 
@@ -36,8 +36,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
 
@@ -102,7 +102,8 @@ class FlowTest : public ProgramFixture {
     }
 
     void mouse(QWidget *target, QEvent::Type type, QPoint p, Qt::KeyboardModifiers mods = {}) {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::MouseButtons() : Qt::LeftButton;
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonRelease ? Qt::MouseButtons() : Qt::LeftButton;
         const Qt::MouseButton b = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
         if (type == QEvent::MouseButtonPress) {
             // A click brings its window to the front and gives the clicked widget the focus.
@@ -114,8 +115,12 @@ class FlowTest : public ProgramFixture {
         QMouseEvent e(type, QPointF(p), target->mapToGlobal(QPointF(p)), b, held, mods);
         QApplication::sendEvent(target, &e);
     }
-    void press(QPoint p, Qt::KeyboardModifiers m = {}) { mouse(w->stageCanvas, QEvent::MouseButtonPress, p, m); }
-    void release(QPoint p, Qt::KeyboardModifiers m = {}) { mouse(w->stageCanvas, QEvent::MouseButtonRelease, p, m); }
+    void press(QPoint p, Qt::KeyboardModifiers m = {}) {
+        mouse(w->stageCanvas, QEvent::MouseButtonPress, p, m);
+    }
+    void release(QPoint p, Qt::KeyboardModifiers m = {}) {
+        mouse(w->stageCanvas, QEvent::MouseButtonRelease, p, m);
+    }
     void click(QPoint p, Qt::KeyboardModifiers m = {}) {
         press(p, m);
         release(p, m);
@@ -148,7 +153,9 @@ class FlowTest : public ProgramFixture {
     }
     // Presses on `from`, moves past the drag distance and drops at `to` on the canvas.
     void dragItem(QPoint from, QPoint to, Qt::KeyboardModifiers m = {}) {
-        ItemDrag::setRunner([this, to](QDrag &d) { w->stageCanvas->DropObject(d.mimeData(), w->stageCanvas, {}, to.x(), to.y()); });
+        ItemDrag::setRunner([this, to](QDrag &d) {
+            w->stageCanvas->DropObject(d.mimeData(), w->stageCanvas, {}, to.x(), to.y());
+        });
         press(from, m);
         mouse(w->stageCanvas, QEvent::MouseMove, from + QPoint(20, 20), m);
         ItemDrag::setRunner(nullptr);
@@ -194,11 +201,11 @@ class FlowTest : public ProgramFixture {
         settle();
     }
     static void clickWidget(QWidget *target, QPoint p = {5, 5}) {
-        QMouseEvent down(QEvent::MouseButtonPress, QPointF(p), target->mapToGlobal(QPointF(p)), Qt::LeftButton,
-                         Qt::LeftButton, {});
+        QMouseEvent down(QEvent::MouseButtonPress, QPointF(p), target->mapToGlobal(QPointF(p)),
+                         Qt::LeftButton, Qt::LeftButton, {});
         QApplication::sendEvent(target, &down);
-        QMouseEvent up(QEvent::MouseButtonRelease, QPointF(p), target->mapToGlobal(QPointF(p)), Qt::LeftButton,
-                       Qt::NoButton, {});
+        QMouseEvent up(QEvent::MouseButtonRelease, QPointF(p), target->mapToGlobal(QPointF(p)),
+                       Qt::LeftButton, Qt::NoButton, {});
         QApplication::sendEvent(target, &up);
         settle();
     }

@@ -6,8 +6,8 @@
 #include "FlowFixture.h"
 
 #include "dialogs/PrefsWindow.h"
-#include "inputlist/InputListWindow.h"
 #include "inputlist/GridListWindow.h"
+#include "inputlist/InputListWindow.h"
 #include "menus/MenuMarks.h"
 #include "plot/EditHistory.h"
 
@@ -48,7 +48,8 @@ class ListUndoFlow : public FlowTest {
     // The list band as the stage shows it.
     QImage band() const {
         const QImage canvas = w->stageCanvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        return canvas.copy(0, canvas.height() - Plot::current().bandHeight(), canvas.width(), Plot::current().bandHeight());
+        return canvas.copy(0, canvas.height() - Plot::current().bandHeight(), canvas.width(),
+                           Plot::current().bandHeight());
     }
     static int darkPixels(const QImage &img, QRect r) { return StageSession::darkPixels(img, r); }
 
@@ -95,7 +96,8 @@ TEST_F(ListUndoFlow, AListWindowGoesWithTheStyleUndoTakesBack) {
     ASSERT_TRUE(undo());
     EXPECT_FALSE(Plot::current().listSubcolumns);
     EXPECT_EQ(Plot::current().bandHeight(), 153);
-    EXPECT_TRUE(!GridListWindow::existing() || !GridListWindow::existing()->isVisible()) << "the grid window stays open";
+    EXPECT_TRUE(!GridListWindow::existing() || !GridListWindow::existing()->isVisible())
+        << "the grid window stays open";
     EXPECT_FALSE(MenuMarks::checked("windowInputList"));
 
     ASSERT_TRUE(choose("MorePreferences"));
@@ -220,8 +222,8 @@ class ListSeamsFlow : public ListUndoFlow {
 // new plot holds the new plot's rows alone, on the band and in its file.
 TEST_F(ListSeamsFlow, ANewPlotsGridPageHoldsNothingOfThePlotBefore) {
     GridListWindow *grid = &gridWindow();
-    const QStringList channels = {"Kick",      "Snare",   "Hat",          "Tom",
-                                  "Bass DI",   "Vox",     "OH L KM184",   "OH R KM184"};
+    const QStringList channels = {"Kick",    "Snare", "Hat",        "Tom",
+                                  "Bass DI", "Vox",   "OH L KM184", "OH R KM184"};
     for (int row = 0; row < 8; ++row)
         typeInCell(*grid, row, channels[row]);
     clickWidget(grid->writeButton);
@@ -278,10 +280,11 @@ TEST_F(ListSeamsFlow, SaveInTheGridStyleKeepsTheStageAsItIs) {
     EXPECT_EQ(Plot::current().listWritten, Plot::current().listText) << "the text typed is on the band";
 }
 
-// Page 9 of the grid on a screen too narrow for it (the test's screen is 800 wide): "Write to Stage" says so and changes
-// nothing, neither the stage's width nor the edit history.
+// Page 9 of the grid on a screen too narrow for it (the test's screen is 800 wide): "Write to Stage" says so
+// and changes nothing, neither the stage's width nor the edit history.
 TEST_F(ListSeamsFlow, ARefusedGridPageChangesNothing) {
-    ASSERT_LT(w->maximumWidth() - (w->width() - w->stageCanvas->width()), 1620) << "a screen wide enough for page 9";
+    ASSERT_LT(w->maximumWidth() - (w->width() - w->stageCanvas->width()), 1620)
+        << "a screen wide enough for page 9";
     GridListWindow &grid = gridWindow();
     for (int turn = 0; turn < 8; ++turn)
         clickWidget(grid.cannext);
@@ -293,7 +296,8 @@ TEST_F(ListSeamsFlow, ARefusedGridPageChangesNothing) {
 
     dialogs.shown.clear();
     clickWidget(grid.writeButton);
-    EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("Input list page 9 cannot be written to the stage on this screen.")});
+    EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral(
+                                 "Input list page 9 cannot be written to the stage on this screen.")});
     EXPECT_EQ(w->stageCanvas->width(), width) << "the refusal widened the stage";
     EXPECT_EQ(steps(), stepsBefore) << "the refusal is a step of the edit history";
     EXPECT_EQ(PlotState::changed(), changedBefore);

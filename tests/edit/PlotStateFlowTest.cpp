@@ -10,18 +10,18 @@
 #include "common/PlotBytes.h"
 #include "dialogs/PrefsWindow.h"
 #include "document/model/write_streams.h"
-#include "inputlist/InputListWindow.h"
 #include "inputlist/GridListWindow.h"
+#include "inputlist/InputListWindow.h"
+#include "menus/MenuMarks.h"
 #include "output/PrinterSeam.h"
 #include "palettes/DrawingPalette.h"
 #include "platform/Dispatch.h"
-#include "menus/MenuMarks.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QUndoStack>
@@ -35,7 +35,9 @@ class PlotStateFlow : public FlowTest {
     // Every stream a save would write now, each picture as its pixels: the plot as "changed"
     // sees it.
     StreamList bytesNow() const { return PlotBytes::of(w->plot); }
-    static std::string differing(const StreamList &a, const StreamList &b) { return PlotBytes::differing(a, b); }
+    static std::string differing(const StreamList &a, const StreamList &b) {
+        return PlotBytes::differing(a, b);
+    }
     QPoint on(const InstrumentPtr &item) const { return QPoint(item->left + 5, item->top + 5); }
     // The plot as the action's last step starts: what Undo must give back.
     StreamList before;
@@ -184,13 +186,15 @@ void PlotStateFlow::runRandomActions(unsigned seed, int actions) {
     const auto pick = [&rng](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(rng)); };
 
     static const char *const kCommands[] = {
-        "EditSelectAll", "EditDeSelectAll", "AlignTop",       "AlignBottom",   "AlignLeft",       "AlignRight",
-        "EditBringtoFront", "EditSendtoBack", "EditReverse",  "LocktheRight",  "UnlockRight",     "LocktheBottom",
-        "UnlockBottom",  "LockHorizontal",  "UnlockVertical", "EditCut",       "EditCopy",        "EditPaste",
-        "EditDelete",    "EditUndo",        "EditRedo",       "CurtainBackdrop", "CurtainWings",  "LegsThree",
-        "ScaletoStageDo", "ScaletoStageUndo", "EditDefaultSize",
+        "EditSelectAll",    "EditDeSelectAll",  "AlignTop",       "AlignBottom",    "AlignLeft",
+        "AlignRight",       "EditBringtoFront", "EditSendtoBack", "EditReverse",    "LocktheRight",
+        "UnlockRight",      "LocktheBottom",    "UnlockBottom",   "LockHorizontal", "UnlockVertical",
+        "EditCut",          "EditCopy",         "EditPaste",      "EditDelete",     "EditUndo",
+        "EditRedo",         "CurtainBackdrop",  "CurtainWings",   "LegsThree",      "ScaletoStageDo",
+        "ScaletoStageUndo", "EditDefaultSize",
     };
-    const QColor colours[] = {QColor(40, 40, 40), QColor(160, 30, 30), QColor(30, 120, 30), QColor(30, 30, 150)};
+    const QColor colours[] = {QColor(40, 40, 40), QColor(160, 30, 30), QColor(30, 120, 30),
+                              QColor(30, 30, 150)};
     for (int i = 0; i < 5; ++i)
         addItem(60 + 120 * i, 80 + 50 * i, 30 + 5 * i, 30, QStringLiteral("Item%1").arg(i), colours[i % 4]);
     int saves = 0;
@@ -219,7 +223,8 @@ void PlotStateFlow::runRandomActions(unsigned seed, int actions) {
         bool resize = false;      // the window's size, which is no step
         const int stepsBefore = EditHistory::current().stack().count();
         const QString listsBefore = listsNow();
-        SCOPED_TRACE("the actions before it: " + done.mid(std::max<qsizetype>(0, done.size() - 12)).join(", ").toStdString());
+        SCOPED_TRACE("the actions before it: " +
+                     done.mid(std::max<qsizetype>(0, done.size() - 12)).join(", ").toStdString());
         switch (pick(22)) {
         case 0:
         case 1: {
@@ -308,7 +313,8 @@ void PlotStateFlow::runRandomActions(unsigned seed, int actions) {
             // As a user drags the window's edge: its frame stays on the screen.
             const int frame = w->frameGeometry().width() - w->width();
             const int widest = std::min(w->maximumWidth(), w->screen()->availableGeometry().width() - frame);
-            w->resize(std::clamp(w->width() + dx, w->minimumWidth(), std::max(w->minimumWidth(), widest)), w->height());
+            w->resize(std::clamp(w->width() + dx, w->minimumWidth(), std::max(w->minimumWidth(), widest)),
+                      w->height());
             settle();
             break;
         }
@@ -352,8 +358,9 @@ void PlotStateFlow::runRandomActions(unsigned seed, int actions) {
                 w = &StageWindow::instance();
                 settle();
                 const StreamList reverted = bytesNow();
-                ASSERT_TRUE(reverted == saved) << "seed " << seed << ": Revert gave another plot than the one saved: "
-                                               << differing(reverted, saved);
+                ASSERT_TRUE(reverted == saved)
+                    << "seed " << seed
+                    << ": Revert gave another plot than the one saved: " << differing(reverted, saved);
             } else {
                 dialogs.answers = {2}; // Don't Save
                 choose("FileNew");
@@ -367,8 +374,8 @@ void PlotStateFlow::runRandomActions(unsigned seed, int actions) {
                     w = &StageWindow::instance();
                     settle();
                     const StreamList opened = bytesNow();
-                    ASSERT_TRUE(opened == bytes) << "seed " << seed << ": " << what.toStdString() << " gave another plot: "
-                                                 << differing(opened, bytes);
+                    ASSERT_TRUE(opened == bytes) << "seed " << seed << ": " << what.toStdString()
+                                                 << " gave another plot: " << differing(opened, bytes);
                     saved = bytes;
                 } else {
                     what = QStringLiteral("new");
@@ -407,7 +414,9 @@ void PlotStateFlow::runRandomActions(unsigned seed, int actions) {
                 grid && grid->isVisible()) {
                 const int which = pick(3);
                 what = which == 0 ? QStringLiteral("grid page written") : QStringLiteral("grid page turned");
-                clickWidget(which == 0 ? static_cast<QWidget *>(grid->writeButton) : which == 1 ? grid->cannext : grid->canlast);
+                clickWidget(which == 0   ? static_cast<QWidget *>(grid->writeButton)
+                            : which == 1 ? grid->cannext
+                                         : grid->canlast);
             } else if (InputListWindow *list = InputListWindow::existing(); list && list->isVisible()) {
                 what = QStringLiteral("free-text list written");
                 clickWidget(list->PushButtonWrite);
@@ -446,11 +455,13 @@ void PlotStateFlow::runRandomActions(unsigned seed, int actions) {
         ASSERT_EQ(PlotState::changed(), now != saved) << "seed " << seed;
         ASSERT_EQ(w->isWindowModified(), now != saved) << "seed " << seed;
         if (newPlot) {
-            ASSERT_FALSE(enabled("EditUndo")) << "seed " << seed << ": a plot just made or read has a history";
+            ASSERT_FALSE(enabled("EditUndo"))
+                << "seed " << seed << ": a plot just made or read has a history";
             continue;
         }
         if (resize) {
-            ASSERT_EQ(EditHistory::current().stack().count(), stepsBefore) << "seed " << seed << ": the resize became a step";
+            ASSERT_EQ(EditHistory::current().stack().count(), stepsBefore)
+                << "seed " << seed << ": the resize became a step";
         }
         // An action that changed the plot is one step: Undo gives back the plot before it (but
         // for the window's size, which is no edit), Redo the plot after it.
@@ -463,13 +474,15 @@ void PlotStateFlow::runRandomActions(unsigned seed, int actions) {
             ASSERT_TRUE(undone == before) << "seed " << seed << ": Undo left " << differing(undone, before);
             ASSERT_TRUE(choose("EditRedo"));
             const StreamList again = bytesNow();
-            ASSERT_TRUE(again == now) << "seed " << seed << ": Undo then Redo changed " << differing(again, now);
+            ASSERT_TRUE(again == now)
+                << "seed " << seed << ": Undo then Redo changed " << differing(again, now);
         } else if (enabled("EditUndo")) {
             ASSERT_TRUE(choose("EditUndo"));
             if (enabled("EditRedo")) {
                 ASSERT_TRUE(choose("EditRedo"));
                 const StreamList again = bytesNow();
-                ASSERT_TRUE(again == now) << "seed " << seed << ": Undo then Redo changed " << differing(again, now);
+                ASSERT_TRUE(again == now)
+                    << "seed " << seed << ": Undo then Redo changed " << differing(again, now);
             }
         }
     }

@@ -10,10 +10,10 @@
 #include "palettes/TextPaletteEntry.h"
 
 #include <QPointer>
-#include <functional>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <functional>
 
 class DrawingModeFlow : public FlowFixture {
   protected:
@@ -40,7 +40,9 @@ class DrawingModeFlow : public FlowFixture {
     int shapes() { return int(stage().plot.drawing.shapes.size()); }
 
     static bool drawTicked() { return menuItem("WindowDrawWindow")->action()->isChecked(); }
-    static bool paletteShown() { return DrawingPalette::existing() && DrawingPalette::existing()->isVisible(); }
+    static bool paletteShown() {
+        return DrawingPalette::existing() && DrawingPalette::existing()->isVisible();
+    }
 
     // Out of drawing mode, all of it: the mark, the palette, the layer over the stage.
     void expectOutOfDrawingMode() {
@@ -172,7 +174,8 @@ TEST_F(DrawingModeFlow, SubmenusOverNothingEnabledAreOffInDrawingMode) {
             EXPECT_EQ(head->Enabled(), below) << head->Name().toStdString();
             offs += head->Enabled() ? 0 : 1;
         }
-        for (const char *name : {"MarshallwHead", "MarshallSpeakerCabs", "PeopleBassist", "MusicStandBigBand"})
+        for (const char *name :
+             {"MarshallwHead", "MarshallSpeakerCabs", "PeopleBassist", "MusicStandBigBand"})
             EXPECT_EQ(menuItem(name)->Enabled(), !drawing) << name;
         if (drawing) {
             EXPECT_GT(offs, 20);
@@ -222,8 +225,9 @@ TEST_F(DrawingModeFlow, AClickThatDrawsNothingLeavesThePlotAsSaved) {
     ScriptedDialogs dialogs;
     saveAs(dialogs, path(QStringLiteral("Drawn.bnx")));
     ASSERT_FALSE(PlotState::changed());
-    for (QRadioButton *tool : {DrawingPalette::existing()->RadioLine, DrawingPalette::existing()->RadioRectangle,
-                               DrawingPalette::existing()->RadioCircle}) {
+    for (QRadioButton *tool :
+         {DrawingPalette::existing()->RadioLine, DrawingPalette::existing()->RadioRectangle,
+          DrawingPalette::existing()->RadioCircle}) {
         SCOPED_TRACE(tool->objectName().toStdString());
         tool->click();
         mouse(QEvent::MouseButtonPress, {400, 300});

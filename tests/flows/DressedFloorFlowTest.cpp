@@ -5,8 +5,8 @@
 #include "document/PlotState.h"
 
 #include <QFile>
-#include <sqlite3.h>
 #include <QTest>
+#include <sqlite3.h>
 
 namespace {
 
@@ -32,7 +32,8 @@ QByteArray bytesOf(const QString &file) {
 void dropBareFloor(const QString &file) {
     sqlite3 *db = nullptr;
     ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, "DELETE FROM streams WHERE name = 'barefloor'", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "DELETE FROM streams WHERE name = 'barefloor'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
     EXPECT_EQ(sqlite3_changes(db), 1);
     sqlite3_close(db);
 }
@@ -42,7 +43,8 @@ void dropBareFloor(const QString &file) {
 class DressedFloorFlow : public FloorFlowFixture {
   protected:
     // A 20 x 12 ft floor on a new plot, with the commands `dressing` then `after` chosen.
-    void dressedFloor(const std::vector<const char *> &dressing, const std::vector<const char *> &after = {}) {
+    void dressedFloor(const std::vector<const char *> &dressing,
+                      const std::vector<const char *> &after = {}) {
         newPlot();
         createFloor("20", "12");
         for (const std::vector<const char *> *commands : {&dressing, &after})

@@ -142,15 +142,17 @@ TEST_F(FinishedFloorFlow, TheStageCannotBeMadeSmallerThanItsDressedFloor) {
             ASSERT_TRUE(choose(QString::fromLatin1(command)));
         StageWindow &w = stage();
         ASSERT_TRUE(stageArea().contains(floorShown())) << "the dressed floor is laid out whole";
-        ASSERT_TRUE(w.stageCanvas->width() > Plot::kDesignWidth || w.stageCanvas->height() > Plot::kDesignHeight)
+        ASSERT_TRUE(w.stageCanvas->width() > Plot::kDesignWidth ||
+                    w.stageCanvas->height() > Plot::kDesignHeight)
             << "the stage grew for the dressed floor";
 
         // The user drags the window's corner in as far as it goes.
         w.resize(w.size() - w.stageCanvas->size() + QSize(Plot::kDesignWidth, Plot::kDesignHeight));
         settle();
         EXPECT_TRUE(stageArea().contains(floorShown()))
-            << "the floor at " << floorShown().y() << " and " << floorShown().height() << " high, the band at "
-            << stageArea().height() << ", the stage " << w.stageCanvas->width() << " wide";
+            << "the floor at " << floorShown().y() << " and " << floorShown().height()
+            << " high, the band at " << stageArea().height() << ", the stage " << w.stageCanvas->width()
+            << " wide";
 
         const QString file = path(QStringLiteral("Dressed-%1.bnx").arg(++n));
         saveAs(dialogs, file);

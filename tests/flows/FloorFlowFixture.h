@@ -29,7 +29,8 @@ class FloorFlowFixture : public FlowFixture {
 
     // Stage > Create, "Top Center" (or in the middle), `width` x `depth`, kept in the library
     // under `name` or not.
-    void createFloor(const char *width, const char *depth, const QString &name = {}, bool inTheMiddle = false) {
+    void createFloor(const char *width, const char *depth, const QString &name = {},
+                     bool inTheMiddle = false) {
         ASSERT_TRUE(choose("StageCreate"));
         StageAlignSheet *align = shown<StageAlignSheet>();
         ASSERT_NE(align, nullptr);

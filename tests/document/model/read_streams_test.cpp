@@ -76,7 +76,8 @@ TEST(ReadStreams, VersionIsZeroWithoutTheVersionStream) {
 
 TEST(ReadStreams, VersionNumbers) {
     const std::pair<const char *, std::int32_t> cases[] = {
-        {"2.9.8.2", 2090802}, {"2.9.4", 2090400}, {"2.9.6.9", 2090609}, {"3", 3000000}, {"", 0}, {"x.9", 90000}};
+        {"2.9.8.2", 2090802}, {"2.9.4", 2090400}, {"2.9.6.9", 2090609}, {"3", 3000000}, {"", 0},
+        {"x.9", 90000}};
     for (const auto &[text, number] : cases)
         EXPECT_EQ(Doc::versionNumber(QString::fromLatin1(text)), number) << text;
 }
@@ -92,9 +93,9 @@ TEST(ReadStreams, OlderLayoutsOfNotesLocksAndGrid) {
     s[QStringLiteral("is_note")] = bytes({1}) + pstring("old text") + bytes({0}); // no stair section
     const QByteArray lock = bytes({0}) + int32(0) + bytes({0}) + int32(0) + bytes({0}) + QByteArray(8, '\0') +
                             bytes({0}) + QByteArray(8, '\0');
-    s[QStringLiteral("thelock")] = lock + bytes({1}) + int32(14) + bytes({1}) + pstring("&c00FF00") + pstring("from lock") +
-                                   lock + bytes({1}) + int32(9) + bytes({0}) + int32(0) + int32(0) + int32(255) +
-                                   pstring("blue");
+    s[QStringLiteral("thelock")] = lock + bytes({1}) + int32(14) + bytes({1}) + pstring("&c00FF00") +
+                                   pstring("from lock") + lock + bytes({1}) + int32(9) + bytes({0}) +
+                                   int32(0) + int32(0) + int32(255) + pstring("blue");
     s[QStringLiteral("gridfile")] = int32(44) + bytes({1});
     const Doc::ReadResult read = readMap(s);
     EXPECT_TRUE(read.damaged.isEmpty()) << read.damaged.join(',').toStdString();
@@ -167,7 +168,8 @@ TEST(ReadStreams, ALegsSettingOfNoMenuItemIsNoDamage) {
         EXPECT_TRUE(read.damaged.isEmpty()) << setting;
         EXPECT_TRUE(read.has.legs) << setting;
         EXPECT_EQ(read.plot.legCount, setting);
-        EXPECT_EQ(toMap(streamsOf(read.plot))[QStringLiteral("thedata")], streams.at(QStringLiteral("thedata")));
+        EXPECT_EQ(toMap(streamsOf(read.plot))[QStringLiteral("thedata")],
+                  streams.at(QStringLiteral("thedata")));
     }
 }
 
@@ -437,15 +439,17 @@ namespace {
 // A seed of the document fuzzer: runs of (a byte choosing the stream, a big-endian 16-bit
 // length, the bytes), as the fuzzer reads them.
 Streams fuzzSeed(const QString &file) {
-    static const char *const names[] = {"theversion", "belated", "thedata", "is_note", "rotator", "thelock", "thedata1",
-                                        "thedata2", "gridfile", "show", "th_list", "thestage", "listheight"};
+    static const char *const names[] = {"theversion", "belated",  "thedata",   "is_note",  "rotator",
+                                        "thelock",    "thedata1", "thedata2",  "gridfile", "show",
+                                        "th_list",    "thestage", "listheight"};
     QFile f(file);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
     const QByteArray data = f.readAll();
     Streams out;
     qsizetype at = 0;
     while (at + 3 <= data.size()) {
-        const qsizetype n = std::min<qsizetype>((quint8(data[at + 1]) << 8) | quint8(data[at + 2]), data.size() - at - 3);
+        const qsizetype n =
+            std::min<qsizetype>((quint8(data[at + 1]) << 8) | quint8(data[at + 2]), data.size() - at - 3);
         out[QString::fromLatin1(names[quint8(data[at]) % 13])] = data.mid(at + 3, n);
         at += 3 + n;
     }
@@ -463,8 +467,8 @@ TEST(ReadStreams, TheFuzzersSeedsReadWithTheirOneDamageNamed) {
         {"drawing_negative_count", {QStringLiteral("thedata1")}},
     };
     for (const auto &[seed, damaged] : seeds) {
-        const Doc::ReadResult read =
-            readMap(fuzzSeed(QStringLiteral(BL_TEST_DATA_DIR "/../../fuzz/corpus/document/") + QLatin1String(seed)));
+        const Doc::ReadResult read = readMap(
+            fuzzSeed(QStringLiteral(BL_TEST_DATA_DIR "/../../fuzz/corpus/document/") + QLatin1String(seed)));
         EXPECT_EQ(read.damaged, damaged) << seed;
         EXPECT_FALSE(read.overBudget || read.listTooLong) << seed;
     }
