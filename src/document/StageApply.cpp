@@ -282,7 +282,9 @@ void StageApply::labelsAndList() {
     if (plot_.listOff) {
         view_.moveSizeLabelTo(windowHeight - 22);
     } else {
-        if (!plot_.listText.isEmpty() && settings_.writeList)
+        // Only the free-text style shows the typed list on the band; in the grid style the text
+        // stays the plot's and goes onto the band when that style is chosen again.
+        if (plot_.freeTextListInUse() && !plot_.listText.isEmpty() && settings_.writeList)
             settings_.writeList();
         view_.moveSizeLabelTo(windowHeight - (plot_.bandHeight() + 20));
     }

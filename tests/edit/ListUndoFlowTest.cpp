@@ -280,6 +280,33 @@ TEST_F(ListSeamsFlow, SaveInTheGridStyleKeepsTheStageAsItIs) {
     EXPECT_EQ(Plot::current().listWritten, Plot::current().listText) << "the text typed is on the band";
 }
 
+// A long free text typed and never written, the grid style chosen, Save As, then the file opened
+// again: the grid style lays out no free text on a read either, so the plot opens as wide as it
+// was saved.
+TEST_F(ListSeamsFlow, AGridStylePlotWithLongTypedTextOpensAsWideAsSaved) {
+    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    InputListWindow &list = listWindow();
+    clickWidget(list.numberToBox);
+    list.countToField->setText(QStringLiteral("45"));
+    clickWidget(list.buttonGo);
+    ASSERT_EQ(Plot::current().listText.count(QLatin1Char('\n')), 45);
+    preferences([](PrefsWindow &p) { clickWidget(p.buttonsub); });
+    ASSERT_TRUE(Plot::current().listSubcolumns);
+    const int width = w->stageCanvas->width();
+    ASSERT_LT(width, 900);
+    saveAs(QStringLiteral("Typed.bnx"));
+
+    ASSERT_TRUE(choose("FileNew"));
+    w = &StageWindow::instance();
+    settle();
+    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    ASSERT_TRUE(openThrough(dialogs, dir.filePath(QStringLiteral("Typed.bnx"))));
+    w = &StageWindow::instance();
+    settle();
+    EXPECT_EQ(w->stageCanvas->width(), width) << "the reopened plot was widened for a list it does not show";
+    EXPECT_FALSE(PlotState::changed());
+}
+
 // Page 9 of the grid on a screen too narrow for it (the test's screen is 800 wide): "Write to Stage" says so
 // and changes nothing, neither the stage's width nor the edit history.
 TEST_F(ListSeamsFlow, ARefusedGridPageChangesNothing) {
