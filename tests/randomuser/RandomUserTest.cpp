@@ -71,6 +71,9 @@ const FixedWalk kFixedWalks[] = {
     // shows over the floor as it did before the save.
     {3048, 60},
     {3073, 95},
+    // Grid pages typed into, saved and opened again, then the list turned to a page never
+    // stored and written: it keeps the layout shown, as in the plot never closed.
+    {6084, 100},
 };
 
 int stepsGiven(int fallback) {
