@@ -10,6 +10,7 @@
 #include "plot/ItemLabels.h"
 #include "plot/ItemPictures.h"
 #include "plot/LockRules.h"
+#include "plot/Pen.h"
 #include "plot/Plot.h"
 #include "plot/StageArea.h"
 
@@ -350,15 +351,9 @@ void StageApply::floor() {
     }
     const int canvasW = view_.canvasSize().width();
     const int stageH = std::max(1, view_.canvasSize().height() - plot_.bandHeight());
-    QImage backdrop(canvasW, stageH, QImage::Format_RGB32);
-    backdrop.fill(Qt::white);
-    {
-        QPainter g(&backdrop);
-        const int x = int(double(canvasW) / 2 - double(floorPic.width()) / 2);
-        const int y = plot_.floorAtTop ? 0 : int(double(stageH) / 2 - double(floorPic.height()) / 2);
-        g.drawImage(x, y, floorPic.image());
-    }
-    plot_.backdrop = Picture(backdrop, 0);
+    const int x = int(double(canvasW) / 2 - double(floorPic.width()) / 2);
+    const int y = plot_.floorAtTop ? 0 : int(double(stageH) / 2 - double(floorPic.height()) / 2);
+    plot_.backdrop = Pen::backdropOf(QSize(canvasW, stageH), floorPic, x, y);
     view_.showBackdrop(plot_.backdrop);
     // The items stand on the floor where the plot was saved: a window the screen holds smaller,
     // or one grown for the floor, centres the floor elsewhere, and the items go with it.

@@ -120,7 +120,10 @@ void GridListWindow::step(int delta) {
             cell->clear();
         const QStringList *list = Plot::current().page(target);
         if (list && !list->isEmpty()) {
-            applyLayout(Plot::current().listPageLayouts.value(target - 1));
+            // A page never stored has no layout of its own (read from a file it comes back as
+            // empty cells): it keeps the layout shown, as it did before the plot was saved.
+            if (const QString layout = Plot::current().listPageLayouts.value(target - 1); !layout.isEmpty())
+                applyLayout(layout);
             for (int i = 0; i < kCells; ++i)
                 cells[std::size_t(i)]->setText(list->value(i));
         }

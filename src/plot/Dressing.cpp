@@ -26,9 +26,11 @@ int centredLeft(int stageWidth, int width) {
     return toInt32(stageWidth / 2.0 - width / 2.0);
 }
 
-// The stage area above the list band, at least one pixel high.
-Picture stageArea(QSize canvas, int band) {
-    return Picture(canvas.width(), std::max(1, canvas.height() - band));
+// The stage area above the list band, at least one pixel high, with `floor` centred across it at
+// `top`.
+Picture stageArea(QSize canvas, int band, const Picture &floor, std::int32_t top) {
+    return Pen::backdropOf(QSize(canvas.width(), canvas.height() - band), floor,
+                           centredLeft(canvas.width(), floor.width()), top);
 }
 
 // Where a picture `height` high lies in the stage area: at its top or in its middle.
@@ -38,10 +40,7 @@ std::int32_t floorTopFor(const Plot &plot, QSize canvas, int band, int height) {
 
 // The backdrop: the floor with its curtain composed, centred across the stage at `top`.
 void composeBackdrop(Plot &plot, PlotScreen &view, int band, std::int32_t top) {
-    const QSize canvas = view.canvasSize();
-    plot.backdrop = stageArea(canvas, band);
-    drawInto(plot.backdrop, plot.floorWithCurtain, centredLeft(canvas.width(), plot.floorWithCurtain.width()),
-             top);
+    plot.backdrop = stageArea(view.canvasSize(), band, plot.floorWithCurtain, top);
 }
 } // namespace
 
@@ -117,9 +116,8 @@ void raiseCurtain(Plot &plot, PlotScreen &view, int band) {
     const QSize canvas = view.canvasSize();
     takeDownCurtain(plot, canvas.width());
     if (!plot.floor.isNull()) {
-        plot.backdrop = stageArea(canvas, band);
         plot.floorTop = floorTopFor(plot, canvas, band, plot.floor.height());
-        drawInto(plot.backdrop, plot.floor, centredLeft(canvas.width(), plot.floor.width()), plot.floorTop);
+        plot.backdrop = stageArea(canvas, band, plot.floor, plot.floorTop);
         view.showBackdrop(plot.backdrop);
     }
     view.showDressing();

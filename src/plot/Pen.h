@@ -5,6 +5,8 @@
 
 #include <QColor>
 #include <QPainter>
+#include <QSize>
+#include <algorithm>
 
 namespace Pen {
 
@@ -40,6 +42,20 @@ inline void drawInto(Picture &dst, const Picture &src, int x, int y) {
     QPainter g(&dst.edit());
     prepare(g);
     src.drawOn(g, x, y);
+}
+
+// The stage area, `size` of white, with `floor` laid on it at (x, y) as its pixels are: the
+// bottom of the stage, under everything else. Cutting the floor's white out there would only
+// lighten the outlines beside it (the curtain's fringe on a dressed floor), and a floor read from
+// its file, which keeps no mark of its white, would then show them otherwise.
+inline Picture backdropOf(QSize size, const Picture &floor, int x, int y) {
+    Picture backdrop(size.width(), std::max(1, size.height()));
+    if (!floor.isNull()) {
+        QPainter g(&backdrop.edit());
+        prepare(g);
+        g.drawImage(x, y, floor.image());
+    }
+    return backdrop;
 }
 
 // The whole of `src` stretched into (x, y, w, h) of `dst`, drawn as its Transparent says.

@@ -116,12 +116,8 @@ void forCanvas(Plot &plot, PlotScreen &view, int band, bool curtainSetByHand, bo
         view.showBackdrop(Picture());
         const QPoint place = plot.floorShownAt(canvas, band);
         plot.floorTop = place.y();
-        plot.backdrop = Picture(W, std::max(1, canvas.height() - band));
-        {
-            QPainter g(&plot.backdrop.edit());
-            Pen::prepare(g);
-            plot.floorShown().drawOn(g, place.x(), place.y());
-        }
+        plot.backdrop =
+            Pen::backdropOf(QSize(W, canvas.height() - band), plot.floorShown(), place.x(), place.y());
         plot.backdrop.setTransparent(1);
         view.showBackdrop(plot.backdrop);
         if (!plot.gridPicture.isNull()) {

@@ -112,9 +112,8 @@ void CurtainHandle::release() {
         m = std::max(1, m);
         plot.floorWithCurtain = Picture(m, h);
         drawInto(plot.floorWithCurtain, plot.floor, 30, K);
-        plot.backdrop = Picture(W, std::max(1, H - B));
-        drawInto(plot.backdrop, plot.floorWithCurtain, toInt32(W / 2.0 - m / 2.0),
-                 toInt32(double(H - B) / 2.0 - h / 2.0));
+        plot.backdrop = Pen::backdropOf(QSize(W, H - B), plot.floorWithCurtain, toInt32(W / 2.0 - m / 2.0),
+                                        toInt32(double(H - B) / 2.0 - h / 2.0));
         w.showBackdrop(plot.backdrop);
     }
     control_->setCursor(Qt::ArrowCursor);
@@ -191,9 +190,9 @@ void CurtainHandles::adjust() {
         const int W = w.canvasSize().width();
         const int K = Curtain::height();
         w.showBackdrop(Picture());
-        plot.backdrop = Picture(W, std::max(1, w.canvasSize().height() - B));
-        drawInto(plot.backdrop, plot.floorWithCurtain, toInt32(W / 2.0 - plot.floorWithCurtain.width() / 2.0),
-                 K + plot.curtainDepth);
+        plot.backdrop =
+            Pen::backdropOf(QSize(W, w.canvasSize().height() - B), plot.floorWithCurtain,
+                            toInt32(W / 2.0 - plot.floorWithCurtain.width() / 2.0), K + plot.curtainDepth);
         plot.backdrop.setTransparent(1);
         w.showBackdrop(plot.backdrop);
         plot.curtainTop =
