@@ -71,6 +71,9 @@ const FixedWalk kFixedWalks[] = {
     // shows as the file holds it.
     {3192, 60},
     {4193, 69},
+    // Items placed and all undone, then the free-text list written with its window left in front:
+    // Redo still brings the items back.
+    {6182, 60},
 };
 
 int stepsGiven(int fallback) {
