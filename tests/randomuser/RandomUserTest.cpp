@@ -74,6 +74,9 @@ const FixedWalk kFixedWalks[] = {
     // Items placed and all undone, then the free-text list written with its window left in front:
     // Redo still brings the items back.
     {6182, 60},
+    // A dressed floor removed, the window made smaller, then Undo and Redo: the window Undo grew
+    // for the floor, sized back, leaves the plot as it was.
+    {6137, 92},
 };
 
 int stepsGiven(int fallback) {
