@@ -77,6 +77,9 @@ const FixedWalk kFixedWalks[] = {
     // A dressed floor removed, the window made smaller, then Undo and Redo: the window Undo grew
     // for the floor, sized back, leaves the plot as it was.
     {6137, 92},
+    // Grid page 6 typed, a reopen, then page 5 typed and written: it keeps the window's layout,
+    // as in the plot never closed.
+    {6140, 87},
 };
 
 int stepsGiven(int fallback) {
