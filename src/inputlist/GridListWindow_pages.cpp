@@ -79,7 +79,9 @@ void GridListWindow::showStored() {
 
 void GridListWindow::First_page() {
     const ShowingPlot showing(*this);
-    applyLayout(Plot::current().listPageLayouts.value(0));
+    // A page never laid out keeps the window's layout, as turning to it does.
+    if (const QString layout = Plot::current().listPageLayouts.value(0); !layout.isEmpty())
+        applyLayout(layout);
     if (!Plot::current().page(1)->isEmpty())
         for (int i = 0; i < kCells; ++i)
             cells[std::size_t(i)]->setText(Plot::current().page(1)->value(i));
@@ -118,15 +120,14 @@ void GridListWindow::step(int delta) {
             pressed->setFocus(Qt::OtherFocusReason);
         for (GridCell *cell : cells)
             cell->clear();
-        const QStringList *list = Plot::current().page(target);
-        if (list && !list->isEmpty()) {
-            // A page never stored has no layout of its own (read from a file it comes back as
-            // empty cells): it keeps the layout shown, as it did before the plot was saved.
-            if (const QString layout = Plot::current().listPageLayouts.value(target - 1); !layout.isEmpty())
-                applyLayout(layout);
+        // A page takes its layout when it has one, whether its cells came from typing or from a
+        // file (which holds every page's 24 cells, empty or not): a page never laid out keeps the
+        // window's layout either way.
+        if (const QString layout = Plot::current().listPageLayouts.value(target - 1); !layout.isEmpty())
+            applyLayout(layout);
+        if (const QStringList *list = Plot::current().page(target))
             for (int i = 0; i < kCells; ++i)
                 cells[std::size_t(i)]->setText(list->value(i));
-        }
         pageLabel->setText(QString::number(target));
         nameCells();
         if (focusWidget() != pressed)

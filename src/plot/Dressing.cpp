@@ -149,8 +149,10 @@ void hangWings(Plot &plot, PlotScreen &view, int band) {
         stretchInto(plot.curtain, curtain, 0, 0, plot.curtain.width(), curtain.height());
         drawInto(plot.curtain, plot.rightWing, 0, 0);
         drawInto(plot.curtain, plot.leftWing, plot.curtain.width() - plot.leftWing.width(), 0);
+        // The dressed floor is opaque, as every other step that composes it and a plot read from
+        // its file make it: cutting its white out would unblend the fringe's last row from the
+        // floor's black edge under it and show it lighter on the stage than the file holds it.
         Picture composed(plot.floor.width() + 2 * Curtain::kWingWidth, plot.rightWing.height() + kWingFoot);
-        composed.setTransparent(1);
         drawInto(composed, plot.floor, Curtain::kWingWidth, curtain.height());
         drawInto(composed, plot.curtain, 0, 0);
         plot.floorWithCurtain = composed;
@@ -227,8 +229,7 @@ void hangLegs(Plot &plot, PlotScreen &view, int band, int count, bool wingEdge) 
         stretchInto(plot.curtain, curtain, 0, 0, sw, curtain.height());
         drawInto(plot.curtain, plot.rightLegs, sw - kLegsWidth, 0);
         drawInto(plot.curtain, leftWingOf(plot.rightLegs), 0, 0);
-        Picture composed(sw, sh);
-        composed.setTransparent(1);
+        Picture composed(sw, sh); // opaque, as the wings' composition above
         drawInto(composed, plot.floor, Curtain::kWingWidth, curtain.height());
         drawInto(composed, plot.curtain, 0, 0);
         plot.floorWithCurtain = composed;

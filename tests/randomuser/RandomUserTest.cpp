@@ -74,6 +74,19 @@ const FixedWalk kFixedWalks[] = {
     // Grid pages typed into, saved and opened again, then the list turned to a page never
     // stored and written: it keeps the layout shown, as in the plot never closed.
     {6084, 100},
+    // Curtain and wings hung over a made floor, saved and opened again: the fringe's last row
+    // shows as the file holds it.
+    {3192, 60},
+    {4193, 69},
+    // Items placed and all undone, then the free-text list written with its window left in front:
+    // Redo still brings the items back.
+    {6182, 60},
+    // A dressed floor removed, the window made smaller, then Undo and Redo: the window Undo grew
+    // for the floor, sized back, leaves the plot as it was.
+    {6137, 92},
+    // Grid page 6 typed, a reopen, then page 5 typed and written: it keeps the window's layout,
+    // as in the plot never closed.
+    {6140, 87},
 };
 
 int stepsGiven(int fallback) {
