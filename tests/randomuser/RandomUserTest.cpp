@@ -73,6 +73,9 @@ const FixedWalk kFixedWalks[] = {
     // The floor taken off and the window made smaller by hand: Undo grows it for the floor, and
     // Redo gives back the size the user gave.
     {3035, 97},
+    // A changed plot, then File > New cancelled where the walk with a reopen has it saved: the
+    // two walks do the same from there.
+    {6267, 76},
 };
 
 int stepsGiven(int fallback) {
