@@ -35,6 +35,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QUndoStack>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -176,6 +177,9 @@ StageWindow::StageWindow(QWidget *parent) : QMainWindow(parent) {
     frameFit = std::make_unique<FrameFit>(*this);
     makeControls();
     CommandDispatch::setWindowEnabler([this] { Event_EnableMenuItems(); });
+    QUndoStack &steps = EditHistory::current().stack();
+    stepsCounted_ = steps.count();
+    historyPlace_ = connect(&steps, &QUndoStack::indexChanged, this, [this] { followHistoryPlace(); });
     resize(kDesignWidth, kDesignHeight + (menuBar() ? menuBar()->sizeHint().height() : 0));
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect avail = screen->availableGeometry();
@@ -198,6 +202,8 @@ void StageWindow::outputFinished(bool evenWhenPrinted) {
 }
 
 StageWindow::~StageWindow() {
+    // The history outlives the window: its steps moved while the window's parts go reach none.
+    disconnect(historyPlace_);
     if (g_window == this)
         g_window = nullptr;
     // A window deleted without its close (the program ending) stops the menus asking it; a
@@ -485,8 +491,13 @@ void StageWindow::followSelection() {
 void StageWindow::followRestoredPlot(const Plot &) {
     // The backdrop is the floor's; the drawing layer and what the composition kept of the
     // parts replaced are made again from the plot at the next paint. The band is as high as the
-    // list's style makes it, which the plot says.
+    // list's style makes it, which the plot says. A floor put back that grows the window to
+    // show it whole leaves the size the plot was shown at with the place in the history left.
+    const StepSizes::Place left = StepSizes::placeIn(EditHistory::current().stack());
+    const QSize shown = stageCanvas->size();
     showBackdrop(plot.floor.isNull() ? Picture() : plot.backdrop);
+    if (stageCanvas->width() > shown.width() || stageCanvas->height() > shown.height())
+        stepSizes_.grew(left, shown, stageCanvas->size());
     drawingCanvas->forgetLayer();
     composer.forgetKept();
     placeCurtainHandles();
@@ -507,6 +518,28 @@ void StageWindow::followRestoredPlot(const Plot &) {
     sizeLabel->showIfDue();
     stageCanvas->update();
     drawingLayer->update();
+}
+
+void StageWindow::followHistoryPlace() {
+    const QUndoStack &steps = EditHistory::current().stack();
+    if (steps.count() != stepsCounted_) {
+        // A step recorded (or the history cleared): the places after it are gone, and the
+        // window's size is the one it has.
+        stepsCounted_ = steps.count();
+        stepSizes_.forget();
+        return;
+    }
+    // Back at a place Undo or Redo left by growing the window, while no other size has been
+    // given since: the size the user saw the plot at there, as far as the floor lets it.
+    const QSize back = stepSizes_.shownAt(StepSizes::placeIn(steps), stageCanvas->size());
+    if (!back.isValid() || !frameFit->atGivenSize())
+        return;
+    const QSize to = back.expandedTo(stageCanvas->minimumSize());
+    if (to == stageCanvas->size())
+        return;
+    setStageSize(to.width(), to.height());
+    layoutControls();
+    layOutForSize();
 }
 
 void StageWindow::redrawSoon(Soon what) {

@@ -22,6 +22,7 @@
 #include "plot/instrument.h"
 #include "stage/EditCommands.h"
 #include "stage/HiddenTextArea.h"
+#include "stage/StepSizes.h"
 
 #include <QColor>
 #include <QLabel>
@@ -200,14 +201,20 @@ class StageWindow : public QMainWindow, public StageView {
     std::unique_ptr<StageSizeLabel> sizeLabel;
     std::unique_ptr<FrameFit> frameFit;
 
-    bool in_paint = false;           // draw_stage is running: nothing may ask for a repaint
-    bool keepingFloorWhole_ = false; // keepFloorWhole is growing the window
+    bool in_paint = false;                 // draw_stage is running: nothing may ask for a repaint
+    bool keepingFloorWhole_ = false;       // keepFloorWhole is growing the window
+    StepSizes stepSizes_;                  // the sizes Undo and Redo grew the window from, by place
+    int stepsCounted_ = 0;                 // the history's steps when its place last changed
+    QMetaObject::Connection historyPlace_; // followHistoryPlace, called as the history moves
 
     friend struct StageWindowTestAccess;
 
   private:
     void makeControls();
     void layoutControls();
+    // The history's place changed (Undo, Redo, a step recorded): the stage's size shown there
+    // comes back where Undo or Redo grew the window for a floor on leaving it.
+    void followHistoryPlace();
     void retire(bool keepTools);
     void adoptTools();
     bool closing_ = false;

@@ -1,6 +1,7 @@
 // The stage window's fit to its screen: a size the program gives (a new stage size) leaves the
 // window whole on the screen, while a size the user gives is left as the user made it.
-#include "FlowFixture.h"
+#include "FloorFlowFixture.h"
+#include "common/PlotBytes.h"
 #include "document/model/write_streams.h"
 
 #include <QScreen>
@@ -63,4 +64,39 @@ TEST_F(FrameFitFlow, UndoAndRedoLeaveTheSizeTheUserDraggedBackTo) {
     ASSERT_TRUE(choose("EditRedo"));
     EXPECT_EQ(w.size(), opened) << "and so does Redo";
     EXPECT_TRUE(bytesNow() == done) << "Undo then Redo give back the plot as it was";
+}
+
+class FrameFitFloorFlow : public FloorFlowFixture {
+  protected:
+    static StreamList bytesNow() {
+        return Doc::writeStreams(stage().plot, stage().plot.nameOnStage, Plot::current().bandHeight());
+    }
+};
+
+// The floor taken off, the user makes the window smaller than it showed. Undo puts the floor back
+// and the window grows to show it whole; Redo takes it off again and the window goes back to the
+// size the user gave it, so that Redo gives back the very plot Undo took back.
+TEST_F(FrameFitFloorFlow, RedoGivesBackTheSizeTheUserGaveBeforeAFloorGrewTheWindow) {
+    StageWindow &w = stage();
+    const QSize before = w.size();
+    createFloor("30", "34");
+    const QSize grown = w.size();
+    ASSERT_GT(grown.height(), before.height()) << "a floor deeper than the stage grows the window";
+    dialogs.answers = {0}; // Yes, take the floor off the plot
+    ASSERT_TRUE(choose("StageRemove"));
+    dialogs.answers.clear();
+    ASSERT_TRUE(w.plot.floor.isNull());
+    w.resize(before);
+    settle();
+    ASSERT_EQ(w.size(), before);
+    const StreamList removed = bytesNow();
+
+    ASSERT_TRUE(choose("EditUndo"));
+    ASSERT_FALSE(w.plot.floor.isNull());
+    EXPECT_GE(w.height(), grown.height()) << "the floor put back shows whole";
+    ASSERT_TRUE(choose("EditRedo"));
+    ASSERT_TRUE(w.plot.floor.isNull());
+    EXPECT_EQ(w.size(), before) << "the size the user gave";
+    EXPECT_TRUE(bytesNow() == removed)
+        << "Undo then Redo give back the plot as it was: " << PlotBytes::differing(removed, bytesNow());
 }

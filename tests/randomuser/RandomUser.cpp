@@ -843,6 +843,13 @@ QString RandomUser::turnGridPage(Kind &kind) {
 QString RandomUser::fileNew(Kind &kind) {
     // Drawn whether or not New asks, so that a walk with a reopen draws as the walk without.
     const bool cancelIfAsked = pick(4) == 0;
+    // From the place of the reopen on, the walk with it has its plot saved where the walk
+    // without has it changed: New would ask in one and not in the other. A New to be cancelled
+    // is not chosen there, in either walk.
+    if (cancelIfAsked && s_->step >= s_->walk.noHistoryFrom) {
+        kind.refused = true;
+        return QStringLiteral("File > New, not chosen");
+    }
     const bool cancel = PlotState::changed() && cancelIfAsked;
     chooseAnswering("FileNew", cancel ? Cancel : DontSave);
     if (cancel) {

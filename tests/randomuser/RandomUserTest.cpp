@@ -87,6 +87,15 @@ const FixedWalk kFixedWalks[] = {
     // Grid page 6 typed, a reopen, then page 5 typed and written: it keeps the window's layout,
     // as in the plot never closed.
     {6140, 87},
+    // Undo to the start, then the free-text list written with its window in front: Redo to the
+    // end gives the newest plot, which the list's own Edit > Redo does not hide.
+    {3000, 18},
+    // The floor taken off and the window made smaller by hand: Undo grows it for the floor, and
+    // Redo gives back the size the user gave.
+    {3035, 97},
+    // A changed plot, then File > New cancelled where the walk with a reopen has it saved: the
+    // two walks do the same from there.
+    {6267, 76},
 };
 
 int stepsGiven(int fallback) {
