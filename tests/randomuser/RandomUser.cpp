@@ -327,18 +327,6 @@ void RandomUser::checkStep(const Kind &kind, const StreamList &before, QSize siz
     const bool oneStep =
         !kind.historyMove && !kind.resize && now != before && w->stageCanvas->size() == sizeBefore;
     focusStage();
-    // A floor that Undo brings back grows the window to show it, as making it did, and Redo
-    // leaves the window as it is (the program never makes it smaller): the user sizes it back,
-    // and then the plot is the one before the Undo.
-    const QSize sizeNow = w->stageCanvas->size();
-    const auto redoneAsNow = [&] {
-        if (const QSize grownBy = w->stageCanvas->size() - sizeNow; !grownBy.isNull()) {
-            w->resize(w->size() - grownBy);
-            settle();
-        }
-        const StreamList again = bytesNow();
-        check(again == now, "Undo then Redo changed " + differing(again, now));
-    };
     if (oneStep) {
         if (!check(enabled("EditUndo"), "a change that Undo cannot take back"))
             return;
@@ -347,12 +335,14 @@ void RandomUser::checkStep(const Kind &kind, const StreamList &before, QSize siz
         if (!check(undone == before, "Undo left " + differing(undone, before)))
             return;
         choose("EditRedo");
-        redoneAsNow();
+        const StreamList again = bytesNow();
+        check(again == now, "Undo then Redo changed " + differing(again, now));
     } else if (enabled("EditUndo")) {
         choose("EditUndo");
         if (enabled("EditRedo")) {
             choose("EditRedo");
-            redoneAsNow();
+            const StreamList again = bytesNow();
+            check(again == now, "Undo then Redo changed " + differing(again, now));
         }
     }
 }

@@ -81,8 +81,8 @@ const FixedWalk kFixedWalks[] = {
     // Items placed and all undone, then the free-text list written with its window left in front:
     // Redo still brings the items back.
     {6182, 60},
-    // A dressed floor removed, the window made smaller, then Undo and Redo: the window Undo grew
-    // for the floor, sized back, leaves the plot as it was.
+    // A dressed floor removed, the window made smaller, then Undo and Redo: Redo gives back the
+    // size the user gave, and with it the plot as it was.
     {6137, 92},
     // Grid page 6 typed, a reopen, then page 5 typed and written: it keeps the window's layout,
     // as in the plot never closed.
