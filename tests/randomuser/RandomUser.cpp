@@ -782,8 +782,11 @@ QString RandomUser::turnGridPage(Kind &kind) {
 
 QString RandomUser::fileNew(Kind &kind) {
     // Drawn whether or not New asks, so that a walk with a reopen draws as the walk without.
+    // New asks only about a changed plot, and a reopen leaves the plot saved where the walk
+    // without it has changes since its last save: from the reopen's step on, New goes through in
+    // both walks, or the two would part there.
     const bool cancelIfAsked = pick(4) == 0;
-    const bool cancel = PlotState::changed() && cancelIfAsked;
+    const bool cancel = PlotState::changed() && cancelIfAsked && s_->step < s_->walk.noHistoryFrom;
     chooseAnswering("FileNew", cancel ? Cancel : DontSave);
     if (cancel) {
         kind.refused = true;

@@ -44,6 +44,9 @@ const FixedWalk kFixedWalks[] = {
     // Free text typed and not written, then File > Save: Undo then Redo give back the plot as
     // saved, band and width.
     {2091, 60},
+    // File > New drawn to be cancelled after the reopen's step, where the plot without the
+    // reopen has changes and the reopened one none: both walks go on with a new plot.
+    {6496, 100},
 };
 
 int stepsGiven(int fallback) {
