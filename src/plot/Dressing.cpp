@@ -95,9 +95,13 @@ void lowerCurtain(Plot &plot, PlotScreen &view, int band) {
             }
         }
     } else if (plot.curtain.isNull()) {
-        // A curtain let down again is whole, also after its ends were once moved by hand:
-        // lifting it put the handles back at the stage's edges.
+        // A curtain let down again is whole, also after its ends were once moved by hand, and
+        // its handles stand at the stage's edges as they are now: the stage may have changed
+        // width since the curtain was lifted while a floor kept the right end where it was.
         plot.curtain = Curtain::strip(W());
+        plot.curtainLeftHandleX = 0;
+        plot.curtainRightHandleX = W() - Plot::kCurtainHandle;
+        plot.curtainRightFollowsEdge = true;
     }
     view.showDressing();
 }
