@@ -16,13 +16,36 @@ struct FixedWalk {
     int steps;
 };
 const FixedWalk kFixedWalks[] = {
-    {1, 60},  {2, 60},  {3, 60},  {4, 60},  {7, 60},  {8, 60},  {9, 60},  {10, 60},
-    {11, 60}, {12, 60}, {13, 60}, {14, 60}, {15, 60}, {16, 60}, {18, 60}, {19, 60},
+    {1, 60},
+    {2, 60},
+    {3, 60},
+    {4, 60},
+    {7, 60},
+    {8, 60},
+    {9, 60},
+    {10, 60},
+    {11, 60},
+    {12, 60},
+    {13, 60},
+    {14, 60},
+    {15, 60},
+    {16, 60},
+    {18, 60},
+    {19, 60},
     // The curtain, its wings and handles, the drawing layer and resized items as they were
     // before a reopen.
-    {1135, 60}, {1154, 60}, {1161, 60},
+    {1135, 60},
+    {1154, 60},
+    {1161, 60},
     // A floor's size on the label of a plot opened again; a floor in the middle for a new band.
-    {1010, 60}, {1013, 60}, {1054, 60}, {1081, 60}, {1109, 60}, {1112, 60}, {1113, 60}, {1184, 60},
+    {1010, 60},
+    {1013, 60},
+    {1054, 60},
+    {1081, 60},
+    {1109, 60},
+    {1112, 60},
+    {1113, 60},
+    {1184, 60},
     // Stairs set on the bare stage, then Stage > Create and the curtain, with a reopen between:
     // the stairs keep the place they stood at on the floor.
     {101, 60},
@@ -44,6 +67,9 @@ const FixedWalk kFixedWalks[] = {
     // Free text typed and not written, then File > Save: Undo then Redo give back the plot as
     // saved, band and width.
     {2091, 60},
+    // Stairs nudged and aligned on a floor, the curtain let down over it, then a new list band:
+    // the stairs go with the floor from where the user left them.
+    {3007, 98},
 };
 
 int stepsGiven(int fallback) {
@@ -76,13 +102,14 @@ class RandomUserWalks : public RandomUser {
         const QStringList reopenedPath = lastPath();
         std::string paths;
         for (qsizetype i = 0; i < std::max(plainPath.size(), reopenedPath.size()); ++i)
-            paths += "\n  " + std::to_string(i) + ": " + plainPath.value(i).toStdString() +
-                     (plainPath.value(i) == reopenedPath.value(i) ? std::string()
-                                                                 : "  |  " + reopenedPath.value(i).toStdString());
+            paths +=
+                "\n  " + std::to_string(i) + ": " + plainPath.value(i).toStdString() +
+                (plainPath.value(i) == reopenedPath.value(i) ? std::string()
+                                                             : "  |  " + reopenedPath.value(i).toStdString());
         ADD_FAILURE() << "seed " << seed << ": the path with a Save and a reopen before step " << reopenAt
                       << " ends at another plot than without them: " << differing(end, endReopened)
-                      << "\nthe paths (where the reopened one differs, after a |):" << paths << "\n(BL_SEED=" << seed
-                      << " BL_STEPS=" << steps << " walks it again)";
+                      << "\nthe paths (where the reopened one differs, after a |):" << paths
+                      << "\n(BL_SEED=" << seed << " BL_STEPS=" << steps << " walks it again)";
     }
     // Walks every seed given, from a fresh start each.
     void walkSeeds(const std::vector<FixedWalk> &walks) {
@@ -111,7 +138,8 @@ TEST_F(RandomUserWalks, WhatIsSavedIsWhatTheUserMade) {
         const std::string r(range);
         const std::size_t dash = r.find('-');
         const unsigned first = unsigned(std::strtoul(r.c_str(), nullptr, 10));
-        const unsigned last = dash == std::string::npos ? first : unsigned(std::strtoul(r.c_str() + dash + 1, nullptr, 10));
+        const unsigned last =
+            dash == std::string::npos ? first : unsigned(std::strtoul(r.c_str() + dash + 1, nullptr, 10));
         walks.clear();
         for (unsigned s = first; s <= last; ++s)
             walks.push_back({s, stepsGiven(120)});
