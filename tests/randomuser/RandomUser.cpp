@@ -12,9 +12,9 @@
 #include "platform/VirtualVolume.h"
 
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
@@ -47,16 +47,17 @@ std::string pixelDifference(const QImage &a, const QImage &b) {
 }
 
 // The items a user places from the menus, each armed by its menu item and put down by a click.
-const char *const kPlaceable[] = {"KeysUprightPiano", "MoreStool",      "MoreChair",    "TableSquare",
-                                  "MoreLaptop",       "ComponentsKick", "BassFifteen",  "MoreFlightCase",
+const char *const kPlaceable[] = {"KeysUprightPiano", "MoreStool",         "MoreChair",   "TableSquare",
+                                  "MoreLaptop",       "ComponentsKick",    "BassFifteen", "MoreFlightCase",
                                   "SpeakerOnStand",   "ZiviziveveFloorBox"};
 
 // The stage's commands that act on the selection.
 const char *const kCommands[] = {
-    "EditSelectAll",  "EditDeSelectAll", "AlignTop",      "AlignBottom",      "AlignLeft",    "AlignRight",
-    "EditBringtoFront", "EditSendtoBack", "EditReverse",  "LocktheRight",     "UnlockRight",  "LocktheBottom",
-    "UnlockBottom",   "LockHorizontal",  "LockVertical",  "UnlockHorizontal", "UnlockVertical", "EditCut",
-    "EditCopy",       "EditPaste",       "EditDelete",    "ScaletoStageDo",   "ScaletoStageUndo", "EditDefaultSize",
+    "EditSelectAll",    "EditDeSelectAll",  "AlignTop",         "AlignBottom",     "AlignLeft",
+    "AlignRight",       "EditBringtoFront", "EditSendtoBack",   "EditReverse",     "LocktheRight",
+    "UnlockRight",      "LocktheBottom",    "UnlockBottom",     "LockHorizontal",  "LockVertical",
+    "UnlockHorizontal", "UnlockVertical",   "EditCut",          "EditCopy",        "EditPaste",
+    "EditDelete",       "ScaletoStageDo",   "ScaletoStageUndo", "EditDefaultSize",
 };
 
 } // namespace
@@ -85,15 +86,18 @@ void RandomUser::TearDown() {
     FlowTest::TearDown();
 }
 
-StreamList RandomUser::bytesNow() const { return PlotBytes::of(w->plot); }
+StreamList RandomUser::bytesNow() const {
+    return PlotBytes::of(w->plot);
+}
 
 QImage RandomUser::stageShown() {
     // What the window does a moment after a change (the grid laid out for a plot just read,
     // the wings, the size label) done first.
     const StageWindow::Timers &t = w->timers;
-    for (int waited = 0; waited < 1000 && ((t.grid && t.grid->Mode() == 1) || (t.sizeLabel && t.sizeLabel->Mode() == 1) ||
-                                           (t.wings && t.wings->Mode() == 1) ||
-                                           (t.gridAfterOutput && t.gridAfterOutput->Mode() == 1));
+    for (int waited = 0;
+         waited < 1000 &&
+         ((t.grid && t.grid->Mode() == 1) || (t.sizeLabel && t.sizeLabel->Mode() == 1) ||
+          (t.wings && t.wings->Mode() == 1) || (t.gridAfterOutput && t.gridAfterOutput->Mode() == 1));
          waited += 20)
         QTest::qWait(20);
     // Without the keys: the frame that shows where they are is no part of the plot.
@@ -138,7 +142,10 @@ void RandomUser::failAt(const std::string &what) {
     std::string path;
     for (qsizetype i = 0; i < s_->path.size(); ++i)
         path += "\n  " + std::to_string(i) + ": " + s_->path[i].toStdString();
-    ADD_FAILURE() << "seed " << s_->walk.seed << (s_->walk.reopenAt >= 0 ? " (reopened before step " + std::to_string(s_->walk.reopenAt) + ")" : std::string())
+    ADD_FAILURE() << "seed " << s_->walk.seed
+                  << (s_->walk.reopenAt >= 0
+                          ? " (reopened before step " + std::to_string(s_->walk.reopenAt) + ")"
+                          : std::string())
                   << ", step " << s_->step << ": " << what << "\nthe path:" << path
                   << "\n(BL_SEED=" << s_->walk.seed << " BL_STEPS=" << s_->walk.steps << " walks it again)";
 }
@@ -176,7 +183,8 @@ void RandomUser::putAwayTransients() {
     focusStage();
     choose("EditDeSelectAll");
     // A resize grip left on an item no longer selected goes with a press on the bare stage.
-    if (std::any_of(w->plot.items.begin(), w->plot.items.end(), [](const InstrumentPtr &it) { return it->toresize; }))
+    if (std::any_of(w->plot.items.begin(), w->plot.items.end(),
+                    [](const InstrumentPtr &it) { return it->toresize; }))
         for (int y = 5; y < w->stageCanvas->height() - 200; y += 17) {
             const QPoint at(5, y);
             if (std::none_of(w->plot.items.begin(), w->plot.items.end(),
@@ -258,8 +266,8 @@ StreamList RandomUser::walkPath(const Walk &walk) {
     return bytesNow();
 }
 
-void RandomUser::checkStep(const Kind &kind, const StreamList &before, QSize sizeBefore,
-                           int stepsBefore, const QString &listsBefore) {
+void RandomUser::checkStep(const Kind &kind, const StreamList &before, QSize sizeBefore, int stepsBefore,
+                           const QString &listsBefore) {
     const auto check = [this](bool ok, const std::string &message) {
         if (!ok)
             failAt(message);
@@ -287,33 +295,36 @@ void RandomUser::checkStep(const Kind &kind, const StreamList &before, QSize siz
     if (!kind.listAction && !kind.historyMove &&
         !check(listsNow() == listsBefore, "the lists' text changed by an action that does not edit them"))
         return;
-    if (!check(PlotState::changed() == (now != s_->saved), "the plot is marked " +
-                                                               std::string(PlotState::changed() ? "changed" : "saved") +
-                                                               " where it " + (now != s_->saved ? "differs from" : "is") +
-                                                               " the one saved: " + differing(now, s_->saved)))
+    if (!check(PlotState::changed() == (now != s_->saved),
+               "the plot is marked " + std::string(PlotState::changed() ? "changed" : "saved") +
+                   " where it " + (now != s_->saved ? "differs from" : "is") +
+                   " the one saved: " + differing(now, s_->saved)))
         return;
     if (!check(w->isWindowModified() == (now != s_->saved), "the title's unsaved mark says otherwise"))
         return;
-    if (!check(listWindowShowsThePlot(), "the list window shows \"" + listWindowsShow().left(80).toStdString() +
-                                             "\" where the plot's list (the free text, then the grid's pages) is \"" +
-                                             listsNow().left(120).toStdString() + "\""))
+    if (!check(listWindowShowsThePlot(),
+               "the list window shows \"" + listWindowsShow().left(80).toStdString() +
+                   "\" where the plot's list (the free text, then the grid's pages) is \"" +
+                   listsNow().left(120).toStdString() + "\""))
         return;
     if (kind.refused) {
         if (!check(now == before, "a refused or cancelled action changed " + differing(before, now)))
             return;
-        if (!check(EditHistory::current().stack().count() == stepsBefore, "a refused or cancelled action is an Undo step"))
+        if (!check(EditHistory::current().stack().count() == stepsBefore,
+                   "a refused or cancelled action is an Undo step"))
             return;
     }
     if (kind.newPlot) {
         check(!enabled("EditUndo"), "a plot just made or read has a history");
         return;
     }
-    if (kind.resize &&
-        !check(EditHistory::current().stack().count() == stepsBefore, "the window's resize became an Undo step"))
+    if (kind.resize && !check(EditHistory::current().stack().count() == stepsBefore,
+                              "the window's resize became an Undo step"))
         return;
     // An action that changed the plot is one step: Undo gives back the plot before it (the
     // window's size apart, which is no edit), Redo the plot after it.
-    const bool oneStep = !kind.historyMove && !kind.resize && now != before && w->stageCanvas->size() == sizeBefore;
+    const bool oneStep =
+        !kind.historyMove && !kind.resize && now != before && w->stageCanvas->size() == sizeBefore;
     focusStage();
     if (oneStep) {
         if (!check(enabled("EditUndo"), "a change that Undo cannot take back"))
@@ -355,7 +366,8 @@ QString RandomUser::act(Kind &kind) {
     case 5:
     case 6:
         if (!Plot::current().items.empty()) {
-            const InstrumentPtr it = Plot::current().items[std::size_t(pick(int(Plot::current().items.size())))];
+            const InstrumentPtr it =
+                Plot::current().items[std::size_t(pick(int(Plot::current().items.size())))];
             select(it);
             return QStringLiteral("select ") + it->label;
         }
@@ -363,11 +375,17 @@ QString RandomUser::act(Kind &kind) {
     case 7:
     case 8:
         if (!Plot::current().items.empty()) {
-            const InstrumentPtr it = Plot::current().items[std::size_t(pick(int(Plot::current().items.size())))];
-            const QPoint to(20 + pick(w->stageCanvas->width() - 40), 20 + pick(w->stageCanvas->height() - 200));
+            const InstrumentPtr it =
+                Plot::current().items[std::size_t(pick(int(Plot::current().items.size())))];
+            const QPoint to(20 + pick(w->stageCanvas->width() - 40),
+                            20 + pick(w->stageCanvas->height() - 200));
             const bool alt = pick(4) == 0;
             dragItem(ink(it), to, alt ? Qt::AltModifier : Qt::NoModifier);
-            return QStringLiteral("drag %1 to %2,%3%4").arg(it->label).arg(to.x()).arg(to.y()).arg(alt ? " (a copy)" : "");
+            return QStringLiteral("drag %1 to %2,%3%4")
+                .arg(it->label)
+                .arg(to.x())
+                .arg(to.y())
+                .arg(alt ? " (a copy)" : "");
         }
         return place(kind);
     case 9: {
@@ -440,7 +458,8 @@ QString RandomUser::act(Kind &kind) {
 
 QString RandomUser::place(Kind &) {
     const char *name = kPlaceable[pick(int(std::size(kPlaceable)))];
-    const QPoint at(40 + pick(w->stageCanvas->width() - 80), 40 + pick(std::max(40, w->stageCanvas->height() - 240)));
+    const QPoint at(40 + pick(w->stageCanvas->width() - 80),
+                    40 + pick(std::max(40, w->stageCanvas->height() - 240)));
     if (choose(name))
         click(at);
     return QStringLiteral("%1 placed at %2,%3").arg(QLatin1String(name)).arg(at.x()).arg(at.y());
@@ -448,10 +467,14 @@ QString RandomUser::place(Kind &) {
 
 QString RandomUser::placeStairs() {
     const bool recessed = pick(2);
-    const QPoint at(40 + pick(w->stageCanvas->width() - 80), 40 + pick(std::max(40, w->stageCanvas->height() - 240)));
+    const QPoint at(40 + pick(w->stageCanvas->width() - 80),
+                    40 + pick(std::max(40, w->stageCanvas->height() - 240)));
     if (choose(recessed ? "StairsRecessed" : "StairsOutside"))
         click(at);
-    return QStringLiteral("stairs %1 placed at %2,%3").arg(recessed ? "recessed" : "outside").arg(at.x()).arg(at.y());
+    return QStringLiteral("stairs %1 placed at %2,%3")
+        .arg(recessed ? "recessed" : "outside")
+        .arg(at.x())
+        .arg(at.y());
 }
 
 QString RandomUser::placeRiser(Kind &kind) {
@@ -472,9 +495,15 @@ QString RandomUser::placeRiser(Kind &kind) {
     riser->heightField->setText(QString::number(height));
     clickWidget(riser->acceptButton);
     settle();
-    const QPoint at(60 + pick(w->stageCanvas->width() - 120), 60 + pick(std::max(40, w->stageCanvas->height() - 260)));
+    const QPoint at(60 + pick(w->stageCanvas->width() - 120),
+                    60 + pick(std::max(40, w->stageCanvas->height() - 260)));
     click(at);
-    return QStringLiteral("riser %1 x %2 x %3 placed at %4,%5").arg(width).arg(depth).arg(height).arg(at.x()).arg(at.y());
+    return QStringLiteral("riser %1 x %2 x %3 placed at %4,%5")
+        .arg(width)
+        .arg(depth)
+        .arg(height)
+        .arg(at.x())
+        .arg(at.y());
 }
 
 QString RandomUser::rotate(Kind &kind) {
@@ -538,15 +567,22 @@ QString RandomUser::text(Kind &kind) {
     }
     palette->acceptButton->click();
     settle();
-    const QPoint at(40 + pick(w->stageCanvas->width() - 80), 40 + pick(std::max(40, w->stageCanvas->height() - 240)));
+    const QPoint at(40 + pick(w->stageCanvas->width() - 80),
+                    40 + pick(std::max(40, w->stageCanvas->height() - 240)));
     click(at);
-    return QStringLiteral("text \"%1\", %2 bigger, placed at %3,%4").arg(note).arg(bigger).arg(at.x()).arg(at.y());
+    return QStringLiteral("text \"%1\", %2 bigger, placed at %3,%4")
+        .arg(note)
+        .arg(bigger)
+        .arg(at.x())
+        .arg(at.y());
 }
 
 QString RandomUser::draw() {
     const bool line = pick(3) != 0;
-    const QPoint from(40 + pick(w->stageCanvas->width() - 80), 40 + pick(std::max(40, w->stageCanvas->height() - 240)));
-    const QPoint to(40 + pick(w->stageCanvas->width() - 80), 40 + pick(std::max(40, w->stageCanvas->height() - 240)));
+    const QPoint from(40 + pick(w->stageCanvas->width() - 80),
+                      40 + pick(std::max(40, w->stageCanvas->height() - 240)));
+    const QPoint to(40 + pick(w->stageCanvas->width() - 80),
+                    40 + pick(std::max(40, w->stageCanvas->height() - 240)));
     choose("WindowDrawWindow");
     DrawingPalette *palette = DrawingPalette::existing();
     if (!palette)
@@ -563,7 +599,11 @@ QString RandomUser::draw() {
     }
     settle();
     clickWidget(palette->donebutton);
-    return line ? QStringLiteral("line drawn from %1,%2 to %3,%4").arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y())
+    return line ? QStringLiteral("line drawn from %1,%2 to %3,%4")
+                      .arg(from.x())
+                      .arg(from.y())
+                      .arg(to.x())
+                      .arg(to.y())
                 : QStringLiteral("drawing grid shown or hidden");
 }
 
@@ -628,7 +668,10 @@ QString RandomUser::floorAction(Kind &kind) {
     if (StageSaveSheet *keep = shown<StageSaveSheet>())
         clickWidget(keep->rejectButton);
     settle();
-    return QStringLiteral("Stage > Create %1 x %2 %3").arg(width).arg(depth).arg(middle ? "in the middle" : "top centre");
+    return QStringLiteral("Stage > Create %1 x %2 %3")
+        .arg(width)
+        .arg(depth)
+        .arg(middle ? "in the middle" : "top centre");
 }
 
 QString RandomUser::curtainAction() {
@@ -672,7 +715,8 @@ QString RandomUser::windowResize(Kind &kind) {
     const int dy = pick(3) == 0 ? (pick(2) ? 1 : -1) * (20 + pick(120)) : 0;
     // As a user drags the window's corner: its frame stays on the screen.
     const QRect screen = w->screen()->availableGeometry();
-    const int frameW = w->frameGeometry().width() - w->width(), frameH = w->frameGeometry().height() - w->height();
+    const int frameW = w->frameGeometry().width() - w->width(),
+              frameH = w->frameGeometry().height() - w->height();
     const int widest = std::min(w->maximumWidth(), screen.width() - frameW);
     const int highest = std::min(w->maximumHeight(), screen.height() - frameH);
     w->resize(std::clamp(w->width() + dx, w->minimumWidth(), std::max(w->minimumWidth(), widest)),
@@ -699,14 +743,16 @@ QString RandomUser::listStyle(Kind &kind) {
     clickWidget(prefs->acceptButton);
     settle();
     return QStringLiteral("Preferences saved with the list style %1%2")
-        .arg(QLatin1String(kStyles[style]), showSize ? QStringLiteral(", Show Stage Size ticked or cleared") : QString());
+        .arg(QLatin1String(kStyles[style]),
+             showSize ? QStringLiteral(", Show Stage Size ticked or cleared") : QString());
 }
 
 QString RandomUser::typeIntoList(Kind &kind) {
     kind.listAction = true;
     const bool grid = Plot::current().listSubcolumns;
     if (!(grid ? static_cast<QWidget *>(GridListWindow::existing()) : InputListWindow::existing()) ||
-        !(grid ? static_cast<QWidget *>(GridListWindow::existing()) : InputListWindow::existing())->isVisible())
+        !(grid ? static_cast<QWidget *>(GridListWindow::existing()) : InputListWindow::existing())
+             ->isVisible())
         choose("windowInputList");
     if (GridListWindow *g = grid ? GridListWindow::existing() : nullptr; g && g->isVisible()) {
         const int c = pick(24);
@@ -777,13 +823,18 @@ QString RandomUser::turnGridPage(Kind &kind) {
     const int turns = 1 + pick(9);
     for (int i = 0; i < turns; ++i)
         clickWidget(next ? g->cannext : g->canlast);
-    return QStringLiteral("grid turned %1 pages %2, to page %3").arg(turns).arg(next ? "on" : "back").arg(g->pageShown());
+    return QStringLiteral("grid turned %1 pages %2, to page %3")
+        .arg(turns)
+        .arg(next ? "on" : "back")
+        .arg(g->pageShown());
 }
 
 QString RandomUser::fileNew(Kind &kind) {
     // Drawn whether or not New asks, so that a walk with a reopen draws as the walk without.
     const bool cancelIfAsked = pick(4) == 0;
-    const bool cancel = PlotState::changed() && cancelIfAsked;
+    // From the reopen point on, the walk with the reopen has just saved its plot where the walk
+    // without it may hold changes: New asks in the one and not in the other, so neither cancels.
+    const bool cancel = PlotState::changed() && cancelIfAsked && s_->step < s_->walk.noHistoryFrom;
     chooseAnswering("FileNew", cancel ? Cancel : DontSave);
     if (cancel) {
         kind.refused = true;
@@ -812,25 +863,30 @@ void RandomUser::checkNewPlot() {
             cells = cells || !c.isEmpty();
     check(!cells, "grid cells");
     // The list window as the user sees it: a hidden one takes the plot's list as it shows.
-    QWidget *list = plot.listSubcolumns ? static_cast<QWidget *>(GridListWindow::existing()) : InputListWindow::existing();
+    QWidget *list = plot.listSubcolumns ? static_cast<QWidget *>(GridListWindow::existing())
+                                        : InputListWindow::existing();
     const bool shownByHand = !plot.listOff && !(list && list->isVisible()) && choose("windowInputList");
-    check(listWindowsShow().isEmpty(), "what the list window shows (" + listWindowsShow().left(60).toStdString() + ")");
+    check(listWindowsShow().isEmpty(),
+          "what the list window shows (" + listWindowsShow().left(60).toStdString() + ")");
     if (shownByHand)
         choose("windowInputList");
     check(plot.nameOnStage.isEmpty(), "the stage's title");
     // The same as any other new plot of that list style and stage size.
     const QSize size = w->stageCanvas->size();
-    const auto key = std::make_tuple(plot.listOff, plot.listEightLines, plot.listSubcolumns, size.width(), size.height());
+    const auto key =
+        std::make_tuple(plot.listOff, plot.listEightLines, plot.listSubcolumns, size.width(), size.height());
     const StreamList now = bytesNow();
     const auto [it, first] = s_->newPlots.emplace(key, now);
-    check(first || it->second == now, "what differs from another new plot: " + differing(it->second, now) + "and so something");
+    check(first || it->second == now,
+          "what differs from another new plot: " + differing(it->second, now) + "and so something");
 }
 
 QString RandomUser::saveAsNew(bool ofThePath) {
     // A save the walk adds of its own is named apart and not offered to the path's opens.
     const QString path = dir.filePath(
-        s_->walk.folder + (ofThePath ? QStringLiteral("/plot%1-%2.bnx").arg(s_->walk.seed).arg(++s_->saves)
-                                     : QStringLiteral("/reopened%1-%2.bnx").arg(s_->walk.seed).arg(++s_->ownSaves)));
+        s_->walk.folder +
+        (ofThePath ? QStringLiteral("/plot%1-%2.bnx").arg(s_->walk.seed).arg(++s_->saves)
+                   : QStringLiteral("/reopened%1-%2.bnx").arg(s_->walk.seed).arg(++s_->ownSaves)));
     const bool writesList = unwrittenFreeText();
     const StreamList before = bytesNow();
     const QImage shown = stageShown();
@@ -864,7 +920,8 @@ QString RandomUser::save(Kind &kind, bool as) {
             choose("FileSaveAs"); // the file dialog cancelled
             return QStringLiteral("File > Save As, cancelled");
         }
-        return saveAsNew().isEmpty() ? QStringLiteral("File > Save As, not saved") : QStringLiteral("File > Save As");
+        return saveAsNew().isEmpty() ? QStringLiteral("File > Save As, not saved")
+                                     : QStringLiteral("File > Save As");
     }
     if (!s_->hasFile) {
         saveAsNew();
@@ -939,8 +996,8 @@ QString RandomUser::reopen(Kind &kind, bool ofThePath) {
     // Saved again with no edit: the same bytes.
     const QString again = saveAsNew(ofThePath);
     if (again.isEmpty() || fileBytes(again) != written) {
-        failAt("the reopened plot saved again writes other bytes (" + std::to_string(fileBytes(again).size()) + " / " +
-               std::to_string(written.size()) + ")");
+        failAt("the reopened plot saved again writes other bytes (" +
+               std::to_string(fileBytes(again).size()) + " / " + std::to_string(written.size()) + ")");
         return {};
     }
     s_->saved = bytesNow();
@@ -960,8 +1017,8 @@ QString RandomUser::openEarlier(Kind &kind) {
     // the window is as it was saved.
     const StreamList opened = bytesNow();
     if (w->size() == s_->windowOf.value(path) && opened != bytes)
-        failAt("opening " + QFileInfo(path).fileName().toStdString() + " gave another plot than the one saved: " +
-               differing(bytes, opened));
+        failAt("opening " + QFileInfo(path).fileName().toStdString() +
+               " gave another plot than the one saved: " + differing(bytes, opened));
     s_->saved = opened;
     historyBegins();
     return QStringLiteral("File > New, File > Open ") + QFileInfo(path).fileName();
@@ -998,7 +1055,8 @@ QString RandomUser::undoRun(Kind &kind) {
     if (!enabled("EditUndo") && !s_->resizedSinceStart && s_->stepsSinceStart < EditHistory::kUndoSteps) {
         const StreamList atStart = bytesNow();
         if (atStart != s_->start) {
-            failAt("Undo back to the start gave another plot than the one opened: " + differing(s_->start, atStart));
+            failAt("Undo back to the start gave another plot than the one opened: " +
+                   differing(s_->start, atStart));
             return what;
         }
         what += QStringLiteral(" (to the start)");

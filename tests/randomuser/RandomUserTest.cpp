@@ -70,6 +70,12 @@ const FixedWalk kFixedWalks[] = {
     // Stairs nudged and aligned on a floor, the curtain let down over it, then a new list band:
     // the stairs go with the floor from where the user left them.
     {3007, 98},
+    // Grid pages written, another list style chosen, a reopen, then the grid again: the pages
+    // are kept.
+    {1196, 100},
+    // File > New after the reopen point, asked in the walk without the reopen: it goes ahead in
+    // both walks.
+    {3065, 100},
 };
 
 int stepsGiven(int fallback) {
