@@ -5,6 +5,7 @@
 #include "library/StageFloors.h"
 #include "plot/Curtain.h"
 #include "plot/Dressing.h"
+#include "plot/Pen.h"
 #include "plot/Plot.h"
 #include "plot/Relayout.h"
 #include "plot/instrument.h"
@@ -20,10 +21,7 @@ std::int32_t place(Plot &plot, StageView &view, const Picture &floor, int band) 
     const std::int32_t top =
         plot.floorAtTop ? 0 : toInt32(double(canvas.height() - band) / 2.0 - floor.height() / 2.0);
     plot.backdrop = Picture(canvas.width(), std::max(1, canvas.height() - band));
-    {
-        QPainter g(&plot.backdrop.edit());
-        floor.drawOn(g, toInt32(canvas.width() / 2.0 - floor.width() / 2.0), top);
-    }
+    Pen::drawFloorInto(plot.backdrop, floor, toInt32(canvas.width() / 2.0 - floor.width() / 2.0), top);
     plot.backdrop.setTransparent(1);
     view.showBackdrop(plot.backdrop);
     view.repaintStage();

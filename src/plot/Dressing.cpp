@@ -40,8 +40,8 @@ std::int32_t floorTopFor(const Plot &plot, QSize canvas, int band, int height) {
 void composeBackdrop(Plot &plot, PlotScreen &view, int band, std::int32_t top) {
     const QSize canvas = view.canvasSize();
     plot.backdrop = stageArea(canvas, band);
-    drawInto(plot.backdrop, plot.floorWithCurtain, centredLeft(canvas.width(), plot.floorWithCurtain.width()),
-             top);
+    Pen::drawFloorInto(plot.backdrop, plot.floorWithCurtain,
+                       centredLeft(canvas.width(), plot.floorWithCurtain.width()), top);
 }
 } // namespace
 
@@ -119,7 +119,8 @@ void raiseCurtain(Plot &plot, PlotScreen &view, int band) {
     if (!plot.floor.isNull()) {
         plot.backdrop = stageArea(canvas, band);
         plot.floorTop = floorTopFor(plot, canvas, band, plot.floor.height());
-        drawInto(plot.backdrop, plot.floor, centredLeft(canvas.width(), plot.floor.width()), plot.floorTop);
+        Pen::drawFloorInto(plot.backdrop, plot.floor, centredLeft(canvas.width(), plot.floor.width()),
+                           plot.floorTop);
         view.showBackdrop(plot.backdrop);
     }
     view.showDressing();

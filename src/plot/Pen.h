@@ -42,6 +42,20 @@ inline void drawInto(Picture &dst, const Picture &src, int x, int y) {
     src.drawOn(g, x, y);
 }
 
+// The floor in use (with the dressing composed on it) laid into `stageArea`, a white picture of
+// the stage area, at (x, y) as its pixels are. Its pure white falls on white, which is what
+// leaving it out would give; drawn see-through, the pixels beside that white (the curtain's
+// fringe over the floor's edge) would be softened as a subject's edge is, so the backdrop would
+// depend on how the floor's Transparent was last set and differ from the one a plot read from its
+// file composes.
+inline void drawFloorInto(Picture &stageArea, const Picture &floor, int x, int y) {
+    if (stageArea.isNull() || floor.isNull())
+        return;
+    QPainter g(&stageArea.edit());
+    prepare(g);
+    g.drawImage(x, y, floor.image());
+}
+
 // The whole of `src` stretched into (x, y, w, h) of `dst`, drawn as its Transparent says.
 inline void stretchInto(Picture &dst, const Picture &src, int x, int y, int w, int h) {
     if (dst.isNull() || src.isNull() || w <= 0 || h <= 0)

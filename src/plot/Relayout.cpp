@@ -9,7 +9,6 @@
 #include "plot/PlotScreen.h"
 #include "plot/instrument.h"
 
-#include <QPainter>
 #include <algorithm>
 
 namespace Relayout {
@@ -124,11 +123,7 @@ void forCanvas(Plot &plot, PlotScreen &view, int band, bool curtainSetByHand, bo
         const QPoint place = plot.floorShownAt(canvas, band);
         plot.floorTop = place.y();
         plot.backdrop = Picture(W, std::max(1, canvas.height() - band));
-        {
-            QPainter g(&plot.backdrop.edit());
-            Pen::prepare(g);
-            plot.floorShown().drawOn(g, place.x(), place.y());
-        }
+        Pen::drawFloorInto(plot.backdrop, plot.floorShown(), place.x(), place.y());
         plot.backdrop.setTransparent(1);
         view.showBackdrop(plot.backdrop);
         if (!plot.gridPicture.isNull()) {

@@ -113,8 +113,8 @@ void CurtainHandle::release() {
         plot.floorWithCurtain = Picture(m, h);
         drawInto(plot.floorWithCurtain, plot.floor, 30, K);
         plot.backdrop = Picture(W, std::max(1, H - B));
-        drawInto(plot.backdrop, plot.floorWithCurtain, toInt32(W / 2.0 - m / 2.0),
-                 toInt32(double(H - B) / 2.0 - h / 2.0));
+        Pen::drawFloorInto(plot.backdrop, plot.floorWithCurtain, toInt32(W / 2.0 - m / 2.0),
+                           toInt32(double(H - B) / 2.0 - h / 2.0));
         w.showBackdrop(plot.backdrop);
     }
     control_->setCursor(Qt::ArrowCursor);
@@ -192,8 +192,8 @@ void CurtainHandles::adjust() {
         const int K = Curtain::height();
         w.showBackdrop(Picture());
         plot.backdrop = Picture(W, std::max(1, w.canvasSize().height() - B));
-        drawInto(plot.backdrop, plot.floorWithCurtain, toInt32(W / 2.0 - plot.floorWithCurtain.width() / 2.0),
-                 K + plot.curtainDepth);
+        Pen::drawFloorInto(plot.backdrop, plot.floorWithCurtain,
+                           toInt32(W / 2.0 - plot.floorWithCurtain.width() / 2.0), K + plot.curtainDepth);
         plot.backdrop.setTransparent(1);
         w.showBackdrop(plot.backdrop);
         plot.curtainTop =

@@ -76,6 +76,9 @@ const FixedWalk kFixedWalks[] = {
     // File > New after the reopen point, asked in the walk without the reopen: it goes ahead in
     // both walks.
     {3065, 100},
+    // A floor at the top under the curtain and wings, the window resized with the drawing grid
+    // shown: the stage shows the fringe over the floor's front line as the plot opened again does.
+    {6377, 60},
 };
 
 int stepsGiven(int fallback) {
