@@ -137,6 +137,19 @@ void finishMoves(Step &step) {
     }
 }
 
+// The stairs a step moved, added or changed keep their distances from the floor's corner as
+// they stand now, so that the floor moving later (a resize, a new list band) takes them where a
+// plot opened again would: its reading records them from where they stand.
+void stairsFollow(const Step &step) {
+    const auto &locked = EditHistory::hooks().stairsLocked;
+    if (!locked || !locked())
+        return;
+    Plot &plot = Plot::current();
+    for (const Entry &e : step)
+        if (e.kind != Kind::Removed && e.item && e.item->stair && indexOf(e.item) >= 0)
+            LockRules::recordStairDistance(plot, *e.item, stageSize(), plot.bandHeight(), true);
+}
+
 // Puts a changed item into the `target` state in every field the step changed, and back in
 // its old place in the drawing order when the step moved it there.
 void setState(const Entry &e, const ItemState &target, const ItemState &other) {
@@ -233,6 +246,7 @@ void ItemStep::undo() {
     if (!gone_)
         step_ = std::move(back);
     effect_ = plotBack(true) || !gone_;
+    stairsFollow(step_);
 }
 
 void ItemStep::redo() {
@@ -247,6 +261,7 @@ void ItemStep::redo() {
     if (!gone_)
         step_ = std::move(again);
     effect_ = plotBack(false) || !gone_;
+    stairsFollow(step_);
 }
 
 QStringList ItemStep::names() const {
@@ -321,6 +336,7 @@ void EditHistory::add(Entry e) {
 
 void EditHistory::pushStep(Step step) {
     finishMoves(step);
+    stairsFollow(step);
     ++pushes_;
     stack().push(new ItemStep(std::move(step)));
 }

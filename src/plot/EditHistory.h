@@ -86,6 +86,9 @@ class EditHistory {
         std::function<void(const Plot &before)> restored;
         // The item's picture, scaled to the stage or back, is again the view under its label.
         std::function<void(const instrument &)> viewFollows;
+        // Whether stairs are locked to the floor now: a stair a step moves then keeps its new
+        // distance from the floor's corner.
+        std::function<bool()> stairsLocked;
     };
 
     // The history of the one plot open (Plot::current()).

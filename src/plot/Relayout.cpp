@@ -9,7 +9,6 @@
 #include "plot/PlotScreen.h"
 #include "plot/instrument.h"
 
-#include <QPainter>
 #include <algorithm>
 
 namespace Relayout {
@@ -90,6 +89,13 @@ QPoint floorCorner(const Plot &plot, QSize canvas, int band) {
     return composed ? corner + QPoint(30, Curtain::height()) : corner;
 }
 
+void stairsToFloor(Plot &plot, QSize canvas, int band) {
+    const QPoint corner = floorCorner(plot, canvas, band);
+    for (const InstrumentPtr &item : plot.items)
+        if (item->stair)
+            placeStair(*item, corner);
+}
+
 QPoint followCanvas(Plot &plot, QSize canvas, int band, bool curtainSetByHand, bool stairsLocked) {
     // The curtain's right end follows the window's edge only while the curtain spans the whole
     // stage (no floor, never set by hand): a flag left from before a read, an Undo or a drag
@@ -125,12 +131,8 @@ void forCanvas(Plot &plot, PlotScreen &view, int band, bool curtainSetByHand, bo
                 plot.floorTop = Curtain::height();
             view.repaintStage(); // the paint draws the grid at the floor's place
         }
-        if (stairsLocked) {
-            const QPoint corner = floorCorner(plot, canvas, band);
-            for (const InstrumentPtr &item : plot.items)
-                if (item->stair)
-                    placeStair(*item, corner);
-        }
+        if (stairsLocked)
+            stairsToFloor(plot, canvas, band);
     }
 
     // The curtain: across the whole stage while its ends are the window's, else kept as the

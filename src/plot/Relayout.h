@@ -17,6 +17,10 @@ namespace Relayout {
 // against it.
 QPoint floorCorner(const Plot &plot, QSize canvas, int band);
 
+// The stairs locked to the floor stand at their distances from its corner as the backdrop shows
+// it now (the floor centred again, or moved by the curtain composed on it).
+void stairsToFloor(Plot &plot, QSize canvas, int band);
+
 // The plot follows the canvas from the size it was laid out for to `canvas`: the curtain's right
 // end keeps its distance from the right edge while it follows it (no floor, not set by hand),
 // and on a floor the items keep their places on it (stairs unlocked from the floor stay, unless

@@ -226,6 +226,7 @@ void bindEditCommands(StageView &w, const EditGestures &gestures) {
                 showRestored(*shown, before);
         },
         storeView,
+        ProgramHooks::stairsFollowStage,
     });
 
     bind("EditUndo", [&w] { step(w, true); });

@@ -7,6 +7,7 @@
 #include "menus/MenuMarks.h"
 #include "plot/Dressing.h"
 #include "plot/LockRules.h"
+#include "plot/Relayout.h"
 #include "stage/CurtainHandles.h"
 #include "stage/ProgramHooks.h"
 #include "stage/StageWindow.h"
@@ -41,13 +42,25 @@ bool toggleLoadIn() {
 // Curtain > Adjust shows or hides the curtain's handles, which is no edit of the plot.
 void StageWindow::bindDressingCommands() {
     using CommandDispatch::bindWindow;
-    bindWindow(QStringLiteral("CurtainBackdrop"), [this] {
+    // The dressing moves the floor under the stairs (a curtain composed above it pushes it
+    // down): stairs locked to the floor go with it, whether or not the stage grew for it, so
+    // they keep the distances from its corner that a plot opened again measures.
+    const auto stairsGoWithTheFloor = [this] {
+        if (ProgramHooks::stairsFollowStage() && LockRules::floorHoldsItems(plot) &&
+            !plot.backdrop.isNull()) {
+            Relayout::stairsToFloor(plot, stageCanvas->size(), plot.bandHeight());
+            stageCanvas->update();
+        }
+    };
+    bindWindow(QStringLiteral("CurtainBackdrop"), [this, stairsGoWithTheFloor] {
         // Taken down, the curtain takes adjust mode's handles along (as the dressing shows).
         Dressing::toggleCurtain(plot, *this, plot.bandHeight());
+        stairsGoWithTheFloor();
         return true;
     });
-    bindWindow(QStringLiteral("CurtainWings"), [this] {
+    bindWindow(QStringLiteral("CurtainWings"), [this, stairsGoWithTheFloor] {
         Dressing::toggleWings(plot, *this, plot.bandHeight());
+        stairsGoWithTheFloor();
         return true;
     });
     bindWindow(QStringLiteral("CurtainAdjust"), [this] {
@@ -58,8 +71,9 @@ void StageWindow::bindDressingCommands() {
         return true;
     });
     for (const MenuMarks::LegsRow &row : MenuMarks::kLegs)
-        bindWindow(QString::fromLatin1(row.item), [this, count = row.count] {
+        bindWindow(QString::fromLatin1(row.item), [this, stairsGoWithTheFloor, count = row.count] {
             Dressing::chooseLegs(plot, *this, plot.bandHeight(), count);
+            stairsGoWithTheFloor();
             return true;
         });
     bindWindow(QStringLiteral("StairsUnlock"), [this] {

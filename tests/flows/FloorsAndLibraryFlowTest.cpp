@@ -18,11 +18,11 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolTip>
 
@@ -72,7 +72,8 @@ class FloorsAndLibraryFlow : public FloorFlowFixture {
         EXPECT_EQ(QPoint(reopened->left, reopened->top) - floorFrontLeft(), offset) << "after a reopen";
         stage().resize(stage().width() + widen, stage().height());
         settle();
-        EXPECT_EQ(QPoint(reopened->left, reopened->top) - floorFrontLeft(), offset) << "resized after the reopen";
+        EXPECT_EQ(QPoint(reopened->left, reopened->top) - floorFrontLeft(), offset)
+            << "resized after the reopen";
     }
 
     // The floor as the backdrop shows it: its front line's left end (a 3-pixel black line across
@@ -128,8 +129,9 @@ TEST_F(FloorsAndLibraryFlow, LibraryPicturesPlacedKeepThePlotWithinItsBudget) {
             EXPECT_EQ(Plot::current().items.size(), std::size_t(n));
         } else {
             EXPECT_EQ(dialogs.shown,
-                      QStringList{"The picture \u201CBackline4\u201D is too large to add to this plot: its pictures "
-                                  "would take more than 67,108,864 pixels."});
+                      QStringList{
+                          "The picture \u201CBackline4\u201D is too large to add to this plot: its pictures "
+                          "would take more than 67,108,864 pixels."});
             EXPECT_EQ(Plot::current().items.size(), 3u);
             EXPECT_FALSE(G.placing) << "the refused picture is no longer armed";
         }
@@ -167,8 +169,9 @@ TEST_F(FloorsAndLibraryFlow, ALibraryFloorKeepsItsUnitAndItsLabelShowsAtOnce) {
         ASSERT_NE(align, nullptr);
         align->acceptButton->click();
         settle();
-        const QString want = QString::fromLatin1(name) == QLatin1String("Club") ? QStringLiteral("Stage area: 20' X 12'")
-                                                                                 : QStringLiteral("Stage area: 40' X 30'");
+        const QString want = QString::fromLatin1(name) == QLatin1String("Club")
+                                 ? QStringLiteral("Stage area: 20' X 12'")
+                                 : QStringLiteral("Stage area: 40' X 30'");
         EXPECT_EQ(stage().sizeLabelControl->text(), want) << "the floor's own unit, shown at once";
     }
 }
@@ -186,10 +189,10 @@ TEST_F(FloorsAndLibraryFlow, ShowAsTakesWholeNumbersAndRefusesEmptyOrZero) {
     p->CheckBoxAs->click();
     ASSERT_TRUE(p->CheckBoxAs->isChecked());
     struct Case {
-        const char *width, *depth;     // as typed
-        const char *kept1, *kept2;     // what the fields take
-        const char *label;             // nullptr: refused
-        bool told;                     // a key was refused with a word under its field
+        const char *width, *depth; // as typed
+        const char *kept1, *kept2; // what the fields take
+        const char *label;         // nullptr: refused
+        bool told;                 // a key was refused with a word under its field
     } const cases[] = {
         {"", "", "", "", nullptr, false},
         {"0", "12", "0", "12", nullptr, false},
@@ -221,7 +224,8 @@ TEST_F(FloorsAndLibraryFlow, ShowAsTakesWholeNumbersAndRefusesEmptyOrZero) {
         p->acceptButton->click();
         settle();
         if (!c.label) {
-            EXPECT_EQ(dialogs.shown, QStringList{"Please enter a stage width and depth greater than 0 to show."});
+            EXPECT_EQ(dialogs.shown,
+                      QStringList{"Please enter a stage width and depth greater than 0 to show."});
             EXPECT_TRUE(p->isVisible());
             EXPECT_EQ(stage().sizeLabelControl->text(), before);
             continue;
@@ -301,6 +305,44 @@ TEST_F(FloorsAndLibraryFlow, StairsStayOnTheFloorsEdgeAfterAResizeAndAReopen) {
     stairStaysOnTheFloor(QStringLiteral("Stairs.bnx"), offset, -120);
 }
 
+// Stairs nudged by a key on a floor, then the curtain let down over it, the stage tall enough
+// for both: the stairs go with the floor from where the nudge left them, and stand there again
+// once the plot is opened again and resized, as they would have without the reopen.
+TEST_F(FloorsAndLibraryFlow, NudgedStairsGoWithTheFloorUnderTheCurtain) {
+    StageWindow &w = stage();
+    w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    createFloor("20", "10");
+    const QPoint front = floorFrontLeft();
+    ASSERT_GE(front.x(), 0);
+    ASSERT_TRUE(choose("StairsOutside"));
+    const int h = G.pick_pic.height(), wd = G.pick_pic.width();
+    clickStage(QPoint(front.x() + 60 + wd / 2, front.y() + 1 + h / 2));
+    ASSERT_FALSE(Plot::current().items.empty());
+    const InstrumentPtr stair = Plot::current().items.back();
+    ASSERT_TRUE(stair->stair);
+    const QPoint placed(stair->left, stair->top);
+    ASSERT_TRUE(choose("EditSelectAll"));
+    for (const int key : {Qt::Key_Right, Qt::Key_Down}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::ShiftModifier);
+        QApplication::sendEvent(w.stageCanvas, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::ShiftModifier);
+        QApplication::sendEvent(w.stageCanvas, &release);
+        settle();
+    }
+    ASSERT_NE(QPoint(stair->left, stair->top), placed) << "not nudged";
+    ASSERT_TRUE(choose("EditDeSelectAll"));
+    const QPoint offset = QPoint(stair->left, stair->top) - front;
+
+    const QSize size = w.size();
+    ASSERT_TRUE(choose("CurtainBackdrop"));
+    settle();
+    ASSERT_EQ(w.size(), size) << "the stage grew for the curtain";
+    ASSERT_NE(floorFrontLeft(), front) << "the floor stayed where it was";
+    EXPECT_EQ(QPoint(stair->left, stair->top) - floorFrontLeft(), offset) << "the curtain let down";
+
+    stairStaysOnTheFloor(QStringLiteral("StairsNudged.bnx"), offset, 180);
+}
+
 // Legs 5 with the curtain lowered by its depth handle: saved and opened again, the legs strip is
 // the same, row for row.
 TEST_F(FloorsAndLibraryFlow, LegsComeBackWhereTheyWereAfterSaveAndReopen) {
@@ -355,7 +397,8 @@ TEST_F(FloorsAndLibraryFlow, RemovingTheFloorSaysWhatGoesAndUndoBringsItBack) {
     dialogs.answers = {0}; // Remove
     ASSERT_TRUE(choose("StageRemove"));
     ASSERT_EQ(dialogs.shown.size(), 1);
-    EXPECT_TRUE(dialogs.details.value(0).contains(QStringLiteral("curtain"))) << dialogs.details.value(0).toStdString();
+    EXPECT_TRUE(dialogs.details.value(0).contains(QStringLiteral("curtain")))
+        << dialogs.details.value(0).toStdString();
     EXPECT_TRUE(w.plot.floor.isNull());
     EXPECT_FALSE(w.plot.hasCurtain);
     EXPECT_EQ(w.minimumSize(), usual) << "the window may be made small again";
@@ -396,7 +439,9 @@ QImage pictureInPdf(const QByteArray &pdf) {
         .convertToFormat(QImage::Format_RGB32);
 }
 
-int sum(QRgb c) { return qRed(c) + qGreen(c) + qBlue(c); }
+int sum(QRgb c) {
+    return qRed(c) + qGreen(c) + qBlue(c);
+}
 } // namespace
 
 // An upright piano on a dark green floor: around its edge, where its picture was drawn blended
@@ -446,11 +491,13 @@ TEST_F(FloorsAndLibraryFlow, AnItemsEdgeOnADarkFloorShowsNoLightFringe) {
     const auto fringe = [&](const QImage &shown, double scale, int tolerance) {
         int light = 0;
         for (const Edge &e : edge) {
-            const QPoint p(int((piano.left + e.at.x() + 0.5) * scale), int((piano.top + e.at.y() + 0.5) * scale));
+            const QPoint p(int((piano.left + e.at.x() + 0.5) * scale),
+                           int((piano.top + e.at.y() + 0.5) * scale));
             // Lighter than the floor and the outline beside it, and as light as the edge drawn
             // over white: the floor does not show through it.
             const int seen = shown.valid(p) ? sum(shown.pixel(p)) : 0;
-            if (seen > std::max(sum(floorColour), sum(e.ink)) + tolerance && seen >= sum(art.pixel(e.at)) - tolerance)
+            if (seen > std::max(sum(floorColour), sum(e.ink)) + tolerance &&
+                seen >= sum(art.pixel(e.at)) - tolerance)
                 ++light;
         }
         return light;
@@ -480,7 +527,8 @@ TEST_F(FloorsAndLibraryFlow, ACancelledScalingChoiceStaysInForceAndIsStoredByThe
         bool byCloseBox;
     } const cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.stored ? "stored on" : "stored off") + (c.byCloseBox ? ", close box" : ", Cancel"));
+        SCOPED_TRACE(std::string(c.stored ? "stored on" : "stored off") +
+                     (c.byCloseBox ? ", close box" : ", Cancel"));
         preferences([&c](PrefsWindow &p) {
             if (p.CheckBox_sts->isChecked() != c.stored)
                 p.CheckBox_sts->click();
@@ -498,7 +546,8 @@ TEST_F(FloorsAndLibraryFlow, ACancelledScalingChoiceStaysInForceAndIsStoredByThe
             p->rejectButton->click();
         settle();
         EXPECT_EQ(G.scale_to_stage, !c.stored) << "the choice is in force for the run";
-        EXPECT_EQ(PrefsStore::read(QStringLiteral("sts")), QByteArray(1, char(c.stored))) << "a Cancel stores nothing";
+        EXPECT_EQ(PrefsStore::read(QStringLiteral("sts")), QByteArray(1, char(c.stored)))
+            << "a Cancel stores nothing";
 
         preferences([&c](PrefsWindow &again) {
             EXPECT_EQ(again.CheckBox_sts->isChecked(), !c.stored) << "the window shows the choice in force";
@@ -638,7 +687,8 @@ TEST_F(FloorsAndLibraryFlow, AReopenedFloorIsLabelledWithItsOwnSize) {
             ASSERT_TRUE(choose("CurtainBackdrop"));
         }
         showSize();
-        EXPECT_EQ(stage().sizeLabelControl->text(), QString::fromLatin1(c.label)) << "the plot it was made in";
+        EXPECT_EQ(stage().sizeLabelControl->text(), QString::fromLatin1(c.label))
+            << "the plot it was made in";
         preferences([](PrefsWindow &p) {
             if (p.CheckBoxShow->isChecked())
                 p.CheckBoxShow->click();
@@ -688,7 +738,8 @@ TEST_F(FloorsAndLibraryFlow, AFloorsSizeShownOpensAgainAsItShowed) {
         else
             importFloorFrom(plan, QString::fromLatin1(c.width));
         ASSERT_FALSE(Plot::current().showAs);
-        EXPECT_EQ(stage().sizeLabelControl->text(), QString::fromLatin1(c.label)) << "the plot it was made in";
+        EXPECT_EQ(stage().sizeLabelControl->text(), QString::fromLatin1(c.label))
+            << "the plot it was made in";
         const QString file = path(QStringLiteral("Shown-%1.bnx").arg(n++));
         saveAs(dialogs, file);
         newPlot();

@@ -96,6 +96,15 @@ const FixedWalk kFixedWalks[] = {
     // A changed plot, then File > New cancelled where the walk with a reopen has it saved: the
     // two walks do the same from there.
     {6267, 76},
+    // Stairs nudged and aligned on a floor, the curtain let down over it, then a new list band:
+    // the stairs go with the floor from where the user left them.
+    {3007, 98},
+    // Grid pages written, another list style chosen, a reopen, then the grid again: the pages
+    // are kept.
+    {1196, 100},
+    // A floor at the top under the curtain and wings, the window resized with the drawing grid
+    // shown: the stage shows the fringe over the floor's front line as the plot opened again does.
+    {6377, 60},
 };
 
 int stepsGiven(int fallback) {

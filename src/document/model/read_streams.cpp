@@ -182,6 +182,8 @@ class Parser {
             stream("thedata2", [this](BinaryStream &s) { thedata2(s); });
         stream("th_list", [this](BinaryStream &s) { th_list(s); });
         stream("listheight", [this](BinaryStream &s) { listheight(s); });
+        if (has().listheight && !plot().listSubcolumns)
+            stream("gridpages", [this](BinaryStream &s) { gridpages(s); });
         stream("thestage", [this](BinaryStream &s) { thestage(s); });
         if (has().stagePicture && plot().hasCurtain)
             stream("barefloor", [this](BinaryStream &s) { barefloor(s); });
@@ -449,8 +451,16 @@ class Parser {
         p.listOff = s.ReadBoolean();
         // The pages are read whenever they were written, though no list shows: they stay the
         // plot's, for a save to write back and for the grid when the list is shown again.
-        if (!p.listSubcolumns)
-            return;
+        if (p.listSubcolumns)
+            pages(s, "listheight");
+    }
+
+    // The grid's pages kept while the list was laid out in another style.
+    void gridpages(BinaryStream &s) { pages(s, "gridpages"); }
+
+    // A page count, then each page's layout, picture and 24 cells.
+    void pages(BinaryStream &s, const char *stream) {
+        Plot &p = plot();
         std::int32_t count = s.ReadInt32();
         has().pages = true;
         bool tooMany = false;
@@ -470,7 +480,7 @@ class Parser {
                 r_.pagePictureRead.back() = true;
             }
             if (bad)
-                damage(QStringLiteral("listheight"));
+                damage(QString::fromLatin1(stream));
             for (int j = 0; j < kCellsPerPage; ++j)
                 cells[j] = s.ReadPString();
         }

@@ -288,14 +288,10 @@ std::int32_t pagesSaved(const Plot &plot) {
     return plot.listSubcolumns ? recountPages(plot.listPageLayouts, plot.listPageCount) : plot.listPageCount;
 }
 
-QByteArray write_listheight(const Plot &plot, const BulkWriters &bulk) {
-    Fields s(256);
-    s.boolean(plot.listEightLines);
-    s.boolean(plot.listSubcolumns);
-    s.boolean(plot.listOff);
-    if (!plot.listSubcolumns)
-        return std::move(s).take();
-    const std::int32_t count = pagesSaved(plot);
+namespace {
+// The grid's page count and its pages 1 to it, as the sub-column style saves them.
+void writePages(Fields &s, const Plot &plot, const BulkWriters &bulk) {
+    const std::int32_t count = recountPages(plot.listPageLayouts, plot.listPageCount);
     s.int32(count);
     // Every page record has its three parts: a page never stored gives an empty layout,
     // no picture (length 0) and 24 empty cells.
@@ -307,6 +303,26 @@ QByteArray write_listheight(const Plot &plot, const BulkWriters &bulk) {
         for (int j = 0; j < kCellsPerPage; ++j)
             s.pstring(cells && j < cells->size() ? cells->at(j) : QString());
     }
+}
+} // namespace
+
+QByteArray write_listheight(const Plot &plot, const BulkWriters &bulk) {
+    Fields s(256);
+    s.boolean(plot.listEightLines);
+    s.boolean(plot.listSubcolumns);
+    s.boolean(plot.listOff);
+    if (plot.listSubcolumns)
+        writePages(s, plot, bulk);
+    return std::move(s).take();
+}
+
+bool keepsGridPages(const Plot &plot) {
+    return !plot.listSubcolumns && recountPages(plot.listPageLayouts, plot.listPageCount) > 0;
+}
+
+QByteArray write_gridpages(const Plot &plot, const BulkWriters &bulk) {
+    Fields s(256);
+    writePages(s, plot, bulk);
     return std::move(s).take();
 }
 
@@ -333,6 +349,8 @@ StreamList writeStreams(const Plot &plot, const QString &name, int bandHeight, c
     if (keepsBareFloor(plot))
         add("barefloor", write_barefloor(plot, bulk));
     add("listheight", write_listheight(plot, bulk));
+    if (keepsGridPages(plot))
+        add("gridpages", write_gridpages(plot, bulk));
     return out;
 }
 

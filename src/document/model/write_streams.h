@@ -47,6 +47,11 @@ QByteArray write_thestage(const Plot &plot, const BulkWriters &bulk = {});
 bool keepsBareFloor(const Plot &plot);
 QByteArray write_barefloor(const Plot &plot, const BulkWriters &bulk = {});
 QByteArray write_listheight(const Plot &plot, const BulkWriters &bulk = {});
+// "listheight" holds the grid list's pages only while the list is laid out in sub-columns; in
+// another style the plot still keeps them for when the grid is chosen again, so they are kept
+// beside it in a stream of their own, in the same form. Older readers pass over it.
+bool keepsGridPages(const Plot &plot);
+QByteArray write_gridpages(const Plot &plot, const BulkWriters &bulk = {});
 
 // The grid list's pages a save stores: while the list is laid out in sub-columns, the last of
 // pages 1..10 with a layout, or the pages in use when none has one; never more than ten.
