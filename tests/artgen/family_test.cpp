@@ -199,7 +199,7 @@ TEST(Families, SpeakerCountsShowOnTheFace) {
             return qAbs(qRed(p) - 46) <= 3 && qAbs(qGreen(p) - 46) <= 3 && qAbs(qBlue(p) - 50) <= 3;
         });
     };
-    // (the Fender and the Vox hide their pairs behind their cloth: the 2 x 12 here is the bass one)
+    // (the Fender and the Vox show their pairs only through their cloth: the 2 x 12 here is the bass one)
     EXPECT_GT(conePixels(QStringLiteral("Marshall412A")), conePixels(QStringLiteral("BlondeBassman")));
     // the bass combo's taller face carries a taller cone than the steel combo's
     EXPECT_GT(conePixels(QStringLiteral("BassAmp")), conePixels(QStringLiteral("Nashville")));
@@ -264,8 +264,8 @@ int longestSide(const char *label) {
 TEST(Families, CombosShowTheirSpeakerCount) {
     // A crew names a combo by its speakers: the 2 x 12s show two cones, the steel and bass combos
     // one 15-inch cone, wider than any 12-inch cone on a 2 x 12, so the steel amp never reads as
-    // a 1 x 12 or as a head over a strip of cloth. (The Vox and the Fender hide their pairs
-    // behind their cloth.)
+    // a 1 x 12 or as a head over a strip of cloth. (The Vox and the Fender show their pairs only
+    // through their cloth.)
     const struct {
         const char *label;
         int cones;
@@ -308,7 +308,7 @@ TEST(Families, TheVoxShowsItsDiamondClothAndLogoNotTwoBoldCones) {
 
 TEST(Families, TheFenderShowsItsWovenSilverClothNotTwoBoldCones) {
     // Two dark cones on a silver strip under a row of knobs read as a DJ controller's jog wheels.
-    // The Fender's speakers only darken its cloth, so no cone shows at print size, and at 1x the
+    // The Fender's speakers show grey through its cloth, so no bold cone shows at print size, and at 1x the
     // cloth's weave shows as a fine check: along a row of cloth, pixel after pixel a little
     // lighter and a little darker than both its neighbours.
     EXPECT_TRUE(cones(QStringLiteral("FenderAmp")).empty()) << "bold cones on the face";
@@ -2490,6 +2490,40 @@ TEST(Families, TheTwoTwelvesControlStripShowsBrightKnobsOnADarkPanel) {
     EXPECT_TRUE(pixelsWhere(image, 0,
                             [](QRgb px) { return qRed(px) > 150 && qGreen(px) < 90 && qBlue(px) < 90; }) > 0)
         << "the red pilot jewel";
+}
+
+TEST(Families, TheFenderIsACabinetOfSpeakersWithItsControlsOnTop) {
+    // A face of knobs over a thin strip of cloth read as a head: a combo is a tall box that holds
+    // its speakers. At 1x the cloth (and the speakers through it) takes at least half the
+    // picture's rows, and each half of it shows a speaker's rim: a darker round whose two sides
+    // stand well apart along a row, with the lighter cone between them.
+    const QImage image = lone("FenderAmp");
+    ASSERT_FALSE(image.isNull());
+    const int w = image.width(), h = image.height();
+    int clothRows = 0;
+    for (int y = 0; y < h; ++y) {
+        int light = 0;
+        for (int x = 4; x < w - 4; ++x)
+            light += qGray(image.pixel(x, y)) > 60 ? 1 : 0;
+        clothRows += light * 4 >= (w - 8) * 3 ? 1 : 0;
+    }
+    EXPECT_GE(clothRows * 2, h) << "rows of cloth, of " << h;
+    const auto rim = [](int grey) { return grey >= 60 && grey <= 100; };
+    for (const auto &[from, to] : {std::pair{3, w / 2}, std::pair{w / 2, w - 3}}) {
+        int ringRows = 0;
+        for (int y = h / 3; y < h; ++y) {
+            int first = -1, last = -1, lighter = 0;
+            for (int x = from; x < to; ++x)
+                if (rim(qGray(image.pixel(x, y)))) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                }
+            for (int x = first + 1; first >= 0 && x < last; ++x)
+                lighter += qGray(image.pixel(x, y)) > 100 ? 1 : 0;
+            ringRows += last - first >= 8 && lighter * 2 >= last - first - 1 ? 1 : 0;
+        }
+        EXPECT_GE(ringRows, 3) << "rows across a speaker's rim between x " << from << " and " << to;
+    }
 }
 
 TEST(Families, TheGlockenspielsBarsStandApartAt1x) {
