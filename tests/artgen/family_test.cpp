@@ -4433,6 +4433,26 @@ TEST(Families, TheWomanWithNothingToPlayKeepsHerHandsInsideHerElbows) {
     EXPECT_LT(skinRight, shirtRight + 3) << "a hand out past her sleeve on the picture's right";
 }
 
+TEST(Families, TheWomanWithNothingToPlayRestsHerHandOnHerHipBesideHerBody) {
+    // Both hands held out before her at her front corners read as a seated player's reaching for
+    // keys that are not there. Standing, her hand on her hip rests beside her waist: on the
+    // picture's left, the lowest skin lies rows above the tips of her shoes.
+    const QImage image = lone("Woman2");
+    ASSERT_FALSE(image.isNull());
+    int handBottom = -1, shoeBottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb px = image.pixel(x, y);
+            if (x < image.width() / 3 && nearColour(px, colour::skin, 16))
+                handBottom = y;
+            if (nearColour(px, QColor(40, 34, 30), 20))
+                shoeBottom = y;
+        }
+    ASSERT_GE(handBottom, 0) << "no hand on the picture's left";
+    ASSERT_GE(shoeBottom, 0) << "no shoes";
+    EXPECT_GE(shoeBottom - handBottom, 3) << "her hand reaches as far forward as her shoes";
+}
+
 TEST(Families, TheClipOnsCapsuleHangsOverTheHeadInsideItsCurvedHoop) {
     // A big capsule on a long body with its lead curling away read as a handheld on its cable,
     // and a capsule off the drum on a gooseneck curling up from the hoop as a loop of cable. The
