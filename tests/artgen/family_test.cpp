@@ -199,7 +199,7 @@ TEST(Families, SpeakerCountsShowOnTheFace) {
             return qAbs(qRed(p) - 46) <= 3 && qAbs(qGreen(p) - 46) <= 3 && qAbs(qBlue(p) - 50) <= 3;
         });
     };
-    // (the Fender and the Vox hide their pairs behind their cloth: the 2 x 12 here is the bass one)
+    // (the Fender and the Vox show their pairs only through their cloth: the 2 x 12 here is the bass one)
     EXPECT_GT(conePixels(QStringLiteral("Marshall412A")), conePixels(QStringLiteral("BlondeBassman")));
     // the bass combo's taller face carries a taller cone than the steel combo's
     EXPECT_GT(conePixels(QStringLiteral("BassAmp")), conePixels(QStringLiteral("Nashville")));
@@ -264,8 +264,8 @@ int longestSide(const char *label) {
 TEST(Families, CombosShowTheirSpeakerCount) {
     // A crew names a combo by its speakers: the 2 x 12s show two cones, the steel and bass combos
     // one 15-inch cone, wider than any 12-inch cone on a 2 x 12, so the steel amp never reads as
-    // a 1 x 12 or as a head over a strip of cloth. (The Vox and the Fender hide their pairs
-    // behind their cloth.)
+    // a 1 x 12 or as a head over a strip of cloth. (The Vox and the Fender show their pairs only
+    // through their cloth.)
     const struct {
         const char *label;
         int cones;
@@ -308,7 +308,7 @@ TEST(Families, TheVoxShowsItsDiamondClothAndLogoNotTwoBoldCones) {
 
 TEST(Families, TheFenderShowsItsWovenSilverClothNotTwoBoldCones) {
     // Two dark cones on a silver strip under a row of knobs read as a DJ controller's jog wheels.
-    // The Fender's speakers only darken its cloth, so no cone shows at print size, and at 1x the
+    // The Fender's speakers show grey through its cloth, so no bold cone shows at print size, and at 1x the
     // cloth's weave shows as a fine check: along a row of cloth, pixel after pixel a little
     // lighter and a little darker than both its neighbours.
     EXPECT_TRUE(cones(QStringLiteral("FenderAmp")).empty()) << "bold cones on the face";
@@ -2492,6 +2492,40 @@ TEST(Families, TheTwoTwelvesControlStripShowsBrightKnobsOnADarkPanel) {
         << "the red pilot jewel";
 }
 
+TEST(Families, TheFenderIsACabinetOfSpeakersWithItsControlsOnTop) {
+    // A face of knobs over a thin strip of cloth read as a head: a combo is a tall box that holds
+    // its speakers. At 1x the cloth (and the speakers through it) takes at least half the
+    // picture's rows, and each half of it shows a speaker's rim: a darker round whose two sides
+    // stand well apart along a row, with the lighter cone between them.
+    const QImage image = lone("FenderAmp");
+    ASSERT_FALSE(image.isNull());
+    const int w = image.width(), h = image.height();
+    int clothRows = 0;
+    for (int y = 0; y < h; ++y) {
+        int light = 0;
+        for (int x = 4; x < w - 4; ++x)
+            light += qGray(image.pixel(x, y)) > 60 ? 1 : 0;
+        clothRows += light * 4 >= (w - 8) * 3 ? 1 : 0;
+    }
+    EXPECT_GE(clothRows * 2, h) << "rows of cloth, of " << h;
+    const auto rim = [](int grey) { return grey >= 60 && grey <= 100; };
+    for (const auto &[from, to] : {std::pair{3, w / 2}, std::pair{w / 2, w - 3}}) {
+        int ringRows = 0;
+        for (int y = h / 3; y < h; ++y) {
+            int first = -1, last = -1, lighter = 0;
+            for (int x = from; x < to; ++x)
+                if (rim(qGray(image.pixel(x, y)))) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                }
+            for (int x = first + 1; first >= 0 && x < last; ++x)
+                lighter += qGray(image.pixel(x, y)) > 100 ? 1 : 0;
+            ringRows += last - first >= 8 && lighter * 2 >= last - first - 1 ? 1 : 0;
+        }
+        EXPECT_GE(ringRows, 3) << "rows across a speaker's rim between x " << from << " and " << to;
+    }
+}
+
 TEST(Families, TheGlockenspielsBarsStandApartAt1x) {
     // Each steel bar on whole pixels with felt between, so the front row stays a comb of bright
     // plates at 1x; bars between pixels blur into one grey band, a marimba's bar field.
@@ -4397,6 +4431,26 @@ TEST(Families, TheWomanWithNothingToPlayKeepsHerHandsInsideHerElbows) {
     ASSERT_LE(shirtLeft, shirtRight) << "no shirt";
     EXPECT_GT(skinLeft, shirtLeft) << "a hand out past her sleeve on the picture's left";
     EXPECT_LT(skinRight, shirtRight + 3) << "a hand out past her sleeve on the picture's right";
+}
+
+TEST(Families, TheWomanWithNothingToPlayRestsHerHandOnHerHipBesideHerBody) {
+    // Both hands held out before her at her front corners read as a seated player's reaching for
+    // keys that are not there. Standing, her hand on her hip rests beside her waist: on the
+    // picture's left, the lowest skin lies rows above the tips of her shoes.
+    const QImage image = lone("Woman2");
+    ASSERT_FALSE(image.isNull());
+    int handBottom = -1, shoeBottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb px = image.pixel(x, y);
+            if (x < image.width() / 3 && nearColour(px, colour::skin, 16))
+                handBottom = y;
+            if (nearColour(px, QColor(40, 34, 30), 20))
+                shoeBottom = y;
+        }
+    ASSERT_GE(handBottom, 0) << "no hand on the picture's left";
+    ASSERT_GE(shoeBottom, 0) << "no shoes";
+    EXPECT_GE(shoeBottom - handBottom, 3) << "her hand reaches as far forward as her shoes";
 }
 
 TEST(Families, TheClipOnsCapsuleHangsOverTheHeadInsideItsCurvedHoop) {

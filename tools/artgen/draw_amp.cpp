@@ -456,23 +456,35 @@ Drawing voxCombo() {
     return drawing(w, h, paint, {{logo.center(), QStringLiteral("VOX"), 4, gold}});
 }
 
-// The blackface Fender 2 x 12 as a crew knows it: black tolex, the strap handle on top, the
-// black control panel across the top of the face with its row of white skirted knobs and the
-// red jewel, and below it the silver cloth, woven in a fine check and framed in white piping,
-// with the chrome script logo slanting across its upper left. The speakers only darken the
-// cloth they sit behind: two bold dark cones on a silver strip under a row of knobs read as a
-// DJ controller's jog wheels.
+// The blackface Fender 2 x 12 as a crew knows it: one tall box of black tolex holding both the
+// amp and its speakers. The top shows only a sliver with the strap handle; the face takes the
+// rest: the black control panel across its top with its row of white skirted knobs and the red
+// jewel, and under it the silver cloth, framed in tolex on every side, filling most of the
+// picture, with its two 12-inch speakers showing through it as grey rounds in their rims, each
+// nearly as tall as the cloth, and the chrome script over its upper left. A face of mostly knobs
+// over a thin strip of cloth read as a head, and bold black cones on the strip as a DJ
+// controller's jog wheels: the speakers show only grey through the weave.
 Drawing fenderCombo() {
     constexpr double w = 40, h = 18;
-    const QRectF cloth(2, 9, w - 4, 7.5);
+    const QRectF cloth(2.5, 7.5, w - 5, 8.5);
     return drawing(w, h, [cloth](QPainter &p) {
-        const QColor shade(132, 134, 134), thread(158, 160, 158);
+        const QColor rim(80, 82, 84), cone(124, 126, 126), cap(104, 106, 106), thread(158, 160, 158);
         box(p, QRectF(0, 0, w, h), colour::amp, 1.5);
-        strapHandle(p, QRectF(13, 1.5, 14, 2.5), 2.5);
-        line(p, {1, 4.5}, {w - 1, 4.5}, colour::outline, 1.0); // the top's front edge
-        controls(p, QRectF(2.5, 5.5, w - 5, 3), panelBlack, 6);
-        clothOverSpeakers(p, cloth, silver, shade, 11, 29, 6);
-        // the cloth's weave, on whole pixels at 1x
+        strapHandle(p, QRectF(14, 1, 12, 2), 2);
+        line(p, {1, 3.5}, {w - 1, 3.5}, colour::outline, 1.0); // the top's front edge
+        controls(p, QRectF(2.5, 4, w - 5, 3), panelBlack, 6);
+        flat(p, cloth, silver);
+        // the speakers behind the cloth, each in its rim, with its dust cap
+        for (double x : {11.5, 28.5}) {
+            const QPointF c(x, cloth.center().y());
+            const double rx = 7, ry = cloth.height() / 2 - 0.6;
+            ellipse(p, QRectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry), cone, 0);
+            p.setPen(ink(1.0, rim));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(c, rx - 0.5, ry - 0.5);
+            ellipse(p, QRectF(c.x() - 1.5, c.y() - 1, 3, 2), cap, 0);
+        }
+        // the cloth's weave over them, on whole pixels at 1x
         p.save();
         p.setClipRect(cloth);
         if (atPrintScale(p)) {
@@ -481,8 +493,8 @@ Drawing fenderCombo() {
             for (double y = cloth.top() + 0.5; y < cloth.bottom(); y += 1)
                 line(p, {cloth.left(), y}, {cloth.right(), y}, thread.darker(106), 0.2);
         } else {
-            for (int y = int(cloth.top()); y < int(cloth.bottom()); ++y)
-                for (int x = int(cloth.left()); x < int(cloth.right()); ++x)
+            for (int y = int(cloth.top()); y < int(cloth.bottom() + 0.5); ++y)
+                for (int x = int(cloth.left()); x < int(cloth.right() + 0.5); ++x)
                     if ((x + y) % 2 == 0)
                         p.fillRect(QRectF(x, y, 1, 1), QColor(0, 0, 0, 30));
         }
@@ -492,8 +504,8 @@ Drawing fenderCombo() {
         p.drawRect(cloth.adjusted(0.4, 0.4, -0.4, -0.4));
         // the chrome script logo, a slanting flourish over the cloth's upper left
         const QColor chromeInk(236, 238, 240);
-        line(p, {4.5, 12.5}, {7.5, 10.5}, chromeInk, 1.0);
-        line(p, {7.5, 11.5}, {11.5, 11.0}, chromeInk, 1.0);
+        line(p, {4.5, 10.5}, {7, 9}, chromeInk, 1.0);
+        line(p, {7, 9.5}, {10, 9.2}, chromeInk, 1.0);
     });
 }
 

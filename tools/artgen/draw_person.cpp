@@ -928,9 +928,11 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw) {
             return pose;
         }
         case Stance::HandOnHip:
-            // One hand on her hip, its elbow out, the other arm hanging at her side: plainly
-            // empty-handed. An arm held out level to the side read as holding a flute.
-            return {{-hw + 1.5, 7.5}, {hw + 1.5, 7}, {-hw - 5.5, 5}, {hw + 1, 3}};
+            // One hand on her hip, its elbow out and the hand back in beside her waist, the
+            // other arm hanging down her side in its sleeve: plainly empty-handed and standing,
+            // her shoes the nearest thing to the audience. An arm held out level to the side
+            // read as holding a flute, and both hands out before her as a seated player's.
+            return {{-hw + 1.5, 5}, {hw + 1.5, 7}, {-hw - 5.5, 5}, {hw + 1, 5}};
         case Stance::BehindBack: // hands clasped behind the back
             return {{-1.5, -6.5}, {1.5, -6.5}, {-hw + 1, -4}, {hw - 1, -4}};
         case Stance::Walking: // arms swinging with the stride
