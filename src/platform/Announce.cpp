@@ -1,21 +1,22 @@
 #include "platform/Announce.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 
 namespace {
 
 // The notification a reader is shown: it stands beside the window it speaks for and is no child
-// of it, so that walking the window never meets it.
+// of it, so that walking the window never meets it. Its parent is the application: a reader
+// speaks the dialogs a notice stands in before the notice itself ("Rotate dialog" before every
+// angle the slider takes), where the words alone are what the user waits for.
 class Notice : public QAccessibleInterface {
   public:
     bool isValid() const override { return true; }
     QObject *object() const override { return nullptr; }
     QWindow *window() const override { return near_ ? near_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface *parent() const override {
-        return near_ ? QAccessible::queryAccessibleInterface(near_->window()) : nullptr;
-    }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
     QAccessibleInterface *child(int) const override { return nullptr; }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     int childCount() const override { return 0; }

@@ -36,6 +36,8 @@ struct Heard {
     bool activation;
     bool active;
     QObject *window; // the focused object's window then
+    // What the reader finds above the object: it speaks the dialogs on the way before the object.
+    QAccessible::Role parentRole;
 };
 
 inline std::vector<Heard> &heard() {
@@ -73,7 +75,7 @@ inline void listen(QAccessibleEvent *e) {
     }
     heard().push_back({e->type(), iface ? iface->text(QAccessible::Name) : QString(),
                        iface ? iface->role() : QAccessible::NoRole, e->object(), spoken, activation, active,
-                       window});
+                       window, iface && iface->parent() ? iface->parent()->role() : QAccessible::NoRole});
 }
 
 inline QAccessibleInterface *reader(QObject *o) {

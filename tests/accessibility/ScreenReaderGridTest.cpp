@@ -10,6 +10,7 @@
 #include "plot/Plot.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QRadioButton>
 #include <functional>
 
@@ -222,4 +223,37 @@ TEST_F(ScreenReader, AGridCellTheBandCutsSaysWhatIsPrinted) {
     narrow->setText(QStringLiteral("Vox"));
     settle();
     EXPECT_EQ(cell->text(QAccessible::Description), QStringLiteral("Page 1"));
+}
+
+// Window > Input List chosen again from the grid window, with the keys on a control of it (Write
+// to Stage, just pressed): the grid window goes and the stage has the keys, for the program and
+// on the bus, so that "]" walks the stage at once.
+TEST_F(ScreenReader, HidingTheGridListGivesTheStageTheKeys) {
+    placeUpright(QPoint(300, 200));
+    GridListWindow *grid = gridListOpened();
+    ASSERT_NE(grid, nullptr);
+    inFront(grid);
+    grid->cellAt(0)->setText(QStringLiteral("Kick"));
+    grid->writeButton->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space, QStringLiteral(" "));
+    settle();
+    ASSERT_TRUE(grid->isActiveWindow());
+    const BusView before{grid, QApplication::focusWidget()};
+    heard().clear();
+    // Alt+W from the grid window, the item reached with the arrows, Return.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }, 5000));
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QAction *item = menuItem("windowInputList")->action();
+    ASSERT_TRUE(menu->actions().contains(item));
+    while (menu->activeAction() != item) {
+        const QAction *was = menu->activeAction();
+        QTest::keyClick(menu, Qt::Key_Down);
+        ASSERT_NE(menu->activeAction(), was);
+    }
+    QTest::keyClick(menu, Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(grid->isVisible());
+    expectStageHasTheKeys(before);
 }

@@ -101,7 +101,8 @@ TEST_F(ScreenReader, TheStageHasTheKeysAfterEveryWindowThatGoes) {
     }
 }
 
-// Rotate's slider is read in degrees with the way it turns, never as a bare number; OK leaves
+// Rotate's slider is read in degrees with the way it turns, never as a bare number, and each
+// step as its words alone (no dialog's name before them); OK leaves
 // the turned item selected, the reader's focus on it and the keys on the stage, so that the
 // arrows move it at once.
 TEST_F(ScreenReader, RotateSaysItsAngleAndOkLeavesTheItemSelectedWithTheKeys) {
@@ -139,6 +140,9 @@ TEST_F(ScreenReader, RotateSaysItsAngleAndOkLeavesTheItemSelectedWithTheKeys) {
             EXPECT_TRUE(heardOf(QAccessible::ValueChanged).empty());
             EXPECT_EQ(notices().size(), std::size_t(m.presses));
             EXPECT_EQ(notices().back(), QLatin1String(m.said));
+            // Read as the words alone, not after "Rotate dialog" at every step.
+            for (const Heard &h : heardOf(QAccessible::ObjectShow))
+                EXPECT_EQ(h.parentRole, QAccessible::Application) << h.name.toStdString();
         }
     }
 
