@@ -73,9 +73,13 @@ inline void listen(QAccessibleEvent *e) {
         active = static_cast<QWidget *>(e->object())->isActiveWindow();
         window = static_cast<QWidget *>(e->object())->window();
     }
-    heard().push_back({e->type(), iface ? iface->text(QAccessible::Name) : QString(),
-                       iface ? iface->role() : QAccessible::NoRole, e->object(), spoken, activation, active,
-                       window, iface && iface->parent() ? iface->parent()->role() : QAccessible::NoRole});
+    heard().push_back(
+        {e->type(), iface ? iface->text(QAccessible::Name) : QString(),
+         iface ? iface->role() : QAccessible::NoRole, e->object(), spoken, activation, active, window,
+         // Only a shown notice is asked for its parent: asking every object would make
+         // interfaces for windows being taken down.
+         e->type() == QAccessible::ObjectShow && iface && iface->parent() ? iface->parent()->role()
+                                                                          : QAccessible::NoRole});
 }
 
 inline QAccessibleInterface *reader(QObject *o) {
