@@ -32,9 +32,6 @@ void bindPalettes(StageWindow &window) {
 }
 
 void bindAll(StageWindow &w) {
-    // Two names are bound although no menu item carries them.
-    CommandDispatch::bindWindow(QStringLiteral("Activenone"), [] { return true; });
-    CommandDispatch::bindWindow(QStringLiteral("StageMove"), [] { return false; });
     CommandDispatch::bindInsertCommands();
     w.bindDressingCommands();
     bindEditCommands(w, w.editGestures());

@@ -68,7 +68,6 @@ class StageWindow : public QMainWindow, public StageView {
     HiddenTextArea nameTextArea;
     QLabel *sizeLabelControl = nullptr;
     HiddenTextArea printTextArea;
-    HiddenTextArea unusedTextArea;
     CanvasControl *curtainLeftHandle = nullptr;
     CanvasControl *curtainRightHandle = nullptr;
 
