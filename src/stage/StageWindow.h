@@ -13,6 +13,7 @@
 #include "app/PendingInsert.h"
 #include "app/StageView.h"
 #include "output/PlotComposer.h"
+#include "output/PrintText.h"
 #include "platform/CanvasControl.h"
 #include "platform/Picture.h"
 #include "platform/Timer.h"
@@ -70,6 +71,8 @@ class StageWindow : public QMainWindow, public StageView {
     HiddenTextArea printTextArea;
     CanvasControl *curtainLeftHandle = nullptr;
     CanvasControl *curtainRightHandle = nullptr;
+    // What the outputs typeset with, kept between outputs as the last one left it.
+    PrintText::Typesetter printText;
 
     // The window's timers: each runs its work a moment after it is set going.
     struct Timers {
