@@ -7,8 +7,8 @@
 #include "app/App.h"
 #include "app/Globals.h"
 
-#include "document/CloseCheck.h"
-#include "document/DocumentPrompts.h"
+#include "dialogs/CloseCheck.h"
+#include "dialogs/DocumentPrompts.h"
 #include "document/PlotState.h"
 
 #include "app/StageView.h"
