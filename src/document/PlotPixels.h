@@ -3,7 +3,6 @@
 // picture to it or make one larger (Paste, Import, a floor, a resize). Every picture a saved plot
 // could hold is counted, so a plot that these commands let grow always opens again. Header-only:
 // the stage's and the library's commands use it without linking the document writer.
-#include "app/Globals.h"
 #include "platform/PictureBlob.h"
 #include "plot/Plot.h"
 #include "plot/instrument.h"

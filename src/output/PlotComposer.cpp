@@ -6,7 +6,6 @@
 #include "output/PlotComposer.h"
 #include "output/ListColumns.h"
 
-#include "app/Globals.h"
 #include "output/BandDrawings.h"
 #include "output/BigPen.h"
 #include "output/ListBandImage.h"
