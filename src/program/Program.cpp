@@ -23,7 +23,6 @@
 #include "menus/EnableStateNow.h"
 #include "menus/MenuBar.h"
 #include "menus/RecentItemsMenuItem.h"
-#include "output/OutputCommands.h"
 #include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
 #include "platform/FileNames.h"
@@ -35,6 +34,7 @@
 #include "program/FileCommands.h"
 #include "program/InstallHooks.h"
 #include "program/LibraryEntryMenus.h"
+#include "program/OutputCommands.h"
 #include "program/StageHistoryHooks.h"
 #include "program/StageProgramHooks.h"
 

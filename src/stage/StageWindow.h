@@ -162,7 +162,7 @@ class StageWindow : public QMainWindow, public StageView {
     // a gridded plot is read (composing its text when none is open). The size palette's.
     void setSizeReadout(std::function<void(const QString &text)> open, std::function<void()> showOnItsOwn);
 
-    // ---- Printing and export (src/output/OutputCommands.h binds them) ----
+    // ---- Printing and export (src/program/OutputCommands.h binds them) ----
     // What the outputs keep between commands: the page setup, the printer, the last scale.
     OutputState outputs;
     // An output is done, printed or cancelled: the screen's grid comes back when the output
