@@ -18,6 +18,7 @@
 #include "dialogs/PrefsWindow.h"
 #include "dialogs/ProgramSession.h"
 #include "insert/InsertCommands.h"
+#include "library/PrefsMessages.h"
 #include "library/UserLibrary.h"
 #include "menus/CommandDispatch.h"
 #include "menus/EnableStateNow.h"
@@ -166,8 +167,10 @@ std::unique_ptr<App> Program::create_app() {
                                      return a ? a->recentlimit : 0;
                                  },
                                  [](std::int32_t limit) {
-                                     if (App *a = App::instance())
+                                     if (App *a = App::instance()) {
                                          a->applyRecentLimit(limit);
+                                         PrefsMessages::tellSetAside();
+                                     }
                                  }});
     CommandDispatch::setQuitAction([] {
         if (App::instance())
