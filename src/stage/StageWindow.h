@@ -141,6 +141,7 @@ class StageWindow : public QMainWindow, public StageView {
     void followSelection() override;
     // Widens the stage to `width` for the input list's page without showing the size readout.
     void widenWithoutReadout(int width) override;
+    void setCanvasSize(int width, int height) override;
 
     // ---- Stage dressing (the edits themselves are in plot/Dressing.h) ----
     void showDressing() override;
