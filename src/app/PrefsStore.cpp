@@ -1,12 +1,11 @@
 #include "app/PrefsStore.h"
 
-#include "platform/Dialogs.h"
-
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <utility>
 
 namespace {
 QString g_problem;
@@ -14,6 +13,7 @@ QString g_writeError;
 bool g_reported = false;
 bool g_damaged = false; // the last opening found the file there but no sound store in it
 QString g_aside;        // where a damaged store is kept once it is set aside; named once
+QString g_setAside;     // what the user is to be told of a store set aside, until it is taken
 
 // The name a damaged store is kept under beside the new one: chosen the first time it is
 // needed, so that what the message says is where the file goes.
@@ -148,10 +148,9 @@ bool PrefsStore::update(const Make &make, bool overwriteDamaged) {
             g_damaged = false;
             vol = openOrCreate();
             if (aside != promised)
-                Dialogs::MsgBox(
-                    QStringLiteral("Your preferences file could not be read, so a new one has been "
-                                   "started. The old file is kept as: ") +
-                    QDir::toNativeSeparators(aside));
+                g_setAside = QStringLiteral("Your preferences file could not be read, so a new one has been "
+                                            "started. The old file is kept as: ") +
+                             QDir::toNativeSeparators(aside);
             g_reported = true;
         }
     }
@@ -171,32 +170,35 @@ QString PrefsStore::problem() {
     return g_problem;
 }
 
-void PrefsStore::reportWriteFailure(QWidget *parent, const QString &what) {
-    Dialogs::message(parent, what, QDir::toNativeSeparators(path()) + QStringLiteral("\n") + g_writeError);
+QString PrefsStore::writeFailure() {
+    return QDir::toNativeSeparators(path()) + QStringLiteral("\n") + g_writeError;
 }
 
-void PrefsStore::reportProblemOnce() {
+std::optional<QString> PrefsStore::problemToReport() {
     if (g_problem.isEmpty() || g_reported)
-        return;
+        return std::nullopt;
     g_reported = true;
     if (g_damaged) {
         // A damaged store is set aside the first time the user changes a setting: say so now,
         // and where it will be kept, so that nothing needs saying then.
-        Dialogs::MsgBox(
-            QStringLiteral("Your preferences could not be read, so the defaults are used for now. "
-                           "The file is left as it was until you change a setting; then a new one is "
-                           "started and the old file is kept as: ") +
-            QDir::toNativeSeparators(asideName()) + QStringLiteral("\n") + g_problem);
-        return;
+        return QStringLiteral("Your preferences could not be read, so the defaults are used for now. "
+                              "The file is left as it was until you change a setting; then a new one is "
+                              "started and the old file is kept as: ") +
+               QDir::toNativeSeparators(asideName()) + QStringLiteral("\n") + g_problem;
     }
-    Dialogs::MsgBox(QStringLiteral("Your preferences could not be read, so the defaults are used for now. "
-                                   "The file is left as it was: ") +
-                    QDir::toNativeSeparators(path()) + QStringLiteral("\n") + g_problem);
+    return QStringLiteral("Your preferences could not be read, so the defaults are used for now. "
+                          "The file is left as it was: ") +
+           QDir::toNativeSeparators(path()) + QStringLiteral("\n") + g_problem;
+}
+
+QString PrefsStore::takeSetAside() {
+    return std::exchange(g_setAside, QString());
 }
 
 void PrefsStore::resetForTesting() {
     g_damaged = false;
     g_aside.clear();
+    g_setAside.clear();
     g_problem.clear();
     g_writeError.clear();
     g_reported = false;

@@ -13,8 +13,6 @@
 #include <optional>
 #include <vector>
 
-class QWidget;
-
 namespace PrefsStore {
 // $XDG_CONFIG_HOME/Bandlayouter/BandlayouterPrefs (default ~/.config/...).
 QString path();
@@ -32,7 +30,7 @@ std::optional<QByteArray> read(const QString &stream);
 std::vector<std::optional<QByteArray>> readFrom(VirtualVolume &store, const QStringList &streams);
 // Writes one stream (one transaction); false when the store cannot be opened or written.
 // With overwriteDamaged, a damaged store is set aside (renamed) and a new one made: used only
-// when the user changes a setting.
+// when the user changes a setting (takeSetAside() then has what to tell).
 bool write(const QString &stream, const QByteArray &data, bool overwriteDamaged = false);
 // Writes the streams and removes those in `remove` in one transaction, opening or creating
 // the store (overwriteDamaged as for write).
@@ -48,10 +46,13 @@ bool updateExisting(const Make &make);
 
 // What went wrong with the store, if anything (empty when it is fine or absent).
 QString problem();
-// Tells the user in one message that `what` could not be stored, naming the file and the
-// reason; the caller keeps its in-memory state and its window as they are.
-void reportWriteFailure(QWidget *parent, const QString &what);
-// Reports the problem once per run through the dialog seam; later calls do nothing.
-void reportProblemOnce();
+// The file and the reason the last write failed, as the message telling it names them.
+QString writeFailure();
+// The problem with the store as the user is told it, once per run; nothing after that, or
+// when there is none.
+std::optional<QString> problemToReport();
+// What the user is to be told of a damaged store the last write set aside under a name other
+// than the one the report gave; empty when nothing is. Taking it clears it.
+QString takeSetAside();
 void resetForTesting();
 } // namespace PrefsStore

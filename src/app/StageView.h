@@ -86,6 +86,10 @@ class StageView : public PlotScreen {
     virtual void setPlotTitle(const QString &text) = 0;
     // Widens the stage to `width` for the input list without showing the size readout.
     virtual void widenWithoutReadout(int width) = 0;
+    // The canvas at a stored size as far as the screen has room for the whole window (its menu
+    // bar and frame included), and the window moved back onto the screen where growing took it
+    // past an edge.
+    virtual void setCanvasSize(int width, int height) = 0;
     // Starts the timer that takes the splash screen down.
     virtual void startSplashTimer() = 0;
     // The stage-size label and drawing layer laid out for the list band's height, the wings

@@ -2,6 +2,7 @@
 
 #include "app/PrefsStore.h"
 #include "catalogue/Catalogue.h"
+#include "library/PrefsMessages.h"
 #include "library/PrefsWrites.h"
 #include "platform/Dispatch.h"
 
@@ -78,9 +79,9 @@ void EULA_win::acceptButton_Action() {
     if (g_onAgree)
         g_onAgree();
     if (!PrefsWrites::writeConcur(true))
-        PrefsStore::reportWriteFailure(this,
-                                       QStringLiteral("Your agreement could not be saved, so you will be "
-                                                      "asked again the next time you start Bandlayouter."));
+        PrefsMessages::reportWriteFailure(
+            this, QStringLiteral("Your agreement could not be saved, so you will be "
+                                 "asked again the next time you start Bandlayouter."));
     done(QDialog::Accepted);
 }
 

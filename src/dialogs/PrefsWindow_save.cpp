@@ -8,6 +8,7 @@
 #include "app/PrefsStore.h"
 #include "app/StageView.h"
 #include "catalogue/Catalogue.h"
+#include "library/PrefsMessages.h"
 #include "library/PrefsWrites.h"
 #include "platform/Dialogs.h"
 #include "plot/StageArea.h"
@@ -120,10 +121,10 @@ void PrefsWindow::acceptButton_Action() {
             DrawingTools::hideToolbar();
         close();
     } else {
-        PrefsStore::reportWriteFailure(this,
-                                       QStringLiteral("Your preferences could not be saved. They are in "
-                                                      "effect until you quit, and this window stays open "
-                                                      "so that you can try again."));
+        PrefsMessages::reportWriteFailure(this,
+                                          QStringLiteral("Your preferences could not be saved. They are in "
+                                                         "effect until you quit, and this window stays open "
+                                                         "so that you can try again."));
     }
     // 9.
     if (w) {

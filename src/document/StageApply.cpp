@@ -4,7 +4,6 @@
 #include "app/StageView.h"
 #include "catalogue/ViewDictionary.h"
 #include "platform/PictureBlob.h"
-#include "platform/WindowPlacement.h"
 #include "plot/Curtain.h"
 #include "plot/Dressing.h"
 #include "plot/ItemLabels.h"
@@ -14,11 +13,7 @@
 #include "plot/Plot.h"
 #include "plot/StageArea.h"
 
-#include <QGuiApplication>
-#include <QMainWindow>
-#include <QMenuBar>
 #include <QPainter>
-#include <QScreen>
 #include <algorithm>
 
 namespace Doc {
@@ -80,11 +75,6 @@ int storedPlace(std::int32_t v) {
     return std::clamp<std::int32_t>(v, -PictureBlob::maxSide, PictureBlob::maxSide);
 }
 
-QRect availableScreen(const QWidget &w) {
-    const QScreen *screen = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect(0, 0, 4096, 4096);
-}
-
 // A plot written before the labels handed out were kept has only its items' labels to go by.
 // Shorter labels first, then in text order, so that a label's numbered forms follow it in
 // the order the unique-label pass counts them ("Upright", "Upright.2", …, "Upright.10"),
@@ -129,25 +119,6 @@ QSize StageApply::clampedCanvasSize(int width, int height, QSize screen) {
             std::clamp(height, int(StageView::kDesignHeight), maxH)};
 }
 
-// The canvas at the stored size as far as the screen has room for the whole window (its menu
-// bar and frame included), and the window moved back onto the screen where growing took it
-// past an edge.
-void StageApply::setCanvasSize(int width, int height) {
-    QWidget &window = view_.widget();
-    const auto *main = qobject_cast<const QMainWindow *>(&window);
-    const QRect avail = availableScreen(window);
-    const int menu = main && main->menuBar() ? main->menuBar()->sizeHint().height() : 0;
-    const QSize frame = window.frameGeometry().size() - window.geometry().size();
-    const QSize room(avail.width() - frame.width(), avail.height() - frame.height() - menu);
-    const QSize size = clampedCanvasSize(width, height, room);
-    window.resize(size.width(), size.height() + menu);
-    const QPoint corner =
-        WindowPlacement::fitFrame(window.geometry(), WindowPlacement::frameMargins(window), avail)
-            .frameTopLeft;
-    if (corner != window.frameGeometry().topLeft())
-        window.move(corner);
-}
-
 void StageApply::run() {
     windowAndItems();
     risersAndItemSizes();
@@ -164,7 +135,7 @@ void StageApply::windowAndItems() {
     if (!read_.has.thedata)
         return;
     const Plot &p = read_.plot;
-    setCanvasSize(p.canvasSize.width(), p.canvasSize.height());
+    view_.setCanvasSize(p.canvasSize.width(), p.canvasSize.height());
     plot_.hasCurtain = p.hasCurtain;
     plot_.hasWings = p.hasWings;
     plot_.listText = p.listText;
@@ -324,7 +295,7 @@ void StageApply::floor() {
     const int width = std::max(view_.canvasSize().width(), floorPic.width());
     const int height = std::max(view_.canvasSize().height(), floorPic.height() + plot_.bandHeight());
     if (width != view_.canvasSize().width() || height != view_.canvasSize().height())
-        setCanvasSize(width, height);
+        view_.setCanvasSize(width, height);
     const int curtainH = Curtain::height();
     if (plot_.hasCurtain && read_.has.bareFloor) {
         // The floor as it was before its dressing was drawn on: a dressing laid anew covers

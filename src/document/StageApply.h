@@ -56,7 +56,6 @@ class StageApply {
     void gridAndTitle();
     void stageSize();
     void floorSize();
-    void setCanvasSize(int width, int height);
 
     StageView &view_;
     Plot &plot_; // the plot the window shows, which the read fills

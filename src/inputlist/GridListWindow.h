@@ -92,7 +92,6 @@ class GridListWindow : public QWidget {
     void keepShownPage() { storeShown(false, false); }
     void showStored();
     void First_page();
-    void Clear_arrays();
     void Do_last();
     void Do_next();
     // ---- Columns ----

@@ -89,13 +89,6 @@ void GridListWindow::First_page() {
     nameCells();
 }
 
-void GridListWindow::Clear_arrays() {
-    for (int n = 1; n <= kPages; ++n)
-        if (QStringList *list = Plot::current().page(n))
-            for (QString &text : *list)
-                text.clear();
-}
-
 // ---- Turning pages ----
 
 void GridListWindow::step(int delta) {

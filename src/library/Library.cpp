@@ -7,6 +7,7 @@
 #include "library/LibraryMenus.h"
 #include "library/LibraryNames.h"
 #include "library/LibraryStreams.h"
+#include "library/PrefsMessages.h"
 #include "library/SaveInLibrary.h"
 #include "library/UserLibrary.h"
 #include "platform/Dialogs.h"
@@ -67,7 +68,7 @@ bool saveGroup(const Picture &pic, const QString &name) {
     if (stored == SaveInLibrary::Stored::Written)
         noteWritten(LibraryNames::Kind::Group, name);
     else
-        PrefsStore::reportWriteFailure(
+        PrefsMessages::reportWriteFailure(
             StageView::existingWidget(),
             QStringLiteral("The group \"%1\" is in the Groups menu until you quit, "
                            "but it could not be saved for later.")

@@ -1,6 +1,7 @@
 #include "library/PrefsWrites.h"
 
 #include "app/PrefsStore.h"
+#include "library/PrefsMessages.h"
 #include "platform/BinaryStream.h"
 
 namespace {
@@ -14,7 +15,9 @@ QByteArray booleans(std::initializer_list<bool> values) {
 
 bool PrefsWrites::writeConcur(bool agreed) {
     // Accepting the licence is a choice the user makes, so a damaged store is set aside for it.
-    return PrefsStore::write(QStringLiteral("concur"), booleans({agreed}), true);
+    const bool written = PrefsStore::write(QStringLiteral("concur"), booleans({agreed}), true);
+    PrefsMessages::tellSetAside();
+    return written;
 }
 
 QByteArray PrefsWrites::colorBytes(const QColor &c) {
@@ -28,11 +31,14 @@ QByteArray PrefsWrites::colorBytes(const QColor &c) {
 
 bool PrefsWrites::writeSettings(bool metric, bool scaleToStage, bool eightLines, bool useSubcolumns,
                                 bool listOff, const QColor &selectColor) {
-    return PrefsStore::writeAll({{QStringLiteral("metrics"), booleans({metric})},
-                                 {QStringLiteral("sts"), booleans({scaleToStage})},
-                                 {QStringLiteral("inputs"), booleans({eightLines, useSubcolumns, listOff})},
-                                 {QStringLiteral("color"), colorBytes(selectColor)}},
-                                {}, true);
+    const bool written =
+        PrefsStore::writeAll({{QStringLiteral("metrics"), booleans({metric})},
+                              {QStringLiteral("sts"), booleans({scaleToStage})},
+                              {QStringLiteral("inputs"), booleans({eightLines, useSubcolumns, listOff})},
+                              {QStringLiteral("color"), colorBytes(selectColor)}},
+                             {}, true);
+    PrefsMessages::tellSetAside();
+    return written;
 }
 
 bool PrefsWrites::writeSts(bool scaleToStage) {

@@ -7,6 +7,7 @@
 #include "library/LibraryMenus.h"
 #include "library/LibraryNames.h"
 #include "library/LibraryStreams.h"
+#include "library/PrefsMessages.h"
 #include "library/UserLibrary.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBlob.h"
@@ -64,7 +65,7 @@ bool SaveInLibrary::floor(Plot &plot, const QString &name, QWidget *parent) {
     if (stored == Stored::Written)
         Library::noteWritten(LibraryNames::Kind::Stage, name);
     else
-        PrefsStore::reportWriteFailure(
+        PrefsMessages::reportWriteFailure(
             parent, QStringLiteral("The stage \"%1\" is in the Stage menus until you quit, "
                                    "but it could not be saved for later.")
                         .arg(name));
@@ -99,9 +100,9 @@ void SaveInLibrary::import(const Picture &picture, QString &name, QWidget *paren
     if (stored == Stored::Written)
         Library::noteWritten(LibraryNames::Kind::Import, name);
     else if (storable)
-        PrefsStore::reportWriteFailure(parent,
-                                       QStringLiteral("The import \"%1\" is in the Imports menu until you "
-                                                      "quit, but it could not be saved for later.")
-                                           .arg(name));
+        PrefsMessages::reportWriteFailure(parent,
+                                          QStringLiteral("The import \"%1\" is in the Imports menu until you "
+                                                         "quit, but it could not be saved for later.")
+                                              .arg(name));
     name.clear();
 }

@@ -39,14 +39,8 @@ Tables &tables() {
     return t;
 }
 
-// Bound on purpose although no menu item carries them.
-bool boundWithoutItem(const QString &name) {
-    return name.compare(QLatin1String("Activenone"), Qt::CaseInsensitive) == 0 ||
-           name.compare(QLatin1String("StageMove"), Qt::CaseInsensitive) == 0;
-}
-
 void checkBindable(const QString &name, const QHash<QString, CommandDispatch::Handler> &other) {
-    if (!MenuBar::instance().carries(name) && !boundWithoutItem(name))
+    if (!MenuBar::instance().carries(name))
         throw std::logic_error("command bound under a name that no menu item carries: " + name.toStdString());
     if (other.contains(nameKey(name)))
         throw std::logic_error("command bound by both the application and the window: " + name.toStdString());
@@ -316,7 +310,6 @@ QStringList CommandDispatch::windowHandlerNames() {
     for (const HandlerRow &h : handlerRows())
         if (h.owner == QLatin1String("StageWindow"))
             names << h.itemName;
-    names << QStringLiteral("Activenone") << QStringLiteral("StageMove");
     return names;
 }
 

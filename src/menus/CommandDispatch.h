@@ -58,8 +58,7 @@ bool isBound(const QString &itemName);
 void setInsertHandler(std::function<bool(const InsertRow &)> handler);
 int bindInsertCommands();
 
-// The names the stage window's table binds (Activenone and StageMove included), and those of
-// them not bound right now (diagnostics and tests).
+// The names the stage window's table binds, and those of them not bound right now (diagnostics and tests).
 QStringList windowHandlerNames();
 QStringList unboundWindowNames();
 

@@ -28,12 +28,13 @@ void editBlock(const EnableState &s, EnableOutcome &r) {
     if (!s.items.empty())
         o.on({"EditSelectAll"});
     int count = 0;
+    size_t topmost = 0; // the selected item drawn last
     for (size_t i = 0; i < s.items.size(); ++i) {
         const PlacedItemFacts &it = s.items[i];
         if (!it.selected)
             continue;
         o.on({"EditDeSelectAll"});
-        r.instindex = int(i);
+        topmost = i;
         ++count;
     }
     if (count >= 1)
@@ -44,7 +45,7 @@ void editBlock(const EnableState &s, EnableOutcome &r) {
         o.on({"EditAlign", "CustomSaveGroup", "AlignTop", "AlignBottom", "AlignLeft", "AlignRight"});
     } else if (count == 1) {
         o.on({"EditCopy", "EditCut", "EditBringtoFront", "EditSendtoBack"});
-        const PlacedItemFacts &one = s.items[size_t(r.instindex)];
+        const PlacedItemFacts &one = s.items[topmost];
         if (!one.note && !one.imported && !one.isagroup && !one.riser)
             o.on({"EditDefaultSize"});
         if (!one.reversed && !one.note)

@@ -49,7 +49,6 @@ struct EnableOp {
 
 struct EnableOutcome {
     std::vector<EnableOp> ops; // in the order the rules switch them
-    int instindex = -1;        // topmost selected item's index; -1: leave unchanged
 };
 
 // The stage window's pass: document block, window-state block, Edit block by selection.

@@ -1,10 +1,8 @@
 #include "menus/InsertTable.h"
 
 #include "menus/EmbeddedTables.h"
-#include "menus/MenuTable.h"
 #include "menus/Tsv.h"
 
-#include <QHash>
 #include <stdexcept>
 
 namespace {
@@ -34,14 +32,4 @@ const std::vector<InsertRow> &insertRows() {
         return out;
     }();
     return rows;
-}
-
-const InsertRow *findInsertRow(const QString &menuItem) {
-    static const QHash<QString, const InsertRow *> index = [] {
-        QHash<QString, const InsertRow *> h;
-        for (const InsertRow &r : insertRows())
-            h.insert(nameKey(r.menu_item), &r);
-        return h;
-    }();
-    return index.value(nameKey(menuItem), nullptr);
 }

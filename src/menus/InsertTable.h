@@ -19,5 +19,3 @@ struct InsertRow {
 
 // The rows; an unknown kind throws std::invalid_argument.
 const std::vector<InsertRow> &insertRows();
-// The row of a menu item, names compared without regard to case; nullptr when none.
-const InsertRow *findInsertRow(const QString &menuItem);

@@ -450,10 +450,3 @@ void MenuBar::attachTo(QMainWindow *window) {
             QAccessible::updateAccessibility(&moved);
         }
 }
-
-void MenuBar::popUpEditMenu(const QPoint &globalPos) {
-    completeMenus();
-    MenuItem *edit = notNil(byName(QStringLiteral("EditMenu")), "no Edit menu");
-    enableNow();
-    edit->menu()->popup(globalPos);
-}

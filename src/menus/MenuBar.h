@@ -69,9 +69,6 @@ class MenuBar {
     MenuItem *importsMenu() const { return completed().imports_; }
     MenuItem *importsDeleteMenu() const { return completed().importsDelete_; }
 
-    // The canvas's context menu: the Edit menu itself, brought up to date first.
-    void popUpEditMenu(const QPoint &globalPos);
-
     // Drops an item that is being destroyed from the index (no-op when no bar exists).
     static void forget(MenuItem *item);
 

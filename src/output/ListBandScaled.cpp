@@ -7,7 +7,6 @@
 #include "output/PrintText.h"
 
 #include <QPainter>
-#include <QTextEdit>
 #include <vector>
 
 namespace {
@@ -60,7 +59,7 @@ void drawFreeTextBandScaled(QPainter &g, const FreeTextBand &band, int H, double
 }
 
 void drawGridPageScaled(QPainter &g, const Plot &plot, std::int32_t n, QSize stage, int band, double xs,
-                        double ys, std::int32_t &edge, QTextEdit &typesetter) {
+                        double ys, std::int32_t &edge, PrintText::Typesetter &typesetter) {
     const int W = stage.width();
     const int H = stage.height();
     const int B = band;
@@ -106,7 +105,6 @@ void drawGridPageScaled(QPainter &g, const Plot &plot, std::int32_t n, QSize sta
             // A page the grid editor never wrote has fewer cells: the missing ones are empty.
             const QString text = (cells && index < cells->size()) ? cells->at(index) : QString();
             PrintText::setTextSize(typesetter, 11 * ys);
-            typesetter.resize(std::max(0, c.width), std::max(0, rowHeight));
             g.fillRect(c.clearX, y0 + r, c.width, rowHeight, Qt::white);
             PrintText::setText(typesetter, text);
             PrintText::setAlignment(typesetter, alignment);

@@ -6,7 +6,6 @@
 #include "output/PlotComposer.h"
 #include "output/ListColumns.h"
 
-#include "app/Globals.h"
 #include "output/BandDrawings.h"
 #include "output/BigPen.h"
 #include "output/ListBandImage.h"
@@ -16,7 +15,6 @@
 #include "plot/Pen.h"
 #include "plot/instrument.h"
 
-#include <QLabel>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -481,19 +479,21 @@ bool PlotComposer::composeListBand(const Plot &plot, const PlotScene &scene, Plo
     return true;
 }
 
-// The stage-size label: on the canvas its own widget; an output draws that widget at its scale,
-// its white box and all, so the floor's border never runs through its text.
+// The stage-size label: on the canvas its own control; an output draws it as the view draws
+// it, at its scale, its white box and all, so the floor's border never runs through its text.
 bool PlotComposer::composeLabel(const Plot &plot, const PlotScene &scene, PlotTarget &t) {
-    QLabel *label = scene.sizeLabel;
-    if (t.isScreen() || !plot.sizeLabelShown || !label || label->text().isEmpty())
+    if (t.isScreen() || !plot.sizeLabelShown || !scene.sizeLabel)
         return true;
-    const QRect at = t.scaled(label->geometry());
+    const PlotScene::Label label = scene.sizeLabel();
+    if (!label.draw)
+        return true;
+    const QRect at = t.scaled(label.geometry);
     return t.now(PlotLayer::Labels, [&](QPainter &g) {
         g.save();
         g.translate(at.topLeft());
         g.scale(t.xs(), t.ys());
         g.setRenderHint(QPainter::TextAntialiasing, true);
-        label->render(&g, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        label.draw(g);
         g.restore();
     });
 }

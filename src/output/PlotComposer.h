@@ -10,12 +10,12 @@
 #include "plot/PlotLayers.h"
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
-class QLabel;
 class QPainter;
 
 // What the view that shows the plot adds to it for one composition.
@@ -33,8 +33,13 @@ struct PlotScene {
     Picture listBand;
     // The free-text list as an output draws it, taken where the list and its editor live.
     std::function<FreeTextBand()> freeText;
-    // The stage-size label as it stands over the canvas: an output draws it at its scale.
-    QLabel *sizeLabel = nullptr;
+    // The stage-size label as it stands over the canvas, drawn by the view from the origin at
+    // the canvas's scale (no drawing when it shows no text): an output draws it at its scale.
+    struct Label {
+        QRect geometry;
+        std::function<void(QPainter &)> draw;
+    };
+    std::function<Label()> sizeLabel;
     // Run once an output has typeset the plot's text blocks.
     std::function<void()> notesDone;
 };

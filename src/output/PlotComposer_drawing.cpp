@@ -3,7 +3,6 @@
 // drawing canvas shows.
 #include "output/PlotComposer.h"
 
-#include "app/Globals.h"
 #include "output/FloodFill.h"
 #include "plot/Pen.h"
 #include "plot/instrument.h"

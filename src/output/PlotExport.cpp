@@ -5,67 +5,15 @@
 
 #include "output/OutputRaster.h"
 #include "output/PlotRender.h"
-#include "platform/Announce.h"
-#include "platform/BusyCursor.h"
-#include "platform/Dialogs.h"
-#include "platform/WriteReason.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 namespace {
-const QString kFailed = QStringLiteral("Failed to create file!");
-const QString kDialogTitle = QStringLiteral("Export Bandlayouter Document");
-
-// The name the save dialog suggests: the document's name with the extension in place of its
-// own, else the plot's title (remembered as the file name), else Untitled.
-QString suggestedName(const Plot &plot, QString &fileName, const QString &extension) {
-    if (!fileName.isEmpty()) {
-        const QFileInfo file(fileName);
-        return (file.suffix().isEmpty() ? fileName : file.completeBaseName()) + extension;
-    }
-    if (!plot.nameOnStage.isEmpty()) {
-        fileName = plot.nameOnStage + extension;
-        return plot.nameOnStage;
-    }
-    return QStringLiteral("Untitled") + extension;
-}
-
-// The save dialog in the folder last used for an export or import, else the plot's own
-// folder, else the user's Desktop (their home folder when there is none). A name typed without
-// an extension gets the first of `extensions`; an existing file is replaced only when the user
-// says so.
-QString askForFile(QWidget *parent, const QString &lastFolder, const QString &suggested,
-                   const QString &filter, const QStringList &extensions) {
-    const QString folder = Dialogs::startFolder(lastFolder);
-    return Dialogs::chooseSaveFile(parent, kDialogTitle, QDir(folder).filePath(suggested), filter,
-                                   extensions);
-}
-
-// After the export: a file written makes its folder the next dialog's and is told to a screen
-// reader, which has nothing else to say that it worked; a failure is told with its reason, and
-// the next dialog does not start in a folder that could not be written.
-void reportExport(QWidget *parent, const QString &path, const QString &kind, bool written,
-                  const QString &systemReason) {
-    if (written) {
-        Dialogs::rememberFolder(path);
-        Announce::say(parent, QStringLiteral("Exported %1 as %2").arg(QFileInfo(path).fileName(), kind));
-        return;
-    }
-    Dialogs::message(parent, kFailed,
-                     QStringLiteral("\u201C%1\u201D could not be written: %2")
-                         .arg(QFileInfo(path).fileName(), writeFailureReason(path, systemReason)));
-}
-
-const QStringList kJpegExtensions{QStringLiteral(".jpg"), QStringLiteral(".jpeg"), QStringLiteral(".jpe"),
-                                  QStringLiteral(".jfif")};
-const QStringList kPdfExtensions{QStringLiteral(".pdf")};
 constexpr int kJpegQuality = 90;
 
 // A file written aside and put in place whole, so that a failed export never spoils an
@@ -106,7 +54,7 @@ class WholeFile final : public QIODevice {
 
 // The picture written as a JPEG file; an existing file is replaced only by a complete one.
 // What the system said of a failure goes to `reason`.
-bool writeJpeg(const QImage &image, const QString &path, QString &reason) {
+bool writeJpegFile(const QImage &image, const QString &path, QString &reason) {
     WholeFile file(path);
     QImageWriter writer(&file, "jpeg");
     writer.setQuality(kJpegQuality);
@@ -124,60 +72,67 @@ QSizeF outputSize(QSize stage) {
 }
 } // namespace
 
-void PlotExport::asJpeg(const PlotComposition &view, const Plot &plot, OutputState &state, Document document,
-                        QWidget *parent) {
-    const QString suggested = suggestedName(plot, document.fileName, QStringLiteral(".jpg"));
-    const QSizeF size = outputSize(view.stage);
-    const QString path = askForFile(parent, document.lastFolder, suggested,
-                                    QStringLiteral("JPEG (*.jpg *.jpeg *.jpe *.jfif)"), kJpegExtensions);
-    if (path.isEmpty())
-        return;
-    bool written = false;
-    QString reason;
-    {
-        BusyCursor busy(parent, QStringLiteral("Exporting\u2026"), int(plot.items.size()));
-        QImage out;
-        {
-            const QSize pixels(int(unsigned(size.width())), int(unsigned(size.height())));
-            OutputRaster::ShrinkAsFinished shrunk(pixels);
-            const Picture rendered = PlotRender::forExport(view, plot, state, [&busy] { busy.step(); });
-            if (!rendered.isNull())
-                out = shrunk.take(rendered.image());
-        }
-        written = !out.isNull() && writeJpeg(out, path, reason);
+QString PlotExport::suggestedName(const Plot &plot, QString &fileName, const QString &extension) {
+    if (!fileName.isEmpty()) {
+        const QFileInfo file(fileName);
+        return (file.suffix().isEmpty() ? fileName : file.completeBaseName()) + extension;
     }
-    reportExport(parent, path, QStringLiteral("JPEG"), written, reason);
+    if (!plot.nameOnStage.isEmpty()) {
+        fileName = plot.nameOnStage + extension;
+        return plot.nameOnStage;
+    }
+    return QStringLiteral("Untitled") + extension;
 }
 
-void PlotExport::asPdf(const PlotComposition &view, const Plot &plot, OutputState &state, Document document,
-                       QWidget *parent) {
-    const QString suggested = suggestedName(plot, document.fileName, QStringLiteral(".pdf"));
+const PlotExport::Kind &PlotExport::jpeg() {
+    static const Kind kind{
+        QStringLiteral("JPEG"),
+        QStringLiteral("JPEG (*.jpg *.jpeg *.jpe *.jfif)"),
+        {QStringLiteral(".jpg"), QStringLiteral(".jpeg"), QStringLiteral(".jpe"), QStringLiteral(".jfif")}};
+    return kind;
+}
+
+const PlotExport::Kind &PlotExport::pdf() {
+    static const Kind kind{QStringLiteral("PDF"), QStringLiteral("PDF (*.pdf)"), {QStringLiteral(".pdf")}};
+    return kind;
+}
+
+PlotExport::Written PlotExport::writeJpeg(const PlotComposition &view, const Plot &plot, OutputState &state,
+                                          const QString &path, const std::function<void()> &step) {
     const QSizeF size = outputSize(view.stage);
-    const QString path =
-        askForFile(parent, document.lastFolder, suggested, QStringLiteral("PDF (*.pdf)"), kPdfExtensions);
-    if (path.isEmpty())
-        return;
-    bool written = false;
-    QString reason;
+    Written result;
+    QImage out;
     {
-        BusyCursor busy(parent, QStringLiteral("Exporting\u2026"), int(plot.items.size()));
-        Picture rendered = PlotRender::forExport(view, plot, state, [&busy] { busy.step(); });
-        WholeFile file(path);
-        QPdfWriter pdf(&file);
-        pdf.setTitle(QStringLiteral("Picture"));
-        pdf.setCreator(QString());
-        pdf.setResolution(72); // one unit a point
-        pdf.setPageLayout(QPageLayout(QPageSize(size, QPageSize::Point, QString(), QPageSize::ExactMatch),
-                                      QPageLayout::Portrait, QMarginsF()));
-        QPainter g;
-        written = !rendered.isNull() && file.open() && g.begin(&pdf);
-        if (written) {
-            g.drawImage(QRectF(QPointF(0, 0), size), rendered.image());
-            rendered = Picture();
-            written = g.end() && file.commit();
-        }
-        if (!written)
-            reason = file.reason();
+        const QSize pixels(int(unsigned(size.width())), int(unsigned(size.height())));
+        OutputRaster::ShrinkAsFinished shrunk(pixels);
+        const Picture rendered = PlotRender::forExport(view, plot, state, step);
+        if (!rendered.isNull())
+            out = shrunk.take(rendered.image());
     }
-    reportExport(parent, path, QStringLiteral("PDF"), written, reason);
+    result.ok = !out.isNull() && writeJpegFile(out, path, result.reason);
+    return result;
+}
+
+PlotExport::Written PlotExport::writePdf(const PlotComposition &view, const Plot &plot, OutputState &state,
+                                         const QString &path, const std::function<void()> &step) {
+    const QSizeF size = outputSize(view.stage);
+    Written result;
+    Picture rendered = PlotRender::forExport(view, plot, state, step);
+    WholeFile file(path);
+    QPdfWriter pdf(&file);
+    pdf.setTitle(QStringLiteral("Picture"));
+    pdf.setCreator(QString());
+    pdf.setResolution(72); // one unit a point
+    pdf.setPageLayout(QPageLayout(QPageSize(size, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                                  QPageLayout::Portrait, QMarginsF()));
+    QPainter g;
+    result.ok = !rendered.isNull() && file.open() && g.begin(&pdf);
+    if (result.ok) {
+        g.drawImage(QRectF(QPointF(0, 0), size), rendered.image());
+        rendered = Picture();
+        result.ok = g.end() && file.commit();
+    }
+    if (!result.ok)
+        result.reason = file.reason();
+    return result;
 }

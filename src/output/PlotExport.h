@@ -6,8 +6,8 @@
 #include "plot/Plot.h"
 
 #include <QString>
-
-class QWidget;
+#include <QStringList>
+#include <functional>
 
 namespace PlotExport {
 // The document the plot belongs to, as the save dialog starts from it.
@@ -18,10 +18,29 @@ struct Document {
     // The folder last used for an export or import ("" when none was).
     QString lastFolder;
 };
-// The file is asked for first: a cancelled export renders nothing. A failure is told with its
-// reason.
-void asJpeg(const PlotComposition &view, const Plot &plot, OutputState &state, Document document,
-            QWidget *parent);
-void asPdf(const PlotComposition &view, const Plot &plot, OutputState &state, Document document,
-           QWidget *parent);
+// The name the save dialog suggests: the document's name with `extension` in place of its own,
+// else the plot's title (remembered as the document's file name), else Untitled.
+QString suggestedName(const Plot &plot, QString &fileName, const QString &extension);
+
+// The two kinds: the save dialog's filter and the extensions a typed name may take, the first
+// of them given to a name typed without one.
+struct Kind {
+    QString name; // as a screen reader is told it: "JPEG", "PDF"
+    QString filter;
+    QStringList extensions;
+};
+const Kind &jpeg();
+const Kind &pdf();
+
+// What writing the file gave: written whole, or what the system said of the failure.
+struct Written {
+    bool ok = false;
+    QString reason;
+};
+// The plot rendered and written to `path`, running `step` after every item drawn; an existing
+// file is replaced only by a complete one.
+Written writeJpeg(const PlotComposition &view, const Plot &plot, OutputState &state, const QString &path,
+                  const std::function<void()> &step);
+Written writePdf(const PlotComposition &view, const Plot &plot, OutputState &state, const QString &path,
+                 const std::function<void()> &step);
 } // namespace PlotExport

@@ -3,7 +3,6 @@
 // enlarged: the pictures are resampled, the texts typeset and the drawing replayed at the scale.
 #include "output/PlotRender.h"
 
-#include "app/Globals.h"
 #include "output/NoteImages.h"
 #include "output/OutputRaster.h"
 #include "output/PageSize.h"

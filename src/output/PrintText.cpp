@@ -6,53 +6,37 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
-#include <QVariant>
 #include <cmath>
 
-namespace {
-// The alignment and colour have no home on a QTextEdit that outlives the text: they ride on
-// the widget as properties.
-constexpr char kAlignment[] = "bl_alignment";
-constexpr char kColour[] = "bl_textColor";
-} // namespace
-
-void PrintText::setAlignment(QTextEdit &area, int value) {
-    area.setProperty(kAlignment, value);
+void PrintText::setAlignment(Typesetter &area, int value) {
+    area.alignment = value;
 }
 
-int PrintText::alignment(const QTextEdit &area) {
-    const QVariant v = area.property(kAlignment);
-    return v.isValid() ? v.toInt() : 0;
+int PrintText::alignment(const Typesetter &area) {
+    return area.alignment;
 }
 
-void PrintText::setTextSize(QTextEdit &area, double points) {
-    QFont f = area.font();
-    f.setPixelSize(std::max(1, int(std::lround(points))));
-    area.setFont(f);
+void PrintText::setTextSize(Typesetter &area, double points) {
+    area.font.setPixelSize(std::max(1, int(std::lround(points))));
 }
 
-void PrintText::setBold(QTextEdit &area, bool bold) {
-    QFont f = area.font();
-    f.setBold(bold);
-    area.setFont(f);
+void PrintText::setBold(Typesetter &area, bool bold) {
+    area.font.setBold(bold);
 }
 
-void PrintText::setTextColor(QTextEdit &area, const QColor &colour) {
-    area.setProperty(kColour, colour);
+void PrintText::setTextColor(Typesetter &area, const QColor &colour) {
+    area.colour = colour;
 }
 
-void PrintText::setTextFont(QTextEdit &area, const QString &family) {
-    QFont f = area.font();
-    f.setFamily(family);
-    area.setFont(f);
+void PrintText::setTextFont(Typesetter &area, const QString &family) {
+    area.font.setFamily(family);
 }
 
-void PrintText::setText(QTextEdit &area, const QString &text) {
-    area.setPlainText(text);
+void PrintText::setText(Typesetter &area, const QString &text) {
+    area.text = text;
 }
 
-void PrintText::reset(QTextEdit &area) {
+void PrintText::reset(Typesetter &area) {
     setText(area, QString());
     setBold(area, false);
     setTextColor(area, Qt::black);
@@ -60,16 +44,15 @@ void PrintText::reset(QTextEdit &area) {
     setTextFont(area, QStringLiteral("lucida grande"));
 }
 
-std::unique_ptr<StyledTextPrinter> PrintText::printer(const QTextEdit &area, int width) {
+std::unique_ptr<StyledTextPrinter> PrintText::printer(const Typesetter &area, int width) {
     QTextDocument doc;
     doc.setDocumentMargin(0);
-    doc.setDefaultFont(area.font());
-    doc.setPlainText(area.toPlainText());
+    doc.setDefaultFont(area.font);
+    doc.setPlainText(area.text);
 
-    const QVariant c = area.property(kColour);
     QTextCharFormat chars;
-    chars.setFont(area.font());
-    chars.setForeground(c.isValid() ? c.value<QColor>() : QColor(Qt::black));
+    chars.setFont(area.font);
+    chars.setForeground(area.colour);
     QTextBlockFormat block;
     block.setAlignment(TextAlignment::toQt(alignment(area)));
     QTextCursor all(&doc);

@@ -212,19 +212,6 @@ void reverse(instrument &item) {
     item.reversed = !item.reversed;
 }
 
-void trimTurned(Plot &plot) {
-    for (const InstrumentPtr &item : plot.items) {
-        if (!item || !item->rotated || item->cut)
-            continue;
-        if (!item->p.isNull()) {
-            ImageKit image(item->p);
-            image.trim(QColor(255, 255, 255), 0.0);
-            item->p = image.CopyPicture();
-        }
-        item->cut = true;
-    }
-}
-
 void scaleToStage(Plot &plot, const Reducer &reduce, const ViewFollows &viewFollows) {
     for (const InstrumentPtr &item : selectedItems(plot)) {
         item->selected = item->toresize = false;

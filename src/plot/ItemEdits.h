@@ -52,9 +52,6 @@ void unlock(instrument &item, Lock rule);
 // clears it again.
 void reverse(instrument &item);
 
-// Turned items' pictures trimmed of the white margin turning leaves, once each.
-void trimTurned(Plot &plot);
-
 // Scale to Stage: selected items reduced to stage scale by `reduce` (their full-size picture
 // kept; a null reduction leaves the item as it is) or given back their full size; either way
 // they are deselected. Notes and risers are never scaled. Do moves a reduced item right and down

@@ -13,6 +13,7 @@
 #include "dialogs/EULA_win.h"
 #include "dialogs/Splash.h"
 #include "document/model/DocumentFile.h"
+#include "library/PrefsMessages.h"
 #include "menus/MenuBar.h"
 #include "palettes/PaletteCommands.h"
 #include "platform/Dialogs.h"
@@ -48,7 +49,7 @@ void AppEvents::open(App &app) {
     app.plot.listSubcolumns = G.stored_plot_prefs.subcolumns;
     app.plot.listOff = G.stored_plot_prefs.listOff;
     app.plot.sizeLabelShown = G.stored_plot_prefs.sizeLabelShown;
-    PrefsStore::reportProblemOnce();
+    PrefsMessages::reportProblemOnce();
     // 8. The licence agreement, until it has been accepted.
     if (!app.agreed) {
         EULA_win::instance().ShowModal();

@@ -7,8 +7,8 @@
 #include "app/App.h"
 #include "app/Globals.h"
 
-#include "document/CloseCheck.h"
-#include "document/DocumentPrompts.h"
+#include "dialogs/CloseCheck.h"
+#include "dialogs/DocumentPrompts.h"
 #include "document/PlotState.h"
 
 #include "app/StageView.h"
@@ -18,12 +18,12 @@
 #include "dialogs/PrefsWindow.h"
 #include "dialogs/ProgramSession.h"
 #include "insert/InsertCommands.h"
+#include "library/PrefsMessages.h"
 #include "library/UserLibrary.h"
 #include "menus/CommandDispatch.h"
 #include "menus/EnableStateNow.h"
 #include "menus/MenuBar.h"
 #include "menus/RecentItemsMenuItem.h"
-#include "output/OutputCommands.h"
 #include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
 #include "platform/FileNames.h"
@@ -35,6 +35,7 @@
 #include "program/FileCommands.h"
 #include "program/InstallHooks.h"
 #include "program/LibraryEntryMenus.h"
+#include "program/OutputCommands.h"
 #include "program/StageHistoryHooks.h"
 #include "program/StageProgramHooks.h"
 
@@ -166,8 +167,10 @@ std::unique_ptr<App> Program::create_app() {
                                      return a ? a->recentlimit : 0;
                                  },
                                  [](std::int32_t limit) {
-                                     if (App *a = App::instance())
+                                     if (App *a = App::instance()) {
                                          a->applyRecentLimit(limit);
+                                         PrefsMessages::tellSetAside();
+                                     }
                                  }});
     CommandDispatch::setQuitAction([] {
         if (App::instance())

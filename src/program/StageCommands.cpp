@@ -9,8 +9,8 @@
 #include "dialogs/RiserCommands.h"
 #include "inputlist/InputListCommands.h"
 #include "menus/CommandDispatch.h"
-#include "output/OutputCommands.h"
 #include "palettes/PaletteCommands.h"
+#include "program/OutputCommands.h"
 #include "stage/EditCommands.h"
 #include "stage/ProgramHooks.h"
 #include "stage/StageWindow.h"
@@ -32,9 +32,6 @@ void bindPalettes(StageWindow &window) {
 }
 
 void bindAll(StageWindow &w) {
-    // Two names are bound although no menu item carries them.
-    CommandDispatch::bindWindow(QStringLiteral("Activenone"), [] { return true; });
-    CommandDispatch::bindWindow(QStringLiteral("StageMove"), [] { return false; });
     CommandDispatch::bindInsertCommands();
     w.bindDressingCommands();
     bindEditCommands(w, w.editGestures());

@@ -328,19 +328,9 @@ void StageWindow::makeControls() {
         area->hide();
         return area;
     });
-    unusedTextArea.makeWith([this, canvas] {
-        auto *area = new QTextEdit(canvas);
-        area->setObjectName(QStringLiteral("unusedTextArea"));
-        area->setGeometry(-412, -412, 19, 21);
-        area->setFocusPolicy(Qt::NoFocus);
-        area->stackUnder(curtainLeftHandle);
-        if (canvas->isVisible()) // else it shows with the canvas, as it did when made with it
-            area->show();
-        return area;
-    });
     FirstPaint::after(canvas, [alive = QPointer<StageWindow>(this)] {
         if (alive && !alive->closing_)
-            for (HiddenTextArea *area : {&alive->nameTextArea, &alive->printTextArea, &alive->unusedTextArea})
+            for (HiddenTextArea *area : {&alive->nameTextArea, &alive->printTextArea})
                 area->get();
     });
 

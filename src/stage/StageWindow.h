@@ -13,6 +13,7 @@
 #include "app/PendingInsert.h"
 #include "app/StageView.h"
 #include "output/PlotComposer.h"
+#include "output/PrintText.h"
 #include "platform/CanvasControl.h"
 #include "platform/Picture.h"
 #include "platform/Timer.h"
@@ -69,9 +70,10 @@ class StageWindow : public QMainWindow, public StageView {
     HiddenTextArea nameTextArea;
     QLabel *sizeLabelControl = nullptr;
     HiddenTextArea printTextArea;
-    HiddenTextArea unusedTextArea;
     CanvasControl *curtainLeftHandle = nullptr;
     CanvasControl *curtainRightHandle = nullptr;
+    // What the outputs typeset with, kept between outputs as the last one left it.
+    PrintText::Typesetter printText;
 
     // The window's timers: each runs its work a moment after it is set going.
     struct Timers {
@@ -140,6 +142,7 @@ class StageWindow : public QMainWindow, public StageView {
     void followSelection() override;
     // Widens the stage to `width` for the input list's page without showing the size readout.
     void widenWithoutReadout(int width) override;
+    void setCanvasSize(int width, int height) override;
 
     // ---- Stage dressing (the edits themselves are in plot/Dressing.h) ----
     void showDressing() override;
@@ -161,7 +164,7 @@ class StageWindow : public QMainWindow, public StageView {
     // a gridded plot is read (composing its text when none is open). The size palette's.
     void setSizeReadout(std::function<void(const QString &text)> open, std::function<void()> showOnItsOwn);
 
-    // ---- Printing and export (src/output/OutputCommands.h binds them) ----
+    // ---- Printing and export (src/program/OutputCommands.h binds them) ----
     // What the outputs keep between commands: the page setup, the printer, the last scale.
     OutputState outputs;
     // An output is done, printed or cancelled: the screen's grid comes back when the output

@@ -12,6 +12,8 @@
 #include "stage/StageSizeLabel.h"
 #include "stage/StageWindow.h"
 
+#include <QPainter>
+#include <QPointer>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -33,8 +35,18 @@ PlotScene StageWindow::scene() {
     shown.curtainArt = &Curtain::picture;
     shown.listBand = plot.listBand;
     shown.freeText = [this, W = shown.canvas.width()] { return freeTextBand(plot, W, plot.bandHeight()); };
-    shown.sizeLabel = sizeLabelControl;
-    shown.notesDone = [this] { PrintText::reset(*printTextArea); };
+    shown.sizeLabel = [label = QPointer<QLabel>(sizeLabelControl)] {
+        PlotScene::Label shownLabel;
+        if (!label || label->text().isEmpty())
+            return shownLabel;
+        shownLabel.geometry = label->geometry();
+        shownLabel.draw = [label](QPainter &g) {
+            if (label)
+                label->render(&g, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        };
+        return shownLabel;
+    };
+    shown.notesDone = [this] { PrintText::reset(printText); };
     return shown;
 }
 

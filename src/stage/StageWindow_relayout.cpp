@@ -1,8 +1,10 @@
 // The window's side of laying the stage out again for its present size: the curtain's handles,
 // the stage-size label and readout, and the repaint, around the plot's own relayout.
 #include "app/Globals.h"
+#include "document/StageApply.h"
 #include "library/FloorPlacing.h"
 #include "platform/Dispatch.h"
+#include "platform/WindowPlacement.h"
 #include "plot/LockRules.h"
 #include "plot/Relayout.h"
 #include "plot/StageArea.h"
@@ -11,6 +13,10 @@
 #include "stage/ShownGrid.h"
 #include "stage/StageSizeLabel.h"
 #include "stage/StageWindow.h"
+
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
 
 // Every step of a live resize lays the plot out again for the canvas (plot/Relayout), and the
 // label and the size readout follow; at the resize's end adjust mode is left, and the grid,
@@ -92,4 +98,18 @@ void StageWindow::moveSizeLabelTo(int y) {
 
 void StageWindow::startSplashTimer() {
     timers.splash->setMode(2);
+}
+
+void StageWindow::setCanvasSize(int width, int height) {
+    const QScreen *shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect avail = shownOn ? shownOn->availableGeometry() : QRect(0, 0, 4096, 4096);
+    const int menu = menuBar() ? menuBar()->sizeHint().height() : 0;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize room(avail.width() - frame.width(), avail.height() - frame.height() - menu);
+    const QSize size = Doc::StageApply::clampedCanvasSize(width, height, room);
+    resize(size.width(), size.height() + menu);
+    const QPoint corner =
+        WindowPlacement::fitFrame(geometry(), WindowPlacement::frameMargins(*this), avail).frameTopLeft;
+    if (corner != frameGeometry().topLeft())
+        move(corner);
 }

@@ -2,6 +2,7 @@
 
 #include "dialogs/DocWindow.h"
 #include "dialogs/EULA_win.h"
+#include "library/PrefsMessages.h"
 #include "library/PrefsWrites.h"
 #include "platform/BinaryStream.h"
 
@@ -97,8 +98,8 @@ TEST_F(LicenceTest, DamagedStoreIsReportedOnceAndLeftAlone) {
         app->agreed = false;
         do_prefs(*app);
         EXPECT_FALSE(app->agreed);
-        PrefsStore::reportProblemOnce();
-        PrefsStore::reportProblemOnce();
+        PrefsMessages::reportProblemOnce();
+        PrefsMessages::reportProblemOnce();
         EXPECT_EQ(dialogs.shown.size(), 1);
         AppEvents::close(*app); // would write the Open Recent list
         QFile again(PrefsStore::path());

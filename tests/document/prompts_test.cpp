@@ -1,5 +1,5 @@
 // The texts of the save-changes and revert prompts, and the keys that answer them.
-#include "document/DocumentPrompts.h"
+#include "dialogs/DocumentPrompts.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -48,7 +48,6 @@ struct StageWindowTestAccess {
         if (index >= 0 && index < int(items.size()) && items[std::size_t(index)])
             ItemEdits::resizeTo(*items[std::size_t(index)], QSize(wid(w), hig(w)), ItemResize::sources());
     }
-    static void Trim_inst(StageWindow &w) { ItemEdits::trimTurned(w.plot); }
 };
 using TA = StageWindowTestAccess;
 

@@ -43,32 +43,3 @@ TEST_F(EditTest, ReverseAndFlipMovePixelsKeepSizeAndLeaveTheArgumentAlone) {
     const Picture flat = gradient(9, 1);
     EXPECT_EQ(ItemPictures::upsideDown(flat).image().convertToFormat(QImage::Format_RGB32), flat.image());
 }
-
-TEST_F(EditTest, TrimInstTrimsEachRotatedItemOnce) {
-    QImage framed(20, 10, QImage::Format_RGB32);
-    framed.fill(Qt::white);
-    for (int y = 2; y < 8; ++y)
-        for (int x = 3; x < 15; ++x)
-            framed.setPixel(x, y, qRgb(10, 10, 10));
-    auto rotated = addItem(0, 0, 20, 10, "A");
-    rotated->p = Picture(framed);
-    rotated->rotated = true;
-    auto plain = addItem(0, 0, 20, 10, "B");
-    plain->p = Picture(framed);
-    auto solidRotated = addItem(0, 0, 5, 5, "C");
-    solidRotated->rotated = true;
-
-    TA::Trim_inst(*w);
-    EXPECT_EQ(rotated->p.image().size(), QSize(12, 6));
-    EXPECT_TRUE(rotated->cut);
-    EXPECT_EQ(plain->p.image().size(), QSize(20, 10));
-    EXPECT_FALSE(plain->cut);
-    EXPECT_EQ(solidRotated->p.image().size(), QSize(5, 5));
-    EXPECT_TRUE(solidRotated->cut);
-    EXPECT_EQ(QSize(rotated->width, rotated->height), QSize(20, 10)) << "size fields are left alone";
-
-    // Already cut: a second call leaves the picture as it is.
-    rotated->p = Picture(framed);
-    TA::Trim_inst(*w);
-    EXPECT_EQ(rotated->p.image().size(), QSize(20, 10));
-}

@@ -116,8 +116,8 @@ TEST_F(StartupFlow, TheHiddenTextAreasTakeTheirPlacesOnceTheStageHasPainted) {
                 order << child->objectName();
         return order.join(QLatin1Char(' ')).toStdString();
     };
-    const QStringList canvasControls{"drawingLayer", "curtainDepthHandle",  "nameTextArea", "sizeLabelControl",
-                                     "unusedTextArea",  "curtainLeftHandle",   "curtainRightHandle"};
+    const QStringList canvasControls{"drawingLayer",     "curtainDepthHandle", "nameTextArea",
+                                     "sizeLabelControl", "curtainLeftHandle",  "curtainRightHandle"};
     const QStringList canvasControlsRead{"drawingLayer", "curtainDepthHandle", "sizeLabelControl", "curtainLeftHandle", "curtainRightHandle"};
     const QStringList windowControls{"stageCanvas", "printTextArea"};
 
@@ -139,7 +139,7 @@ TEST_F(StartupFlow, TheHiddenTextAreasTakeTheirPlacesOnceTheStageHasPainted) {
             EXPECT_EQ(Plot::current().items.back()->message, QStringLiteral("Friday Gig"));
         }
         settle();
-        for (const char *name : {"nameTextArea", "printTextArea", "unusedTextArea"})
+        for (const char *name : {"nameTextArea", "printTextArea"})
             EXPECT_EQ(made(name), 1) << name;
         if (withTitle) {
             EXPECT_EQ(w.findChild<QTextEdit *>(QStringLiteral("nameTextArea")), titleArea) << "made once";
@@ -150,7 +150,6 @@ TEST_F(StartupFlow, TheHiddenTextAreasTakeTheirPlacesOnceTheStageHasPainted) {
         EXPECT_EQ(accessibleOrder(&w, windowControls), windowControls.join(QLatin1Char(' ')).toStdString());
         EXPECT_TRUE(w.nameTextArea->isVisible());
         EXPECT_FALSE(w.printTextArea->isVisible());
-        EXPECT_TRUE(w.unusedTextArea->isVisible());
     }
 }
 

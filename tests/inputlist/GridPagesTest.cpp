@@ -227,20 +227,6 @@ TEST_F(InputListTest, WriteCurrentRaisesBlocksOnly) {
     EXPECT_EQ(app->plot.listPageCount, 4);
 }
 
-TEST_F(InputListTest, ClearArraysEmptiesStoredTextsKeepingPages) {
-    GridListWindow &g = openGrid();
-    fillPage(g, 1);
-    g.cannext_MouseUp(0, 0);
-    fillPage(g, 2);
-    g.cannext_MouseUp(0, 0);
-    g.Clear_arrays();
-    for (int p : {1, 2}) {
-        ASSERT_EQ(app->plot.page(p)->size(), 24);
-        EXPECT_TRUE(app->plot.page(p)->join(QString()).isEmpty());
-        EXPECT_FALSE(app->plot.listPageLayouts[p - 1].isEmpty());
-    }
-}
-
 // Up and Down move between rows of the column count shown.
 TEST_F(InputListTest, ArrowKeysMoveBetweenRows) {
     GridListWindow &g = openGrid();

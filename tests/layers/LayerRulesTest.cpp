@@ -33,7 +33,21 @@ layers::Build threeFolders() {
                    {"bl_stage", {"bl_plot", "Qt6::Widgets"}}};
     b.outsideSymbols = {{"Qt6::Gui", {"QImage::load()", "QPainter::end()"}},
                         {"Qt6::Widgets", {"QWidget::show()"}}};
+    b.sources = {{"bl_platform", "/src/platform/Picture.h", {}},
+                 {"bl_plot", "/src/plot/Plot.cpp", {"plot/Plot.h", "platform/Picture.h"}},
+                 {"bl_plot", "/src/plot/Plot.h", {}},
+                 {"bl_stage", "/src/stage/Own.h", {}}};
     return b;
+}
+
+TEST(LayerRules, QuotedIncludesAreTheProgramsOwnHeaders) {
+    const std::string text = "#include \"app/App.h\"\n"
+                             "  #  include \"document/model/DocumentFile.h\" // the reader\n"
+                             "#include <QWidget>\n"
+                             "// #include \"stage/StageWindow.h\"\n"
+                             "#pragma once\n";
+    EXPECT_EQ(layers::quotedIncludes(text),
+              (std::vector<std::string>{"app/App.h", "document/model/DocumentFile.h"}));
 }
 
 TEST(LayerRules, LinkLinesNameExactlyTheLibrariesWhoseSymbolsAreUsed) {
@@ -57,6 +71,20 @@ TEST(LayerRules, LinkLinesNameExactlyTheLibrariesWhoseSymbolsAreUsed) {
          [](layers::Build &b) { b.linkLines["bl_plot"].push_back("Qt6::Widgets"); },
          {Finding::UnusedLink},
          {"bl_plot names Qt6::Widgets"}},
+        {"a folder's header included but the folder not named",
+         [](layers::Build &b) {
+             b.sources.push_back({"bl_stage", "/src/stage/StageWindow.cpp", {"platform/Picture.h"}});
+         },
+         {Finding::MissingLink},
+         {"bl_stage uses bl_platform (#include \"platform/Picture.h\" in StageWindow.cpp)"}},
+        {"a folder named and used through its header alone",
+         [](layers::Build &b) {
+             b.linkLines["bl_stage"].push_back("bl_platform");
+             b.sources.push_back(
+                 {"bl_stage", "/src/stage/StageWindow.cpp", {"platform/Picture.h", "stage/Own.h"}});
+         },
+         {},
+         {}},
         {"an outside library nothing is known of is not judged",
          [](layers::Build &b) { b.linkLines["bl_plot"].push_back("-lm"); },
          {},

@@ -4,6 +4,7 @@
 #include "LibraryFixture.h"
 #include "dialogs/GroupSaveSheet.h"
 #include "dialogs/ImportDeleteDialog.h"
+#include "library/PrefsMessages.h"
 #include "library/SaveInLibrary.h"
 #include "library/UserLibrary.h"
 
@@ -59,7 +60,7 @@ TEST_F(GroupSaving, AStoreLockedAtStartKeepsItsLibraryAndListsItOnceFree) {
     ScriptedDialogs dialogs;
     whileStoreHeld([this] {
         startUp(*app);
-        PrefsStore::reportProblemOnce();
+        PrefsMessages::reportProblemOnce();
     });
     ASSERT_FALSE(dialogs.shown.isEmpty());
     EXPECT_TRUE(dialogs.shown[0].contains("defaults are used for now")) << dialogs.shown[0].toStdString();

@@ -5,6 +5,7 @@
 #include "library/UserLibrary.h"
 
 #include "dialogs/PrefsWindow.h"
+#include "library/PrefsMessages.h"
 #include "library/PrefsWrites.h"
 #include "menus/CommandDispatch.h"
 
@@ -106,8 +107,8 @@ TEST_F(PrefsWindowTest, ADamagedStoreIsLeftAloneUntilTheUserSavesASetting) {
     app->starting = true;
     do_prefs(*app);
     app->starting = false;
-    PrefsStore::reportProblemOnce();
-    PrefsStore::reportProblemOnce();
+    PrefsMessages::reportProblemOnce();
+    PrefsMessages::reportProblemOnce();
     EXPECT_EQ(dialogs.shown.size(), 1);
 
     // Changes the program makes by itself, and removals, never replace it.
@@ -131,6 +132,32 @@ TEST_F(PrefsWindowTest, ADamagedStoreIsLeftAloneUntilTheUserSavesASetting) {
     // then kept under the name it is now kept under. Nothing more is said.
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_TRUE(dialogs.shown.first().contains(QStringLiteral("left as it was until you change a setting")))
+        << dialogs.shown.first().toStdString();
+    EXPECT_TRUE(dialogs.shown.first().contains(QFileInfo(PrefsStore::path()).absolutePath() + "/" + aside[0]))
+        << dialogs.shown.first().toStdString();
+    QFile::remove(QFileInfo(PrefsStore::path()).absolutePath() + "/" + aside[0]);
+}
+
+// A damaged store the user was not told of yet is set aside by their Save, which then says where
+// the old file is kept.
+TEST_F(PrefsWindowTest, ADamagedStoreSetAsideUntoldIsToldWhereItIsKept) {
+    QDir().mkpath(QFileInfo(PrefsStore::path()).absolutePath());
+    {
+        QFile f(PrefsStore::path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("SQLite format 3\0 but nothing more", 33));
+    }
+    ScriptedDialogs dialogs;
+    stage();
+    PrefsWindow &p = PrefsWindow::instance(Plot::current());
+    p.buttonblue->click();
+    p.acceptButton->click();
+    EXPECT_EQ(stream("color"), PrefsWrites::colorBytes(QColor(0, 0, 255)));
+    const QStringList aside = QDir(QFileInfo(PrefsStore::path()).absolutePath())
+                                  .entryList({QStringLiteral("BandlayouterPrefs.damaged-*")});
+    ASSERT_EQ(aside.size(), 1);
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_TRUE(dialogs.shown.first().contains(QStringLiteral("a new one has been started")))
         << dialogs.shown.first().toStdString();
     EXPECT_TRUE(dialogs.shown.first().contains(QFileInfo(PrefsStore::path()).absolutePath() + "/" + aside[0]))
         << dialogs.shown.first().toStdString();

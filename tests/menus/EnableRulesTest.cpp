@@ -162,13 +162,13 @@ TEST(EnableRules, EditBlockBySelection) {
     }
 }
 
-TEST(EnableRules, SelectionRecordsIndexAndBarsResizeByLabel) {
+TEST(EnableRules, SelectionBarsResizeByLabel) {
+    // The rules read the selected item, wherever it lies among the others.
     EnableState s;
-    for (const char *n : {"A", "B", "#1", "D", "E", "Note..."})
+    for (const char *n : {"A", "B", "#1", "D", "E"})
         s.items.push_back(item(n));
-    s.items[2].selected = s.items[5].selected = s.items[4].selected = true;
-    EnableOutcome r = stageWindowEnabling(s);
-    EXPECT_EQ(r.instindex, 5);
+    s.items[2].selected = true;
+    expectItems(stageWindowEnabling(s), {{"EditResize", Off}, {"EditRotate", Off}}, "among others");
     // A badged item or a note, selected alone, may not be resized or rotated: by its label,
     // with nothing written into the item.
     for (const char *label : {"#1", "Note..."}) {
@@ -182,10 +182,6 @@ TEST(EnableRules, SelectionRecordsIndexAndBarsResizeByLabel) {
     again.items = {item("Upright", true)};
     again.items[0].ineligible = true;
     expectItems(stageWindowEnabling(again), {{"EditResize", Off}, {"EditRotate", Off}}, "marked before");
-
-    EnableState none;
-    none.items = {item("A")};
-    EXPECT_EQ(stageWindowEnabling(none).instindex, -1); // left unchanged
 }
 
 TEST(EnableRules, ApplicationRows) {

@@ -196,8 +196,8 @@ TEST(MenuBar, EveryTableNameResolvesToAnItem) {
     for (const HandlerRow &h : handlerRows())
         EXPECT_NE(bar().byName(h.itemName), nullptr) << h.itemName.toStdString();
     for (const QString &n : CommandDispatch::windowHandlerNames())
-        EXPECT_TRUE(bar().byName(n) || n == "Activenone" || n == "StageMove") << n.toStdString();
-    EXPECT_EQ(CommandDispatch::windowHandlerNames().size(), 381);
+        EXPECT_TRUE(bar().byName(n)) << n.toStdString();
+    EXPECT_EQ(CommandDispatch::windowHandlerNames().size(), 379);
     for (const InsertRow &r : insertRows()) {
         const MenuItem *item = bar().byName(r.menu_item);
         ASSERT_NE(item, nullptr) << r.menu_item.toStdString();

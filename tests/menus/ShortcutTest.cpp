@@ -69,13 +69,3 @@ TEST_F(ShortcutTest, DisabledItemsTakeTheirShortcutWithThem) {
     QTest::keyClick(&stage, Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(deletes, 1);
 }
-
-TEST_F(ShortcutTest, ContextMenuIsTheEditMenuBroughtUpToDate) {
-    int passes = 0;
-    CommandDispatch::setWindowEnabler([&] { ++passes; });
-    MenuBar &bar = MenuBar::instance();
-    bar.popUpEditMenu(stage.mapToGlobal(QPoint(50, 50)));
-    EXPECT_GE(passes, 1);
-    EXPECT_TRUE(bar.byName("EditMenu")->menu()->isVisible());
-    bar.byName("EditMenu")->menu()->hide();
-}

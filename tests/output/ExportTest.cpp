@@ -435,9 +435,9 @@ TEST_F(OutputTest, NotesAreTypesetAgainAndTheTypesetterIsReset) {
                 ++(box.contains(x, y) ? blue : outside);
     EXPECT_GT(blue, 200);
     EXPECT_EQ(outside, 0);
-    EXPECT_EQ(w->printTextArea->font().family(), QStringLiteral("lucida grande"));
-    EXPECT_FALSE(w->printTextArea->font().bold());
-    EXPECT_TRUE(w->printTextArea->toPlainText().isEmpty());
+    EXPECT_EQ(w->printText.font.family(), QStringLiteral("lucida grande"));
+    EXPECT_FALSE(w->printText.font.bold());
+    EXPECT_TRUE(w->printText.text.isEmpty());
 }
 
 // A text block keeps its size against the stage in print and export: typeset again at the
@@ -596,10 +596,23 @@ TEST_F(OutputTest, TheSizeLabelSitsClearOfTheFloorsBorder) {
     }
 }
 
+// An output at 1:1 draws the stage-size label pixel for pixel as the canvas shows it.
+TEST_F(OutputTest, TheSizeLabelInAnOutputIsTheLabelOnTheCanvas) {
+    useFloor(500, 300, QColor(150, 110, 70));
+    Plot::current().sizeLabelShown = true;
+    w->do_measure();
+    ASSERT_FALSE(w->sizeLabelControl->text().isEmpty());
+    const QRect label = w->sizeLabelControl->geometry();
+    const QImage shown = w->sizeLabelControl->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage composed = TA::compose(*w, 1.0, 1.0).copy(label).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), composed.size());
+    EXPECT_EQ(shown, composed);
+}
+
 TEST_F(OutputTest, EmptyPlotLeavesTheTypesetterAlone) {
-    w->printTextArea->setFont(QFont(QStringLiteral("DejaVu Serif")));
+    w->printText.font = QFont(QStringLiteral("DejaVu Serif"));
     TA::draw_export(*w);
-    EXPECT_EQ(w->printTextArea->font().family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(w->printText.font.family(), QStringLiteral("DejaVu Serif"));
 }
 
 // The composition is shared out among threads by strips of the raster, and its text blocks among

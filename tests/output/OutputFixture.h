@@ -44,7 +44,8 @@ struct StageWindowTestAccess {
     static QPrinter *thePS(StageWindow &w) { return w.outputs.asked.get(); }
     // Grid list page `n` at the scale from the running edge `edge`, as an output draws it.
     static void WriteBigColumnList(StageWindow &w, std::int32_t &edge, int n, double xs, double ys, QPainter &g) {
-        drawGridPageScaled(g, w.plot, n, w.stageCanvas->size(), Plot::current().bandHeight(), xs, ys, edge, *w.printTextArea);
+        drawGridPageScaled(g, w.plot, n, w.stageCanvas->size(), Plot::current().bandHeight(), xs, ys, edge,
+                           w.printText);
     }
     // The free-text list's band at the scale, as an output draws it.
     static void WriteBigList(StageWindow &w, double xs, double ys, QPainter &g) {

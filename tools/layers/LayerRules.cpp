@@ -164,6 +164,27 @@ std::vector<ObjectFile> objectsFromNm(const std::string &library, const std::vec
     return out;
 }
 
+std::vector<std::string> quotedIncludes(const std::string &text) {
+    std::vector<std::string> out;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::size_t i = line.find_first_not_of(" \t");
+        if (i == std::string::npos || line[i] != '#')
+            continue;
+        i = line.find_first_not_of(" \t", i + 1);
+        if (i == std::string::npos || line.compare(i, 7, "include") != 0)
+            continue;
+        const std::size_t open = line.find_first_not_of(" \t", i + 7);
+        if (open == std::string::npos || line[open] != '"')
+            continue;
+        const std::size_t close = line.find('"', open + 1);
+        if (close != std::string::npos)
+            out.push_back(line.substr(open + 1, close - open - 1));
+    }
+    return out;
+}
+
 std::map<std::string, std::map<std::string, std::string>> folderUses(const Build &build) {
     const auto at = definers(build);
     std::map<std::string, std::map<std::string, std::string>> uses;
@@ -177,6 +198,25 @@ std::map<std::string, std::map<std::string, std::string>> folderUses(const Build
                 uses[o.library].emplace(library, demangle(s) + ", needed by " + o.name);
         }
     }
+    // Which library each header belongs to, by every tail of its path with its folder that an
+    // include may name ("app/Globals.h", "document/model/DocumentFile.h").
+    std::map<std::string, std::string> headerOwner;
+    for (const SourceFile &f : build.sources) {
+        if (f.path.size() < 2 || f.path.compare(f.path.size() - 2, 2, ".h") != 0)
+            continue;
+        const std::size_t last = f.path.rfind('/');
+        headerOwner.emplace(f.path, f.library);
+        for (std::size_t slash = f.path.find('/'); slash != std::string::npos && slash < last;
+             slash = f.path.find('/', slash + 1))
+            headerOwner.emplace(f.path.substr(slash + 1), f.library);
+    }
+    for (const SourceFile &f : build.sources)
+        for (const std::string &included : f.includes) {
+            const auto owner = headerOwner.find(included);
+            if (owner != headerOwner.end() && owner->second != f.library)
+                uses[f.library].emplace(owner->second, "#include \"" + included + "\" in " +
+                                                           f.path.substr(f.path.rfind('/') + 1));
+        }
     return uses;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The layering rules of the program's folder libraries, judged from their compiled objects:
-// which library's symbols each object needs, against the libraries each link line names.
+// The layering rules of the program's folder libraries, judged from their compiled objects and
+// their sources: which library's symbols each object needs and whose headers each source
+// includes, against the libraries each link line names.
 
 #include <map>
 #include <set>
@@ -17,8 +18,17 @@ struct ObjectFile {
     std::set<std::string> needs;   // undefined references
 };
 
+// One source file of a folder library, with the program's own headers it includes: a header
+// used for its inline code or its types alone leaves no symbol behind, and is a use all the same.
+struct SourceFile {
+    std::string library;               // the folder library it is compiled into (or listed in)
+    std::string path;                  // as the build names it
+    std::vector<std::string> includes; // its quoted includes as written, e.g. "app/Globals.h"
+};
+
 struct Build {
     std::vector<ObjectFile> objects;
+    std::vector<SourceFile> sources;
     // Every folder library's link line: folder libraries and outside libraries alike.
     std::map<std::string, std::vector<std::string>> linkLines;
     // What each outside library on a link line (Qt's modules, SQLite) exports.
@@ -35,8 +45,11 @@ struct Finding {
 // each with its strong definitions and its undefined symbols.
 std::vector<ObjectFile> objectsFromNm(const std::string &library, const std::vector<std::string> &lines);
 
-// The folder libraries each library's objects take symbols from (itself left out), each with
-// one symbol that shows it.
+// The quoted includes of a source's text ("#include \"app/App.h\"" gives "app/App.h").
+std::vector<std::string> quotedIncludes(const std::string &text);
+
+// The folder libraries each library's objects take symbols from, or whose headers its sources
+// include (itself left out), each with one symbol or include that shows it.
 std::map<std::string, std::map<std::string, std::string>> folderUses(const Build &build);
 
 // Every broken rule: a link line naming a library none of whose symbols the library uses; a

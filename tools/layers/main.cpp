@@ -1,8 +1,9 @@
 // Checks the folder libraries' link lines and layering against their compiled objects.
 //   layer_check MANIFEST [LARGEST_CIRCLE]
-// MANIFEST, written by the build, has one line per library and per link-line entry:
+// MANIFEST, written by the build, has one line per library, per link-line entry and per source:
 //   library <name> <archive>
 //   link <library> <entry> <file of the entry, or - where it has none>
+//   source <library> <file>
 // It prints which folders each library takes symbols from, then every broken rule, and exits
 // 1 when a rule is broken, 2 when the objects cannot be read. LARGEST_CIRCLE (8 unless given)
 // is the most files that may need each other round a circle: 1 lists every circle there is.
@@ -90,6 +91,15 @@ int main(int argc, char **argv) {
         if (kind == "library" && fields >> file) {
             archives[library] = file;
             build.linkLines[library];
+        } else if (kind == "source" && std::getline(fields >> std::ws, file)) {
+            std::ifstream text(file);
+            if (!text) {
+                std::cerr << "cannot read " << file << "\n";
+                return 2;
+            }
+            std::stringstream all;
+            all << text.rdbuf();
+            build.sources.push_back({library, file, layers::quotedIncludes(all.str())});
         } else if (kind == "link" && fields >> entry >> file) {
             build.linkLines[library].push_back(entry);
             if (file != "-")
@@ -103,7 +113,7 @@ int main(int argc, char **argv) {
         if (!archives.count(entry) && !readSharedLibrary(file, build.outsideSymbols[entry]))
             return 2;
 
-    std::cout << "The folders each library takes symbols from:\n";
+    std::cout << "The folders each library takes symbols or headers from:\n";
     for (const auto &[library, used] : layers::folderUses(build)) {
         std::cout << "  " << library << ":";
         for (const auto &[folder, example] : used)

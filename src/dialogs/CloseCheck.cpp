@@ -1,8 +1,8 @@
 // The stage window's close check: a changed plot asks whether to save before it closes.
-#include "document/CloseCheck.h"
+#include "dialogs/CloseCheck.h"
 
 #include "app/Globals.h"
-#include "document/DocumentPrompts.h"
+#include "dialogs/DocumentPrompts.h"
 #include "document/PlotState.h"
 #include "plot/Plot.h"
 

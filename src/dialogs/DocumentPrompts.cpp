@@ -1,4 +1,4 @@
-#include "document/DocumentPrompts.h"
+#include "dialogs/DocumentPrompts.h"
 
 #include "app/Globals.h"
 #include "app/StageView.h"
