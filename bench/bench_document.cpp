@@ -39,7 +39,9 @@ double bestOf(int runs, const std::function<void()> &body) {
     return best;
 }
 
-void exec(sqlite3 *db, const char *sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+void exec(sqlite3 *db, const char *sql) {
+    sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
 
 // The same bytes in the same table as a document's, one transaction, with SQLite's own settings
 // and safety (its rollback journal, synced): the floor a save can reach. Returns how long the
@@ -306,7 +308,8 @@ int main(int argc, char **argv) {
     // whether the allocator gave memory back or not flipped the figures between two regimes.
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);
     QTemporaryDir dir;
     if (argc >= 3 && QByteArray(argv[1]) == "save")

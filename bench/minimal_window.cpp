@@ -8,7 +8,7 @@
 Q_LOGGING_CATEGORY(lcStartup, "bandlayouter.startup", QtInfoMsg)
 
 class Window : public QWidget {
-protected:
+  protected:
     void paintEvent(QPaintEvent *) override {
         if (!noted_) {
             noted_ = true;
@@ -16,7 +16,7 @@ protected:
         }
     }
 
-private:
+  private:
     bool noted_ = false;
 };
 

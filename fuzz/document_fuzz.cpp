@@ -10,8 +10,9 @@
 #include <map>
 
 namespace {
-const char *const kNames[] = {"theversion", "belated", "thedata", "is_note", "rotator", "thelock", "thedata1",
-                              "thedata2", "gridfile", "show", "th_list", "thestage", "listheight"};
+const char *const kNames[] = {"theversion", "belated",  "thedata",   "is_note",  "rotator",
+                              "thelock",    "thedata1", "thedata2",  "gridfile", "show",
+                              "th_list",    "thestage", "listheight"};
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
@@ -28,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::size_t at = 0;
     while (at + 3 <= size) {
         const QString key = QString::fromLatin1(kNames[data[at] % 13]);
-        const std::size_t n = std::min<std::size_t>((std::size_t(data[at + 1]) << 8) | data[at + 2], size - at - 3);
+        const std::size_t n =
+            std::min<std::size_t>((std::size_t(data[at + 1]) << 8) | data[at + 2], size - at - 3);
         streams[key] = QByteArray(reinterpret_cast<const char *>(data + at + 3), qsizetype(n));
         at += 3 + n;
     }

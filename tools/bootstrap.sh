@@ -35,11 +35,13 @@ install_missing() {
 
 install_missing "${packages[@]}"
 
-# CI first checks that every source file in src/ is laid out as the repository's .clang-format
-# says (Debian's clang-format): a drift fails before anything is built.
+# CI first checks that every C++ file (the program, its tests, tools, benchmarks and fuzzer) is
+# laid out as the repository's .clang-format says (Debian's clang-format): a drift fails before
+# anything is built.
 if [ "$mode" = test ] && [ "${CI:-}" = "true" ]; then
   install_missing clang-format
-  git ls-files -z 'src/*.cpp' 'src/*.h' | xargs -0 clang-format --dry-run --Werror
+  git ls-files -z 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'tools/*.cpp' 'tools/*.h' \
+    'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' | xargs -0 clang-format --dry-run --Werror
 fi
 
 # The document parser's fuzzer, run by CI only, is built with clang and its sanitizer and fuzzer

@@ -9,8 +9,7 @@ using namespace art;
 
 namespace {
 
-std::vector<Item> blindSheetItems()
-{
+std::vector<Item> blindSheetItems() {
     std::vector<Item> items;
     for (int i = 0; i < 40; ++i) {
         for (const char *view : {"front", "L", "Back"}) {
@@ -33,8 +32,7 @@ std::vector<Item> blindSheetItems()
 
 } // namespace
 
-TEST(Blind, SampleIsSeededDistinctAndOnlyStageFronts)
-{
+TEST(Blind, SampleIsSeededDistinctAndOnlyStageFronts) {
     const std::vector<Item> items = blindSheetItems();
     const std::vector<size_t> a = blindSample(items, 25, 7);
     EXPECT_EQ(a, blindSample(items, 25, 7)); // the same seed gives the same sheet
@@ -51,21 +49,21 @@ TEST(Blind, SampleIsSeededDistinctAndOnlyStageFronts)
     EXPECT_TRUE(blindSample(items, 0, 7).empty());
 }
 
-TEST(Blind, KeyListsEachNumberOnceInSheetOrder)
-{
+TEST(Blind, KeyListsEachNumberOnceInSheetOrder) {
     const std::vector<Item> items = blindSheetItems();
     const std::vector<size_t> sample = blindSample(items, 3, 1);
-    const QStringList lines = QString::fromUtf8(blindKey(items, sample)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(blindKey(items, sample)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[0], QStringLiteral("number\tfile\titem\tcategory"));
     for (int n = 1; n <= 3; ++n) {
         const Item &item = items[sample[size_t(n - 1)]];
-        EXPECT_EQ(lines[n], QStringLiteral("%1\t%2\t%3\t%4").arg(n).arg(item.file, item.label, item.category));
+        EXPECT_EQ(lines[n],
+                  QStringLiteral("%1\t%2\t%3\t%4").arg(n).arg(item.file, item.label, item.category));
     }
 }
 
-TEST(Blind, WritesSheetsAndKeyAndDropsAnEarlierSamplesPages)
-{
+TEST(Blind, WritesSheetsAndKeyAndDropsAnEarlierSamplesPages) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QFile stale(dir.filePath(QStringLiteral("sheet-1x-9.png")));
@@ -82,12 +80,12 @@ TEST(Blind, WritesSheetsAndKeyAndDropsAnEarlierSamplesPages)
     EXPECT_EQ(key.readAll().count('\n'), 13);
 }
 
-TEST(Blind, ReportsAFolderItCannotMake)
-{
+TEST(Blind, ReportsAFolderItCannotMake) {
     QTemporaryDir dir;
     QFile blocker(dir.filePath(QStringLiteral("file")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const BlindReport report = writeBlindTest(blindSheetItems(), dir.filePath(QStringLiteral("file/sub")), 5, 1);
+    const BlindReport report =
+        writeBlindTest(blindSheetItems(), dir.filePath(QStringLiteral("file/sub")), 5, 1);
     EXPECT_FALSE(report.errors.isEmpty());
 }

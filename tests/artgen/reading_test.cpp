@@ -13,8 +13,7 @@ using namespace art;
 namespace {
 
 // Forty plain kinds and the first four hard ones, each with a front and a turned view.
-std::vector<Item> readableItems()
-{
+std::vector<Item> readableItems() {
     std::vector<Item> items;
     QStringList labels;
     for (int i = 0; i < 40; ++i)
@@ -36,8 +35,7 @@ std::vector<Item> readableItems()
 
 } // namespace
 
-TEST(Reading, SampleIsSeededDistinctFrontsWithTheHardKindsIn)
-{
+TEST(Reading, SampleIsSeededDistinctFrontsWithTheHardKindsIn) {
     const std::vector<Item> items = readableItems();
     const std::vector<size_t> a = readingSample(items, 10, 5);
     EXPECT_EQ(a, readingSample(items, 10, 5));
@@ -56,8 +54,7 @@ TEST(Reading, SampleIsSeededDistinctFrontsWithTheHardKindsIn)
     EXPECT_EQ(readingSample(items, 500, 5).size(), 44u); // never more than there are fronts
 }
 
-TEST(Reading, OnePictureAPageAtTwiceItsPixelsAndTheKeyOutsideTheFolder)
-{
+TEST(Reading, OnePictureAPageAtTwiceItsPixelsAndTheKeyOutsideTheFolder) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString folder = dir.filePath(QStringLiteral("s1"));
@@ -73,7 +70,8 @@ TEST(Reading, OnePictureAPageAtTwiceItsPixelsAndTheKeyOutsideTheFolder)
     QStringList expected;
     for (int n = 1; n <= 12; ++n)
         expected << QStringLiteral("%1.png").arg(n, 3, 10, QLatin1Char('0'));
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), expected); // nothing else for the reader to open
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
+              expected); // nothing else for the reader to open
 
     // The first page is the first sampled picture, every pixel of it a 2 x 2 block: no smoothing.
     const std::vector<Item> items = readableItems();
@@ -93,11 +91,11 @@ TEST(Reading, OnePictureAPageAtTwiceItsPixelsAndTheKeyOutsideTheFolder)
     EXPECT_TRUE(lines[12].startsWith(QStringLiteral("012\t")));
 }
 
-TEST(Reading, ReportsAFolderItCannotMake)
-{
+TEST(Reading, ReportsAFolderItCannotMake) {
     QTemporaryDir dir;
     QFile blocker(dir.filePath(QStringLiteral("file")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    EXPECT_FALSE(writeReadingPages(readableItems(), dir.filePath(QStringLiteral("file/sub")), 5, 1).errors.isEmpty());
+    EXPECT_FALSE(
+        writeReadingPages(readableItems(), dir.filePath(QStringLiteral("file/sub")), 5, 1).errors.isEmpty());
 }

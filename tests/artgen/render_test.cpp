@@ -10,8 +10,7 @@ namespace {
 const QRgb kWhite = qRgb(255, 255, 255);
 
 // A 30 x 18 dark box with a red 2 x 2 mark at its front-left corner (bottom-left).
-Drawing markedBox()
-{
+Drawing markedBox() {
     Drawing d;
     d.size = QSizeF(30, 18);
     d.paint = [](QPainter &p) {
@@ -23,8 +22,7 @@ Drawing markedBox()
 }
 
 // Centre of the red mark, in picture pixels.
-QPointF redMark(const QImage &img)
-{
+QPointF redMark(const QImage &img) {
     double sx = 0, sy = 0;
     int n = 0;
     for (int y = 0; y < img.height(); ++y)
@@ -37,8 +35,7 @@ QPointF redMark(const QImage &img)
     return n ? QPointF(sx / n, sy / n) : QPointF(-1, -1);
 }
 
-int countFaintFringe(const QImage &img)
-{
+int countFaintFringe(const QImage &img) {
     int n = 0;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
@@ -51,19 +48,17 @@ int countFaintFringe(const QImage &img)
 
 } // namespace
 
-TEST(ViewTurn, AnglesFollowTheViewNames)
-{
+TEST(ViewTurn, AnglesFollowTheViewNames) {
     const struct {
         const char *view;
         double angle;
-    } cases[] = {{"front", 0},  {"L", 90},      {"LA", 45},      {"R", -90},  {"RA", -45},
+    } cases[] = {{"front", 0},  {"L", 90},       {"LA", 45},       {"R", -90}, {"RA", -45},
                  {"Back", 180}, {"BackLA", 135}, {"BackRA", -135}, {"mix", 0}, {"", 0}};
     for (const auto &c : cases)
         EXPECT_EQ(viewAngle(QString::fromLatin1(c.view)), c.angle) << c.view;
 }
 
-TEST(ViewTurn, QuarterTurnsAreExactAndReversible)
-{
+TEST(ViewTurn, QuarterTurnsAreExactAndReversible) {
     QImage img(3, 2, QImage::Format_RGB32);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x)
@@ -75,18 +70,17 @@ TEST(ViewTurn, QuarterTurnsAreExactAndReversible)
     EXPECT_EQ(turnQuarters(turnQuarters(img, 2), 2).convertToFormat(QImage::Format_RGB32), img);
 }
 
-TEST(ViewTurn, EachViewFacesItsWay)
-{
+TEST(ViewTurn, EachViewFacesItsWay) {
     // The mark sits at the front-left; where it lands shows which way the picture faces.
     const struct {
         double angle;
         QSize size;
         bool markLeft, markTop;
     } cases[] = {
-        {0, {30, 18}, true, false},   // front: faces down
-        {90, {18, 30}, true, true},   // L: faces left, its front-left is at the top-left
+        {0, {30, 18}, true, false},    // front: faces down
+        {90, {18, 30}, true, true},    // L: faces left, its front-left is at the top-left
         {-90, {18, 30}, false, false}, // R: faces right
-        {180, {30, 18}, false, true}, // back: faces up
+        {180, {30, 18}, false, true},  // back: faces up
     };
     for (const auto &c : cases) {
         const QImage img = renderDrawing(markedBox(), c.angle, 1.0, true);
@@ -97,8 +91,7 @@ TEST(ViewTurn, EachViewFacesItsWay)
     }
 }
 
-TEST(ViewTurn, AngledViewsAreCroppedAndFreeOfFringe)
-{
+TEST(ViewTurn, AngledViewsAreCroppedAndFreeOfFringe) {
     for (double angle : {45.0, -45.0, 135.0, -135.0}) {
         const QImage img = renderDrawing(markedBox(), angle, 1.0, true);
         // A 30 x 18 box turned by 45 degrees spans (30 + 18) / sqrt 2 on each side.
@@ -109,8 +102,7 @@ TEST(ViewTurn, AngledViewsAreCroppedAndFreeOfFringe)
     }
 }
 
-TEST(CleanUp, GroundAndSubjectPixels)
-{
+TEST(CleanUp, GroundAndSubjectPixels) {
     QImage drawing(5, 1, QImage::Format_ARGB32_Premultiplied);
     drawing.setPixel(0, 0, qRgba(0, 0, 0, 0));         // untouched ground
     drawing.setPixel(1, 0, qRgba(0, 0, 0, 3));         // faint edge fringe: 252 on white
@@ -125,8 +117,7 @@ TEST(CleanUp, GroundAndSubjectPixels)
     EXPECT_EQ(out.pixel(4, 0), qRgb(252, 251, 246));
 }
 
-TEST(Crop, TightToSubjectAndNeverUnderSixteen)
-{
+TEST(Crop, TightToSubjectAndNeverUnderSixteen) {
     QImage img(40, 30, QImage::Format_RGB32);
     img.fill(kWhite);
     for (int y = 5; y < 25; ++y)
@@ -148,8 +139,7 @@ TEST(Crop, TightToSubjectAndNeverUnderSixteen)
     EXPECT_EQ(cropToSubject(blank).size(), QSize(20, 20));
 }
 
-TEST(Captions, StayUprightAtTheTurnedPoint)
-{
+TEST(Captions, StayUprightAtTheTurnedPoint) {
     Drawing d;
     d.size = QSizeF(40, 20);
     d.paint = [](QPainter &p) { p.fillRect(QRectF(0, 0, 40, 20), QColor(120, 134, 152)); };
@@ -169,8 +159,7 @@ TEST(Captions, StayUprightAtTheTurnedPoint)
     }
 }
 
-TEST(FixedSize, InterfacePicturesKeepTheirCanvas)
-{
+TEST(FixedSize, InterfacePicturesKeepTheirCanvas) {
     Drawing d;
     d.size = QSizeF(28, 28);
     d.paint = [](QPainter &p) { p.fillRect(QRectF(4, 4, 20, 20), QColor(0, 0, 0)); };

@@ -7,12 +7,12 @@
 
 using namespace art;
 
-TEST(Table, ReadsRowsAfterCommentAndHeader)
-{
-    const QByteArray tsv = "# made from the catalogue\n"
-                           "file\tkind\titem_label\tview\trole\tcategory\tmenu_caption\tnote\n"
-                           "keyboardist.png\ttransparent\tKeyboardist|StandingKeyboardist\tfront\titem\tperson\tMore\t\n"
-                           "Straight_VocalR .png\ttransparent\tStraight_Vocal\tR\titem\tmicrophone/stand\t\t\r\n";
+TEST(Table, ReadsRowsAfterCommentAndHeader) {
+    const QByteArray tsv =
+        "# made from the catalogue\n"
+        "file\tkind\titem_label\tview\trole\tcategory\tmenu_caption\tnote\n"
+        "keyboardist.png\ttransparent\tKeyboardist|StandingKeyboardist\tfront\titem\tperson\tMore\t\n"
+        "Straight_VocalR .png\ttransparent\tStraight_Vocal\tR\titem\tmicrophone/stand\t\t\r\n";
     const TableResult r = parseTable(tsv);
     ASSERT_TRUE(r.error.isEmpty()) << qPrintable(r.error);
     ASSERT_EQ(r.items.size(), 2u);
@@ -22,24 +22,24 @@ TEST(Table, ReadsRowsAfterCommentAndHeader)
     EXPECT_EQ(r.items[1].view, QStringLiteral("R"));
 }
 
-TEST(Table, RefusesBadTables)
-{
+TEST(Table, RefusesBadTables) {
     const struct {
         const char *name;
         QByteArray bytes;
     } cases[] = {
         {"empty", ""},
         {"missing column", "file\tkind\n a.png\topaque\n"},
-        {"path in name", "file\tkind\titem_label\tview\trole\tcategory\n../x.png\topaque\tX\tfront\titem\tperson\n"},
-        {"sub-folder", "file\tkind\titem_label\tview\trole\tcategory\nd/x.png\topaque\tX\tfront\titem\tperson\n"},
+        {"path in name",
+         "file\tkind\titem_label\tview\trole\tcategory\n../x.png\topaque\tX\tfront\titem\tperson\n"},
+        {"sub-folder",
+         "file\tkind\titem_label\tview\trole\tcategory\nd/x.png\topaque\tX\tfront\titem\tperson\n"},
     };
     for (const auto &c : cases)
         EXPECT_FALSE(parseTable(c.bytes).error.isEmpty()) << c.name;
     EXPECT_FALSE(readTable(QStringLiteral("/nonexistent/catalogue.tsv")).error.isEmpty());
 }
 
-TEST(Sound, TuningUpIsAShortSoftPcmWave)
-{
+TEST(Sound, TuningUpIsAShortSoftPcmWave) {
     const QByteArray wav = tuningUpWav();
     ASSERT_GT(wav.size(), 44);
     EXPECT_EQ(wav.left(4), "RIFF");
@@ -56,6 +56,6 @@ TEST(Sound, TuningUpIsAShortSoftPcmWave)
     int peak = 0;
     for (quint32 i = 0; i < dataBytes; i += 2)
         peak = qMax(peak, qAbs(int(qFromLittleEndian<qint16>(d + 44 + i))));
-    EXPECT_GT(peak, 2000);       // audible
-    EXPECT_LT(peak, 32767 / 2);  // soft, and never clipped
+    EXPECT_GT(peak, 2000);      // audible
+    EXPECT_LT(peak, 32767 / 2); // soft, and never clipped
 }

@@ -126,7 +126,9 @@ inline QStringList itemLabels() {
     return out;
 }
 
-inline QRgb rgb(const QImage &img, int x, int y) { return img.pixel(x, y) & 0xFFFFFF; }
+inline QRgb rgb(const QImage &img, int x, int y) {
+    return img.pixel(x, y) & 0xFFFFFF;
+}
 
 // Dark pixels in a rectangle of an image.
 inline int darkPixels(const QImage &img, QRect r) {

@@ -51,8 +51,9 @@ TEST_F(DocumentFlow, PasteBeyondThePixelBudgetIsRefused) {
         if (c.pasted) {
             EXPECT_TRUE(dialogs.shown.isEmpty());
         } else {
-            EXPECT_EQ(dialogs.shown, QStringList{"The picture on the clipboard is too large to add to this plot: its "
-                                                 "pictures would take more than 67,108,864 pixels."});
+            EXPECT_EQ(dialogs.shown,
+                      QStringList{"The picture on the clipboard is too large to add to this plot: its "
+                                  "pictures would take more than 67,108,864 pixels."});
         }
     }
 }
@@ -70,8 +71,9 @@ TEST_F(DocumentFlow, ImportBeyondThePixelBudgetIsRefused) {
     dialogs.openFiles = {file};
     const std::size_t imports = app->imports.size();
     choose("FileImport");
-    EXPECT_EQ(dialogs.shown, QStringList{"The picture \u201CBackline.png\u201D is too large to add to this plot: its "
-                                         "pictures would take more than 67,108,864 pixels."});
+    EXPECT_EQ(dialogs.shown,
+              QStringList{"The picture \u201CBackline.png\u201D is too large to add to this plot: its "
+                          "pictures would take more than 67,108,864 pixels."});
     EXPECT_EQ(app->imports.size(), imports);
     EXPECT_EQ(Plot::current().items.size(), 1u);
 }

@@ -32,7 +32,8 @@ TEST_F(DocumentFlow, SaveAsWithoutExtensionAsksBeforeReplacingTheDocument) {
         dialogs.answers = {Cancel};
         choose("FileSaveAs");
         EXPECT_EQ(dialogs.defaultSuffixes, QStringList{"bnx"});
-        EXPECT_EQ(dialogs.shown, QStringList{"\u201CGig.bnx\u201D already exists. Do you want to replace it?"});
+        EXPECT_EQ(dialogs.shown,
+                  QStringList{"\u201CGig.bnx\u201D already exists. Do you want to replace it?"});
         EXPECT_EQ(readAll(existing), QByteArray("someone's earlier plot"));
         EXPECT_TRUE(PlotState::changed());
         EXPECT_FALSE(app->saved);
@@ -62,13 +63,15 @@ TEST_F(DocumentFlow, SaveAsOffersAFolderThatExistsAndWhenItFailsOrIsCancelledSav
         saveOneItemAs(dialogs, gig);
         // the name first offered for a new plot lies in a folder that exists, so taking it saves
         ASSERT_EQ(dialogs.suggestedNames.size(), 1);
-        EXPECT_TRUE(QFileInfo(dialogs.suggestedNames.front()).absoluteDir().exists()) << dialogs.suggestedNames.front().toStdString();
+        EXPECT_TRUE(QFileInfo(dialogs.suggestedNames.front()).absoluteDir().exists())
+            << dialogs.suggestedNames.front().toStdString();
     }
     struct Case {
         const char *what;
         QString target; // empty: the dialog is cancelled
         int messages;
-    } cases[] = {{"failed", dir.filePath(QStringLiteral("no such folder/Other.bnx")), 1}, {"cancelled", QString(), 0}};
+    } cases[] = {{"failed", dir.filePath(QStringLiteral("no such folder/Other.bnx")), 1},
+                 {"cancelled", QString(), 0}};
     int items = 1;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -151,7 +154,8 @@ TEST_F(DocumentFlow, SaveAfterAnotherProgramDeletedReplacedOrWroteThePlotsFile) 
         case Outside::Replaced: {
             const QString other = dir.filePath(QStringLiteral("other.tmp"));
             writeFile(other, "a file put in its place");
-            ASSERT_EQ(std::rename(QFile::encodeName(other).constData(), QFile::encodeName(gig).constData()), 0);
+            ASSERT_EQ(std::rename(QFile::encodeName(other).constData(), QFile::encodeName(gig).constData()),
+                      0);
             break;
         }
         case Outside::Written:
@@ -214,7 +218,8 @@ namespace {
 
 bool integrityOk(const QString &path) {
     sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) !=
+        SQLITE_OK) {
         sqlite3_close(db);
         return false;
     }
@@ -273,7 +278,8 @@ TEST_F(DocumentFlow, SaveAfterAnotherPlotWasCopiedOverTheFileInPlaceAsks) {
         SCOPED_TRACE(c.what);
         // Another plot of ours of the very same size: this plot under another name of the same length.
         const QString other = dir.filePath(QStringLiteral("other.bnx"));
-        Doc::saveAsNew(other, Doc::writeStreams(w->plot, QStringLiteral("Theirs"), Plot::current().bandHeight()));
+        Doc::saveAsNew(other,
+                       Doc::writeStreams(w->plot, QStringLiteral("Theirs"), Plot::current().bandHeight()));
         ASSERT_EQ(readAll(other).size(), readAll(gig).size());
         overwriteInPlace(gig, readAll(other), c.keepTime);
         const QByteArray copied = readAll(gig);
@@ -320,7 +326,8 @@ TEST_F(DocumentFlow, APlotWhoseNameIsNotUtf8OpensFromTheCommandLineAndSavesUnder
     {
         // made under a plain name, then given the odd one as bytes
         const QString plain = dir.filePath(QStringLiteral("plain.bnx"));
-        Doc::saveAsNew(plain, Doc::writeStreams(w->plot, QStringLiteral("Latin"), Plot::current().bandHeight()));
+        Doc::saveAsNew(plain,
+                       Doc::writeStreams(w->plot, QStringLiteral("Latin"), Plot::current().bandHeight()));
         ASSERT_EQ(::rename(QFile::encodeName(plain).constData(), raw.constData()), 0);
     }
     QByteArray program("bandlayouter");
@@ -431,7 +438,8 @@ TEST_F(DocumentFlow, SaveKeepsThePlotsOtherName) {
     choose("FileSave");
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(' ').toStdString();
     EXPECT_FALSE(PlotState::changed());
-    struct stat a {}, b {};
+    struct stat a {
+    }, b{};
     ASSERT_EQ(::stat(QFile::encodeName(gig).constData(), &a), 0);
     ASSERT_EQ(::stat(QFile::encodeName(other).constData(), &b), 0);
     EXPECT_EQ(a.st_ino, b.st_ino);

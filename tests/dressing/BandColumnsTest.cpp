@@ -66,10 +66,12 @@ TEST_F(DressingTest, BandTextKeepsClearOfTheColumnLines) {
     for (int line = 0; line <= W; line += 180) {
         for (int d = 1; d <= 3; ++d) {
             if (line < W) {
-                EXPECT_FALSE(inked(img, line + d, top, bottom)) << "right of the line at " << line << " by " << d;
+                EXPECT_FALSE(inked(img, line + d, top, bottom))
+                    << "right of the line at " << line << " by " << d;
             }
             if (line > 0) {
-                EXPECT_FALSE(inked(img, std::min(line, W - 1) - d, top, bottom)) << "left of the line at " << line << " by " << d;
+                EXPECT_FALSE(inked(img, std::min(line, W - 1) - d, top, bottom))
+                    << "left of the line at " << line << " by " << d;
             }
         }
     }

@@ -31,7 +31,9 @@ TEST_F(DressingTest, BackdropWithoutAFloorSpansTheWindowAndShows) {
         const int y = curtainHeight() / 2;
         if ((strip.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF)
             continue;
-        EXPECT_EQ(rgb(after, w->plot.rightWingX + x, w->curtainDepthHandle->y() + y), strip.pixel(x, y) & 0xFFFFFF) << x;
+        EXPECT_EQ(rgb(after, w->plot.rightWingX + x, w->curtainDepthHandle->y() + y),
+                  strip.pixel(x, y) & 0xFFFFFF)
+            << x;
         EXPECT_NE(rgb(after, x, y), rgb(before, x, y));
         ++shown;
     }
@@ -190,8 +192,12 @@ TEST_F(DressingTest, DressingAndWindowCommandsRunByItemName) {
         {"StairsUnlock", {}, [] { return MenuMarks::checked("StairsUnlock"); }},
         {"windowLoadIn", {}, [] { return MenuMarks::checked("windowLoadIn"); }},
         {"WindowDrawWindow", {}, [this] { return w->isDrawing(); }},
-        {"StageImport", {}, [] { return StageImportSheet::existing() && StageImportSheet::existing()->isVisible(); }},
-        {"StageCreate", {}, [] { return StageAlignSheet::existing() && StageAlignSheet::existing()->isVisible(); }},
+        {"StageImport",
+         {},
+         [] { return StageImportSheet::existing() && StageImportSheet::existing()->isVisible(); }},
+        {"StageCreate",
+         {},
+         [] { return StageAlignSheet::existing() && StageAlignSheet::existing()->isVisible(); }},
         {"CustomSaveGroup",
          [this] {
              auto item = std::make_shared<instrument>();
@@ -200,7 +206,9 @@ TEST_F(DressingTest, DressingAndWindowCommandsRunByItemName) {
              Plot::current().items.push_back(item);
          },
          [] { return GroupSaveSheet::existing() && GroupSaveSheet::existing()->isVisible(); }},
-        {"DizaroriduRevor", {}, [] { return RiserDialog::existing() && RiserDialog::existing()->isVisible(); }},
+        {"DizaroriduRevor",
+         {},
+         [] { return RiserDialog::existing() && RiserDialog::existing()->isVisible(); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.item);
@@ -210,8 +218,9 @@ TEST_F(DressingTest, DressingAndWindowCommandsRunByItemName) {
         QApplication::processEvents();
         EXPECT_TRUE(c.done());
     }
-    for (QDialog *sheet : std::initializer_list<QDialog *>{StageImportSheet::existing(), StageAlignSheet::existing(),
-                                                          GroupSaveSheet::existing(), RiserDialog::existing()})
+    for (QDialog *sheet :
+         std::initializer_list<QDialog *>{StageImportSheet::existing(), StageAlignSheet::existing(),
+                                          GroupSaveSheet::existing(), RiserDialog::existing()})
         if (sheet)
             sheet->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -231,7 +240,7 @@ TEST_F(DressingTest, ClosingTheWindowLiftsTheCurtain) {
 // Every dressing command repaints what it changed: the screen shows at once what a fresh paint
 // of the stage shows, wings and legs going as well as coming.
 TEST_F(DressingTest, DressingCommandsRepaintWhatTheyChange) {
-    const char *steps[] = {"CurtainBackdrop", "CurtainWings", "Legsfour", "Legsfour", "Legsfive",
+    const char *steps[] = {"CurtainBackdrop", "CurtainWings", "Legsfour",     "Legsfour",       "Legsfive",
                            "CurtainWings",    "CurtainWings", "CurtainWings", "CurtainBackdrop"};
     (void)onScreen();
     for (const char *command : steps) {

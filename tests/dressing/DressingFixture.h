@@ -28,7 +28,9 @@ struct StageWindowTestAccess {
     static bool &adjust(StageWindow &w) { return w.curtainHandles->adjusting_; }
     static bool &islist(StageWindow &w) { return w.plot.listBandHasText; }
     static Picture &inlist(StageWindow &w) { return w.plot.listBand; }
-    static void dropcurtain(StageWindow &w) { Dressing::lowerCurtain(w.plot, w, Plot::current().bandHeight()); }
+    static void dropcurtain(StageWindow &w) {
+        Dressing::lowerCurtain(w.plot, w, Plot::current().bandHeight());
+    }
     static void do_adjust(StageWindow &w) { w.curtainHandles->adjust(); }
     static QImage render(StageWindow &w) { return w.canvasInput->renderCanvas(); }
 };

@@ -1,8 +1,8 @@
 // Dragging the curtain's ends: plain drags keep the handles in the window and 250 pixels
 // apart; Shift moves both ends about the middle.
 #include "DressingFixture.h"
-#include "menus/CommandDispatch.h"
 #include "document/PlotState.h"
+#include "menus/CommandDispatch.h"
 
 class HandlesTest : public DressingTest {
   protected:
@@ -45,7 +45,8 @@ TEST_F(HandlesTest, PlainDragsStopAtTheirLimits) {
         // The curtain picture spans the ends where the step left them.
         EXPECT_EQ(w->plot.curtain.width(), c.wantL - c.wantR + 25);
         EXPECT_EQ(w->plot.curtain.height(), 75);
-        EXPECT_EQ(w->curtainDepthHandle->x(), int(c.wantR + (c.wantL + 25 - c.wantR) / 2.0 - 12.5)) << "centred over the curtain";
+        EXPECT_EQ(w->curtainDepthHandle->x(), int(c.wantR + (c.wantL + 25 - c.wantR) / 2.0 - 12.5))
+            << "centred over the curtain";
         EXPECT_TRUE(PlotState::changed());
     }
 }

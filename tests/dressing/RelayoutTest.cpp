@@ -1,8 +1,8 @@
 // Resizing the window lays the stage out again: items by their lock rules, the curtain,
 // the floor and the stage-size texts.
 #include "DressingFixture.h"
-#include "menus/CommandDispatch.h"
 #include "document/PlotState.h"
+#include "menus/CommandDispatch.h"
 
 TEST_F(DressingTest, ResizeMovesItemsByTheirLockRules) {
     struct Case {

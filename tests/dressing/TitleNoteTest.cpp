@@ -1,6 +1,6 @@
 // The title of an older plot put on the stage as a text note when the plot is opened.
-#include "DressingFixture.h"
 #include "plot/TitleNote.h"
+#include "DressingFixture.h"
 
 #include <QFontMetrics>
 #include <QTextEdit>

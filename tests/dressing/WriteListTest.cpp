@@ -1,7 +1,7 @@
 // The free-text input list written into the band, widening the window for more columns.
 #include "DressingFixture.h"
-#include "inputlist/ListWriting.h"
 #include "document/PlotState.h"
+#include "inputlist/ListWriting.h"
 #include "plot/Plot.h"
 
 namespace {
@@ -53,7 +53,7 @@ TEST_F(DressingTest, ListFlowsIntoColumnsAndWidensTheWindow) {
     struct Case {
         int lines;
         int canvasWidth;
-        int lastInkedColumn; // x of the last column that holds text
+        int lastInkedColumn;    // x of the last column that holds text
         int blanksThenLine = 0; // blank lines after them, then one line more
     } cases[] = {{n + 1, 720, 180},
                  {4 * n, 720, 540},

@@ -15,21 +15,9 @@ TEST_F(EditTest, AlignLinesUpTheSelectedItems) {
         bool vertical;           // top moves (else left)
     };
     const Case cases[] = {
-        {"top",
-         "AlignTop",
-         {{0, 40, 10, 10, true}, {0, 100, 10, 10, true}},
-         {40, 40},
-         true},
-        {"bottom",
-         "AlignBottom",
-         {{0, 10, 10, 50, true}, {0, 30, 10, 20, true}},
-         {10, 40},
-         true},
-        {"right",
-         "AlignRight",
-         {{0, 0, 100, 10, true}, {50, 0, 20, 10, true}},
-         {0, 80},
-         false},
+        {"top", "AlignTop", {{0, 40, 10, 10, true}, {0, 100, 10, 10, true}}, {40, 40}, true},
+        {"bottom", "AlignBottom", {{0, 10, 10, 50, true}, {0, 30, 10, 20, true}}, {10, 40}, true},
+        {"right", "AlignRight", {{0, 0, 100, 10, true}, {50, 0, 20, 10, true}}, {0, 80}, false},
         {"left, unselected item stays",
          "AlignLeft",
          {{300, 0, 10, 10, true}, {50, 0, 10, 10, false}, {120, 0, 10, 10, true}, {210, 0, 10, 10, true}},
@@ -118,7 +106,8 @@ TEST_F(EditTest, LockCommandsStoreTheRuleUnlockKeepsTheValue) {
     EXPECT_FALSE(other->LockRight || other->LockBottom || other->lockH || other->LockV);
     EXPECT_EQ(QPoint(sel->left, sel->top), QPoint(180, 144)) << "locking moves nothing";
     EXPECT_TRUE(PlotState::changed());
-    EXPECT_EQ(EditHistory::current().culprit(), QStringList(4, QStringLiteral("Sel"))) << "each command is one step, of the selected item";
+    EXPECT_EQ(EditHistory::current().culprit(), QStringList(4, QStringLiteral("Sel")))
+        << "each command is one step, of the selected item";
 
     PlotState::markSaved();
     runCommand("UnlockRight");

@@ -2,8 +2,8 @@
 #include "EditFixture.h"
 
 #include "menus/CommandDispatch.h"
-#include "stage/EditCommands.h"
 #include "plot/EditHooks.h"
+#include "stage/EditCommands.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -24,19 +24,32 @@ TEST_F(EditTest, EditCommandsRunByItemNameAndDoTheirWork) {
         {"EditSelectAll", {}, [&] { return c->selected; }},
         {"EditDeselectAll", {}, [&] { return !a->selected && !b->selected; }},
         {"EditDelete", {}, [&] { return labels() == QStringList{"C"}; }},
-        {"EditCut", {}, [&] {
+        {"EditCut",
+         {},
+         [&] {
              return labels() == QStringList{"C", "B"} && QGuiApplication::clipboard()->mimeData()->hasImage();
          }},
-        {"EditCopy", {}, [&] { return QGuiApplication::clipboard()->mimeData()->hasImage() && labels() == all; }},
+        {"EditCopy",
+         {},
+         [&] { return QGuiApplication::clipboard()->mimeData()->hasImage() && labels() == all; }},
         {"EditPaste", [&] { run("EditCopy"); }, [&] { return labels().size() == 4; }},
         {"EditUndo", [&] { run("EditDelete"); }, [&] { return labels() == all; }},
-        {"EditRedo", [&] { run("EditDelete"), run("EditUndo"); }, [&] { return labels() == QStringList{"C"}; }},
+        {"EditRedo", [&] { run("EditDelete"), run("EditUndo"); },
+         [&] { return labels() == QStringList{"C"}; }},
         {"EditResize", {}, [&] { return a->toresize; }},
         {"EditReverse", {}, [&] { return a->reversed; }},
         {"EditDefaultSize", [&] { dict.set(QStringLiteral("A"), solid(5, 6)); },
          [&] { return a->width == 5 && a->height == 6; }},
-        {"EditBringtoFront", {}, [&] { return labels() == QStringList{"C", "B", "A"}; }},
-        {"EditSendtoBack", {}, [&] { return labels() == QStringList{"A", "C", "B"}; }},
+        {"EditBringtoFront",
+         {},
+         [&] {
+             return labels() == QStringList{"C", "B", "A"};
+         }},
+        {"EditSendtoBack",
+         {},
+         [&] {
+             return labels() == QStringList{"A", "C", "B"};
+         }},
         {"AlignBottom", {}, [&] { return a->top + a->height == b->top + b->height; }},
         {"AlignTop", {}, [&] { return a->top == b->top; }},
         {"AlignLeft", {}, [&] { return a->left == b->left; }},

@@ -8,9 +8,9 @@
 #include "plot/Plot.h"
 
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
 #include <QTextEdit>
-#include <QSlider>
 #include <functional>
 
 class ChangeTracking;
@@ -61,7 +61,10 @@ class ChangeTracking : public FlowTest {
 TEST_F(ChangeTracking, MarkedExactlyWhenTheSavedBytesChange) {
     const TrackedChange rows[] = {
         // Presses and selections save nothing.
-        {"press on the floor", false, [](ChangeTracking &t) { t.click({650, 60}); }},
+        {"press on the floor", false,
+         [](ChangeTracking &t) {
+             t.click({650, 60});
+         }},
         {"press on an item", false, [](ChangeTracking &t) { t.click(t.on(t.a)); }},
         {"double-click on an item", false, [](ChangeTracking &t) { t.doubleClick(t.on(t.b)); }},
         {"shift-click selects", false, [](ChangeTracking &t) { t.select(t.a); }},
@@ -115,7 +118,8 @@ TEST_F(ChangeTracking, MarkedExactlyWhenTheSavedBytesChange) {
              TextPalette::existing()->buttoncancel->click();
              settle();
          }},
-        {"text Edit tool, then Close", false, [](ChangeTracking &t) {
+        {"text Edit tool, then Close", false,
+         [](ChangeTracking &t) {
              const InstrumentPtr note = t.placeText("Keys", {400, 400});
              t.checkpoint();
              t.select(note);
@@ -187,9 +191,16 @@ TEST_F(ChangeTracking, MarkedExactlyWhenTheSavedBytesChange) {
              t.choose("EditUndo");
              t.choose("EditRedo");
          }},
-        {"placing a text block", true, [](ChangeTracking &t) { t.placeText("Drum riser", {400, 420}); }},
-        {"drag moves an item", true, [](ChangeTracking &t) { t.dragItem(t.on(t.a), t.on(t.a) + QPoint(30, 0)); }},
-        {"copy-drag", true, [](ChangeTracking &t) { t.dragItem(t.on(t.a), {200, 400}, Qt::AltModifier); }},
+        {"placing a text block", true,
+         [](ChangeTracking &t) {
+             t.placeText("Drum riser", {400, 420});
+         }},
+        {"drag moves an item", true,
+         [](ChangeTracking &t) { t.dragItem(t.on(t.a), t.on(t.a) + QPoint(30, 0)); }},
+        {"copy-drag", true,
+         [](ChangeTracking &t) {
+             t.dragItem(t.on(t.a), {200, 400}, Qt::AltModifier);
+         }},
         {"arrow key nudges", true,
          [](ChangeTracking &t) {
              t.select(t.a);
@@ -257,11 +268,13 @@ TEST_F(ChangeTracking, MarkedExactlyWhenTheSavedBytesChange) {
              t.release({365, 215});
              settle();
          }},
-        {"Cut", true, [](ChangeTracking &t) {
+        {"Cut", true,
+         [](ChangeTracking &t) {
              t.select(t.b);
              t.choose("EditCut");
          }},
-        {"text Edit tool, OK and placed", true, [](ChangeTracking &t) {
+        {"text Edit tool, OK and placed", true,
+         [](ChangeTracking &t) {
              const InstrumentPtr note = t.placeText("Guitar", {400, 400});
              t.checkpoint();
              t.select(note);

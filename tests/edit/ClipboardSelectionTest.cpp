@@ -1,7 +1,7 @@
 // Copy, Cut and Paste; selection, stacking order and deletion; unique labels.
 #include "EditFixture.h"
-#include "plot/ItemLabels.h"
 #include "document/PlotState.h"
+#include "plot/ItemLabels.h"
 
 #include <QClipboard>
 

@@ -1,7 +1,6 @@
 #pragma once
 // The real stage window over one application object per test, with a view dictionary of the
 // test's own and scripted message boxes; items are added straight to the item list.
-#include "stage/EditCommands.h"
 #include "app/App.h"
 #include "app/Globals.h"
 #include "app/PrefsStore.h"
@@ -9,21 +8,22 @@
 #include "common/QStringPrinter.h"
 #include "common/StageSession.h"
 #include "document/PlotState.h"
-#include "menus/MenuBar.h"
 #include "menus/CommandDispatch.h"
+#include "menus/MenuBar.h"
 #include "platform/Dialogs.h"
+#include "plot/EditHooks.h"
 #include "plot/ItemEdits.h"
 #include "plot/PlotClipboard.h"
-#include "plot/EditHooks.h"
-#include "stage/ItemResize.h"
 #include "stage/DrawingCanvas.h"
+#include "stage/EditCommands.h"
+#include "stage/ItemResize.h"
 #include "stage/StageCanvasInput.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
 #include <QFile>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
 
@@ -52,7 +52,9 @@ struct StageWindowTestAccess {
 using TA = StageWindowTestAccess;
 
 // A command of the window run as its menu item runs it.
-inline bool runCommand(const char *item) { return CommandDispatch::run(QLatin1String(item)); }
+inline bool runCommand(const char *item) {
+    return CommandDispatch::run(QLatin1String(item));
+}
 
 class EditTest : public ::testing::Test {
   protected:

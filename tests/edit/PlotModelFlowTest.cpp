@@ -4,13 +4,13 @@
 // back, and a command reached while a prompt waits for its answer does nothing.
 #include "FlowFixture.h"
 
-#include "document/model/write_streams.h"
 #include "dialogs/PrefsWindow.h"
-#include "inputlist/InputListWindow.h"
+#include "document/model/write_streams.h"
 #include "inputlist/GridListWindow.h"
+#include "inputlist/InputListWindow.h"
 #include "menus/MenuBar.h"
-#include "palettes/DrawingPalette.h"
 #include "menus/MenuMarks.h"
+#include "palettes/DrawingPalette.h"
 
 #include <QAction>
 #include <QRadioButton>
@@ -37,7 +37,9 @@ class DialogsWithAReachIn : public ScriptedDialogs {
 class PlotModelFlow : public FlowTest {
   public:
     QString listNow() const { return w->plot.listText; }
-    StreamList bytesNow() const { return Doc::writeStreams(w->plot, w->plot.nameOnStage, Plot::current().bandHeight()); }
+    StreamList bytesNow() const {
+        return Doc::writeStreams(w->plot, w->plot.nameOnStage, Plot::current().bandHeight());
+    }
     // Saved as `name`, then File > New (not saved) and File > Open of it; what was saved.
     StreamList saveAndReopen(const QString &name) {
         saveAs(name);
@@ -354,12 +356,14 @@ TEST_F(PlotModelFlow, GridCellsAreThePlotsAsTheyAreTyped) {
         {"Window > Input List shows it", [&] { ASSERT_TRUE(choose("windowInputList")); }},
         {"the next page", [&] { clickWidget(GridListWindow::existing()->cannext); }},
         {"back to page 1", [&] { clickWidget(GridListWindow::existing()->canlast); }},
-        {"its close button", [&] {
+        {"its close button",
+         [&] {
              GridListWindow::existing()->close();
              settle();
              ASSERT_EQ(GridListWindow::existing(), nullptr);
          }},
-        {"Export As JPG", [&] {
+        {"Export As JPG",
+         [&] {
              dialogs.saveFiles = {dir.filePath(QStringLiteral("grid.jpg"))};
              ASSERT_TRUE(choose("ExportAsJPG"));
          }},

@@ -30,7 +30,8 @@ TEST_F(EditTest, StairOffsetsFromTheCentredFloor) {
         stair->left = c.left;
         stair->top = c.top;
         stair->stairleft = stair->stairtop = -1;
-        LockRules::recordStairDistance(w->plot, *stair, w->canvasSize(), Plot::current().bandHeight(), app->L2S);
+        LockRules::recordStairDistance(w->plot, *stair, w->canvasSize(), Plot::current().bandHeight(),
+                                       app->L2S);
         EXPECT_EQ(stair->stairleft, c.stairleft);
         EXPECT_EQ(stair->stairtop, c.stairtop);
     }

@@ -101,7 +101,8 @@ void drawShape(StageWindow &w, DrawingTools::Tool tool, QPoint from, QPoint to) 
     // What the command before did is settled, as the input that followed it settles it.
     PlotState::settle();
     DrawingTools::setTool(tool);
-    for (const auto &[type, at] : {std::pair{QEvent::MouseButtonPress, from}, {QEvent::MouseMove, to},
+    for (const auto &[type, at] : {std::pair{QEvent::MouseButtonPress, from},
+                                   {QEvent::MouseMove, to},
                                    {QEvent::MouseButtonRelease, to}}) {
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
         const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;

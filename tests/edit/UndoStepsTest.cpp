@@ -81,7 +81,10 @@ TEST_F(UndoSteps, OneUndoTakesBackTheWholeLastActionAndRedoBringsItBack) {
              t.select(t.c);
              t.choose("EditDelete");
          }},
-        {"a text block placed", [](UndoSteps &t) { t.placeText("Monitor mix 3", {400, 420}); }},
+        {"a text block placed",
+         [](UndoSteps &t) {
+             t.placeText("Monitor mix 3", {400, 420});
+         }},
         {"copied and pasted",
          [](UndoSteps &t) {
              t.select(t.c);

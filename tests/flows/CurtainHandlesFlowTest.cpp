@@ -101,7 +101,8 @@ TEST_F(CurtainHandlesFlow, ACurtainSetByHandKeepsItsEndsThroughResizesSaveAndOpe
     const QString file = path(QStringLiteral("Curtain.bnx"));
     saveAs(dialogs, file);
     const QSize sizeSaved = stage().plot.canvasSize;
-    const StreamList saved = Doc::writeStreams(stage().plot, stage().plot.nameOnStage, Plot::current().bandHeight());
+    const StreamList saved =
+        Doc::writeStreams(stage().plot, stage().plot.nameOnStage, Plot::current().bandHeight());
     dialogs.answers = {DontSave};
     ASSERT_TRUE(choose("FileNew"));
     open(dialogs, file);
@@ -111,7 +112,8 @@ TEST_F(CurtainHandlesFlow, ACurtainSetByHandKeepsItsEndsThroughResizesSaveAndOpe
 
     widen(room());
     EXPECT_EQ(curtainNow(), set) << "a resize leaves a curtain read from a file";
-    EXPECT_EQ(EditHistory::current().stack().count(), 0) << "a plot just opened has nothing to undo, resized or not";
+    EXPECT_EQ(EditHistory::current().stack().count(), 0)
+        << "a plot just opened has nothing to undo, resized or not";
     widen(-room() / 3 - 20);
     EXPECT_EQ(curtainNow(), set);
 
@@ -221,7 +223,9 @@ TEST_F(CurtainHandlesFlow, AdjustAloneOnAnOpenedPlotChangesNothing) {
     ASSERT_TRUE(choose("FileNew"));
     open(dialogs, file);
     StageWindow &w = stage();
-    const auto bytes = [&w] { return Doc::writeStreams(w.plot, w.plot.nameOnStage, Plot::current().bandHeight()); };
+    const auto bytes = [&w] {
+        return Doc::writeStreams(w.plot, w.plot.nameOnStage, Plot::current().bandHeight());
+    };
     const StreamList opened = bytes();
     const Curtain set = curtainNow();
     const int depthHandle = w.curtainDepthHandle->x();
@@ -265,7 +269,8 @@ TEST_F(CurtainHandlesFlow, TheCurtainSpansItsHandlesAfterEveryDrag) {
         EXPECT_EQ(w.plot.curtain.width(), c.right - c.left + 25);
         EXPECT_EQ(w.plot.rightWingX, c.left) << "the right wing and legs hang at the left end";
         EXPECT_EQ(w.plot.leftWingX, c.right - 7);
-        EXPECT_EQ(w.curtainDepthHandle->x(), int(c.left + (c.right + 25 - c.left) / 2.0 - 12.5)) << "over the middle";
+        EXPECT_EQ(w.curtainDepthHandle->x(), int(c.left + (c.right + 25 - c.left) / 2.0 - 12.5))
+            << "over the middle";
     };
     const int right = w.curtainRightHandle->x();
 

@@ -21,7 +21,8 @@ class DialogKeysFlow : public FloorFlowFixture {
         for (int i = 0; i < 10 && QApplication::focusWidget() != target; ++i)
             press(Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), target)
-            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                            : "none");
     }
     static void typeText(const QString &text) {
         for (const QChar c : text)

@@ -93,11 +93,13 @@ TEST_F(DialogsAndPrintFlow, APressOnTheCurtainKeepsAdjustMode) {
     ASSERT_TRUE(choose("CurtainAdjust"));
     StageWindow &w = stage();
     // Adjust mode as the user sees it: the menu item ticked and the curtain's handles shown.
-    const auto adjusting = [&w] { return menuItem("CurtainAdjust")->action()->isChecked() && w.curtainDepthHandle->isVisible(); };
+    const auto adjusting = [&w] {
+        return menuItem("CurtainAdjust")->action()->isChecked() && w.curtainDepthHandle->isVisible();
+    };
     ASSERT_TRUE(adjusting());
     ASSERT_FALSE(w.plot.curtain.isNull());
-    clickStage(
-        QPoint(w.plot.rightWingX + w.plot.curtain.width() / 2, w.curtainDepthHandle->y() + w.plot.curtain.height() / 2));
+    clickStage(QPoint(w.plot.rightWingX + w.plot.curtain.width() / 2,
+                      w.curtainDepthHandle->y() + w.plot.curtain.height() / 2));
     EXPECT_TRUE(adjusting()) << "a press on the curtain";
     clickStage(QPoint(w.stageCanvas->width() / 2, w.curtainDepthHandle->y() + w.plot.curtain.height() + 150));
     EXPECT_FALSE(adjusting()) << "a press on the stage below it";

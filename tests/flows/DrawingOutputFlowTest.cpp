@@ -6,10 +6,10 @@
 #include "palettes/DrawingPalette.h"
 
 #include <QCheckBox>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QImageReader>
 #include <QRadioButton>
 
 class DrawingOutputFlow : public FloorFlowFixture {
@@ -32,7 +32,9 @@ class DrawingOutputFlow : public FloorFlowFixture {
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x) {
                 const QRgb a = screen.pixel(x, y), b = exported.pixel(x, y);
-                n += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) >= 90;
+                n += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                         std::abs(qBlue(a) - qBlue(b)) >=
+                     90;
             }
         return n;
     }
@@ -46,7 +48,7 @@ TEST_F(DrawingOutputFlow, TheExportShowsTheDrawingAsTheStageDoes) {
     ASSERT_TRUE(choose(QStringLiteral("WindowDrawWindow")));
     DrawingPalette *palette = DrawingPalette::existing();
     ASSERT_NE(palette, nullptr);
-    palette->showGridBox->click(); // Show Grid
+    palette->showGridBox->click();  // Show Grid
     palette->printGridBox->click(); // Print Grid
     palette->RadioLine->click();
     stroke({100, 30}, {500, 30}); // across the curtain
@@ -97,14 +99,15 @@ TEST_F(DrawingOutputFlow, OnAnImportedFloorFillsAndTheGridComeOutAsTheStageShows
     }
     const QString floorFile = path(QStringLiteral("club.png"));
     ASSERT_TRUE(floor.save(floorFile));
-    ASSERT_NO_FATAL_FAILURE(importFloorFrom(floorFile, QStringLiteral("20"))); // the floor is the plot's alone
+    ASSERT_NO_FATAL_FAILURE(
+        importFloorFrom(floorFile, QStringLiteral("20"))); // the floor is the plot's alone
     ASSERT_TRUE(stage().plot.hasFloor);
     ASSERT_TRUE(choose(QStringLiteral("CurtainBackdrop")));
 
     ASSERT_TRUE(choose(QStringLiteral("WindowDrawWindow")));
     DrawingPalette *palette = DrawingPalette::existing();
     ASSERT_NE(palette, nullptr);
-    palette->showGridBox->click(); // Show Grid
+    palette->showGridBox->click();  // Show Grid
     palette->printGridBox->click(); // Print Grid
     // A rectangle on the floor, clear of the curtain and the red circle, and a fill inside it.
     const QRect floorRect(stage().plot.gridLeft, stage().plot.gridTop, 300, 200);
@@ -148,7 +151,8 @@ TEST_F(DrawingOutputFlow, OnAnImportedFloorFillsAndTheGridComeOutAsTheStageShows
                 return false;
         return true;
     };
-    const QPoint down(floorRect.left() + 110, floorRect.top()), across(floorRect.left(), floorRect.top() + 100);
+    const QPoint down(floorRect.left() + 110, floorRect.top()),
+        across(floorRect.left(), floorRect.top() + 100);
     const std::vector<int> rows = lines(screen, down, {0, 1}, 120), cols = lines(screen, across, {1, 0}, 200);
     ASSERT_GE(rows.size(), 5u);
     ASSERT_GE(cols.size(), 8u);
@@ -161,7 +165,8 @@ TEST_F(DrawingOutputFlow, OnAnImportedFloorFillsAndTheGridComeOutAsTheStageShows
 TEST_F(DrawingOutputFlow, AnItemOverTheListBandComesOutOverIt) {
     placeUpright(QPoint(600, 500));
     const InstrumentPtr piano = Plot::current().items.back();
-    ASSERT_GT(piano->top + piano->height, stage().stageCanvas->height() - Plot::current().bandHeight()) << "the piano reaches the band";
+    ASSERT_GT(piano->top + piano->height, stage().stageCanvas->height() - Plot::current().bandHeight())
+        << "the piano reaches the band";
     const QImage screen = StageSession::canvasOnScreen(stage());
     const QString jpg = path(QStringLiteral("band.jpg"));
     dialogs.saveFiles = {jpg};

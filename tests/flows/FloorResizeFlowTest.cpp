@@ -82,8 +82,9 @@ class FloorResizeFlow : public FloorFlowFixture {
         palette.RadioLine->click();
         const QPoint from = corner + QPoint(20, 150), to = corner + QPoint(220, 150);
         QWidget *target = stage().drawingLayer;
-        for (const auto &[type, at] : {std::pair{QEvent::MouseButtonPress, from}, std::pair{QEvent::MouseMove, to},
-                                       std::pair{QEvent::MouseButtonRelease, to}}) {
+        for (const auto &[type, at] :
+             {std::pair{QEvent::MouseButtonPress, from}, std::pair{QEvent::MouseMove, to},
+              std::pair{QEvent::MouseButtonRelease, to}}) {
             const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
             const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
             QMouseEvent e(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);

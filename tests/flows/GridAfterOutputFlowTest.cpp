@@ -33,8 +33,7 @@ class GridOutputFlow : public FlowFixture {
 
     // The drawing palette opened through Window > Draw Window, `change` done in it, and draw
     // mode left again through the same item.
-    template <class Change>
-    void inDrawingPalette(Change change) {
+    template <class Change> void inDrawingPalette(Change change) {
         ASSERT_TRUE(choose(QStringLiteral("WindowDrawWindow")));
         DrawingPalette *palette = DrawingPalette::existing();
         ASSERT_NE(palette, nullptr);
@@ -90,8 +89,9 @@ TEST_F(GridOutputFlow, TheGridIsPutBackAfterOutputsThatLeftItOff) {
         bool printGrid;
         int mode;
     };
-    for (const Case &c : {Case{"ExportAsJPG", false, 1}, Case{"ExportAsJPG", true, 0}, Case{"ExportAsPDF", false, 1},
-                          Case{"ExportAsPDF", true, 1}, Case{"FilePrint", false, 1}, Case{"FilePrint", true, 0}}) {
+    for (const Case &c :
+         {Case{"ExportAsJPG", false, 1}, Case{"ExportAsJPG", true, 0}, Case{"ExportAsPDF", false, 1},
+          Case{"ExportAsPDF", true, 1}, Case{"FilePrint", false, 1}, Case{"FilePrint", true, 0}}) {
         SCOPED_TRACE(std::string(c.command) + (c.printGrid ? ", Print Grid on" : ", Print Grid off"));
         showGrid(c.printGrid);
         EXPECT_EQ(printimerModeAfter(c.command), c.mode);

@@ -11,9 +11,9 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <QtTest/QTest>
 #include <algorithm>
 #include <initializer_list>
-#include <QtTest/QTest>
 
 class KeyboardStageFlow : public FlowFixture {
   protected:
@@ -92,13 +92,15 @@ TEST_F(KeyboardStageFlow, ReturnEnterOrSpacePlacesWhatIsArmedSelectedAloneAsOneU
         const instrument &placed = *Plot::current().items.back();
         // Named as a click names it: the label made unique in the plot.
         EXPECT_EQ(placed.label, QStringLiteral("%1.%2").arg(Plot::current().items.front()->label).arg(count));
-        EXPECT_LE((centreOf(placed) - floorMiddle()).manhattanLength(), 2) << "placed in the middle of the floor";
+        EXPECT_LE((centreOf(placed) - floorMiddle()).manhattanLength(), 2)
+            << "placed in the middle of the floor";
         EXPECT_TRUE(PlotState::changed());
         EXPECT_FALSE(G.placing) << "without Leave on Dock one item is placed";
         std::vector<bool> alone(count, false);
         alone.back() = true;
         EXPECT_EQ(selection(), alone) << "the placed item alone is selected";
-        EXPECT_TRUE(readerFocus().startsWith(QStringLiteral("Upright Piano %1, ").arg(count))) << readerFocus().toStdString();
+        EXPECT_TRUE(readerFocus().startsWith(QStringLiteral("Upright Piano %1, ").arg(count)))
+            << readerFocus().toStdString();
 
         // The arrows then move it into place.
         const QPoint before(placed.left, placed.top);
@@ -170,16 +172,18 @@ TEST_F(KeyboardStageFlow, BracketsWalkTheSelectionThroughTheItemsWithoutChanging
         int key;
         const char *text;
         std::vector<bool> expect;
-    } steps[] = {{Qt::Key_BracketRight, "]", {true, false, false}}, {Qt::Key_BracketRight, "]", {false, true, false}},
-                 {Qt::Key_BracketRight, "]", {false, false, true}}, {Qt::Key_BracketRight, "]", {true, false, false}},
-                 {Qt::Key_BracketLeft, "[", {false, false, true}},  {Qt::Key_BracketLeft, "[", {false, true, false}}};
+    } steps[] = {
+        {Qt::Key_BracketRight, "]", {true, false, false}}, {Qt::Key_BracketRight, "]", {false, true, false}},
+        {Qt::Key_BracketRight, "]", {false, false, true}}, {Qt::Key_BracketRight, "]", {true, false, false}},
+        {Qt::Key_BracketLeft, "[", {false, false, true}},  {Qt::Key_BracketLeft, "[", {false, true, false}}};
     for (const Step &s : steps) {
         press(s.key, QString::fromLatin1(s.text));
         EXPECT_EQ(selection(), s.expect);
         for (std::size_t n = 0; n < s.expect.size(); ++n) {
             if (s.expect[n]) {
                 const QString number = n == 0 ? QString() : QStringLiteral(" %1").arg(n + 1);
-                EXPECT_TRUE(readerFocus().startsWith(QStringLiteral("Upright Piano") + number + QStringLiteral(", ")))
+                EXPECT_TRUE(
+                    readerFocus().startsWith(QStringLiteral("Upright Piano") + number + QStringLiteral(", ")))
                     << readerFocus().toStdString();
             }
         }
@@ -272,6 +276,7 @@ TEST(KeyboardDocs, TheDocumentationPageNamesTheStageKeys) {
     QFile page(QStringLiteral(BL_RESOURCES_DIR "/BandlayouterDocs.html"));
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(page.readAll());
-    for (const char *needle : {"Keys on the stage", "Return", "Space", "]", "[", "Shift+]", "Shift+[", "Delete", "Escape"})
+    for (const char *needle :
+         {"Keys on the stage", "Return", "Space", "]", "[", "Shift+]", "Shift+[", "Delete", "Escape"})
         EXPECT_TRUE(text.contains(QLatin1String(needle))) << needle;
 }

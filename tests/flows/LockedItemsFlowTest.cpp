@@ -84,11 +84,13 @@ TEST_F(LockedItemsFlow, AMovedLockedItemFollowsAResizeFromWhereItWasPut) {
     struct Case {
         const char *what;
         const char *lock;
-        bool drag; // else ten Shift+Left presses
+        bool drag;                                              // else ten Shift+Left presses
         std::function<int(int left, int from, int to)> follows; // where the lock puts `left` on a resize
     } const cases[] = {
-        {"locked right, dragged", "LocktheRight", true, [](int left, int from, int to) { return left + to - from; }},
-        {"locked right, nudged", "LocktheRight", false, [](int left, int from, int to) { return left + to - from; }},
+        {"locked right, dragged", "LocktheRight", true,
+         [](int left, int from, int to) { return left + to - from; }},
+        {"locked right, nudged", "LocktheRight", false,
+         [](int left, int from, int to) { return left + to - from; }},
         {"locked horizontally, dragged", "LockHorizontal", true,
          [](int left, int from, int to) { return toInt32(double(left) / from * to); }},
     };
@@ -121,7 +123,8 @@ TEST_F(LockedItemsFlow, AMovedLockedItemFollowsAResizeFromWhereItWasPut) {
         undoOrRedo("EditRedo");
         EXPECT_EQ(item->left, c.follows(locked - 50, 900, 1000)) << "Redo shows the move again";
         stageWidth(900);
-        EXPECT_EQ(item->left, c.follows(locked - 50, 900, 900)) << "and the lock keeps it there at the old size";
+        EXPECT_EQ(item->left, c.follows(locked - 50, 900, 900))
+            << "and the lock keeps it there at the old size";
     }
 }
 

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <optional>
 #include <QRadioButton>
 #include <QTest>
 #include <cmath>
@@ -101,7 +100,8 @@ TEST_F(OneScaleFlowTest, ARiserMeasuresItsSizeOnTheGrid) {
         preferences(c.metric, c.smaller);
         const double step = gridStep();
         ASSERT_EQ(step, c.metric ? 29.5 : 18.0);
-        const InstrumentPtr riser = placeRiser(QLatin1String(c.width), QLatin1String(c.depth), QLatin1String(c.height));
+        const InstrumentPtr riser =
+            placeRiser(QLatin1String(c.width), QLatin1String(c.depth), QLatin1String(c.height));
         ASSERT_NE(riser, nullptr);
         EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(" | ").toStdString();
         // Whole pixels, the fraction dropped: within a pixel of the grid's length.
@@ -161,8 +161,7 @@ TEST_F(OneScaleFlowTest, TheStageAreaLabelLeavesTheFloorsFrameInSight) {
         {"38", "23", false}, // the frame's front and right edges under the place above the band
         {"38", "23", true},  // the same with the curtain composed round the floor
         {"30", "15", false}, // stage left below the floor
-        {"30", "15", true},
-        {nullptr, nullptr, false}, // no floor
+        {"30", "15", true},  {nullptr, nullptr, false}, // no floor
     };
     bool first = true;
     std::optional<QPoint> frontGap;
@@ -194,11 +193,13 @@ TEST_F(OneScaleFlowTest, TheStageAreaLabelLeavesTheFloorsFrameInSight) {
         }
         const Plot &plot = Plot::current();
         const Picture &shown = plot.floorShown();
-        const QRect floor(plot.floorShownAt(w.stageCanvas->size(), plot.bandHeight()) +
-                              QPoint((shown.width() - plot.floor.width()) / 2, shown.height() - plot.floor.height()),
-                          plot.floor.image().size());
+        const QRect floor(
+            plot.floorShownAt(w.stageCanvas->size(), plot.bandHeight()) +
+                QPoint((shown.width() - plot.floor.width()) / 2, shown.height() - plot.floor.height()),
+            plot.floor.image().size());
         EXPECT_TRUE(floor.contains(label.geometry())) << "label at " << label.x() << "," << label.y();
-        const QPoint gaps(floor.right() - label.geometry().right(), floor.bottom() - label.geometry().bottom());
+        const QPoint gaps(floor.right() - label.geometry().right(),
+                          floor.bottom() - label.geometry().bottom());
         if (!frontGap)
             frontGap = gaps;
         EXPECT_EQ(gaps, *frontGap) << "the same place on every floor, at its front right";
@@ -275,10 +276,10 @@ TEST(FloorUnit, TakenFromAFloorDrawnToScale) {
         std::optional<bool> metric;
     };
     const Case cases[] = {
-        {360, 216, 20, 12, false},    // 18 px a foot
-        {590, 354, 10, 6, true},      // 59 px a metre
-        {470, 290, 20, 12, false},    // an older floor: 22.5 px a foot with its edges
-        {752, 460, 10, 6, true},      // an older floor: 73.25 px a metre with its edges
+        {360, 216, 20, 12, false},        // 18 px a foot
+        {590, 354, 10, 6, true},          // 59 px a metre
+        {470, 290, 20, 12, false},        // an older floor: 22.5 px a foot with its edges
+        {752, 460, 10, 6, true},          // an older floor: 73.25 px a metre with its edges
         {700, 500, 20, 12, std::nullopt}, // an imported plan
         {360, 216, 0, 12, std::nullopt},
     };

@@ -13,8 +13,8 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QMenu>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -64,7 +64,7 @@ TEST_F(OpenFlow, OpenOverAChangedPlotAsksAndDoesWhatTheAnswerSays) {
     struct Case {
         const char *name;
         int answer;
-        bool opened;     // the window shows A afterwards
+        bool opened; // the window shows A afterwards
         int itemsOfBOnDisk;
     };
     const Case cases[] = {

@@ -6,9 +6,9 @@
 #include "common/StageSession.h"
 #include "dialogs/PrefsWindow.h"
 #include "inputlist/InputListWindow.h"
-#include "palettes/TextPaletteEntry.h"
-#include "palettes/TextPalette.h"
 #include "palettes/DrawingPalette.h"
+#include "palettes/TextPalette.h"
+#include "palettes/TextPaletteEntry.h"
 #include "plot/Plot.h"
 
 #include <QCheckBox>
@@ -120,7 +120,7 @@ class OutputMatchesStage : public FlowFixture {
         ASSERT_TRUE(choose("WindowDrawWindow"));
         DrawingPalette *palette = DrawingPalette::existing();
         ASSERT_NE(palette, nullptr);
-        palette->showGridBox->click(); // Show Grid
+        palette->showGridBox->click();  // Show Grid
         palette->printGridBox->click(); // Print Grid
         palette->RadioLine->click();
         stroke({150, 60}, {500, 60});
@@ -162,7 +162,8 @@ TEST_F(OutputMatchesStage, TheJpegIsTheStagesOwnRendering) {
         {"the curtain at its depth", QRect(curtainLeft, curtainTop, curtainRight - curtainLeft, 40)},
         {"the legs at the curtain's left end", QRect(curtainLeft, curtainTop, 95, 200)},
         {"the legs at the curtain's right end", QRect(curtainRight - 95, curtainTop, 95, 200)},
-        {"the list band", QRect(0, screen.height() - Plot::current().bandHeight(), W, Plot::current().bandHeight())},
+        {"the list band",
+         QRect(0, screen.height() - Plot::current().bandHeight(), W, Plot::current().bandHeight())},
         {"the stage-size label", w.sizeLabelControl->geometry()},
     };
     for (const Area &a : areas) {

@@ -3,8 +3,8 @@
 // beside the load-in palette rather than over its Write button.
 #include "FlowFixture.h"
 
-#include "inputlist/InputListWindow.h"
 #include "inputlist/GridListWindow.h"
+#include "inputlist/InputListWindow.h"
 #include "insert/LoadInWindow.h"
 #include "palettes/DrawingPalette.h"
 #include "palettes/TextPalette.h"
@@ -18,14 +18,16 @@
 
 class PalettesClearFlow : public FlowFixture {
   protected:
-    static QRect onScreen(const QWidget *child) { return QRect(child->mapToGlobal(QPoint(0, 0)), child->size()); }
+    static QRect onScreen(const QWidget *child) {
+        return QRect(child->mapToGlobal(QPoint(0, 0)), child->size());
+    }
     static void expectClear(const QWidget *window, const QRect &of, const char *what) {
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(window->isVisible());
         EXPECT_FALSE(window->frameGeometry().intersects(of))
-            << what << ": window at " << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
-            << window->frameGeometry().width() << "x" << window->frameGeometry().height() << ", " << what << " at "
-            << of.x() << "," << of.y() << " " << of.width() << "x" << of.height();
+            << what << ": window at " << window->frameGeometry().x() << "," << window->frameGeometry().y()
+            << " " << window->frameGeometry().width() << "x" << window->frameGeometry().height() << ", "
+            << what << " at " << of.x() << "," << of.y() << " " << of.width() << "x" << of.height();
         const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
         EXPECT_TRUE(screen->availableGeometry().contains(window->frameGeometry())) << what;
     }
@@ -79,7 +81,8 @@ TEST_F(PalettesClearFlow, TheInputListsOpenClearOfTheLoadInPalettesWriteButton) 
         ASSERT_TRUE(palette && palette->isVisible());
         ASSERT_TRUE(choose("windowInputList"));
         settle();
-        QWidget *list = grid ? static_cast<QWidget *>(GridListWindow::existing()) : InputListWindow::existing();
+        QWidget *list =
+            grid ? static_cast<QWidget *>(GridListWindow::existing()) : InputListWindow::existing();
         expectClear(list, onScreen(palette->ButtonWrite), "the Write button");
         expectClear(list, WindowPlacement::menuBarOnScreen(stage()), "the menu bar");
         ASSERT_TRUE(choose("windowInputList")); // hidden again

@@ -2,13 +2,13 @@
 #include "library/UserLibrary.h"
 
 #include "common/StageSession.h"
+#include "dialogs/EULA_win.h"
+#include "dialogs/PrefsWindow.h"
 #include "document/model/DocumentFile.h"
 #include "document/model/write_streams.h"
 #include "library/LibraryMenus.h"
 #include "library/LibraryStreams.h"
 #include "plot/Plot.h"
-#include "dialogs/EULA_win.h"
-#include "dialogs/PrefsWindow.h"
 
 #include <QAccessible>
 #include <QColor>
@@ -103,8 +103,8 @@ TEST_F(StartupFlow, TheHiddenTextAreasTakeTheirPlacesOnceTheStageHasPainted) {
         QStringList order;
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
         for (int i = 0; iface && i < iface->childCount(); ++i)
-            if (QAccessibleInterface *child = iface->child(i); child && child->object() &&
-                                                               names.contains(child->object()->objectName()))
+            if (QAccessibleInterface *child = iface->child(i);
+                child && child->object() && names.contains(child->object()->objectName()))
                 order << child->object()->objectName();
         return order.join(QLatin1Char(' ')).toStdString();
     };
@@ -118,7 +118,8 @@ TEST_F(StartupFlow, TheHiddenTextAreasTakeTheirPlacesOnceTheStageHasPainted) {
     };
     const QStringList canvasControls{"drawingLayer",     "curtainDepthHandle", "nameTextArea",
                                      "sizeLabelControl", "curtainLeftHandle",  "curtainRightHandle"};
-    const QStringList canvasControlsRead{"drawingLayer", "curtainDepthHandle", "sizeLabelControl", "curtainLeftHandle", "curtainRightHandle"};
+    const QStringList canvasControlsRead{"drawingLayer", "curtainDepthHandle", "sizeLabelControl",
+                                         "curtainLeftHandle", "curtainRightHandle"};
     const QStringList windowControls{"stageCanvas", "printTextArea"};
 
     Plot older; // as an older version saved it: its title still to be put on the stage
@@ -131,7 +132,9 @@ TEST_F(StartupFlow, TheHiddenTextAreasTakeTheirPlacesOnceTheStageHasPainted) {
         stop();
         startBeforeFirstPaint(withTitle ? QStringList{titled} : QStringList{});
         StageWindow &w = stage();
-        const auto made = [&w](const char *name) { return w.findChildren<QTextEdit *>(QLatin1String(name)).size(); };
+        const auto made = [&w](const char *name) {
+            return w.findChildren<QTextEdit *>(QLatin1String(name)).size();
+        };
         QTextEdit *titleArea = w.findChild<QTextEdit *>(QStringLiteral("nameTextArea"));
         if (withTitle) {
             ASSERT_NE(titleArea, nullptr) << "the title was typeset before the paint";
@@ -144,8 +147,10 @@ TEST_F(StartupFlow, TheHiddenTextAreasTakeTheirPlacesOnceTheStageHasPainted) {
         if (withTitle) {
             EXPECT_EQ(w.findChild<QTextEdit *>(QStringLiteral("nameTextArea")), titleArea) << "made once";
         }
-        EXPECT_EQ(widgetOrder(w.stageCanvas, canvasControls), canvasControls.join(QLatin1Char(' ')).toStdString());
-        EXPECT_EQ(accessibleOrder(w.stageCanvas, canvasControls), canvasControlsRead.join(QLatin1Char(' ')).toStdString());
+        EXPECT_EQ(widgetOrder(w.stageCanvas, canvasControls),
+                  canvasControls.join(QLatin1Char(' ')).toStdString());
+        EXPECT_EQ(accessibleOrder(w.stageCanvas, canvasControls),
+                  canvasControlsRead.join(QLatin1Char(' ')).toStdString());
         EXPECT_EQ(widgetOrder(&w, windowControls), windowControls.join(QLatin1Char(' ')).toStdString());
         EXPECT_EQ(accessibleOrder(&w, windowControls), windowControls.join(QLatin1Char(' ')).toStdString());
         EXPECT_TRUE(w.nameTextArea->isVisible());
@@ -219,8 +224,8 @@ TEST_F(StartupFlow, EscapeOverTheStageTakesBackTheArmedItem) {
         ASSERT_TRUE(choose(QStringLiteral("KeysUprightPiano")));
         ASSERT_TRUE(G.placing);
         const QPoint pointer(300, 200);
-        QMouseEvent move(QEvent::MouseMove, QPointF(pointer), stage().stageCanvas->mapToGlobal(QPointF(pointer)),
-                         Qt::NoButton, Qt::NoButton, {});
+        QMouseEvent move(QEvent::MouseMove, QPointF(pointer),
+                         stage().stageCanvas->mapToGlobal(QPointF(pointer)), Qt::NoButton, Qt::NoButton, {});
         QApplication::sendEvent(stage().stageCanvas, &move);
         settle();
         const auto inkAtPointer = [&] {
@@ -267,7 +272,8 @@ TEST_F(StartupFlow, ALockedPreferencesStoreIsReportedAndTheDefaultsUsed) {
         ASSERT_TRUE(stage().isVisible());
         EXPECT_FALSE(G.metric) << "the defaults";
         ASSERT_FALSE(dialogs.shown.isEmpty());
-        EXPECT_TRUE(dialogs.shown[0].startsWith("Your preferences could not be read, so the defaults are used"))
+        EXPECT_TRUE(
+            dialogs.shown[0].startsWith("Your preferences could not be read, so the defaults are used"))
             << dialogs.shown[0].toStdString();
         EXPECT_TRUE(dialogs.shown[0].contains("in use by another program")) << dialogs.shown[0].toStdString();
         stop();

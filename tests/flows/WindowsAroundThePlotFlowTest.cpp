@@ -5,8 +5,8 @@
 #include "dialogs/PrefsWindow.h"
 #include "inputlist/InputListWindow.h"
 #include "insert/LoadInWindow.h"
-#include "palettes/TextPalette.h"
 #include "menus/MenuMarks.h"
+#include "palettes/TextPalette.h"
 
 #include <QPointer>
 #include <QPushButton>

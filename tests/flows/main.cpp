@@ -2,4 +2,6 @@
 // widest, as it does on a user's screen).
 #include "common/ScreenTestMain.h"
 
-int main(int argc, char **argv) { return runTestsOnScreen(argc, argv, 1920, 1200); }
+int main(int argc, char **argv) {
+    return runTestsOnScreen(argc, argv, 1920, 1200);
+}

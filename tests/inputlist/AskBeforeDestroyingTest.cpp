@@ -29,7 +29,7 @@ class RecordingDialogs : public ScriptedDialogs {
 struct Destroyer {
     const char *name;
     std::function<void()> arrange; // puts text in place
-    std::function<void()> act;                    // the user's click
+    std::function<void()> act;     // the user's click
     std::function<bool()> textKept;
     std::function<bool()> textGone;
 };

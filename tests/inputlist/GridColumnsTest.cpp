@@ -53,7 +53,9 @@ TEST_F(InputListTest, ColumnCountLaysThePageOut) {
             const QRect r = g.cellAt(i)->geometry();
             EXPECT_EQ(r.y(), 53 + 16 * (i / n)) << c.cnum << " cell " << i;
             const int col = i % n;
-            const CanvasControl *h = col == 0 ? g.columnHeader1 : col == 1 ? g.columnHeader2 : g.columnHeader3;
+            const CanvasControl *h = col == 0   ? g.columnHeader1
+                                     : col == 1 ? g.columnHeader2
+                                                : g.columnHeader3;
             EXPECT_EQ(r.width(), h->width()) << c.cnum << " cell " << i;
         }
     }
@@ -126,16 +128,18 @@ TEST_F(InputListTest, ColumnWidthsAlwaysAddUpToTheStrip) {
         g.columns1Button->click();
         count->click();
         // Drags in a row, each from where the last one left its divider.
-        for (auto [divider, release] : {std::pair{1, 400}, {1, -300}, {2, 900}, {1, 170}, {2, -50}, {1, 174},
-                                        {2, 120}, {1, 0}}) {
+        for (auto [divider, release] :
+             {std::pair{1, 400}, {1, -300}, {2, 900}, {1, 170}, {2, -50}, {1, 174}, {2, 120}, {1, 0}}) {
             if (n == 2 && divider == 2)
                 continue;
-            const int at = divider == 1 ? g.columnHeader1->width() : g.columnHeader1->width() + g.columnHeader2->width();
+            const int at =
+                divider == 1 ? g.columnHeader1->width() : g.columnHeader1->width() + g.columnHeader2->width();
             EXPECT_TRUE(g.Canback_MouseDown(at, 5));
             g.Canback_MouseUp(release, 5);
-            const std::string what = std::to_string(n) + " columns, divider " + std::to_string(divider) + " to " +
-                                     std::to_string(release);
-            const int w1 = g.columnHeader1->width(), w2 = g.columnHeader2->width(), w3 = g.columnHeader3->width();
+            const std::string what = std::to_string(n) + " columns, divider " + std::to_string(divider) +
+                                     " to " + std::to_string(release);
+            const int w1 = g.columnHeader1->width(), w2 = g.columnHeader2->width(),
+                      w3 = g.columnHeader3->width();
             EXPECT_EQ(w1 + w2 + (n == 3 ? w3 : 0), 175) << what;
             EXPECT_GE(std::min({w1, w2, n == 3 ? w3 : 20}), 20) << what;
             EXPECT_EQ(g.columnHeader2->x(), 12 + w1) << what;

@@ -29,7 +29,8 @@ TEST_F(InputListTest, NameColumnShowsShortNamesWhole) {
     GridListWindow &g = openGrid();
     GridCell *cell = g.cellAt(1);
     ASSERT_EQ(cell->width(), 45);
-    for (const QString &name : {QStringLiteral("Piano L"), QStringLiteral("Bass DI"), QStringLiteral("Kick In")}) {
+    for (const QString &name :
+         {QStringLiteral("Piano L"), QStringLiteral("Bass DI"), QStringLiteral("Kick In")}) {
         SCOPED_TRACE(name.toStdString());
         QImage whole(120, 20, QImage::Format_RGB32);
         whole.fill(Qt::white);
@@ -61,8 +62,8 @@ TEST_F(InputListTest, PageTextKeepsClearOfThePicturesEdges) {
     for (int right : {0, 1}) {
         SCOPED_TRACE(right ? "right-aligned" : "left-aligned");
         if (right) {
-            g.can3->MouseUp(0, 0);  // column 1 right-aligned
-            g.can9->MouseUp(0, 0);  // column 3 right-aligned
+            g.can3->MouseUp(0, 0); // column 1 right-aligned
+            g.can9->MouseUp(0, 0); // column 3 right-aligned
         }
         for (int i = 0; i < 24; ++i)
             g.cellAt(i)->setText(brim);

@@ -13,7 +13,9 @@
 #include <QTest>
 
 namespace {
-QString cellText(int page, int i) { return QStringLiteral("p%1c%2").arg(page).arg(i); }
+QString cellText(int page, int i) {
+    return QStringLiteral("p%1c%2").arg(page).arg(i);
+}
 
 void fillPage(GridListWindow &g, int page) {
     for (int i = 0; i < GridListWindow::kCells; ++i)

@@ -137,7 +137,8 @@ TEST_F(InputListTest, APageTheScreenCannotShowIsRefusedWithAMessage) {
     g.cellAt(0)->setText(kInk);
     g.writeButton_Action();
     ASSERT_EQ(dialogs.shown.size(), 1);
-    EXPECT_EQ(dialogs.shown.front(), QStringLiteral("Input list page 5 cannot be written to the stage on this screen."));
+    EXPECT_EQ(dialogs.shown.front(),
+              QStringLiteral("Input list page 5 cannot be written to the stage on this screen."));
     EXPECT_NE(Announce::last(), QStringLiteral("Input list page 5 written to the stage"));
     EXPECT_TRUE(stage->plot.listPages[4].isNull());
     ASSERT_NE(app->plot.page(5), nullptr);

@@ -4,8 +4,8 @@
 #include "common/StageSession.h"
 #include "inputlist/InputListCommands.h"
 
-#include "inputlist/InputListWindow.h"
 #include "inputlist/GridListWindow.h"
+#include "inputlist/InputListWindow.h"
 #include "menus/MenuMarks.h"
 #include "stage/StageCanvasInput.h"
 #include "stage/StageWindow.h"

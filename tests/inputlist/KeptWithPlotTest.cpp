@@ -1,7 +1,7 @@
 // The input list is saved with the plot and comes back when the plot is opened again.
 #include "InputListFixture.h"
-#include "inputlist/ListWriting.h"
 #include "document/PlotState.h"
+#include "inputlist/ListWriting.h"
 
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar.h"

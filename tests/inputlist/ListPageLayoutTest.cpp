@@ -21,7 +21,7 @@ TEST(ListPageLayout, ParsesEntries) {
         {"3111.65,45!65", 3, "3", {1, 1, 1}, true, {65, 45, 65}},
         {"2312.100,75!65", 3, "2", {3, 1, 2}, true, {100, 75, 65}},
         {"1121.175,45!65", 3, "1", {1, 2, 1}, true, {175, 45, 65}},
-        {"3111.65,45!1234", 3, "3", {1, 1, 1}, true, {65, 45, 123}},  // the window reads three characters
+        {"3111.65,45!1234", 3, "3", {1, 1, 1}, true, {65, 45, 123}},   // the window reads three characters
         {"3111.65,45!1234", -1, "3", {1, 1, 1}, true, {65, 45, 1234}}, // printing reads them all
         {"", 3, "", {0, 0, 0}, false, {0, 0, 0}},                      // a page never stored
         {"3x11.65,45!65", 3, "3", {0, 1, 1}, true, {65, 45, 65}},      // a code that is no digit is 0

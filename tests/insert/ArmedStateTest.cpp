@@ -6,8 +6,8 @@
 #include "dialogs/ImportDialog.h"
 #include "dialogs/RiserDialog.h"
 #include "document/model/DocumentFile.h"
-#include "palettes/TextPaletteEntry.h"
 #include "palettes/TextPalette.h"
+#include "palettes/TextPaletteEntry.h"
 
 #include <QPushButton>
 
@@ -21,11 +21,16 @@ enum class Kind { Item, MonitorMix, Riser, Text, Import };
 
 const char *nameOf(Kind k) {
     switch (k) {
-    case Kind::Item: return "item";
-    case Kind::MonitorMix: return "monitor with a mix";
-    case Kind::Riser: return "riser";
-    case Kind::Text: return "text block";
-    case Kind::Import: return "import";
+    case Kind::Item:
+        return "item";
+    case Kind::MonitorMix:
+        return "monitor with a mix";
+    case Kind::Riser:
+        return "riser";
+    case Kind::Text:
+        return "text block";
+    case Kind::Import:
+        return "import";
     }
     return "";
 }
@@ -62,7 +67,8 @@ class ArmedState : public InsertFixture {
             trigger("DizaroriduRevor");
             RiserDialog *r = RiserDialog::existing();
             ASSERT_NE(r, nullptr);
-            for (auto [field, text] : {std::pair{r->widthField, "8"}, {r->depthField, "4"}, {r->heightField, "25"}}) {
+            for (auto [field, text] :
+                 {std::pair{r->widthField, "8"}, {r->depthField, "4"}, {r->heightField, "25"}}) {
                 QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
                 QApplication::sendEvent(field, &in);
                 field->setText(QLatin1String(text));
@@ -114,11 +120,21 @@ class ArmedState : public InsertFixture {
         // A note is saved as one not to be resized, as selecting it would mark it.
         EXPECT_EQ(it.ineligible, k == Kind::MonitorMix || k == Kind::Text);
         switch (k) {
-        case Kind::Item: EXPECT_EQ(it.label, QStringLiteral("Violin")); break;
-        case Kind::MonitorMix: EXPECT_EQ(it.label, QStringLiteral("Wedge_mix5")); break;
-        case Kind::Riser: EXPECT_EQ(it.label, QStringLiteral("riser0")); break;
-        case Kind::Text: EXPECT_EQ(it.label, QStringLiteral("Click track...")); break;
-        case Kind::Import: EXPECT_EQ(it.label, QStringLiteral("Banner")); break;
+        case Kind::Item:
+            EXPECT_EQ(it.label, QStringLiteral("Violin"));
+            break;
+        case Kind::MonitorMix:
+            EXPECT_EQ(it.label, QStringLiteral("Wedge_mix5"));
+            break;
+        case Kind::Riser:
+            EXPECT_EQ(it.label, QStringLiteral("riser0"));
+            break;
+        case Kind::Text:
+            EXPECT_EQ(it.label, QStringLiteral("Click track..."));
+            break;
+        case Kind::Import:
+            EXPECT_EQ(it.label, QStringLiteral("Banner"));
+            break;
         }
     }
 
@@ -250,7 +266,7 @@ TEST_F(ArmedState, DrawingModeTakesBackWhatWasArmed) {
         EXPECT_EQ(G.armed, Armed::Nothing);
         EXPECT_FALSE(G.placing);
         EXPECT_FALSE(palette->disbutton->isVisible()); // nothing left for Cancel to take back
-        trigger("WindowDrawWindow"); // Draw again: back to the stage
+        trigger("WindowDrawWindow");                   // Draw again: back to the stage
         ASSERT_FALSE(stage->isDrawing());
         clickStage(QPoint(300, 250));
         EXPECT_TRUE(Plot::current().items.empty());

@@ -59,7 +59,8 @@ class InsertFixture : public ::testing::Test {
     void clickStage(QPoint p) {
         for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-            QMouseEvent e(type, QPointF(p), stage->stageCanvas->mapToGlobal(QPointF(p)), Qt::LeftButton, held, {});
+            QMouseEvent e(type, QPointF(p), stage->stageCanvas->mapToGlobal(QPointF(p)), Qt::LeftButton, held,
+                          {});
             QApplication::sendEvent(stage->stageCanvas, &e);
         }
     }

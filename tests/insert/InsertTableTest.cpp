@@ -1,8 +1,8 @@
 // Every insert command of the catalogue menus, chosen from its menu item, arms its own
 // picture under its label and offers exactly the views of its views word.
+#include "menus/InsertTable.h"
 #include "InsertFixture.h"
 #include "insert/ViewsWords.h"
-#include "menus/InsertTable.h"
 
 namespace {
 std::string visibleViews(const LoadInWindow &p) {
@@ -84,14 +84,10 @@ TEST_F(InsertTable, EveryRowArmsItsItem) {
 
 TEST_F(InsertTable, ExamplesOfTheViewsOffered) {
     const std::pair<const char *, const char *> cases[] = {
-        {"StringsViolin", "C"},
-        {"GuitarsAcoustic", "C RA"},
-        {"GuitarsNational", "C R RA"},
-        {"PercussionCymbal", "C LA RA"},
-        {"StairsOutside", "C L R Back"},
-        {"GuitarFender", "C L R LA RA Back"},
-        {"HornsTrumpet", "C L R LA RA"},
-        {"KeysUprightPiano", "C L R LA RA Back BackLA BackRA"},
+        {"StringsViolin", "C"},          {"GuitarsAcoustic", "C RA"},
+        {"GuitarsNational", "C R RA"},   {"PercussionCymbal", "C LA RA"},
+        {"StairsOutside", "C L R Back"}, {"GuitarFender", "C L R LA RA Back"},
+        {"HornsTrumpet", "C L R LA RA"}, {"KeysUprightPiano", "C L R LA RA Back BackLA BackRA"},
     };
     for (const auto &[item, views] : cases) {
         ASSERT_TRUE(choose(QString::fromLatin1(item)));

@@ -164,10 +164,8 @@ TEST_F(Palette, NumberAndLetterBadges) {
     if (!haveResources())
         GTEST_SKIP() << "no generated pictures";
     const BadgeCase cases[] = {
-        {false, false, "7", "7", "#7", "seven.png"},
-        {false, true, "12", "12", "#12_open", "open12.png"},
-        {true, false, "b", "B", "#B", "B.png"},
-        {true, true, "b", "B", "#B_open", "BX.png"},
+        {false, false, "7", "7", "#7", "seven.png"}, {false, true, "12", "12", "#12_open", "open12.png"},
+        {true, false, "b", "B", "#B", "B.png"},      {true, true, "b", "B", "#B_open", "BX.png"},
         {true, false, "d", "D", "#D", "Drum.png"},
     };
     int x = 100;
@@ -183,7 +181,8 @@ TEST_F(Palette, NumberAndLetterBadges) {
         EXPECT_TRUE(palette->badgeField->text().isEmpty());
         ASSERT_EQ(G.pick_pic.image().size(), QSize(28, 28));
         EXPECT_EQ(G.pick_pic.Transparent(), 1);
-        EXPECT_TRUE(badgeDrawnAt(G.pick_pic.image(), Catalogue::picture(QString::fromLatin1(c.file)).image(), 0, 0, 28));
+        EXPECT_TRUE(badgeDrawnAt(G.pick_pic.image(), Catalogue::picture(QString::fromLatin1(c.file)).image(),
+                                 0, 0, 28));
         clickStage(QPoint(x, 100));
         x += 60;
         EXPECT_EQ(Plot::current().items.back()->label, QString::fromLatin1(c.name));
@@ -250,7 +249,8 @@ TEST_F(Palette, MonitorMixBadge) {
     ASSERT_EQ(badged.size(), clean.image().size());
     EXPECT_TRUE(badgeDrawnAt(badged, Catalogue::picture(QStringLiteral("twentyfour24.png")).image(),
                              int(badged.width() / 2.0 - 11), int(badged.height() / 2.0 - 8), 22));
-    EXPECT_TRUE(samePixels(dict.lookup(QStringLiteral("Wedge"))->image(), clean.image())); // the view stays clean
+    EXPECT_TRUE(
+        samePixels(dict.lookup(QStringLiteral("Wedge"))->image(), clean.image())); // the view stays clean
 
     clickStage(QPoint(300, 300));
     ASSERT_EQ(placedNames(), QStringList{"Wedge_mix24"});

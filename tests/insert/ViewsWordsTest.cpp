@@ -1,6 +1,6 @@
 // The views words and the badge dictionaries, without windows.
-#include "insert/BadgeDictionaries.h"
 #include "insert/ViewsWords.h"
+#include "insert/BadgeDictionaries.h"
 
 #include <gtest/gtest.h>
 
@@ -48,10 +48,9 @@ TEST(ViewsWords, Suffixes) {
 }
 
 TEST(BadgeDictionaries, NumberWords) {
-    const std::pair<int, const char *> cases[] = {{1, "one"},        {14, "fourteen"},      {19, "nineteen"},
-                                                  {20, "twenty"},    {40, "forty"},         {73, "seventythree"},
-                                                  {90, "ninety"},    {99, "ninetynine"},    {0, ""},
-                                                  {100, ""}};
+    const std::pair<int, const char *> cases[] = {
+        {1, "one"},           {14, "fourteen"}, {19, "nineteen"},   {20, "twenty"}, {40, "forty"},
+        {73, "seventythree"}, {90, "ninety"},   {99, "ninetynine"}, {0, ""},        {100, ""}};
     for (const auto &[n, word] : cases)
         EXPECT_EQ(numberWord(n), QString::fromLatin1(word)) << n;
 }
@@ -72,12 +71,18 @@ TEST(BadgeDictionaries, FillHoldsEveryKeyWithItsFile) {
     EXPECT_EQ(asked.removeDuplicates(), 0); // each badge picture under exactly one key
 
     const std::pair<const char *, const char *> files[] = {
-        {"1", "one.png"},         {"73", "seventythree.png"}, {"open99", "open99.png"}, {"12w", "twelve12.png"},
-        {"24w", "twentyfour24.png"}, {"D", "Drum.png"},       {"DX", "DX.png"},         {"X", "X.png"},
+        {"1", "one.png"},
+        {"73", "seventythree.png"},
+        {"open99", "open99.png"},
+        {"12w", "twelve12.png"},
+        {"24w", "twentyfour24.png"},
+        {"D", "Drum.png"},
+        {"DX", "DX.png"},
+        {"X", "X.png"},
     };
     for (const auto &[key, file] : files) {
         const QString k = QString::fromLatin1(key);
-        const QString f = k.endsWith(QLatin1Char('w')) ? mixBadgeFile(k)
+        const QString f = k.endsWith(QLatin1Char('w'))                                 ? mixBadgeFile(k)
                           : k.at(0).isLetter() && !k.startsWith(QLatin1String("open")) ? letterBadgeFile(k)
                                                                                        : numberBadgeFile(k);
         EXPECT_EQ(f, QString::fromLatin1(file)) << key;

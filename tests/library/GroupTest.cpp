@@ -1,17 +1,17 @@
 // Custom groups: composed from the selection, saved, placed again and deleted.
 #include "LibraryFixture.h"
 #include "dialogs/LibraryChoices.h"
-#include "library/UserLibrary.h"
 #include "document/PlotState.h"
+#include "library/UserLibrary.h"
 
 #include "dialogs/GroupSaveSheet.h"
 #include "dialogs/ImportDeleteDialog.h"
 #include "insert/LoadInWindow.h"
 #include "menus/CommandDispatch.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -63,7 +63,8 @@ TEST_F(GroupTest, SaveOpenAndDeleteAGroup) {
     ASSERT_TRUE(sheet);
     sheet->nameField->setText("RISERS");
     sheet->acceptButton->click();
-    EXPECT_EQ(dialogs.shown.last(), "That name is already being used for a group. Please enter a different name");
+    EXPECT_EQ(dialogs.shown.last(),
+              "That name is already being used for a group. Please enter a different name");
     sheet->rejectButton->click();
 
     PlotState::markSaved();
@@ -113,19 +114,22 @@ TEST_F(GroupTest, TheSheetOfAGroupLargerThanTheScreenFitsIt) {
     int saved = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
-        Plot::current().items = {placed(0, 0, 30, 30, true), placed(c.width - 30, c.height - 30, 30, 30, true)};
+        Plot::current().items = {placed(0, 0, 30, 30, true),
+                                 placed(c.width - 30, c.height - 30, 30, 30, true)};
         ASSERT_TRUE(CommandDispatch::run("CustomSaveGroup"));
         GroupSaveSheet *sheet = window<GroupSaveSheet>();
         ASSERT_TRUE(sheet);
         EXPECT_EQ(sheet->gpic.image().size(), QSize(c.width, c.height));
         EXPECT_LE(sheet->width(), screen.width());
         EXPECT_LE(sheet->height(), screen.height());
-        for (QWidget *part : std::initializer_list<QWidget *>{sheet->nameField, sheet->acceptButton, sheet->rejectButton})
+        for (QWidget *part :
+             std::initializer_list<QWidget *>{sheet->nameField, sheet->acceptButton, sheet->rejectButton})
             EXPECT_TRUE(sheet->rect().contains(part->geometry())) << part->objectName().toStdString();
         sheet->nameField->setText(QStringLiteral("Wide%1").arg(++saved));
         sheet->acceptButton->click();
         EXPECT_TRUE(dialogs.shown.isEmpty());
-        EXPECT_EQ(LibraryStreams::readPictureEntry(stream(QStringLiteral("Wide%1").arg(saved)))->image().size(),
-                  QSize(c.width, c.height));
+        EXPECT_EQ(
+            LibraryStreams::readPictureEntry(stream(QStringLiteral("Wide%1").arg(saved)))->image().size(),
+            QSize(c.width, c.height));
     }
 }

@@ -88,8 +88,10 @@ TEST(ImageFilter, APictureBeyondThePixelBudgetIsRefusedSayingSo) {
         quint32 w, h;
         const char *reason;
     } cases[] = {
-        {9000, 9000, "It is too large to add to a plot: its pictures would take more than 67,108,864 pixels."},
-        {20000, 20000, "It is too large to add to a plot: its pictures would take more than 67,108,864 pixels."},
+        {9000, 9000,
+         "It is too large to add to a plot: its pictures would take more than 67,108,864 pixels."},
+        {20000, 20000,
+         "It is too large to add to a plot: its pictures would take more than 67,108,864 pixels."},
         {9000, 10, "The picture is larger than 8192 pixels on a side."},
     };
     for (const Case &c : cases) {

@@ -1,7 +1,7 @@
 // File > Import: arming, keeping in the Imports library, the rename on a clash, deleting.
 #include "LibraryFixture.h"
-#include "library/UserLibrary.h"
 #include "document/PlotState.h"
+#include "library/UserLibrary.h"
 
 #include "dialogs/ImportDeleteDialog.h"
 #include "dialogs/ImportDialog.h"
@@ -59,7 +59,8 @@ TEST_F(ImportTest, SaveKeepsTheImportAndAClashingNameIsRenamed) {
     for (const char *name : {"KICK", "-", "Delete"}) {
         rename->nameField->setText(name);
         rename->acceptButton->click();
-        EXPECT_EQ(dialogs.shown.last(), "That name is already in the 'Imports' menu. Please use a different name.");
+        EXPECT_EQ(dialogs.shown.last(),
+                  "That name is already in the 'Imports' menu. Please use a different name.");
     }
     rename->nameField->setText("Kick2");
     rename->acceptButton->click();
@@ -98,7 +99,8 @@ TEST_F(ImportTest, APictureThatWontDecodeIsReported) {
     EXPECT_EQ(importFile(dialogs, bad.fileName()), nullptr);
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_TRUE(dialogs.shown[0].startsWith("The picture \"broken.jpg\" could not be opened."));
-    EXPECT_TRUE(dialogs.shown[0].endsWith(".")) << dialogs.shown[0].toStdString(); // the reason, as a sentence
+    EXPECT_TRUE(dialogs.shown[0].endsWith("."))
+        << dialogs.shown[0].toStdString(); // the reason, as a sentence
     EXPECT_EQ(app->imports.size(), 1u);
 }
 
@@ -148,7 +150,8 @@ TEST_F(ImportTest, ChoosingAndDeletingAKeptImport) {
 TEST_F(ImportTest, TheDeleteQuestionShowsBothEndsOfALongName) {
     stage();
     ScriptedDialogs dialogs;
-    const QString name = QStringLiteral("Drum riser ") + QString(60, QChar(0x03A9)) + QStringLiteral(" left end");
+    const QString name =
+        QStringLiteral("Drum riser ") + QString(60, QChar(0x03A9)) + QStringLiteral(" left end");
     ImportDialog *ask = importFile(dialogs, imageFile(name + ".png", 40, 30));
     ASSERT_TRUE(ask);
     ask->acceptButton->click();
@@ -182,8 +185,7 @@ TEST_F(ImportTest, APlacedPictureGrowsTheWindowOnlyWithinTheScreen) {
     QApplication::processEvents();
     ASSERT_EQ(Plot::current().items.size(), 1u);
     EXPECT_GT(w.width(), 720);
-    EXPECT_TRUE(avail.contains(w.frameGeometry())) << "frame " << w.frameGeometry().x() << "," << w.frameGeometry().y()
-                                                   << " " << w.frameGeometry().width() << "x"
-                                                   << w.frameGeometry().height();
+    EXPECT_TRUE(avail.contains(w.frameGeometry()))
+        << "frame " << w.frameGeometry().x() << "," << w.frameGeometry().y() << " "
+        << w.frameGeometry().width() << "x" << w.frameGeometry().height();
 }
-

@@ -56,14 +56,16 @@ class LibraryFixture : public ::testing::Test {
     }
     // Another program kept the import "Theirs" and the stage floor "Club" (20+10) in the store.
     static void theirImportAndStage() {
-        ASSERT_TRUE(PrefsStore::writeAll(
-            {{"importfile", LibraryStreams::listBytes(true, {QString(), "Theirs"})},
-             {"Theirs", entry(solid(10, 10))},
-             {"stagefile", LibraryStreams::listBytes(true, {QString(), "Club"})},
-             {"Club", LibraryStreams::stageEntry(PictureBlob::encode(solid(40, 20)), QStringLiteral("20+10"))}}));
+        ASSERT_TRUE(
+            PrefsStore::writeAll({{"importfile", LibraryStreams::listBytes(true, {QString(), "Theirs"})},
+                                  {"Theirs", entry(solid(10, 10))},
+                                  {"stagefile", LibraryStreams::listBytes(true, {QString(), "Club"})},
+                                  {"Club", LibraryStreams::stageEntry(PictureBlob::encode(solid(40, 20)),
+                                                                      QStringLiteral("20+10"))}}));
     }
     // The items, selected, saved as the group `name` through Groups > Save Group... and its sheet.
-    static void saveGroupThroughSheet(const QString &name, std::vector<InstrumentPtr> items = {selectedItem()}) {
+    static void saveGroupThroughSheet(const QString &name,
+                                      std::vector<InstrumentPtr> items = {selectedItem()}) {
         Plot::current().items = std::move(items);
         ASSERT_TRUE(CommandDispatch::run("CustomSaveGroup"));
         GroupSaveSheet *sheet = window<GroupSaveSheet>();
@@ -124,7 +126,9 @@ class LibraryFixture : public ::testing::Test {
         a.starting = false;
     }
     static QByteArray entry(const Picture &p) { return LibraryStreams::pictureEntry(PictureBlob::encode(p)); }
-    static QByteArray stream(const QString &name) { return PrefsStore::read(name).value_or(QByteArray("<none>")); }
+    static QByteArray stream(const QString &name) {
+        return PrefsStore::read(name).value_or(QByteArray("<none>"));
+    }
     // An image file in this test's folder.
     QString imageFile(const QString &name, int w, int h) {
         const QString path = dir.filePath(name);
@@ -133,6 +137,7 @@ class LibraryFixture : public ::testing::Test {
         img.save(path, "PNG");
         return path;
     }
+
   public:
     // A command reached as a menu click would reach it: through the item's QAction.
     static void trigger(const char *name) {

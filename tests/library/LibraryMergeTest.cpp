@@ -30,8 +30,9 @@ class GroupSaving : public LibraryMergeTest {
     // that copy knows the list.
     static void anotherCopySaves(const QString &name, QStringList itsList) {
         itsList.prepend(QString());
-        ASSERT_TRUE(PrefsStore::writeAll({{name, LibraryFixture::entry(LibraryFixture::solid(10, 10))},
-                                          {QStringLiteral("groupfile"), LibraryStreams::listBytes(true, itsList)}}));
+        ASSERT_TRUE(
+            PrefsStore::writeAll({{name, LibraryFixture::entry(LibraryFixture::solid(10, 10))},
+                                  {QStringLiteral("groupfile"), LibraryStreams::listBytes(true, itsList)}}));
     }
 };
 
@@ -80,8 +81,8 @@ TEST_F(GroupSaving, AStoreLockedAtStartKeepsItsLibraryAndListsItOnceFree) {
 TEST_F(GroupSaving, AListCutShortKeepsTheNamesBeforeTheCut) {
     anotherCopySaves(QStringLiteral("A"), {QStringLiteral("A")});
     anotherCopySaves(QStringLiteral("B"), {QStringLiteral("A"), QStringLiteral("B")});
-    const QByteArray whole =
-        LibraryStreams::listBytes(true, {QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Cello")});
+    const QByteArray whole = LibraryStreams::listBytes(
+        true, {QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Cello")});
     ASSERT_TRUE(PrefsStore::write(QStringLiteral("groupfile"), whole.left(whole.size() - 2)));
     stage();
     startUp(*app);
@@ -97,7 +98,8 @@ TEST_F(LibraryMergeTest, ImportAndStageListsKeepWhatAnotherCopyListed) {
     stage();
     ScriptedDialogs dialogs;
     startUp(*app);
-    ASSERT_TRUE(PrefsStore::write("importfile", LibraryStreams::listBytes(true, {QString(), "Theirs", "Later"})));
+    ASSERT_TRUE(
+        PrefsStore::write("importfile", LibraryStreams::listBytes(true, {QString(), "Theirs", "Later"})));
     QString name = QStringLiteral("Mine");
     SaveInLibrary::import(solid(12, 12), name, nullptr);
     EXPECT_EQ(LibraryStreams::readList(stream("importfile")).names, (QStringList{"Theirs", "Later", "Mine"}));

@@ -1,5 +1,5 @@
-#include "library/LibraryNames.h"
 #include "library/LibraryStreams.h"
+#include "library/LibraryNames.h"
 #include "platform/PictureBlob.h"
 
 #include <gtest/gtest.h>
@@ -33,14 +33,29 @@ TEST(LibraryStreams, AListWrittenMergesWithTheStoredOne) {
         std::optional<QByteArray> expected;
     } cases[] = {
         {"no list yet", std::nullopt, {"Amp"}, {}, listBytes(true, {QString(), "Amp"})},
-        {"added after the stored", ampDrum, {"Keys"}, {}, listBytes(true, {QString(), "Amp", "Drum", "Keys"})},
+        {"added after the stored",
+         ampDrum,
+         {"Keys"},
+         {},
+         listBytes(true, {QString(), "Amp", "Drum", "Keys"})},
         {"a name listed in any case is not listed twice", ampDrum, {"DRUM"}, {}, ampDrum},
         {"deleted", ampDrum, {}, {"amp"}, listBytes(true, {QString(), "Drum"})},
-        {"the last deleted", listBytes(true, {QString(), "Amp"}), {}, {"Amp"}, QByteArray("\x01\x00\x00\x00\x00", 5)},
-        {"cut short: the names before the cut stay", ampDrum.left(ampDrum.size() - 1), {"Keys"}, {},
+        {"the last deleted",
+         listBytes(true, {QString(), "Amp"}),
+         {},
+         {"Amp"},
+         QByteArray("\x01\x00\x00\x00\x00", 5)},
+        {"cut short: the names before the cut stay",
+         ampDrum.left(ampDrum.size() - 1),
+         {"Keys"},
+         {},
          listBytes(true, {QString(), "Amp", "Keys"})},
         {"a false Boolean and nothing added: left alone", QByteArray(5, '\0'), {}, {"Amp"}, std::nullopt},
-        {"a false Boolean, a name added", QByteArray(1, '\0'), {"Amp"}, {}, listBytes(true, {QString(), "Amp"})},
+        {"a false Boolean, a name added",
+         QByteArray(1, '\0'),
+         {"Amp"},
+         {},
+         listBytes(true, {QString(), "Amp"})},
         {"no list and nothing added", std::nullopt, {}, {"Amp"}, std::nullopt},
     };
     for (const Case &c : cases)
@@ -64,7 +79,8 @@ TEST(LibraryStreams, StageAndPictureEntriesRoundTrip) {
 
 TEST(LibraryNames, ReservedAndOverlongNamesAreRefused) {
     for (const char *name : {"metrics", "STAGEFILE", "Recents", "color", "groupfile", ""})
-        EXPECT_FALSE(LibraryNames::refusal(QString::fromLatin1(name), LibraryNames::Kind::Group).isEmpty()) << name;
+        EXPECT_FALSE(LibraryNames::refusal(QString::fromLatin1(name), LibraryNames::Kind::Group).isEmpty())
+            << name;
     EXPECT_FALSE(LibraryNames::refusal(QString(256, QLatin1Char('a')), LibraryNames::Kind::Stage).isEmpty());
     EXPECT_TRUE(LibraryNames::refusal(QStringLiteral(" metrics"), LibraryNames::Kind::Stage).isEmpty());
 }

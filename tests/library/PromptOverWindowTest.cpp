@@ -208,9 +208,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"StageSave", "Please enter a name for the stage.", opening<&PromptOverWindow::stageSave>},
         Case{"StageSize", "Please enter dimensions for stage width and depth.",
              opening<&PromptOverWindow::stageSize>},
-        Case{"GroupSave", "Please enter a name to save this group as.", opening<&PromptOverWindow::groupSave>},
+        Case{"GroupSave", "Please enter a name to save this group as.",
+             opening<&PromptOverWindow::groupSave>},
         Case{"StageImport", "Please enter the desired width.", opening<&PromptOverWindow::stageImport>},
         Case{"ImportRename", "That name is already in the 'Imports' menu. Please use a different name.",
              opening<&PromptOverWindow::importRename>},
-        Case{"TextPalette", "Please select one text block to edit.", opening<&PromptOverWindow::textPalette>}),
+        Case{"TextPalette", "Please select one text block to edit.",
+             opening<&PromptOverWindow::textPalette>}),
     [](const ::testing::TestParamInfo<Case> &named) { return std::string(named.param.what); });

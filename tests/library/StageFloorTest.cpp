@@ -2,9 +2,9 @@
 #include "LibraryFixture.h"
 #include "dialogs/FloorCommands.h"
 #include "dialogs/LibraryChoices.h"
-#include "library/UserLibrary.h"
 #include "document/PlotState.h"
 #include "library/SaveInLibrary.h"
+#include "library/UserLibrary.h"
 
 #include <QRegularExpression>
 
@@ -25,12 +25,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
-#include <QMenuBar>
-#include <cstdlib>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <cstdlib>
 #include <functional>
 
 class StageFloorTest : public LibraryFixture {
@@ -95,7 +95,8 @@ TEST_F(StageFloorTest, CreateBuildsTheFloorAndSavesItUnderAName) {
     // 18 pixels a foot from edge to edge: the stage's edges lie within its size.
     EXPECT_EQ(w.plot.floor.width(), 20 * 18);
     EXPECT_EQ(w.plot.floor.height(), 10 * 18);
-    EXPECT_EQ(w.plot.floorTop, (w.stageCanvas->height() - Plot::current().bandHeight()) / 2 - w.plot.floor.height() / 2);
+    EXPECT_EQ(w.plot.floorTop,
+              (w.stageCanvas->height() - Plot::current().bandHeight()) / 2 - w.plot.floor.height() / 2);
     EXPECT_EQ(app->plot.floorSizeWidth, "20");
     EXPECT_TRUE(w.plot.hasFloor); // in use before it is saved, so the plot keeps it
 
@@ -147,14 +148,16 @@ TEST_F(StageFloorTest, GetPutsTheSavedFloorBackAndDeleteOffersThePlot) {
     EXPECT_EQ(w.plot.gridLeft, w.stageCanvas->width() / 2 - 150);
     EXPECT_TRUE(PlotState::changed());
     EXPECT_TRUE(G.scale_to_stage);
-    EXPECT_EQ(w.stageCanvas->Backdrop().image().pixel(w.plot.gridLeft + 5, 5), solid(1, 1).image().pixel(0, 0));
+    EXPECT_EQ(w.stageCanvas->Backdrop().image().pixel(w.plot.gridLeft + 5, 5),
+              solid(1, 1).image().pixel(0, 0));
 
     // The floor in use is the library's own picture: Both and Plot are offered.
     choose(Entry::StageDelete, "Hall");
     StageRemoveSheet *sheet = window<StageRemoveSheet>();
     ASSERT_TRUE(sheet);
     EXPECT_TRUE(sheet->buttonboth->isVisibleTo(sheet));
-    EXPECT_EQ(sheet->messageLabel->text(), "Would you like to remove \"Hall\" from the menu or from your stage plot?");
+    EXPECT_EQ(sheet->messageLabel->text(),
+              "Would you like to remove \"Hall\" from the menu or from your stage plot?");
     ScriptedDialogs dialogs;
     sheet->buttonboth->click();
     EXPECT_EQ(dialogs.shown, QStringList{"The stage \u201CHall\u201D will be removed from the Stage menus."});
@@ -303,7 +306,8 @@ TEST_F(StageFloorTest, CreateRefusesAFloorTooLargeToStore) {
         EXPECT_TRUE(refusal.contains(QStringLiteral(" %1 %2 wide").arg(largest).arg(c.metric ? "m." : "ft.")))
             << refusal.toStdString();
         // 99 deep fits: the message names only the side that is too large
-        EXPECT_FALSE(refusal.contains(QRegularExpression(QStringLiteral("\\d (ft|m)\\. deep")))) << refusal.toStdString();
+        EXPECT_FALSE(refusal.contains(QRegularExpression(QStringLiteral("\\d (ft|m)\\. deep"))))
+            << refusal.toStdString();
     }
 
     // 999 x 99 metres: a picture of 59,000 pixels and gigabytes of memory.
@@ -360,7 +364,8 @@ TEST_F(StageFloorTest, ANameAlreadySavedInAnyCaseIsRefused) {
         save->nameField->setText(name);
         save->acceptButton->click();
         ASSERT_EQ(dialogs.shown.size(), ++refused) << name;
-        EXPECT_EQ(dialogs.shown.last(), "That name is already used for a saved stage. Please enter a different name.");
+        EXPECT_EQ(dialogs.shown.last(),
+                  "That name is already used for a saved stage. Please enter a different name.");
         ASSERT_TRUE(save->isVisible()) << name;
     }
     EXPECT_EQ(UserLibrary::current().stageNames, (QStringList{QString(), "Club"}));
@@ -472,7 +477,8 @@ TEST_F(StageFloorTest, ClosingTheAlignChooserOfAGetShowsTheFloor) {
     EXPECT_EQ(StageAlignSheet::existing(), nullptr);
     EXPECT_TRUE(w.plot.hasFloor);
     EXPECT_TRUE(w.plot.floorAtTop);
-    EXPECT_EQ(w.stageCanvas->Backdrop().image().pixel(w.plot.gridLeft + 5, 5), solid(1, 1).image().pixel(0, 0));
+    EXPECT_EQ(w.stageCanvas->Backdrop().image().pixel(w.plot.gridLeft + 5, 5),
+              solid(1, 1).image().pixel(0, 0));
 }
 
 // Every sheet of the stage window opens attached to it: centred over the stage window's top
@@ -573,7 +579,8 @@ TEST_F(StageFloorTest, TheFloorsRightHalfMirrorsItsLeft) {
         for (int i = 0; i < half; ++i)
             differ += floor.pixel(half - 1 - i, y) != floor.pixel(half + i, y);
     EXPECT_EQ(differ, 0);
-    EXPECT_NE(floor.pixel(2, floor.height() / 2), floor.pixel(half, floor.height() / 2)) << "an edge was drawn";
+    EXPECT_NE(floor.pixel(2, floor.height() / 2), floor.pixel(half, floor.height() / 2))
+        << "an edge was drawn";
 }
 
 // A plot keeps no size of its floor but the one its stage-size label showed. Reopened without

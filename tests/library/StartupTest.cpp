@@ -3,8 +3,8 @@
 #include "LibraryFixture.h"
 #include "library/UserLibrary.h"
 
-#include "program/StartupPrefs.h"
 #include "library/PrefsWrites.h"
+#include "program/StartupPrefs.h"
 
 using StartupTest = LibraryFixture;
 
@@ -59,7 +59,8 @@ TEST_F(StartupTest, InputListStyleSetsBandHeightAndStyleWord) {
         EXPECT_EQ(G.startup_list_style, QString::fromLatin1(c.keepvalue));
         EXPECT_EQ(stored.listOff, c.listOff);
         // Reading the store writes no plot: the plot open keeps its own style and band.
-        EXPECT_FALSE(Plot::current().listOff || Plot::current().listEightLines || Plot::current().listSubcolumns);
+        EXPECT_FALSE(Plot::current().listOff || Plot::current().listEightLines ||
+                     Plot::current().listSubcolumns);
         EXPECT_EQ(Plot::current().bandHeight(), 153);
     }
 }
@@ -129,8 +130,9 @@ TEST_F(StartupTest, SavedStagesImportsAndGroupsWithTheirMenus) {
 }
 
 TEST_F(StartupTest, ListsWithAFalseFlagOrCutShortGiveNoEntries) {
-    ASSERT_TRUE(PrefsStore::writeAll({{"stagefile", QByteArray("\x00\x00\x00\x00\x01\x03Zed", 9)},
-                                      {"groupfile", LibraryStreams::listBytes(true, {QString(), "A"}).left(6)}}));
+    ASSERT_TRUE(
+        PrefsStore::writeAll({{"stagefile", QByteArray("\x00\x00\x00\x00\x01\x03Zed", 9)},
+                              {"groupfile", LibraryStreams::listBytes(true, {QString(), "A"}).left(6)}}));
     stage();
     startUp(*app);
     EXPECT_FALSE(G.library_has_floors);
@@ -139,8 +141,8 @@ TEST_F(StartupTest, ListsWithAFalseFlagOrCutShortGiveNoEntries) {
 }
 
 TEST_F(StartupTest, TheStageWindowGetsItsShareWhenItOpensLater) {
-    ASSERT_TRUE(PrefsStore::writeAll({{"inputs", bools({true, false})},
-                                      {"stagefile", LibraryStreams::listBytes(true, {QString()})}}));
+    ASSERT_TRUE(PrefsStore::writeAll(
+        {{"inputs", bools({true, false})}, {"stagefile", LibraryStreams::listBytes(true, {QString()})}}));
     startUp(*app);
     EXPECT_EQ(StageWindow::existing(), nullptr); // reading opens no window
     stage();

@@ -19,7 +19,7 @@
 
 namespace {
 
-const char *const kRole = "BL_ANOTHER_COPY";          // what the other copy does: "save:NAME" or "delete:NAME"
+const char *const kRole = "BL_ANOTHER_COPY"; // what the other copy does: "save:NAME" or "delete:NAME"
 const char *const kConfig = "BL_ANOTHER_COPY_CONFIG"; // the configuration folder both copies use
 
 QStringList listed(const char *list) {
@@ -181,8 +181,10 @@ TEST_F(TwoCopies, TheMenusListWhatTheOtherCopySavedOrDeleted) {
     CommandDispatch::choose(LibraryMenus::menu(Entry::Group)->Item(0));
     QApplication::processEvents();
     ASSERT_EQ(dialogs.shown.size(), 1);
-    EXPECT_EQ(dialogs.shown[0],
-              QStringLiteral("\u201CDelta\u201D is no longer in your library: another copy of Bandlayouter deleted it."));
+    EXPECT_EQ(
+        dialogs.shown[0],
+        QStringLiteral(
+            "\u201CDelta\u201D is no longer in your library: another copy of Bandlayouter deleted it."));
     EXPECT_FALSE(G.placing);
     EXPECT_TRUE(LibraryMenus::captions(Entry::Group).isEmpty());
     EXPECT_TRUE(LibraryMenus::captions(Entry::GroupDelete).isEmpty());
@@ -199,11 +201,13 @@ TEST_F(TwoCopies, AWriteNeverReplacesAnEntryWrittenMeanwhile) {
     const QByteArray picture = entry(solid(10, 10));
     const Case cases[] = {
         {"a group", {{"Beta", picture}, {"groupfile", LibraryStreams::listBytes(true, {QString(), "Beta"})}}},
-        {"an import", {{"Beta", picture}, {"importfile", LibraryStreams::listBytes(true, {QString(), "Beta"})}}},
+        {"an import",
+         {{"Beta", picture}, {"importfile", LibraryStreams::listBytes(true, {QString(), "Beta"})}}},
         {"a stage",
          {{"Beta", LibraryStreams::stageEntry(PictureBlob::encode(solid(40, 20)), "2+1")},
           {"stagefile", LibraryStreams::listBytes(true, {QString(), "Beta"})}}},
-        {"another case", {{"BETA", picture}, {"groupfile", LibraryStreams::listBytes(true, {QString(), "BETA"})}}},
+        {"another case",
+         {{"BETA", picture}, {"groupfile", LibraryStreams::listBytes(true, {QString(), "BETA"})}}},
         {"a stream no list names", {{"beta", picture}}},
     };
     struct Writer {

@@ -1,21 +1,23 @@
+#include "platform/Dispatch.h"
 #include "menus/CommandDispatch.h"
 #include "menus/EnableRules.h"
 #include "menus/InsertTable.h"
 #include "menus/MenuBar.h"
-#include "platform/Dispatch.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QCoreApplication>
+#include <QMenu>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
 namespace {
-MenuBar &menuBar() { return MenuBar::instance(); }
+MenuBar &menuBar() {
+    return MenuBar::instance();
+}
 
 class DispatchTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         menuBar();
         CommandDispatch::unbindWindow();
@@ -42,10 +44,16 @@ protected:
 
 // Bound names that differ from their item only in case still run their own handler.
 TEST_F(DispatchTest, CaseDifferingBindingsRunTheirHandler) {
-    struct Case { const char *bound; const char *item; };
-    const Case cases[] = {{"windowText", "WindowText"},           {"EditDeselectAll", "EditDeSelectAll"},
-                          {"percussionKalimba", "PercussionKalimba"}, {"windsOcarina", "WindsOcarina"},
-                          {"Peoplekeytarplayer", "PeopleKeytarPlayer"}, {"DrumShield1", "drumshield1"},
+    struct Case {
+        const char *bound;
+        const char *item;
+    };
+    const Case cases[] = {{"windowText", "WindowText"},
+                          {"EditDeselectAll", "EditDeSelectAll"},
+                          {"percussionKalimba", "PercussionKalimba"},
+                          {"windsOcarina", "WindsOcarina"},
+                          {"Peoplekeytarplayer", "PeopleKeytarPlayer"},
+                          {"DrumShield1", "drumshield1"},
                           {"DrumShield2", "drumshield2"}};
     QStringList ran;
     for (const Case &c : cases)
@@ -171,15 +179,15 @@ TEST_F(DispatchTest, InsertRowsShareOneHandler) {
 
 TEST_F(DispatchTest, EnablingPassResetsThenSettlesHeads) {
     CommandDispatch::bindApp("FileOpen", [] { return true; });
-    CommandDispatch::enableMenuItems(); // no stage window: nothing of the window's is on
-    EXPECT_TRUE(menuBar().byName("FileOpen")->Enabled());         // auto-enable with a command
-    EXPECT_FALSE(menuBar().byName("EditAddText")->Enabled());     // auto-enable, no command bound
+    CommandDispatch::enableMenuItems();                   // no stage window: nothing of the window's is on
+    EXPECT_TRUE(menuBar().byName("FileOpen")->Enabled()); // auto-enable with a command
+    EXPECT_FALSE(menuBar().byName("EditAddText")->Enabled()); // auto-enable, no command bound
     EXPECT_FALSE(menuBar().byName("VocalDynamic")->Enabled());
-    EXPECT_FALSE(menuBar().byName("MicsBoom")->Enabled());        // nothing below it is on
+    EXPECT_FALSE(menuBar().byName("MicsBoom")->Enabled());         // nothing below it is on
     EXPECT_FALSE(menuBar().byName("EditScaletoStage")->Enabled()); // auto-enable, but nothing below it is on
-    EXPECT_FALSE(menuBar().groupsDeleteMenu()->Enabled());        // empty lists offer nothing
+    EXPECT_FALSE(menuBar().groupsDeleteMenu()->Enabled());         // empty lists offer nothing
     EXPECT_FALSE(menuBar().importsDeleteMenu()->Enabled());
-    EXPECT_TRUE(menuBar().byName("MicsMenu")->Enabled());         // top menus always open
+    EXPECT_TRUE(menuBar().byName("MicsMenu")->Enabled()); // top menus always open
 
     CommandDispatch::bindWindow("VocalDynamic", [] { return true; });
     enableLikeAStageWindow();

@@ -36,7 +36,11 @@ PlacedItemFacts item(const char *nom, bool selected = false) {
 TEST(EnableRules, DocumentBlock) {
     // Undo and Redo follow what there is to take back or bring back, not the changed flag:
     // a plot marked changed by a command that records no step has nothing to undo.
-    struct Case { const char *name; bool changed, beensaved, canUndo, canRedo; Want save, revert, undo, redo; };
+    struct Case {
+        const char *name;
+        bool changed, beensaved, canUndo, canRedo;
+        Want save, revert, undo, redo;
+    };
     const Case cases[] = {
         {"unchanged", false, true, false, false, Untouched, Untouched, Untouched, Untouched},
         {"changed, never saved", true, false, false, false, On, Untouched, Untouched, Untouched},
@@ -53,7 +57,10 @@ TEST(EnableRules, DocumentBlock) {
         s.can_redo = c.canRedo;
         s.drawing = true; // the document block runs in every mode
         expectItems(stageWindowEnabling(s),
-                    {{"FileSave", c.save}, {"EditUndo", c.undo}, {"EditRedo", c.redo}, {"FileReverttoSaved", c.revert}},
+                    {{"FileSave", c.save},
+                     {"EditUndo", c.undo},
+                     {"EditRedo", c.redo},
+                     {"FileReverttoSaved", c.revert}},
                     c.name);
     }
 }
@@ -89,12 +96,24 @@ TEST(EnableRules, CurtainAndWindowState) {
         const Want insert = c.drawing ? Off : blockOn;
         const Want selfEnabled = c.drawing ? Off : Untouched;
         expectItems(stageWindowEnabling(s),
-                    {{"CurtainBackdrop", c.backdrop}, {"CurtainWings", c.wings}, {"LegsThree", c.legs},
-                     {"Legssix", c.legs}, {"CurtainAdjust", c.adjust}, {"WindowDrawWindow", blockOn},
-                     {"windowInputList", blockOn}, {"KeysUprightPiano", insert}, {"BoomCenter", insert},
-                     {"WindowText", insert}, {"GuitarsOud", insert}, {"ElectricDropUK4", insert},
-                     {"PeopleKeyboardist", selfEnabled}, {"BigBandWithout", selfEnabled},
-                     {"BigBandwithChair", selfEnabled}, {"EditAddText", selfEnabled}, {"EditPaste", Untouched}, {"StairsUnlock", Untouched}},
+                    {{"CurtainBackdrop", c.backdrop},
+                     {"CurtainWings", c.wings},
+                     {"LegsThree", c.legs},
+                     {"Legssix", c.legs},
+                     {"CurtainAdjust", c.adjust},
+                     {"WindowDrawWindow", blockOn},
+                     {"windowInputList", blockOn},
+                     {"KeysUprightPiano", insert},
+                     {"BoomCenter", insert},
+                     {"WindowText", insert},
+                     {"GuitarsOud", insert},
+                     {"ElectricDropUK4", insert},
+                     {"PeopleKeyboardist", selfEnabled},
+                     {"BigBandWithout", selfEnabled},
+                     {"BigBandwithChair", selfEnabled},
+                     {"EditAddText", selfEnabled},
+                     {"EditPaste", Untouched},
+                     {"StairsUnlock", Untouched}},
                     c.name);
     }
 }
@@ -104,8 +123,8 @@ TEST(EnableRules, PasteStairsAndInputList) {
     s.clipboard_picture = true;
     s.stage_floor = true;
     s.list_off = true;
-    expectItems(stageWindowEnabling(s), {{"EditPaste", On}, {"StairsUnlock", On}, {"windowInputList", Untouched}},
-                "all three");
+    expectItems(stageWindowEnabling(s),
+                {{"EditPaste", On}, {"StairsUnlock", On}, {"windowInputList", Untouched}}, "all three");
     EXPECT_EQ(catalogueEnableItems().size(), 332u);
 }
 
@@ -113,7 +132,8 @@ TEST(EnableRules, EditBlockBySelection) {
     struct Case {
         const char *name;
         std::vector<PlacedItemFacts> items;
-        Want selectAll, deselect, del, lock, align, group, copy, sendBack, defaultSize, reverse, resize, rotate;
+        Want selectAll, deselect, del, lock, align, group, copy, sendBack, defaultSize, reverse, resize,
+            rotate;
     };
     PlacedItemFacts note = item("Sound check a...", true);
     note.note = true;
@@ -122,18 +142,92 @@ TEST(EnableRules, EditBlockBySelection) {
     PlacedItemFacts reversed = item("Upright", true);
     reversed.reversed = true;
     const Case cases[] = {
-        {"empty plot", {}, Untouched, Untouched, Untouched, Untouched, Off, Untouched, Untouched, Off, Untouched,
-         Untouched, Off, Untouched},
-        {"none selected", {item("A"), item("B")}, On, Untouched, Untouched, Untouched, Off, Untouched, Untouched, Off,
-         Untouched, Untouched, Off, Untouched},
-        {"two selected", {item("A", true), item("B", true)}, On, On, On, On, On, On, Untouched, Untouched, Untouched,
-         Untouched, Untouched, Untouched},
-        {"one plain", {item("A"), item("Upright", true)}, On, On, On, On, Untouched, Untouched, On, On, On, On, On, On},
-        {"one text note", {note}, On, On, On, On, Untouched, Untouched, On, On, Untouched, Untouched, Off, Off},
+        {"empty plot",
+         {},
+         Untouched,
+         Untouched,
+         Untouched,
+         Untouched,
+         Off,
+         Untouched,
+         Untouched,
+         Off,
+         Untouched,
+         Untouched,
+         Off,
+         Untouched},
+        {"none selected",
+         {item("A"), item("B")},
+         On,
+         Untouched,
+         Untouched,
+         Untouched,
+         Off,
+         Untouched,
+         Untouched,
+         Off,
+         Untouched,
+         Untouched,
+         Off,
+         Untouched},
+        {"two selected",
+         {item("A", true), item("B", true)},
+         On,
+         On,
+         On,
+         On,
+         On,
+         On,
+         Untouched,
+         Untouched,
+         Untouched,
+         Untouched,
+         Untouched,
+         Untouched},
+        {"one plain",
+         {item("A"), item("Upright", true)},
+         On,
+         On,
+         On,
+         On,
+         Untouched,
+         Untouched,
+         On,
+         On,
+         On,
+         On,
+         On,
+         On},
+        {"one text note",
+         {note},
+         On,
+         On,
+         On,
+         On,
+         Untouched,
+         Untouched,
+         On,
+         On,
+         Untouched,
+         Untouched,
+         Off,
+         Off},
         {"one badged", {item("#3", true)}, On, On, On, On, Untouched, Untouched, On, On, On, On, Off, Off},
         {"one riser", {riser}, On, On, On, On, Untouched, Untouched, On, On, Untouched, On, On, On},
         {"one reversed", {reversed}, On, On, On, On, Untouched, Untouched, On, On, On, Untouched, On, On},
-        {"dots inside, hash later", {item("a...b#", true)}, On, On, On, On, Untouched, Untouched, On, On, On, On, On,
+        {"dots inside, hash later",
+         {item("a...b#", true)},
+         On,
+         On,
+         On,
+         On,
+         Untouched,
+         Untouched,
+         On,
+         On,
+         On,
+         On,
+         On,
          On},
         {"empty name", {item("", true)}, On, On, On, On, Untouched, Untouched, On, On, On, On, On, On},
     };

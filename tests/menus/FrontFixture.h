@@ -3,18 +3,18 @@
 // object, and the windows that can lie in front of it: the input-list editors and the text
 // and load-in palettes. Commands are reached through the menu bar's actions, windows are
 // brought to the front as the window system does, and every window is closed, never deleted.
-#include "common/ProgramFixture.h"
-#include "document/PlotState.h"
-#include "common/QStringPrinter.h"
 #include "app/App.h"
 #include "app/Globals.h"
-#include "inputlist/InputListWindow.h"
+#include "common/ProgramFixture.h"
+#include "common/QStringPrinter.h"
+#include "document/PlotState.h"
 #include "inputlist/GridListWindow.h"
+#include "inputlist/InputListWindow.h"
 #include "insert/BadgeDictionaries.h"
 #include "insert/InsertCommands.h"
 #include "insert/LoadInWindow.h"
-#include "palettes/TextPaletteEntry.h"
 #include "palettes/TextPalette.h"
+#include "palettes/TextPaletteEntry.h"
 #include "platform/CanvasControl.h"
 #include "platform/Dialogs.h"
 #include "platform/Resources.h"

@@ -87,14 +87,16 @@ TEST_F(FrontWindowTest, EditCommandsActOnTheTextOfTheWindowInFront) {
             setText(field, front.text, front.selStart, front.selLength);
             QGuiApplication::clipboard()->setText(front.clip);
             const QString selected = front.text.mid(front.selStart, front.selLength);
-            const QString rest = front.text.left(front.selStart) + front.text.mid(front.selStart + front.selLength);
+            const QString rest =
+                front.text.left(front.selStart) + front.text.mid(front.selStart + front.selLength);
 
             EXPECT_TRUE(choose(command.item)) << where << ": enabled";
             switch (command.effect) {
             case Command::RemovesSelection:
                 EXPECT_EQ(textOf(field), rest) << where;
                 EXPECT_EQ(QGuiApplication::clipboard()->text(),
-                          QString::fromLatin1(command.item) == QLatin1String("EditCut") ? selected : front.clip)
+                          QString::fromLatin1(command.item) == QLatin1String("EditCut") ? selected
+                                                                                        : front.clip)
                     << where;
                 break;
             case Command::CopiesSelection:
@@ -102,8 +104,8 @@ TEST_F(FrontWindowTest, EditCommandsActOnTheTextOfTheWindowInFront) {
                 EXPECT_EQ(QGuiApplication::clipboard()->text(), selected) << where;
                 break;
             case Command::PastesClip:
-                EXPECT_EQ(textOf(field),
-                          front.text.left(front.selStart) + front.clip + front.text.mid(front.selStart + front.selLength))
+                EXPECT_EQ(textOf(field), front.text.left(front.selStart) + front.clip +
+                                             front.text.mid(front.selStart + front.selLength))
                     << where;
                 break;
             case Command::SelectsAll:
@@ -141,13 +143,15 @@ TEST_F(FrontWindowTest, EditEnablingFollowsTheWindowInFront) {
     };
     const std::vector<Front> all = fronts();
     for (const Case &c : cases) {
-        const auto front = std::find_if(all.begin(), all.end(),
-                                        [&c](const Front &f) { return QLatin1String(f.name) == QLatin1String(c.front); });
+        const auto front = std::find_if(all.begin(), all.end(), [&c](const Front &f) {
+            return QLatin1String(f.name) == QLatin1String(c.front);
+        });
         ASSERT_NE(front, all.end()) << c.front;
         QWidget *field = front->open();
         setText(field, front->text, front->text.size(), c.withSelection ? -front->text.size() : 0);
         QGuiApplication::clipboard()->setText(front->clip);
-        const std::string where = std::string(c.front) + (c.withSelection ? ", text selected" : ", no selection");
+        const std::string where =
+            std::string(c.front) + (c.withSelection ? ", text selected" : ", no selection");
         EXPECT_EQ(enabled("EditCut"), c.cut) << where;
         EXPECT_EQ(enabled("EditCopy"), c.copy) << where;
         EXPECT_EQ(enabled("EditPaste"), c.paste) << where;

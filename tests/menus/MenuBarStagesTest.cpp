@@ -22,7 +22,8 @@ namespace {
 void describe(const MenuItem *item, const QString &indent, QStringList &out) {
     const QAction *a = item->action();
     out << indent + item->Name() + " | " + a->text() + " | " + a->shortcut().toString() + " | " +
-               QString::number(a->isCheckable()) + QString::number(a->isVisible()) + QString::number(a->isSeparator());
+               QString::number(a->isCheckable()) + QString::number(a->isVisible()) +
+               QString::number(a->isSeparator());
     if (const QMenu *menu = item->menu()) {
         QStringList shown;
         for (const QAction *child : menu->actions())
@@ -100,7 +101,8 @@ TEST_F(MenuBarStages, AShortcutPressedBeforeTheRestIsBuiltReachesItsCommand) {
     MenuBar &bar = MenuBar::instanceTopsFirst();
     int selects = 0;
     CommandDispatch::bindWindow(QStringLiteral("EditSelectAll"), [&] { return ++selects, true; });
-    CommandDispatch::setWindowEnabler([] { MenuBar::instance().byName(QStringLiteral("EditSelectAll"))->Enable(); });
+    CommandDispatch::setWindowEnabler(
+        [] { MenuBar::instance().byName(QStringLiteral("EditSelectAll"))->Enable(); });
     QMainWindow stage;
     bar.attachTo(&stage);
     stage.resize(400, 300);
@@ -121,8 +123,8 @@ TEST_F(MenuBarStages, TheFirstInputBuildsTheRestBeforeItIsHandled) {
         {"click", [](QWidget &w) { QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(20, 20)); }},
         {"plain key", [](QWidget &w) { QTest::keyClick(&w, Qt::Key_X); }},
         {"wheel", [](QWidget &w) {
-             QWheelEvent wheel(QPointF(20, 20), w.mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, 120), Qt::NoButton,
-                               Qt::NoModifier, Qt::NoScrollPhase, false);
+             QWheelEvent wheel(QPointF(20, 20), w.mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, 120),
+                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
              QApplication::sendEvent(&w, &wheel);
          }}};
     for (const auto &[what, input] : inputs) {
@@ -138,7 +140,8 @@ TEST_F(MenuBarStages, TheFirstInputBuildsTheRestBeforeItIsHandled) {
             bool *built;
             explicit Handler(bool *b) : built(b) {}
             bool eventFilter(QObject *, QEvent *e) override {
-                if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress || e->type() == QEvent::Wheel)
+                if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress ||
+                    e->type() == QEvent::Wheel)
                     *built = !MenuBar::topsOnly();
                 return false;
             }
@@ -178,7 +181,8 @@ TEST_F(MenuBarStages, InsertCommandsAreBoundWithTheRestOfTheBar) {
 TEST_F(MenuBarStages, AMenuOpenedBeforeTheRestIsBuiltShowsItsItems) {
     MenuBar &bar = MenuBar::instanceTopsFirst();
     CommandDispatch::bindWindow(QStringLiteral("EditSelectAll"), [] { return true; });
-    CommandDispatch::setWindowEnabler([] { MenuBar::instance().byName(QStringLiteral("EditSelectAll"))->Enable(); });
+    CommandDispatch::setWindowEnabler(
+        [] { MenuBar::instance().byName(QStringLiteral("EditSelectAll"))->Enable(); });
     QMenu *edit = bar.byName(QStringLiteral("EditMenu"))->menu();
     ASSERT_TRUE(edit->actions().isEmpty());
     edit->popup(QPoint(10, 10));

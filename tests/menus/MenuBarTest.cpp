@@ -1,7 +1,7 @@
+#include "menus/MenuBar.h"
 #include "menus/CommandDispatch.h"
 #include "menus/FontsMenu.h"
 #include "menus/InsertTable.h"
-#include "menus/MenuBar.h"
 #include "menus/MenuTable.h"
 #include "menus/Tsv.h"
 
@@ -10,16 +10,18 @@
 #include <QFontDatabase>
 #include <QKeySequence>
 #include <QMainWindow>
-#include <optional>
-#include <stdexcept>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
 #include <QSet>
 #include <gtest/gtest.h>
+#include <optional>
+#include <stdexcept>
 
 namespace {
-MenuBar &bar() { return MenuBar::instance(); }
+MenuBar &bar() {
+    return MenuBar::instance();
+}
 
 QStringList captionsOf(const MenuItem *m) {
     QStringList out;
@@ -48,9 +50,10 @@ TEST(MenuBar, BuildsTheWholeTableOnce) {
     EXPECT_EQ(shortcuts, 17);
     EXPECT_EQ(folded.size(), 504); // names unique also when case is ignored
 
-    const QStringList order{"FileMenu", "EditMenu", "FontsMenu", "WindowMenu", "MicsMenu", "PercussionMenu",
-                            "GuitarsMenu", "AmpsMenu", "KeysMenu", "StringsMenu", "HornsMenu", "MoreMenu",
-                            "ZiviziveveMenu", "CustomMenu", "ImportsMenu", "HelpMenu"};
+    const QStringList order{"FileMenu",       "EditMenu",       "FontsMenu",   "WindowMenu",
+                            "MicsMenu",       "PercussionMenu", "GuitarsMenu", "AmpsMenu",
+                            "KeysMenu",       "StringsMenu",    "HornsMenu",   "MoreMenu",
+                            "ZiviziveveMenu", "CustomMenu",     "ImportsMenu", "HelpMenu"};
     for (qsizetype i = 0; i < order.size(); ++i)
         EXPECT_EQ(bar().topMenus()[size_t(i)]->Name(), order[i]);
 }
@@ -87,7 +90,8 @@ TEST(MenuBar, EveryTopMenuHasItsOwnMnemonic) {
         ASSERT_NE(top, nullptr);
         EXPECT_EQ(top->Text(), row.caption);
         const QString shown = top->action()->text();
-        EXPECT_EQ(QString(shown).remove(QLatin1Char('&')), QString(row.caption).remove(QLatin1Char('&')).trimmed());
+        EXPECT_EQ(QString(shown).remove(QLatin1Char('&')),
+                  QString(row.caption).remove(QLatin1Char('&')).trimmed());
         const QKeySequence mnemonic = QKeySequence::mnemonic(shown);
         ASSERT_FALSE(mnemonic.isEmpty()) << row.name.toStdString();
         letters.insert(mnemonic.toString());
@@ -102,8 +106,8 @@ TEST(MenuBar, FixedStructureAfterConstruction) {
     ASSERT_EQ(recent->Count(), 2);
     EXPECT_EQ(recent->Item(0)->Name(), "UntitledSeparator6");
     EXPECT_EQ(recent->Item(1)->Name(), "OpenRecentClear");
-    for (const MenuItem *m : {bar().stageGetMenu(), bar().stageDeleteMenu(), bar().groupsDeleteMenu(),
-                              bar().importsDeleteMenu()})
+    for (const MenuItem *m :
+         {bar().stageGetMenu(), bar().stageDeleteMenu(), bar().groupsDeleteMenu(), bar().importsDeleteMenu()})
         EXPECT_EQ(m->Count(), 0) << m->Name().toStdString();
     EXPECT_EQ(bar().fontsMenu()->Name(), "FontsMenu");
     EXPECT_FALSE(bar().fontsMenu()->Visible());
@@ -125,7 +129,10 @@ TEST(MenuBar, AttachedBarShowsFifteenMenusWithoutFonts) {
 }
 
 TEST(MenuBar, ShortcutsUseControlAndKeepTheirKey) {
-    struct Case { const char *item; QKeySequence keys; };
+    struct Case {
+        const char *item;
+        QKeySequence keys;
+    };
     const Case cases[] = {
         {"FileSave", QKeySequence(Qt::CTRL | Qt::Key_S)},
         {"FileSaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
@@ -140,9 +147,12 @@ TEST(MenuBar, ShortcutsUseControlAndKeepTheirKey) {
 }
 
 TEST(MenuBar, LookupByNameIgnoresCaseAndNeverByCaption) {
-    struct Case { const char *text; const char *found; };
+    struct Case {
+        const char *text;
+        const char *found;
+    };
     const Case onBar[] = {
-        {"zivizivevemenu", "ZiviziveveMenu"}, {"custommenu", "CustomMenu"},          {"importsmenu", "ImportsMenu"},
+        {"zivizivevemenu", "ZiviziveveMenu"},   {"custommenu", "CustomMenu"}, {"importsmenu", "ImportsMenu"},
         {"editdeselectall", "EditDeSelectAll"}, {"FILEMENU", "FileMenu"},
     };
     for (const Case &c : onBar) {
@@ -226,8 +236,8 @@ TEST(MenuBar, FontsMenuListsInstalledFamilies) {
 // The font system names a family once per foundry, with the foundry in brackets; the menu shows
 // each family once by its plain name, sorted without regard to case.
 TEST(MenuBar, FontFamiliesAreShownOnceByTheirPlainNames) {
-    const QStringList raw{"Nimbus Sans [URW ]", "C059 [urw]", "D050000L [urw]", "C059 [UKWN]",
-                          "D050000L [URW ]",    "bitstream Charter", "Nimbus Sans", "DejaVu Sans"};
+    const QStringList raw{"Nimbus Sans [URW ]", "C059 [urw]",        "D050000L [urw]", "C059 [UKWN]",
+                          "D050000L [URW ]",    "bitstream Charter", "Nimbus Sans",    "DejaVu Sans"};
     EXPECT_EQ(plainFontFamilies(raw),
               (QStringList{"bitstream Charter", "C059", "D050000L", "DejaVu Sans", "Nimbus Sans"}));
     QStringList installed = plainFontFamilies();
@@ -308,7 +318,8 @@ TEST(MenuBar, ItemsKeepTheProgramsGreyInsideTheirPaddingInAWhiteWindow) {
     };
     EXPECT_TRUE(highlightedInRow(r.center().y())) << "the highlight inside the padding";
     EXPECT_FALSE(highlightedInRow(r.top() + 1)) << "the top padding";
-    EXPECT_EQ(open.pixelColor(at + QPoint(r.left(), r.center().y())), QColor(Qt::white)) << "the left padding";
+    EXPECT_EQ(open.pixelColor(at + QPoint(r.left(), r.center().y())), QColor(Qt::white))
+        << "the left padding";
     file->menu()->hide();
     QApplication::processEvents();
 }
@@ -319,10 +330,10 @@ TEST(MenuTable, TypedColumnsTakeTheirWordsOnly) {
     struct Case {
         const char *word;
         std::optional<MenuKind> kind;
-    } kinds[] = {{"top", MenuKind::Top},         {"separator", MenuKind::Separator},
-                 {"head", MenuKind::Head},       {"runtime-head", MenuKind::RuntimeHead},
-                 {"leaf", MenuKind::Leaf},       {"Leaf", std::nullopt},
-                 {"leaf ", std::nullopt},        {"", std::nullopt},
+    } kinds[] = {{"top", MenuKind::Top},   {"separator", MenuKind::Separator},
+                 {"head", MenuKind::Head}, {"runtime-head", MenuKind::RuntimeHead},
+                 {"leaf", MenuKind::Leaf}, {"Leaf", std::nullopt},
+                 {"leaf ", std::nullopt},  {"", std::nullopt},
                  {"hidden", std::nullopt}};
     for (const Case &c : kinds) {
         if (c.kind)
@@ -339,8 +350,9 @@ TEST(MenuTable, TypedColumnsTakeTheirWordsOnly) {
 // Names are keyed folded to one case: plain ASCII names quickly, any other the Unicode way,
 // with the same keys either way.
 TEST(MenuTable, NameKeysFoldCaseAsUnicodeDoes) {
-    for (const char16_t *name : {u"", u"filemenu", u"FileMenu", u"EDITDESELECTALL", u"Group [2]", u"a-Z_09@[`{",
-                                 u"Caf\u00C9", u"\u00B5Mix", u"STRASSE \u1E9E", u"\u0130stanbul", u"Mic \U0001D400"}) {
+    for (const char16_t *name :
+         {u"", u"filemenu", u"FileMenu", u"EDITDESELECTALL", u"Group [2]", u"a-Z_09@[`{", u"Caf\u00C9",
+          u"\u00B5Mix", u"STRASSE \u1E9E", u"\u0130stanbul", u"Mic \U0001D400"}) {
         const QString s = QString::fromUtf16(name);
         EXPECT_EQ(nameKey(s), s.toCaseFolded()) << s.toStdString();
     }

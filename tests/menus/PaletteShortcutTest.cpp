@@ -11,7 +11,8 @@
 namespace {
 // Types a key as the keyboard does: to whatever has the focus.
 void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::ControlModifier) {
-    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QWidget *target =
+        QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
     ASSERT_NE(target, nullptr);
     QTest::keyClick(target, key, mods);
     QApplication::processEvents();

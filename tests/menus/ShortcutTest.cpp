@@ -10,7 +10,7 @@
 
 namespace {
 class ShortcutTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         CommandDispatch::unbindWindow();
         CommandDispatch::setWindowEnabler({});

@@ -41,7 +41,8 @@ TEST_F(OutputTest, GridPagesAdvanceByOneHundredEightyUnits) {
             TA::WriteBigColumnList(*w, edge, n, xs, xs, g);
             edges.push_back(toInt32(before + xs));
         }
-        const std::vector<int> want = xs == 1.0 ? std::vector<int>{1, 181, 361} : std::vector<int>{10, 1810, 3610};
+        const std::vector<int> want =
+            xs == 1.0 ? std::vector<int>{1, 181, 361} : std::vector<int>{10, 1810, 3610};
         EXPECT_EQ(edges, want) << xs;
         EXPECT_EQ(edge, toInt32(3 * 180 * xs)) << xs;
     }
@@ -58,9 +59,11 @@ TEST_F(OutputTest, GridPageColumnsFollowTheLayout) {
         int textBefore;
     };
     const Case cases[] = {
-        {"3111.60,50!55", {0}, 2, 12},     {"3111.60,50!55", {1}, 65, 75},   {"3111.60,50!55", {23}, 116, 126},
-        {"2111.80,90!0", {0}, 2, 12},      {"2111.80,90!0", {15}, 82, 92},   {"2111.80,90!0", {16, 20, 23}, -1, 0},
-        {"1111.10,10!10", {7}, 1, 11},     {"1111.10,10!10", {8, 23}, -1, 0}, {"x", {0, 1, 2}, -1, 0},
+        {"3111.60,50!55", {0}, 2, 12},     {"3111.60,50!55", {1}, 65, 75},
+        {"3111.60,50!55", {23}, 116, 126}, {"2111.80,90!0", {0}, 2, 12},
+        {"2111.80,90!0", {15}, 82, 92},    {"2111.80,90!0", {16, 20, 23}, -1, 0},
+        {"1111.10,10!10", {7}, 1, 11},     {"1111.10,10!10", {8, 23}, -1, 0},
+        {"x", {0, 1, 2}, -1, 0},
     };
     const int y0 = 576 - 153 + 2;
     for (const Case &c : cases) {
@@ -148,10 +151,11 @@ TEST_F(OutputTest, TheListBandComesOutAsItIsDrawnAlone) {
         int threads;
         bool withList;
     };
-    const Case cases[] = {{1.0, 7, true}, {2.0, 1, true}, {2.0, 7, true}, {10.0 / 3, 7, true},
-                          {300.0 / 72, 0, true}, {300.0 / 72, 7, false}};
+    const Case cases[] = {{1.0, 7, true},      {2.0, 1, true},        {2.0, 7, true},
+                          {10.0 / 3, 7, true}, {300.0 / 72, 0, true}, {300.0 / 72, 7, false}};
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::to_string(c.scale) + " on " + std::to_string(c.threads) + (c.withList ? "" : ", no list"));
+        SCOPED_TRACE(std::to_string(c.scale) + " on " + std::to_string(c.threads) +
+                     (c.withList ? "" : ", no list"));
         Plot::current().listWritten = c.withList ? list : QString();
         StripComposer::setThreads(c.threads);
         const QImage composed = TA::composeOnly(*w, c.scale, c.scale, {PlotLayer::ListBand});
@@ -170,10 +174,12 @@ TEST_F(OutputTest, TheListBandComesOutAsItIsDrawnAlone) {
     }
 
     Plot::current().listWritten = list;
-    place(QColor(0, 0, 200), 20, 576 - Plot::current().bandHeight() - 10, 60, 60); // from the stage into the list
+    place(QColor(0, 0, 200), 20, 576 - Plot::current().bandHeight() - 10, 60,
+          60); // from the stage into the list
     const QImage out = TA::compose(*w, 2.0, 2.0);
     ASSERT_FALSE(out.isNull());
-    EXPECT_EQ(out.pixel(2 * 50, 2 * (576 - Plot::current().bandHeight() + 20)), qRgb(0, 0, 200)) << "the item lies over the list";
+    EXPECT_EQ(out.pixel(2 * 50, 2 * (576 - Plot::current().bandHeight() + 20)), qRgb(0, 0, 200))
+        << "the item lies over the list";
 }
 
 // In print and export the band shows a column line only where the whole column after it fits,
@@ -182,7 +188,11 @@ TEST_F(OutputTest, PrintedBandShowsOnlyWholeColumns) {
     struct Case {
         int width;
         bool at720, at900;
-    } cases[] = {{720, false, false}, {756, false, false}, {900, true, false}, {1000, true, false}, {1080, true, true}};
+    } cases[] = {{720, false, false},
+                 {756, false, false},
+                 {900, true, false},
+                 {1000, true, false},
+                 {1080, true, true}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.width);
         w->setStageSize(c.width, 576);
@@ -249,7 +259,8 @@ TEST_F(OutputTest, TheGridBandIsExportedAsTheStageShowsIt) {
     // Dark ink in each page's place: the same amount on paper as on the stage, give or take the
     // finer letters; none where the stage shows no page.
     for (int page = 0; page < 3; ++page) {
-        const QRect at(2 + 180 * page, H - Plot::current().bandHeight() + 3, 174, Plot::current().bandHeight() - 8);
+        const QRect at(2 + 180 * page, H - Plot::current().bandHeight() + 3, 174,
+                       Plot::current().bandHeight() - 8);
         int stageInk = 0, paperInk = 0;
         for (int y = at.top(); y <= at.bottom(); ++y)
             for (int x = at.left(); x <= at.right(); ++x) {

@@ -2,19 +2,19 @@
 #include "common/EntryLines.h"
 #include "library/FloorPlacing.h"
 
+#include "output/OutputRaster.h"
+#include "output/StripComposer.h"
+#include "palettes/DrawingPalette.h"
+#include "palettes/TextPalette.h"
+#include "palettes/TextPaletteEntry.h"
+#include "plot/Dressing.h"
+#include "plot/TextStyle.h"
 #include <QDir>
-#include <QTemporaryDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTest>
-#include "plot/Dressing.h"
-#include "output/OutputRaster.h"
-#include "output/StripComposer.h"
-#include "plot/TextStyle.h"
-#include "palettes/TextPaletteEntry.h"
-#include "palettes/TextPalette.h"
-#include "palettes/DrawingPalette.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -27,7 +27,9 @@
 namespace {
 // A 1-pixel grid line in a JPEG: its colour is blurred by chroma subsampling, but it stays
 // clearly blue against the white stage.
-bool gridBlue(QRgb c) { return qBlue(c) - qRed(c) > 60 && qGreen(c) < 235; }
+bool gridBlue(QRgb c) {
+    return qBlue(c) - qRed(c) > 60 && qGreen(c) < 235;
+}
 } // namespace
 
 // The render is made again at the export scale of ten, held to 300 dots an inch at one point a
@@ -37,8 +39,8 @@ TEST_F(OutputTest, DrawExportRendersAtTheCappedExportScale) {
         int w, h;
         QSize rendered;
     };
-    for (const Case &c : {Case{720, 576, {2880, 2304}}, Case{900, 576, {2880, 1843}}, Case{720, 720, {2304, 2304}},
-                          Case{720, 1000, {2073, 2880}}}) {
+    for (const Case &c : {Case{720, 576, {2880, 2304}}, Case{900, 576, {2880, 1843}},
+                          Case{720, 720, {2304, 2304}}, Case{720, 1000, {2073, 2880}}}) {
         w->setStageSize(c.w, c.h);
         ASSERT_EQ(w->stageCanvas->size(), QSize(c.w, c.h));
         const Picture pic = TA::draw_export(*w);
@@ -55,11 +57,13 @@ TEST(OutputRasterTest, ScaleIsHeldToTheResolutionAndThePixelBudget) {
         int w, h;
         double xs, ys;
     };
-    for (const Case &c : {Case{720, 576, 1200 / 72.0, 1200 / 72.0}, Case{720, 576, 10, 10}, Case{4000, 3000, 10, 10},
-                          Case{720, 576, 600 / 72.0, 300 / 72.0}, Case{720, 576, 1, 1}}) {
+    for (const Case &c :
+         {Case{720, 576, 1200 / 72.0, 1200 / 72.0}, Case{720, 576, 10, 10}, Case{4000, 3000, 10, 10},
+          Case{720, 576, 600 / 72.0, 300 / 72.0}, Case{720, 576, 1, 1}}) {
         const QSizeF s = OutputRaster::scaleFor(c.w, c.h, c.xs, c.ys);
         EXPECT_LE(std::max(s.width(), s.height()), OutputRaster::kMaxScale + 1e-9) << c.w << " " << c.xs;
-        EXPECT_LE(c.w * s.width() * c.h * s.height(), OutputRaster::kMaxPixels * 1.0001) << c.w << " " << c.xs;
+        EXPECT_LE(c.w * s.width() * c.h * s.height(), OutputRaster::kMaxPixels * 1.0001)
+            << c.w << " " << c.xs;
         EXPECT_NEAR(s.width() / s.height(), c.xs / c.ys, 1e-9);
         if (c.xs <= OutputRaster::kMaxScale && c.w * c.h * c.xs * c.ys <= OutputRaster::kMaxPixels) {
             EXPECT_EQ(s, QSizeF(c.xs, c.ys)) << "a scale within both limits is kept";
@@ -138,7 +142,8 @@ TEST_F(OutputTest, TheDrawingLayerComesOutAsTheWholeLayerLaidDown) {
         }
         const Picture layer(pixels);
         StripComposer::setThreads(c.threads);
-        const QImage composed = TA::composeOnly(*w, c.scale, c.scale, {PlotLayer::Floor, PlotLayer::Drawing}, layer);
+        const QImage composed =
+            TA::composeOnly(*w, c.scale, c.scale, {PlotLayer::Floor, PlotLayer::Drawing}, layer);
         QImage whole = TA::composeOnly(*w, c.scale, c.scale, {PlotLayer::Floor});
         StripComposer::setThreads(0);
         ASSERT_FALSE(composed.isNull());
@@ -184,9 +189,9 @@ TEST_F(OutputTest, JpegIsWrittenAtItsSizeWithItemsAndGrid) {
     ASSERT_EQ(img.size(), QSize(720, 576));
     EXPECT_TRUE(near(img.pixel(220, 170), QColor(200, 0, 0))) << std::hex << img.pixel(220, 170);
     EXPECT_TRUE(gridBlue(img.pixel(36, 90))) << std::hex << img.pixel(36, 90);
-    EXPECT_TRUE(near(img.pixel(50, 90), Qt::white, 12)); // between grid lines
+    EXPECT_TRUE(near(img.pixel(50, 90), Qt::white, 12));         // between grid lines
     EXPECT_TRUE(near(img.pixel(300, 576 - 153), Qt::black, 90)); // the band's top line
-    EXPECT_TRUE(near(img.pixel(0, 300), Qt::black, 90));           // the frame
+    EXPECT_TRUE(near(img.pixel(0, 300), Qt::black, 90));         // the frame
 }
 
 TEST_F(OutputTest, TallStageExportsAtWidth576) {
@@ -213,13 +218,15 @@ TEST_F(OutputTest, PrintGridChoiceKeepsOrLeavesOutTheGrid) {
     }
 }
 
-// One page of the canvas's proportions in points (to the nearest point), titled "Picture", the plot filling it.
+// One page of the canvas's proportions in points (to the nearest point), titled "Picture", the plot filling
+// it.
 TEST_F(OutputTest, PdfHasOnePageOfTheStagesProportions) {
     struct Case {
         int w, h;
         QSizeF page;
     };
-    for (const Case &c : {Case{720, 576, {720, 576}}, Case{720, 900, {576, 720}}, Case{1000, 601, {720, 432.72}}}) {
+    for (const Case &c :
+         {Case{720, 576, {720, 576}}, Case{720, 900, {576, 720}}, Case{1000, 601, {720, 432.72}}}) {
         w->setStageSize(c.w, c.h);
         ScriptedDialogs dialogs;
         const QString file = path(QStringLiteral("plot%1.pdf").arg(c.h));
@@ -288,7 +295,8 @@ TEST_F(OutputTest, ExportDialogsOpenInThePlotsFolderThenTheLastOneUsed) {
 TEST_F(OutputTest, CancelAndUnwritableFolder) {
     for (const bool jpeg : {true, false}) {
         ScriptedDialogs dialogs;
-        jpeg ? CommandDispatch::run(QStringLiteral("ExportAsJPG")) : CommandDispatch::run(QStringLiteral("ExportAsPDF"));
+        jpeg ? CommandDispatch::run(QStringLiteral("ExportAsJPG"))
+             : CommandDispatch::run(QStringLiteral("ExportAsPDF"));
         EXPECT_TRUE(dialogs.shown.isEmpty()) << (jpeg ? "JPG" : "PDF");
     }
     // A "folder" that is a file cannot hold anything, whoever runs the tests.
@@ -299,9 +307,12 @@ TEST_F(OutputTest, CancelAndUnwritableFolder) {
     struct Case {
         QString target, detail;
     } cases[] = {
-        {notAFolder + QStringLiteral("/plot.jpg"), "\u201Cplot.jpg\u201D could not be written: its folder cannot be written to."},
-        {notAFolder + QStringLiteral("/plot.pdf"), "\u201Cplot.pdf\u201D could not be written: its folder cannot be written to."},
-        {path(QStringLiteral("missing/plot.pdf")), "\u201Cplot.pdf\u201D could not be written: its folder does not exist."},
+        {notAFolder + QStringLiteral("/plot.jpg"),
+         "\u201Cplot.jpg\u201D could not be written: its folder cannot be written to."},
+        {notAFolder + QStringLiteral("/plot.pdf"),
+         "\u201Cplot.pdf\u201D could not be written: its folder cannot be written to."},
+        {path(QStringLiteral("missing/plot.pdf")),
+         "\u201Cplot.pdf\u201D could not be written: its folder does not exist."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.target.toStdString());
@@ -356,7 +367,8 @@ TEST_F(OutputTest, ExportAddsTheExtensionAndAsksBeforeReplacing) {
             dialogs.answers = {c.answer};
         EXPECT_TRUE(CommandDispatch::run(QString::fromUtf8(c.command)));
         EXPECT_EQ(dialogs.shown, c.shown) << c.command << " " << c.typed;
-        EXPECT_EQ(dialogs.defaultSuffixes, QStringList{QString::fromUtf8(c.command).endsWith("JPG") ? "jpg" : "pdf"});
+        EXPECT_EQ(dialogs.defaultSuffixes,
+                  QStringList{QString::fromUtf8(c.command).endsWith("JPG") ? "jpg" : "pdf"});
         const QByteArray bytes = readAll(written);
         if (c.answer == Cancel) {
             EXPECT_EQ(bytes, QByteArray("earlier work")) << c.command;
@@ -365,7 +377,8 @@ TEST_F(OutputTest, ExportAddsTheExtensionAndAsksBeforeReplacing) {
             EXPECT_TRUE(bytes.startsWith(pdf ? QByteArray("%PDF") : QByteArray("\xFF\xD8")))
                 << c.command << " " << c.written;
         }
-        EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QString::fromUtf8(c.written)});
+        EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QString::fromUtf8(c.written)});
     }
 }
 
@@ -388,14 +401,16 @@ TEST_F(OutputTest, ExportAndPrintLeaveTheScreenAsItWas) {
         bool printgrid, answered, putsGridBack;
     };
     const Case cases[] = {
-        {"ExportAsJPG", false, true, true},  {"ExportAsJPG", true, true, false}, {"ExportAsJPG", false, false, true},
-        {"ExportAsPDF", false, true, true},  {"ExportAsPDF", true, false, true}, {"ExportAsPDF", true, true, true},
-        {"FilePrint", false, true, true},    {"FilePrint", true, true, false},   {"FilePrint", true, false, false},
-        {"FilePrint", false, false, true},
+        {"ExportAsJPG", false, true, true},  {"ExportAsJPG", true, true, false},
+        {"ExportAsJPG", false, false, true}, {"ExportAsPDF", false, true, true},
+        {"ExportAsPDF", true, false, true},  {"ExportAsPDF", true, true, true},
+        {"FilePrint", false, true, true},    {"FilePrint", true, true, false},
+        {"FilePrint", true, false, false},   {"FilePrint", false, false, true},
     };
     int n = 0;
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.command) + (c.printgrid ? " with the grid" : "") + (c.answered ? "" : ", cancelled"));
+        SCOPED_TRACE(std::string(c.command) + (c.printgrid ? " with the grid" : "") +
+                     (c.answered ? "" : ", cancelled"));
         Plot::current().gridPrinted = c.printgrid;
         answerPrint = c.answered;
         ScriptedDialogs dialogs;
@@ -499,7 +514,8 @@ TEST_F(OutputTest, AtOneToOneTheOutputIsTheStagesRendering) {
         bool wings;
         const char *legs;
     };
-    for (const Case &c : {Case{"curtain and legs", false, "Legsfour"}, Case{"curtain and wings", true, nullptr}}) {
+    for (const Case &c :
+         {Case{"curtain and legs", false, "Legsfour"}, Case{"curtain and wings", true, nullptr}}) {
         SCOPED_TRACE(c.dressing);
         ASSERT_TRUE(CommandDispatch::run(QStringLiteral("CurtainBackdrop")));
         if (c.wings) {
@@ -509,10 +525,14 @@ TEST_F(OutputTest, AtOneToOneTheOutputIsTheStagesRendering) {
             ASSERT_TRUE(CommandDispatch::run(QString::fromLatin1(c.legs)));
         }
         ASSERT_TRUE(CommandDispatch::run(QStringLiteral("CurtainAdjust")));
-        for (auto [handle, dx, dy] : {std::tuple<QWidget *, int, int>{w->curtainDepthHandle, 0, 30}, {w->curtainLeftHandle, 50, 0}, {w->curtainRightHandle, -70, 0}}) {
-            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseMove, QEvent::MouseButtonRelease}) {
+        for (auto [handle, dx, dy] : {std::tuple<QWidget *, int, int>{w->curtainDepthHandle, 0, 30},
+                                      {w->curtainLeftHandle, 50, 0},
+                                      {w->curtainRightHandle, -70, 0}}) {
+            for (QEvent::Type type :
+                 {QEvent::MouseButtonPress, QEvent::MouseMove, QEvent::MouseButtonRelease}) {
                 const QPoint at = type == QEvent::MouseButtonPress ? QPoint(5, 5) : QPoint(5 + dx, 5 + dy);
-                const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+                const Qt::MouseButtons held =
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
                 QMouseEvent e(type, QPointF(at), handle->mapToGlobal(QPointF(at)),
                               type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, {});
                 QApplication::sendEvent(handle, &e);
@@ -581,7 +601,8 @@ TEST_F(OutputTest, TheSizeLabelSitsClearOfTheFloorsBorder) {
         SCOPED_TRACE(c.output);
         ASSERT_FALSE(c.image.isNull());
         const double s = c.scale;
-        const QRect box(int(label.x() * s), int(label.y() * s), int(label.width() * s), int(label.height() * s));
+        const QRect box(int(label.x() * s), int(label.y() * s), int(label.width() * s),
+                        int(label.height() * s));
         const QRect inside = box.adjusted(int(2 * s), int(2 * s), -int(2 * s), -int(2 * s));
         int borderInside = 0, ink = 0;
         for (int y = inside.top(); y <= inside.bottom(); ++y)
@@ -724,7 +745,9 @@ TEST(StripComposerTest, AFailingStepIsReportedNotFatal) {
 }
 
 namespace {
-int grey(QRgb c) { return (qRed(c) + qGreen(c) + qBlue(c)) / 3; }
+int grey(QRgb c) {
+    return (qRed(c) + qGreen(c) + qBlue(c)) / 3;
+}
 } // namespace
 
 // Exports lie on the stage's pixel edges: a one-pixel line the user draws on row 300 is row 300
@@ -840,7 +863,8 @@ TEST_F(OutputTest, AnEnlargedTextBlockHasTheSameLinesInEveryOutput) {
     ASSERT_FALSE(Plot::current().items.empty());
     const instrument &block = *Plot::current().items.back();
     ASSERT_TRUE(block.note);
-    const QRect around = QRect(block.left, block.top, block.p.width(), block.p.height()).adjusted(-8, -8, 40, 40);
+    const QRect around =
+        QRect(block.left, block.top, block.p.width(), block.p.height()).adjusted(-8, -8, 40, 40);
     const Ink onStage = inkIn(screen(), around);
     ASSERT_EQ(onStage.lines, shown) << "the lines the palette's entry showed";
     ASSERT_GT(onStage.box.width(), 150);

@@ -1,31 +1,31 @@
 #pragma once
 // A fresh application and stage window per test with the output commands bound, a printer
 // that writes PDF files into the test's folder, and helpers to place items and read files.
-#include "stage/EditCommands.h"
 #include "common/PdfPrinter.h"
-#include "library/FloorPlacing.h"
-#include "document/PlotState.h"
 #include "common/StageSession.h"
+#include "document/PlotState.h"
+#include "library/FloorPlacing.h"
+#include "stage/EditCommands.h"
 
+#include "inputlist/ListWriting.h"
 #include "menus/CommandDispatch.h"
 #include "output/ListBandScaled.h"
 #include "output/PlotRender.h"
 #include "output/PrinterSeam.h"
 #include "output/RasterPlot.h"
-#include "inputlist/ListWriting.h"
 #include "platform/Dialogs.h"
-#include "stage/StageCanvasInput.h"
 #include "program/StageCommands.h"
+#include "stage/StageCanvasInput.h"
 #include "stage/StageWindow.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
-#include <QApplication>
 #include <QPrinter>
-#include <QScreen>
 #include <QRegularExpression>
-#include <QTransform>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTransform>
 #include <gtest/gtest.h>
 #include <memory>
 #include <random>
@@ -43,21 +43,26 @@ struct StageWindowTestAccess {
     static double yps(StageWindow &w) { return w.outputs.ys; }
     static QPrinter *thePS(StageWindow &w) { return w.outputs.asked.get(); }
     // Grid list page `n` at the scale from the running edge `edge`, as an output draws it.
-    static void WriteBigColumnList(StageWindow &w, std::int32_t &edge, int n, double xs, double ys, QPainter &g) {
+    static void WriteBigColumnList(StageWindow &w, std::int32_t &edge, int n, double xs, double ys,
+                                   QPainter &g) {
         drawGridPageScaled(g, w.plot, n, w.stageCanvas->size(), Plot::current().bandHeight(), xs, ys, edge,
                            w.printText);
     }
     // The free-text list's band at the scale, as an output draws it.
     static void WriteBigList(StageWindow &w, double xs, double ys, QPainter &g) {
-        drawFreeTextBandScaled(g, freeTextBand(w.plot, w.stageCanvas->width(), Plot::current().bandHeight()), w.stageCanvas->height(), xs, ys);
+        drawFreeTextBandScaled(g, freeTextBand(w.plot, w.stageCanvas->width(), Plot::current().bandHeight()),
+                               w.stageCanvas->height(), xs, ys);
     }
     // The render an export makes.
-    static Picture draw_export(StageWindow &w) { return PlotRender::forExport(w.composer.composition(w.plot, w.scene()), w.plot, w.outputs); }
+    static Picture draw_export(StageWindow &w) {
+        return PlotRender::forExport(w.composer.composition(w.plot, w.scene()), w.plot, w.outputs);
+    }
     // Only `layers` of the plot composed at the scale, by strips as an output composes them;
     // `drawing`, when given, is the drawing layer as replayed beforehand.
     static QImage composeOnly(StageWindow &w, double xs, double ys, std::initializer_list<PlotLayer> layers,
                               const Picture &drawing = {}) {
-        QImage raster(toInt32(w.stageCanvas->width() * xs), toInt32(w.stageCanvas->height() * ys), QImage::Format_RGB32);
+        QImage raster(toInt32(w.stageCanvas->width() * xs), toInt32(w.stageCanvas->height() * ys),
+                      QImage::Format_RGB32);
         RasterPlot plot(raster, xs, ys, layers);
         plot.drawingLayer = drawing;
         return w.composer.compose(w.plot, w.scene(), plot) && plot.finish() ? raster : QImage();
@@ -136,8 +141,8 @@ class OutputTest : public ::testing::Test {
     }
     // The page's media box [x0 y0 x1 y1].
     static QRectF mediaBox(const QByteArray &pdf) {
-        static const QRegularExpression box(
-            QStringLiteral("/MediaBox\\s*\\[\\s*([-0-9.]+)\\s+([-0-9.]+)\\s+([-0-9.]+)\\s+([-0-9.]+)\\s*\\]"));
+        static const QRegularExpression box(QStringLiteral(
+            "/MediaBox\\s*\\[\\s*([-0-9.]+)\\s+([-0-9.]+)\\s+([-0-9.]+)\\s+([-0-9.]+)\\s*\\]"));
         const auto m = box.match(QString::fromLatin1(pdf));
         if (!m.hasMatch())
             return {};
@@ -190,13 +195,14 @@ class OutputTest : public ::testing::Test {
     }
     // The page's one picture, decoded: a JPEG stream as it is, a deflated one as its raw RGB rows.
     static QImage pdfImage(const QByteArray &pdf) {
-        static const QRegularExpression image(QStringLiteral(
-            "/Subtype\\s*/Image([^>]*?)>>\\s*stream\\r?\\n"));
+        static const QRegularExpression image(
+            QStringLiteral("/Subtype\\s*/Image([^>]*?)>>\\s*stream\\r?\\n"));
         const auto m = image.match(QString::fromLatin1(pdf));
         if (!m.hasMatch())
             return {};
         const QString dict = m.captured(1);
-        static const QRegularExpression width(QStringLiteral("/Width\\s+(\\d+)")), height(QStringLiteral("/Height\\s+(\\d+)"));
+        static const QRegularExpression width(QStringLiteral("/Width\\s+(\\d+)")),
+            height(QStringLiteral("/Height\\s+(\\d+)"));
         const int w = width.match(dict).captured(1).toInt();
         const int h = height.match(dict).captured(1).toInt();
         const qsizetype start = m.capturedEnd(0);
@@ -222,7 +228,8 @@ class OutputTest : public ::testing::Test {
         return out;
     }
     static bool near(QRgb c, QColor want, int tolerance = 40) {
-        return std::abs(qRed(c) - want.red()) <= tolerance && std::abs(qGreen(c) - want.green()) <= tolerance &&
+        return std::abs(qRed(c) - want.red()) <= tolerance &&
+               std::abs(qGreen(c) - want.green()) <= tolerance &&
                std::abs(qBlue(c) - want.blue()) <= tolerance;
     }
 

@@ -58,7 +58,8 @@ TEST_F(OutputTest, PrintFitsThePrintableAreaCentred) {
         bool landscape;
     };
     const Case cases[] = {
-        {720, 576, 0, true}, {720, 576, 30, true}, {720, 900, 0, false}, {720, 900, 30, false}, {900, 576, 30, true},
+        {720, 576, 0, true},   {720, 576, 30, true}, {720, 900, 0, false},
+        {720, 900, 30, false}, {900, 576, 30, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << ", margins " << c.marginMm << " mm");
@@ -67,7 +68,8 @@ TEST_F(OutputTest, PrintFitsThePrintableAreaCentred) {
         PrinterSeam::Hooks h;
         h.pageSetupDialog = [&](QPrinter &p, QWidget *) {
             p.setPageSize(QPageSize(QPageSize::A4));
-            p.setPageMargins(QMarginsF(c.marginMm, c.marginMm, c.marginMm, c.marginMm), QPageLayout::Millimeter);
+            p.setPageMargins(QMarginsF(c.marginMm, c.marginMm, c.marginMm, c.marginMm),
+                             QPageLayout::Millimeter);
             return true;
         };
         PrinterSeam::install(h);
@@ -81,7 +83,8 @@ TEST_F(OutputTest, PrintFitsThePrintableAreaCentred) {
         const QRectF page = mediaBox(pdf);
         EXPECT_EQ(page.width() > page.height(), c.landscape);
         const double margin = c.marginMm * 72.0 / 25.4;
-        const QRectF printable = QRectF(QPointF(0, 0), page.size()).adjusted(margin, margin, -margin, -margin);
+        const QRectF printable =
+            QRectF(QPointF(0, 0), page.size()).adjusted(margin, margin, -margin, -margin);
         const QRectF plot = pdfPicturePlace(pdf);
         ASSERT_FALSE(plot.isEmpty());
         EXPECT_TRUE(printable.adjusted(-0.5, -0.5, 0.5, 0.5).contains(plot))
@@ -104,7 +107,8 @@ TEST_F(OutputTest, FailedPrintIsReported) {
     ScriptedDialogs dialogs;
     CommandDispatch::run(QStringLiteral("FilePrint"));
     ASSERT_EQ(dialogs.shown.size(), 1);
-    EXPECT_TRUE(dialogs.shown[0].startsWith(QStringLiteral("The plot could not be printed"))) << dialogs.shown[0].toStdString();
+    EXPECT_TRUE(dialogs.shown[0].startsWith(QStringLiteral("The plot could not be printed")))
+        << dialogs.shown[0].toStdString();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

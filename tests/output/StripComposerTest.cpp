@@ -142,11 +142,11 @@ TEST(StripComposerTest, AStepWhoseReachComesLateHoldsBackOnlyWhatLiesOverIt) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const QRect first(0, 0, 60, 1000);       // where the first waiting step draws
-        const QRect second(0, 700, 60, 200);     // the second, in other rows
-        const QRect beside(100, 0, 100, 1000);   // a plain step after both, beside the first
-        const QRect over(30, 40, 100, 20);       // a plain step over the first one's pixels
-        const QRect teller(250, 300, 10, 10);    // a step that tells the reach where it is drawn
+        const QRect first(0, 0, 60, 1000);     // where the first waiting step draws
+        const QRect second(0, 700, 60, 200);   // the second, in other rows
+        const QRect beside(100, 0, 100, 1000); // a plain step after both, beside the first
+        const QRect over(30, 40, 100, 20);     // a plain step over the first one's pixels
+        const QRect teller(250, 300, 10, 10);  // a step that tells the reach where it is drawn
 
         std::promise<QRect> reachFirst, reachSecond, reachNone;
         std::once_flag told;
@@ -177,7 +177,8 @@ TEST(StripComposerTest, AStepWhoseReachComesLateHoldsBackOnlyWhatLiesOverIt) {
         strips.add({}, StripComposer::LateReach{reachSecond.get_future().share(), QPoint(5, 7),
                                                 waiting(second, QColor(0, 0, 200, 128))});
         // One that turns out to draw nothing at all.
-        strips.add({}, StripComposer::LateReach{reachNone.get_future().share(), QPoint(0, 0), [](QPainter &) {}});
+        strips.add({},
+                   StripComposer::LateReach{reachNone.get_future().share(), QPoint(0, 0), [](QPainter &) {}});
         strips.add(beside, [&](QPainter &g) {
             g.fillRect(beside, QColor(0, 150, 0, 128));
             if (!released)

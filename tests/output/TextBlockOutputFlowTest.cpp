@@ -7,9 +7,9 @@
 
 #include "app/Globals.h"
 #include "menus/MenuBar.h"
-#include "plot/TextStyle.h"
-#include "palettes/TextPaletteEntry.h"
 #include "palettes/TextPalette.h"
+#include "palettes/TextPaletteEntry.h"
+#include "plot/TextStyle.h"
 
 #include <QFontDatabase>
 #include <QMenu>
@@ -232,7 +232,9 @@ TEST_F(TextBlockFlowTest, EveryOutputShowsEveryLineAndWordTheStageShows) {
                 words += line.words.size();
             }
             EXPECT_EQ(text, QString(typed).remove(QLatin1Char('\n'))) << b.size;
-            EXPECT_EQ(words, std::size_t(typed.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).size()))
+            EXPECT_EQ(words,
+                      std::size_t(
+                          typed.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).size()))
                 << b.size;
         }
         const QImage onStage = screen();
@@ -270,8 +272,9 @@ TEST_F(TextBlockFlowTest, EveryOutputShowsEveryLineAndWordTheStageShows) {
 TEST_F(TextBlockFlowTest, ALongNoteLineWrapsAsTheEntryShowsItOnTheStageAndInThePdf) {
     w->setStageSize(720, 576);
     QApplication::processEvents();
-    const QString crew = QStringLiteral("Stage crew: all power from PWR1-PWR5 only, no extension leads across the "
-                                        "downstage edge, gaffer every cable run");
+    const QString crew =
+        QStringLiteral("Stage crew: all power from PWR1-PWR5 only, no extension leads across the "
+                       "downstage edge, gaffer every cable run");
     const QString longer = crew + QStringLiteral(", tape every wedge line to the deck and keep the SR wing "
                                                  "clear for the quick change at the top of the second set");
     struct Case {
@@ -325,7 +328,8 @@ TEST_F(TextBlockFlowTest, ALongNoteLineWrapsAsTheEntryShowsItOnTheStageAndInTheP
         ASSERT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(QLatin1Char('|')).toStdString();
         const QImage page = pdfImage(readAll(pdf));
         ASSERT_FALSE(page.isNull());
-        expectEveryWord("PDF", page, double(page.width()) / 720, double(page.height()) / 576, onStage, placed);
+        expectEveryWord("PDF", page, double(page.width()) / 720, double(page.height()) / 576, onStage,
+                        placed);
         clearStage();
     }
 }
@@ -391,8 +395,8 @@ TEST(TextBlockLayoutTest, APictureOfWrappedLinesKeepsThemInEveryOutput) {
           Case{"Stage crew: all power from PWR1-PWR5 only, no extension leads across the downstage edge, "
                "gaffer every cable run",
                282, 14, true, 3},
-          Case{"SR wing: https://example.org/riders/the-midnight-ramblers/spring-tour-2027/stage-plot-v12", 282,
-               12, false, 2}}) {
+          Case{"SR wing: https://example.org/riders/the-midnight-ramblers/spring-tour-2027/stage-plot-v12",
+               282, 12, false, 2}}) {
         SCOPED_TRACE(c.text);
         TextStyle style;
         style.size = c.size;

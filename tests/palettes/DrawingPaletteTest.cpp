@@ -72,9 +72,9 @@ TEST_F(DrawingPaletteTest, ToolButtonsSetOneFlagAndABackgroundClickClearsThem) {
         QRadioButton *button;
         bool line, square, circle, fill;
     };
-    for (const Case &c : {Case{p.RadioLine, true, false, false, false}, Case{p.RadioCircle, false, false, true, false},
-                          Case{p.RadioFill, false, false, false, true},
-                          Case{p.RadioRectangle, false, true, false, false}}) {
+    for (const Case &c :
+         {Case{p.RadioLine, true, false, false, false}, Case{p.RadioCircle, false, false, true, false},
+          Case{p.RadioFill, false, false, false, true}, Case{p.RadioRectangle, false, true, false, false}}) {
         SCOPED_TRACE(c.button->text().toStdString());
         c.button->click();
         EXPECT_TRUE(only(DrawingTools::flags(), c.line, c.square, c.circle, c.fill));
@@ -135,8 +135,9 @@ TEST_F(DrawingPaletteTest, ToolButtonsSetFromTheirStateChooseTheTool) {
         QRadioButton *button;
         bool line, square, circle, fill;
     };
-    for (const Case &c : {Case{p.RadioFill, false, false, false, true}, Case{p.RadioLine, true, false, false, false},
-                          Case{p.RadioCircle, false, false, true, false}}) {
+    for (const Case &c :
+         {Case{p.RadioFill, false, false, false, true}, Case{p.RadioLine, true, false, false, false},
+          Case{p.RadioCircle, false, false, true, false}}) {
         SCOPED_TRACE(c.button->text().toStdString());
         c.button->setChecked(true);
         EXPECT_TRUE(only(DrawingTools::flags(), c.line, c.square, c.circle, c.fill));
@@ -164,11 +165,12 @@ TEST_F(DrawingPaletteTest, StepButtonsSetTheGridStepInTheUnits) {
         const char *caption;
     };
     const Case cases[] = {
-        {false, 1, 18, "ft.", "1"},  {false, 2, 36, "ft.", "2"}, {false, 3, 54, "ft.", "3"},
+        {false, 1, 18, "ft.", "1"},   {false, 2, 36, "ft.", "2"}, {false, 3, 54, "ft.", "3"},
         {true, 1, 29.5, "cm.", "50"}, {true, 2, 59, "m.", "1"},   {true, 3, 88.5, "m.", "1.5"},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(QStringLiteral("%1 button %2").arg(c.metric ? "metric" : "feet").arg(c.button).toStdString());
+        SCOPED_TRACE(
+            QStringLiteral("%1 button %2").arg(c.metric ? "metric" : "feet").arg(c.button).toStdString());
         closePaletteWithTheStage();
         TA::drawing(*w) = false;
         w->plot.gridShown = false;
@@ -235,9 +237,10 @@ TEST_F(DrawingPaletteTest, APaletteOpenedOnAGriddedPlotTakesItsStep) {
         double step;
         QRadioButton *DrawingPalette::*selected; // null: none
     };
-    for (const Case &c : {Case{false, 36, &DrawingPalette::buttongrid2}, Case{false, 40, nullptr},
-                          Case{false, 18, &DrawingPalette::buttongrid1}, Case{true, 88.5, &DrawingPalette::buttongrid3},
-                          Case{true, 18, nullptr}, Case{false, 59, nullptr}}) {
+    for (const Case &c :
+         {Case{false, 36, &DrawingPalette::buttongrid2}, Case{false, 40, nullptr},
+          Case{false, 18, &DrawingPalette::buttongrid1}, Case{true, 88.5, &DrawingPalette::buttongrid3},
+          Case{true, 18, nullptr}, Case{false, 59, nullptr}}) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.metric ? "metric" : "feet").arg(c.step).toStdString());
         closePaletteWithTheStage();
         G.metric = c.metric;

@@ -1,26 +1,26 @@
 #pragma once
 // The application fixture's App and menu bar, plus a stage window per test with the palettes'
 // commands and hooks bound on it, and scripted message boxes.
-#include "common/QStringPrinter.h"
-#include "document/PlotState.h"
 #include "../app/AppFixture.h"
 #include "app/App.h"
 #include "app/Globals.h"
+#include "common/QStringPrinter.h"
+#include "document/PlotState.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar.h"
-#include "palettes/StageSizeReadout.h"
-#include "palettes/TextPaletteEntry.h"
-#include "palettes/TextPalette.h"
-#include "palettes/DrawingPalette.h"
-#include "platform/Dialogs.h"
 #include "menus/MenuMarks.h"
-#include "stage/DrawingCanvas.h"
+#include "palettes/DrawingPalette.h"
+#include "palettes/StageSizeReadout.h"
+#include "palettes/TextPalette.h"
+#include "palettes/TextPaletteEntry.h"
+#include "platform/Dialogs.h"
 #include "program/StageCommands.h"
+#include "stage/DrawingCanvas.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
-#include <QtTest/QTest>
 #include <QMouseEvent>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -55,7 +55,8 @@ class PaletteTest : public AppFixture {
 
     // Presses and releases the left button on a widget (a tool canvas, a button, the stage).
     static void mouse(QWidget *target, QEvent::Type type, QPoint p) {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::MouseButtons() : Qt::LeftButton;
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonRelease ? Qt::MouseButtons() : Qt::LeftButton;
         QMouseEvent e(type, QPointF(p), target->mapToGlobal(QPointF(p)), Qt::LeftButton, held, {});
         QApplication::sendEvent(target, &e);
     }

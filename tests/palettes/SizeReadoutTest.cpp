@@ -37,7 +37,8 @@ TEST_F(PaletteTest, ResizingTheStageShowsTheReadoutAndTheCloseTimerClosesIt) {
     ASSERT_NE(readout, nullptr);
     EXPECT_TRUE(readout->isVisible());
     EXPECT_EQ(readout->size(), QSize(135, 62));
-    EXPECT_EQ(readout->text(), StageArea::readoutText(w->stageCanvas->width(), w->stageCanvas->height(), 153, false));
+    EXPECT_EQ(readout->text(),
+              StageArea::readoutText(w->stageCanvas->width(), w->stageCanvas->height(), 153, false));
     EXPECT_EQ(readout->readoutLabel->text(), "Stage area: \n42 feet wide\n24 feet deep");
 
     TA::readoutSilenced(*w) = true;
@@ -51,7 +52,8 @@ TEST_F(PaletteTest, ResizingTheStageShowsTheReadoutAndTheCloseTimerClosesIt) {
 TEST_F(PaletteTest, NewReadoutComposesItsTextFromTheStage) {
     G.metric = true;
     StageSizeReadout &readout = StageSizeReadout::instance();
-    EXPECT_EQ(readout.text(), StageArea::readoutText(w->stageCanvas->width(), w->stageCanvas->height(), 153, true));
+    EXPECT_EQ(readout.text(),
+              StageArea::readoutText(w->stageCanvas->width(), w->stageCanvas->height(), 153, true));
     EXPECT_EQ(readout.windowTitle(), "Untitled");
 }
 

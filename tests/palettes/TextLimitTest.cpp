@@ -16,7 +16,9 @@
 namespace {
 const QString kLimitMessage = QStringLiteral("A text block holds at most 255 bytes of text.");
 
-int bytes(const QString &s) { return int(s.toUtf8().size()); }
+int bytes(const QString &s) {
+    return int(s.toUtf8().size());
+}
 
 // Types text as the keyboard does, letters beyond ASCII included.
 void type(QWidget *target, const QString &text) {
@@ -56,7 +58,8 @@ TEST_F(PaletteTest, EntryTakesWhatFitsOfTextPastTheLimitAndSaysSo) {
         {"a letter of two code units and four bytes at 252", QString(252, QLatin1Char('a')),
          QString::fromUcs4(U"\U0001F3B8\U0001F3B8"), true, QString(252, QLatin1Char('a')), 1},
         {"a letter with its accent mark not split", QString(252, QLatin1Char('a')),
-         QStringLiteral("e\u0301e\u0301"), true, QString(252, QLatin1Char('a')) + QStringLiteral("e\u0301"), 1},
+         QStringLiteral("e\u0301e\u0301"), true, QString(252, QLatin1Char('a')) + QStringLiteral("e\u0301"),
+         1},
     };
     TextPalette &p = textPalette();
     p.show();
@@ -164,7 +167,8 @@ TEST_F(PaletteTest, AVenueNotePastTheLimitIsStoppedWithASign) {
 
 // A block at the limit is placed with all its text, and the file keeps every byte of it.
 TEST_F(PaletteTest, NoteAtTheLimitKeepsAllItsText) {
-    const QString text = QString(120, QChar(0xE9)) + QStringLiteral("Mixer FOH") + QString(6, QLatin1Char('!'));
+    const QString text =
+        QString(120, QChar(0xE9)) + QStringLiteral("Mixer FOH") + QString(6, QLatin1Char('!'));
     ASSERT_EQ(bytes(text), 255);
     TextPalette &p = textPalette();
     entry().setPlainText(text);

@@ -7,11 +7,11 @@
 #include "menus/FontsMenu.h"
 #include "platform/TextSize.h"
 
+#include "palettes/PaletteCommands.h"
+#include "platform/CanvasControl.h"
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
-#include "palettes/PaletteCommands.h"
-#include "platform/CanvasControl.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -102,7 +102,8 @@ TEST_F(PaletteTest, PlacingClickMakesATextBlockAndKeepsWhatTheBoxesSay) {
         {true, true, true, true, true},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(QStringLiteral("SaveStyle %1 SaveText %2").arg(c.saveStyle).arg(c.saveText).toStdString());
+        SCOPED_TRACE(
+            QStringLiteral("SaveStyle %1 SaveText %2").arg(c.saveStyle).arg(c.saveText).toStdString());
         Plot::current().items.clear();
         TextPalette &p = textPalette();
         p.CheckStyle->setChecked(c.saveStyle);
@@ -145,7 +146,8 @@ TEST_F(PaletteTest, CloseClosesOrHidesByTheBoxes) {
     };
     for (const Case &c : {Case{false, false, true, false}, Case{true, false, false, false},
                           Case{false, true, false, true}, Case{true, true, false, true}}) {
-        SCOPED_TRACE(QStringLiteral("SaveStyle %1 SaveText %2").arg(c.saveStyle).arg(c.saveText).toStdString());
+        SCOPED_TRACE(
+            QStringLiteral("SaveStyle %1 SaveText %2").arg(c.saveStyle).arg(c.saveText).toStdString());
         CommandDispatch::run("windowText");
         ASSERT_TRUE(MenuMarks::checked("WindowText"));
         TextPalette &p = textPalette();
@@ -193,7 +195,7 @@ TEST_F(PaletteTest, SizeToolsStepByTwoBetween12And48) {
         bool bigger;
         double to;
     };
-    const Case cases[] = {{48, true, 48}, {46, true, 48}, {10, true, 14}, {12, true, 14}, {47, true, 49},
+    const Case cases[] = {{48, true, 48}, {46, true, 48},  {10, true, 14},  {12, true, 14},  {47, true, 49},
                           {13, true, 15}, {14, false, 12}, {12, false, 12}, {13, false, 11}, {8, false, 8}};
     TextPalette &p = textPalette();
     for (const Case &c : cases) {
@@ -300,11 +302,13 @@ TEST_F(PaletteTest, TheTextBoxShowsTheBlockAsItWillBePlaced) {
         CanvasControl *button;
         Qt::Alignment align;
     };
-    for (const Case &c : {Case{p.can2, Qt::AlignHCenter}, Case{p.can1, Qt::AlignLeft}, Case{p.can3, Qt::AlignRight}}) {
+    for (const Case &c :
+         {Case{p.can2, Qt::AlignHCenter}, Case{p.can1, Qt::AlignLeft}, Case{p.can3, Qt::AlignRight}}) {
         SCOPED_TRACE(int(c.align));
         click(c.button);
         for (QTextBlock b = entry().document()->begin(); b.isValid(); b = b.next())
-            EXPECT_EQ(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask, c.align) << b.text().toStdString();
+            EXPECT_EQ(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask, c.align)
+                << b.text().toStdString();
         const auto [lo, hi] = inkOfLastLine();
         ASSERT_GE(lo, 0);
         if (c.align == Qt::AlignLeft) {
@@ -436,7 +440,8 @@ TEST_F(PaletteTest, StyleAndAlignmentToolsAnswerTheKeyboard) {
     for (QWidget *c = p.nextInFocusChain(); c != &p; c = c->nextInFocusChain())
         if ((c->focusPolicy() & Qt::TabFocus) && c->isVisibleTo(&p))
             round << c;
-    for (CanvasControl *tool : {p.canfont, p.canbig, p.cansmall, p.canbold, p.cancolor, p.canedit, p.can1, p.can2, p.can3})
+    for (CanvasControl *tool :
+         {p.canfont, p.canbig, p.cansmall, p.canbold, p.cancolor, p.canedit, p.can1, p.can2, p.can3})
         EXPECT_TRUE(round.contains(tool)) << tool->objectName().toStdString();
     // The round meets the tools as they stand, left to right.
     QList<QWidget *> met;

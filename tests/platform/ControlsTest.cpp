@@ -37,7 +37,8 @@ TEST(Controls, ButtonActionsReportWhatTheyThrow) {
     QStringList reported;
     Dispatch::setReporter([&](const QString &what) { reported << what; });
     int runs = 0;
-    auto *ok = Controls::button<QPushButton>(&window, "ok", QStringLiteral("OK"), 1, 1, 40, 20, [&] { ++runs; });
+    auto *ok =
+        Controls::button<QPushButton>(&window, "ok", QStringLiteral("OK"), 1, 1, 40, 20, [&] { ++runs; });
     auto *bad = Controls::button<QPushButton>(&window, "bad", QStringLiteral("Bad"), 1, 30, 40, 20,
                                               [] { throw std::runtime_error("broken"); });
     ok->click();

@@ -25,10 +25,9 @@ TEST(Dialogs, ScriptedAnswersComeBackInOrderAndMessagesAreRecorded) {
                       nullptr, QStringLiteral("Save changes?"), {},
                       {QStringLiteral("Save"), QStringLiteral("Don't Save"), QStringLiteral("Cancel")}, 2),
                   2);
-        EXPECT_EQ(
-            Dialogs::getSaveFileName(nullptr, QStringLiteral("Save"), QStringLiteral("Untitled.bnx"), {},
-                                     QStringLiteral("bnx")),
-            QStringLiteral("/tmp/x.bnx"));
+        EXPECT_EQ(Dialogs::getSaveFileName(nullptr, QStringLiteral("Save"), QStringLiteral("Untitled.bnx"),
+                                           {}, QStringLiteral("bnx")),
+                  QStringLiteral("/tmp/x.bnx"));
         EXPECT_EQ(script.unanswered, 0);
 
         // Nothing left in the script: cancel, and count it.
@@ -75,13 +74,14 @@ TEST(Dialogs, ChooseSaveFileAddsTheExtensionAndAsksBeforeReplacing) {
         script.saveFiles = {*c.typed ? dir.filePath(QString::fromUtf8(c.typed)) : QString()};
         if (c.answer != Unasked)
             script.answers = {c.answer};
-        const QString chosen = Dialogs::chooseSaveFile(nullptr, QStringLiteral("Save"), QString(), QString(),
-                                                       extensions);
+        const QString chosen =
+            Dialogs::chooseSaveFile(nullptr, QStringLiteral("Save"), QString(), QString(), extensions);
         EXPECT_EQ(chosen, *c.expected ? dir.filePath(QString::fromUtf8(c.expected)) : QString()) << c.typed;
         EXPECT_EQ(script.defaultSuffixes, QStringList{"bnx"});
         EXPECT_EQ(script.shown.size(), c.answer == Unasked ? 0 : 1) << c.typed;
         if (c.answer != Unasked) {
-            EXPECT_EQ(script.shown.value(0), QStringLiteral("\u201CGig.bnx\u201D already exists. Do you want to replace it?"));
+            EXPECT_EQ(script.shown.value(0),
+                      QStringLiteral("\u201CGig.bnx\u201D already exists. Do you want to replace it?"));
         }
         EXPECT_EQ(script.unanswered, 0) << c.typed;
     }

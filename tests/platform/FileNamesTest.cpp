@@ -31,10 +31,14 @@ TEST(FileNames, AnyBytesRoundTripAndUtf8ReadsAsQtReadsIt) {
         {"Latin-1 bytes", "name_\xFF\xFE_\xE9.bnx", false},
         {"a lone continuation byte", "a\x80z", false},
         {"a sequence cut short at the end", "plot\xE2\x82", false},
-        {"an overlong slash", "a\xC0\xAF" "b", false},
+        {"an overlong slash",
+         "a\xC0\xAF"
+         "b",
+         false},
         {"an encoded surrogate", "x\xED\xA0\x80y", false},
         {"beyond Unicode", "\xF4\x90\x80\x80", false},
-        {"every high byte", [] {
+        {"every high byte",
+         [] {
              QByteArray all;
              for (int b = 0x80; b <= 0xFF; ++b)
                  all.append(char(b));

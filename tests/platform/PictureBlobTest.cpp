@@ -166,9 +166,12 @@ namespace {
 QRgb over(QRgb pixel, QRgb ground) {
     const int a = qAlpha(pixel);
     const auto mix = [a](int top, int below) { return top + below * (255 - a) / 255; };
-    return qRgb(mix(qRed(pixel), qRed(ground)), mix(qGreen(pixel), qGreen(ground)), mix(qBlue(pixel), qBlue(ground)));
+    return qRgb(mix(qRed(pixel), qRed(ground)), mix(qGreen(pixel), qGreen(ground)),
+                mix(qBlue(pixel), qBlue(ground)));
 }
-int sum(QRgb c) { return qRed(c) + qGreen(c) + qBlue(c); }
+int sum(QRgb c) {
+    return qRed(c) + qGreen(c) + qBlue(c);
+}
 } // namespace
 
 // A subject's edge was drawn blended with the white ground: drawn see-through, it looks as it

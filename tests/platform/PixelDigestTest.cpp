@@ -8,9 +8,9 @@
 #include <QColor>
 #include <QPainter>
 #include <functional>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <string>
-#include <gtest/gtest.h>
 #include <thread>
 #include <vector>
 

@@ -131,8 +131,9 @@ TEST_F(VolumeTest, RefusesFilesThatAreNotOursWithAClearMessage) {
          "\u201C"
          "empty.bnx\u201D is not a Bandlayouter document."},
         {"prefs", Kind::Document, "\u201Cprefs\u201D is not a Bandlayouter document."},
-        {"folder.bnx", Kind::Document, "\u201C"
-                                       "folder.bnx\u201D is a folder, not a Bandlayouter document."},
+        {"folder.bnx", Kind::Document,
+         "\u201C"
+         "folder.bnx\u201D is a folder, not a Bandlayouter document."},
         {"doc.bnx", Kind::Preferences,
          "\u201C"
          "doc.bnx\u201D is not a Bandlayouter preferences file."},
@@ -355,13 +356,15 @@ TEST_F(VolumeTest, AVolumeReadWholeSeesEveryChangeElsewhere) {
         {"nothing", [] {}, State::Unchanged},
         {"its own bytes written again, time kept", [&] { keepTime([&] { inPlace(fileBytes(path)); }); },
          State::Unchanged},
-        {"touched", [&] { ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), nullptr, 0), 0); },
+        {"touched",
+         [&] { ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), nullptr, 0), 0); },
          State::Unchanged},
         {"its own bytes written again", [&] { inPlace(fileBytes(path)); }, State::Unchanged},
         {"a copy of its own bytes put in its place",
          [&] {
              QFile::copy(path, file("same.bnx"));
-             ASSERT_EQ(::rename(QFile::encodeName(file("same.bnx")).constData(), QFile::encodeName(path).constData()),
+             ASSERT_EQ(::rename(QFile::encodeName(file("same.bnx")).constData(),
+                                QFile::encodeName(path).constData()),
                        0);
          },
          State::Unchanged},
@@ -373,7 +376,8 @@ TEST_F(VolumeTest, AVolumeReadWholeSeesEveryChangeElsewhere) {
         {"replaced by another file",
          [&] {
              QFile::copy(other, file("moved.bnx"));
-             ASSERT_EQ(::rename(QFile::encodeName(file("moved.bnx")).constData(), QFile::encodeName(path).constData()),
+             ASSERT_EQ(::rename(QFile::encodeName(file("moved.bnx")).constData(),
+                                QFile::encodeName(path).constData()),
                        0);
          },
          State::ChangedElsewhere},

@@ -77,14 +77,18 @@ TEST(WindowPlacement, ToolWindowFollowsItsNewOwner) {
     struct Case {
         bool hasOwner, sameOwner, shown;
         bool movesOver;
-    } cases[] = {{true, false, true, true}, {true, false, false, true}, {true, true, true, false}, {false, false, true, false}};
+    } cases[] = {{true, false, true, true},
+                 {true, false, false, true},
+                 {true, true, true, false},
+                 {false, false, true, false}};
     for (const Case &c : cases) {
         QWidget first, second;
         QWidget tool(&first, Qt::Tool);
         tool.setVisible(c.shown);
         QWidget *owner = !c.hasOwner ? nullptr : c.sameOwner ? &first : &second;
         WindowPlacement::followOwner(tool, owner);
-        EXPECT_EQ(tool.parentWidget(), c.movesOver ? &second : &first) << c.hasOwner << c.sameOwner << c.shown;
+        EXPECT_EQ(tool.parentWidget(), c.movesOver ? &second : &first)
+            << c.hasOwner << c.sameOwner << c.shown;
         EXPECT_EQ(tool.isVisible(), c.shown) << c.hasOwner << c.sameOwner << c.shown;
         EXPECT_TRUE(tool.windowFlags() & Qt::Tool);
         tool.setParent(nullptr);
@@ -106,8 +110,14 @@ TEST(WindowPlacement, AWindowIsPlacedClearOfTheMenuBarAndOtherWindows) {
     } const cases[] = {
         {"clear where asked", QRect(500, 300, 200, 100), {menuBar, palette}, QPoint(500, 300)},
         {"over the menu bar: below it", QRect(400, 30, 345, 300), {menuBar}, QPoint(400, 70)},
-        {"over the palette's buttons: beside it", QRect(0, 350, 205, 380), {menuBar, palette}, QPoint(251, 350)},
-        {"over both: below the bar, beside the palette", QRect(0, 40, 345, 300), {menuBar, palette}, QPoint(251, 70)},
+        {"over the palette's buttons: beside it",
+         QRect(0, 350, 205, 380),
+         {menuBar, palette},
+         QPoint(251, 350)},
+        {"over both: below the bar, beside the palette",
+         QRect(0, 40, 345, 300),
+         {menuBar, palette},
+         QPoint(251, 70)},
         {"off the screen and over the bar", QRect(-50, -20, 345, 300), {menuBar}, QPoint(0, 70)},
         {"too tall to clear the bar: on the screen", QRect(300, 0, 300, 760), {menuBar}, QPoint(300, 0)},
     };

@@ -1,7 +1,7 @@
 // Every edit of the plot's items, as its command records it on the plot's history: the edit
 // changes what a save writes, Undo gives back the very plot before it and Redo the plot after.
-#include "PlotFixture.h"
 #include "plot/ItemEdits.h"
+#include "PlotFixture.h"
 
 #include <functional>
 
@@ -15,15 +15,19 @@ struct ItemEditCase {
     std::function<void(Plot &, EditHistory &, const std::vector<InstrumentPtr> &)> edit;
 };
 
-Picture turned(const Picture &p) { return Picture(p.image().transformed(QTransform().rotate(90)), 0); }
+Picture turned(const Picture &p) {
+    return Picture(p.image().transformed(QTransform().rotate(90)), 0);
+}
 
 const ItemEditCase kItemEdits[] = {
-    {"add", [](Plot &plot, EditHistory &h, const auto &) {
+    {"add",
+     [](Plot &plot, EditHistory &h, const auto &) {
          const InstrumentPtr d = item(600, 50, QStringLiteral("Keys"), Qt::magenta);
          plot.items.push_back(d);
          h.recordAdd(d);
      }},
-    {"move", [](Plot &, EditHistory &h, const auto &abc) {
+    {"move",
+     [](Plot &, EditHistory &h, const auto &abc) {
          // A move is measured where its edit ends.
          h.beginEdit();
          h.recordMove(abc[0]);
@@ -31,7 +35,8 @@ const ItemEditCase kItemEdits[] = {
          abc[0]->top -= 15;
          h.endEdit();
      }},
-    {"nudge two as one step", [](Plot &, EditHistory &h, const auto &abc) {
+    {"nudge two as one step",
+     [](Plot &, EditHistory &h, const auto &abc) {
          h.beginEdit();
          for (const InstrumentPtr &it : {abc[0], abc[1]}) {
              h.recordMove(it);
@@ -39,14 +44,16 @@ const ItemEditCase kItemEdits[] = {
          }
          h.endEdit();
      }},
-    {"delete", [](Plot &plot, EditHistory &h, const auto &abc) {
+    {"delete",
+     [](Plot &plot, EditHistory &h, const auto &abc) {
          abc[0]->selected = abc[2]->selected = true;
          h.beginEdit();
          for (const auto &[it, index] : ItemEdits::removeSelected(plot))
              h.recordRemove(it, index);
          h.endEdit();
      }},
-    {"rotate", [](Plot &, EditHistory &h, const auto &abc) {
+    {"rotate",
+     [](Plot &, EditHistory &h, const auto &abc) {
          const InstrumentPtr &it = abc[1];
          h.changeItems({it}, [&] {
              it->p = turned(it->p);
@@ -56,30 +63,33 @@ const ItemEditCase kItemEdits[] = {
              it->r_angle = 270;
          });
      }},
-    {"resize", [](Plot &, EditHistory &h, const auto &abc) {
+    {"resize",
+     [](Plot &, EditHistory &h, const auto &abc) {
          const InstrumentPtr &it = abc[2];
          ItemEdits::PictureSources sources;
          const Picture own = it->p;
          sources.view = [own](const QString &) { return std::optional<Picture>(own); };
          h.changeItems({it}, [&] { ItemEdits::resizeTo(*it, QSize(80, 48), sources); });
      }},
-    {"reverse", [](Plot &, EditHistory &h, const auto &abc) {
-         h.changeItems({abc[0]}, [&] { ItemEdits::reverse(*abc[0]); });
-     }},
-    {"align", [](Plot &, EditHistory &h, const auto &abc) {
+    {"reverse", [](Plot &, EditHistory &h,
+                   const auto &abc) { h.changeItems({abc[0]}, [&] { ItemEdits::reverse(*abc[0]); }); }},
+    {"align",
+     [](Plot &, EditHistory &h, const auto &abc) {
          h.beginEdit();
          for (const InstrumentPtr &it : abc)
              h.recordMove(it);
          ItemEdits::align(abc, ItemEdits::Edge::Left, kStage);
          h.endEdit();
      }},
-    {"lock", [](Plot &, EditHistory &h, const auto &abc) {
+    {"lock",
+     [](Plot &, EditHistory &h, const auto &abc) {
          h.changeItems({abc[0], abc[1]}, [&] {
              ItemEdits::lock(*abc[0], ItemEdits::Lock::Right, kStage);
              ItemEdits::lock(*abc[1], ItemEdits::Lock::Vertical, kStage);
          });
      }},
-    {"bring to front", [](Plot &plot, EditHistory &h, const auto &abc) {
+    {"bring to front",
+     [](Plot &plot, EditHistory &h, const auto &abc) {
          abc[0]->selected = true;
          h.changeItems(plot.items, [&] { ItemEdits::bringToFront(plot); });
      }},
@@ -106,11 +116,10 @@ TEST_P(ItemEdit, UndoGivesBackThePlotBeforeAndRedoThePlotAfter) {
     EXPECT_EQ(differing(saved(plot()), before), QStringList()) << "Undo after Redo";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryItemEdit, ItemEdit, ::testing::ValuesIn(kItemEdits),
-                         [](const auto &one) {
-                             std::string name = one.param.name;
-                             std::replace(name.begin(), name.end(), ' ', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryItemEdit, ItemEdit, ::testing::ValuesIn(kItemEdits), [](const auto &one) {
+    std::string name = one.param.name;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
+});
 
 } // namespace

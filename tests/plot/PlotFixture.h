@@ -21,7 +21,9 @@ using DocTest::item;
 using DocTest::picture;
 
 // Every stream a save writes of the plot.
-inline StreamList saved(const Plot &plot) { return Doc::writeStreams(plot, plot.nameOnStage, kBand); }
+inline StreamList saved(const Plot &plot) {
+    return Doc::writeStreams(plot, plot.nameOnStage, kBand);
+}
 
 // The names of the streams whose bytes differ (or that only one of the two has).
 inline QStringList differing(const StreamList &a, const StreamList &b) {

@@ -12,7 +12,9 @@ using namespace PlotTest;
 
 namespace {
 
-SharedSnapshot copyOf(const Plot &plot) { return std::make_shared<const PlotSnapshot>(PlotSnapshot::of(plot)); }
+SharedSnapshot copyOf(const Plot &plot) {
+    return std::make_shared<const PlotSnapshot>(PlotSnapshot::of(plot));
+}
 
 // A change of the plot's parts and items that no item step recorded (the dressing, the list, a
 // move with it) is one step of copies: Undo and Redo put back the very plot, items included.

@@ -67,7 +67,9 @@ class RandomUser : public FlowTest {
     StreamList bytesNow() const;
     // The stage as it is shown (pending paints done).
     QImage stageShown();
-    static std::string differing(const StreamList &a, const StreamList &b) { return PlotBytes::differing(a, b); }
+    static std::string differing(const StreamList &a, const StreamList &b) {
+        return PlotBytes::differing(a, b);
+    }
     QString listsNow() const { return PlotBytes::listsOf(w->plot); }
     // What the list window of the style in use shows (the free text, or the grid page's cells).
     static QString listWindowsShow();
@@ -82,16 +84,16 @@ class RandomUser : public FlowTest {
         int failuresAtStart = 0;
         int saves = 0;
         int ownSaves = 0;
-        bool hasFile = false;         // the plot has a file that File > Save writes
-        QString file;                 // that file
+        bool hasFile = false;           // the plot has a file that File > Save writes
+        QString file;                   // that file
         bool resizedSinceStart = false; // the window's size changed since the history began
-        int stepsSinceStart = 0;      // steps taken since the history began
-        StreamList saved;             // what the plot's file holds, or the new plot
-        StreamList start;             // the plot as the history began
-        StreamList newest;            // the newest plot the history holds (Redo to the end)
+        int stepsSinceStart = 0;        // steps taken since the history began
+        StreamList saved;               // what the plot's file holds, or the new plot
+        StreamList start;               // the plot as the history began
+        StreamList newest;              // the newest plot the history holds (Redo to the end)
         bool newestKnown = false;
         std::vector<std::pair<QString, StreamList>> files; // every file saved, with its plot
-        QHash<QString, QSize> windowOf;                     // and the window's size it was saved at
+        QHash<QString, QSize> windowOf;                    // and the window's size it was saved at
         // The plot File > New gave, by list style and stage size: every later one must match.
         std::map<std::tuple<bool, bool, bool, int, int>, StreamList> newPlots;
     };
@@ -155,8 +157,8 @@ class RandomUser : public FlowTest {
     void beforeReopenPoint();
     // After each step: what must hold.
     bool failed() const { return failuresSoFar() != s_->failuresAtStart; }
-    void checkStep(const Kind &kind, const StreamList &before, QSize sizeBefore,
-                   int stepsBefore, const QString &listsBefore);
+    void checkStep(const Kind &kind, const StreamList &before, QSize sizeBefore, int stepsBefore,
+                   const QString &listsBefore);
     void checkNewPlot();
     // The list window of the style in use, when it shows, shows the plot's list.
     bool listWindowShowsThePlot() const;

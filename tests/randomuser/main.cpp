@@ -2,4 +2,6 @@
 // first eight pages and no more, so a later page is refused as it is on such a screen.
 #include "common/ScreenTestMain.h"
 
-int main(int argc, char **argv) { return runTestsOnScreen(argc, argv, 1600, 1000); }
+int main(int argc, char **argv) {
+    return runTestsOnScreen(argc, argv, 1600, 1000);
+}

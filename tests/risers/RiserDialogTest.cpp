@@ -8,14 +8,14 @@
 #include <cstdlib>
 
 #include "dialogs/RiserPrefs.h"
+#include "menus/MenuMarks.h"
 #include "platform/ImageKit.h"
 #include "plot/ItemPictures.h"
-#include "menus/MenuMarks.h"
 
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QGroupBox>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTest>
@@ -50,7 +50,8 @@ TEST_F(RiserFixture, SizeOverItsLimitIsRefusedAndSetToTheLimit) {
         field->clear();
         enter(field, QLatin1String(c.typed));
         EXPECT_EQ(field->text(), QLatin1String(c.after)) << c.typed;
-        EXPECT_EQ(dialogs.shown, *c.message ? QStringList{QLatin1String(c.message)} : QStringList{}) << c.typed;
+        EXPECT_EQ(dialogs.shown, *c.message ? QStringList{QLatin1String(c.message)} : QStringList{})
+            << c.typed;
     }
 }
 
@@ -77,7 +78,8 @@ TEST_F(RiserFixture, SizeFieldsShowTheirLongestSizeWhole) {
         QLabel *unit;
         const char *longest;
     };
-    const Case cases[] = {{r.widthField, r.labelW, "13.75"}, {r.depthField, r.labelD, "13.75"},
+    const Case cases[] = {{r.widthField, r.labelW, "13.75"},
+                          {r.depthField, r.labelD, "13.75"},
                           {r.heightField, r.labelH, "183"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.field->objectName().toStdString());
@@ -99,9 +101,9 @@ TEST_F(RiserFixture, SizeFieldsTakeDecimalsOnlyInMetres) {
         const char *keys, *after;
     };
     const Case cases[] = {
-        {false, 1, "2.4", "24"}, {false, 3, "1.5", "15"},  {true, 1, "2.4", "2.4"},
-        {true, 2, "1.85", "1.85"}, {true, 2, "1.856", "1.85"}, {true, 1, "2x", "2"},
-        {true, 3, "4.5", "45"},  {true, 1, "12.25", "12.25"},
+        {false, 1, "2.4", "24"},   {false, 3, "1.5", "15"},     {true, 1, "2.4", "2.4"},
+        {true, 2, "1.85", "1.85"}, {true, 2, "1.856", "1.85"},  {true, 1, "2x", "2"},
+        {true, 3, "4.5", "45"},    {true, 1, "12.25", "12.25"},
     };
     RiserDialog &r = RiserDialog::instance();
     for (const Case &c : cases) {
@@ -119,7 +121,8 @@ TEST_F(RiserFixture, ChoralSwitchEnablesItsControlsAndUntickingClearsIncludeChoi
     EXPECT_FALSE(r.button6->isEnabled());
     r.CheckBoxchoir->setChecked(true);
     EXPECT_TRUE(r.choral);
-    for (QWidget *w : std::initializer_list<QWidget *>{r.choirWidthLabel, r.button6, r.button8, r.CheckBoxinclude})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{r.choirWidthLabel, r.button6, r.button8, r.CheckBoxinclude})
         EXPECT_TRUE(w->isEnabled());
     EXPECT_FALSE(r.widthField->isEnabled());
     EXPECT_EQ(r.widthField->text(), QStringLiteral("8"));
@@ -139,7 +142,8 @@ TEST_F(RiserFixture, UnitLabelsFollowTheUnitsWhenPainted) {
               QStringList({"ft.", "ft.", "in."}));
     G.metric = true;
     r.Event_Paint();
-    EXPECT_EQ(QStringList({r.labelW->text(), r.labelD->text(), r.labelH->text()}), QStringList({"m.", "m.", "cm."}));
+    EXPECT_EQ(QStringList({r.labelW->text(), r.labelD->text(), r.labelH->text()}),
+              QStringList({"m.", "m.", "cm."}));
 }
 
 TEST_F(RiserFixture, AnEmptyFieldIsRefusedAndNothingIsArmed) {
@@ -369,8 +373,13 @@ TEST_F(RiserFixture, CloseStoresTheLabelSettingOnlyWhileShowDimensionsIsTicked) 
     ASSERT_TRUE(stored.has_value());
     EXPECT_TRUE(stored->showDimensions);
     EXPECT_EQ(stored->position, QStringLiteral("above"));
-    EXPECT_EQ(RiserPrefs::encodeNamePos(true, "below"), QByteArray("\x01\x05" "below", 7));
-    EXPECT_FALSE(RiserPrefs::decodeNamePos(QByteArray("\x01\x05" "bel", 5)).has_value());
+    EXPECT_EQ(RiserPrefs::encodeNamePos(true, "below"), QByteArray("\x01\x05"
+                                                                   "below",
+                                                                   7));
+    EXPECT_FALSE(RiserPrefs::decodeNamePos(QByteArray("\x01\x05"
+                                                      "bel",
+                                                      5))
+                     .has_value());
 }
 
 TEST_F(RiserFixture, ClosingTheStageWindowClosesAHiddenDialogWithItsCloseStep) {
@@ -396,8 +405,8 @@ TEST_F(RiserFixture, DialogOpensInsideTheScreen) {
     ASSERT_NE(dialog, nullptr);
     QApplication::processEvents();
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_TRUE(avail.contains(dialog->frameGeometry())) << "dialog at " << dialog->frameGeometry().x() << ","
-                                                         << dialog->frameGeometry().y();
+    EXPECT_TRUE(avail.contains(dialog->frameGeometry()))
+        << "dialog at " << dialog->frameGeometry().x() << "," << dialog->frameGeometry().y();
     dialog->close();
 }
 
@@ -418,13 +427,15 @@ TEST_F(RiserFixture, TurnedRisersLabelStaysInItsBandClearOfTheFaces) {
         for (bool below : {true, false}) {
             SCOPED_TRACE(angledSpec(angle).annex.toStdString() + (below ? " below" : " above"));
             MarkerPos pos;
-            const Angled bare = buildAngled(angle, 144, 72, 9.6, !below, below, 15, {}, false, side, front, pos, mirror);
+            const Angled bare =
+                buildAngled(angle, 144, 72, 9.6, !below, below, 15, {}, false, side, front, pos, mirror);
             const Angled labelled =
                 buildAngled(angle, 144, 72, 9.6, !below, below, 15, label, true, side, front, pos, mirror);
             ImageKit kit(bare.riser);
             kit.trim(Qt::white);
             const Picture unlabelled = kit.CopyPicture();
-            ASSERT_EQ(labelled.riser.image().size(), unlabelled.image().size()) << "the label leaves the riser";
+            ASSERT_EQ(labelled.riser.image().size(), unlabelled.image().size())
+                << "the label leaves the riser";
             // Covered: a pixel of the riser changed. Touching: a pixel of the label's ink less than
             // two pixels from one of the riser.
             const QRect inside = unlabelled.image().rect();
@@ -515,21 +526,24 @@ TEST_F(RiserFixture, ARiserWithNoWidthOrDepthIsRefused) {
         const char *width, *depth, *height;
         bool refused;
     } const cases[] = {
-        {false, "0", "4", "25", true},   {false, "8", "0", "25", true},  {false, "00", "00", "25", true},
-        {true, "0", "1.2", "40", true},  {true, "2", "0,0", "40", true}, {true, "0.01", "1", "40", true},
-        {false, "1", "1", "0", false},   {true, "0.1", "0.1", "40", false},
+        {false, "0", "4", "25", true},  {false, "8", "0", "25", true},     {false, "00", "00", "25", true},
+        {true, "0", "1.2", "40", true}, {true, "2", "0,0", "40", true},    {true, "0.01", "1", "40", true},
+        {false, "1", "1", "0", false},  {true, "0.1", "0.1", "40", false},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.width) + " x " + c.depth + " x " + c.height + (c.metric ? " metric" : " feet"));
+        SCOPED_TRACE(std::string(c.width) + " x " + c.depth + " x " + c.height +
+                     (c.metric ? " metric" : " feet"));
         G.clear();
         G.metric = c.metric;
         stage->inserting.riserViews.clear();
-        RiserDialog &r = fill(QString::fromLatin1(c.width), QString::fromLatin1(c.depth), QString::fromLatin1(c.height));
+        RiserDialog &r =
+            fill(QString::fromLatin1(c.width), QString::fromLatin1(c.depth), QString::fromLatin1(c.height));
         r.showWithin();
         dialogs.shown.clear();
         r.acceptButton->click();
         if (c.refused) {
-            EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("Please enter a width and a depth greater than 0.")});
+            EXPECT_EQ(dialogs.shown,
+                      QStringList{QStringLiteral("Please enter a width and a depth greater than 0.")});
             EXPECT_FALSE(G.placing);
             EXPECT_TRUE(stage->inserting.riserViews.empty());
             EXPECT_TRUE(r.isVisible()) << "the dialog stays open for the user to correct the size";

@@ -33,8 +33,12 @@ Picture riserFront() {
     return Picture(img);
 }
 
-bool isWhite(QRgb c) { return (c & 0xFFFFFF) == 0xFFFFFF; }
-bool isDark(QRgb c) { return qGray(c) < 128; }
+bool isWhite(QRgb c) {
+    return (c & 0xFFFFFF) == 0xFFFFFF;
+}
+bool isDark(QRgb c) {
+    return qGray(c) < 128;
+}
 
 // Bounding box of dark pixels within the rows [top, bottom).
 QRect darkBox(const Picture &p, int top, int bottom, int left = 0, int right = -1) {
@@ -85,15 +89,15 @@ TEST(StraightRiser, PictureSizesFromDeckFrontAndBand) {
     const Case cases[] = {
         {144, 72, 10, LabelPlace::None, 144, 82},  // 8 x 4 ft x 25 in, stage scale
         {144, 72, 10, LabelPlace::Below, 144, 97}, // with the label band
-        {144, 72, 10, LabelPlace::Above, 144, 97},
-        {176, 88, 10, LabelPlace::None, 176, 98},  // 22 px per foot
+        {144, 72, 10, LabelPlace::Above, 144, 97}, {176, 88, 10, LabelPlace::None, 176, 98}, // 22 px per foot
         {72, 144, 10, LabelPlace::None, 72, 154},  // turned by 90 degrees
         {147, 98, 16, LabelPlace::None, 147, 114}, // 3 x 2 m x 40 cm, stage scale
         {144, 72, 0, LabelPlace::None, 144, 72},   // a height of 1 inch: no front strip
         {0, 0, 10, LabelPlace::None, 1, 11},       // no pixels in a direction: one pixel
     };
     for (const Case &c : cases) {
-        const Straight s = buildStraight(c.w, c.d, c.front, riserFront(), c.place, QStringLiteral("8ft."), mirror);
+        const Straight s =
+            buildStraight(c.w, c.d, c.front, riserFront(), c.place, QStringLiteral("8ft."), mirror);
         EXPECT_EQ(s.tempic.width(), c.expectW) << c.w << "x" << c.d;
         EXPECT_EQ(s.tempic.height(), c.expectH) << c.w << "x" << c.d;
         EXPECT_EQ(s.floorpic.image().size(), QSize(std::max(1, c.w), std::max(1, c.d)));
@@ -131,7 +135,7 @@ TEST(StraightRiser, LabelStandsCentredInTheBandAboveOrBelow) {
     const QRect a = darkBox(above.tempic, 0, 15);
     ASSERT_FALSE(a.isEmpty());
     EXPECT_NEAR(a.center().x(), 72, 3);
-    EXPECT_LE(a.bottom(), 10); // the baseline lies 10 pixels down
+    EXPECT_LE(a.bottom(), 10);                           // the baseline lies 10 pixels down
     EXPECT_EQ(above.tempic.pixel(0, 15) & 0xFFFFFF, 0u); // the deck's frame starts under the band
     EXPECT_EQ(qRed(above.tempic.pixel(0, 87 + 5)), 200); // the front strip at 15 + 72
 }
@@ -190,8 +194,8 @@ TEST(AngledRiser, LabelledBuildFindsTheMarkerStampsTheLabelAndTrims) {
     const Picture front = solid(60, 20, QColor(90, 90, 90));
     for (Angle angle : {Angle::Minus30, Angle::Minus60, Angle::Plus30, Angle::Plus60}) {
         MarkerPos pos;
-        const Angled a = buildAngled(angle, 144, 72, 9.6, false, true, 15, QStringLiteral("8ft. X 4ft. X 24in."),
-                                     true, side, front, pos, mirror);
+        const Angled a = buildAngled(angle, 144, 72, 9.6, false, true, 15,
+                                     QStringLiteral("8ft. X 4ft. X 24in."), true, side, front, pos, mirror);
         EXPECT_NE(pos.x, 0);
         EXPECT_NE(pos.y, 0);
         ASSERT_FALSE(a.label.isNull());
@@ -221,13 +225,15 @@ TEST(AngledRiser, UnlabelledBuildKeepsItsWhiteCornersAndMirrorsTheOtherWay) {
     const Picture side = solid(20, 40, QColor(120, 120, 120));
     const Picture front = solid(60, 20, QColor(90, 90, 90));
     MarkerPos pos{7, 9};
-    const Angled minus = buildAngled(Angle::Minus30, 144, 72, 9.6, true, false, 0, {}, false, side, front, pos, mirror);
+    const Angled minus =
+        buildAngled(Angle::Minus30, 144, 72, 9.6, true, false, 0, {}, false, side, front, pos, mirror);
     EXPECT_EQ(pos.x, 7); // no marker drawn, none found: the old position stays
     EXPECT_EQ(pos.y, 9);
     EXPECT_TRUE(minus.label.isNull());
     EXPECT_TRUE(isWhite(minus.riser.pixel(0, 0)));
     EXPECT_GT(minus.riser.width(), 144 + 5);
-    const Angled plus = buildAngled(Angle::Plus30, 144, 72, 9.6, true, false, 0, {}, false, side, front, pos, mirror);
+    const Angled plus =
+        buildAngled(Angle::Plus30, 144, 72, 9.6, true, false, 0, {}, false, side, front, pos, mirror);
     EXPECT_EQ(plus.riser.image().size(), minus.riser.image().size());
     // The side face (lighter grey) lies right of the deck in one and left in the other.
     const auto sideColumn = [](const Picture &p) {

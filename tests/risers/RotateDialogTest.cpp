@@ -49,7 +49,8 @@ TEST_F(RotateTest, TrussIsRefusedAndTheNextSelectedItemIsHandedOver) {
     const InstrumentPtr keys = addItem("Keys", true);
     keys->toresize = true;
     RotateDialog &w = rotateFirstSelected();
-    EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("Can't rotate a truss. Use Side to Side or Front to Back")});
+    EXPECT_EQ(dialogs.shown,
+              QStringList{QStringLiteral("Can't rotate a truss. Use Side to Side or Front to Back")});
     EXPECT_EQ(stage->rotation.item, keys);
     EXPECT_EQ(w.item(), keys);
     EXPECT_FALSE(keys->selected);
@@ -154,10 +155,10 @@ TEST_F(RotateTest, AnglesAddUpWithoutWrapping) {
         int r_angle;
     };
     const Case cases[] = {
-        {{30, -30}, 720},  // 330, then 390 more
+        {{30, -30}, 720}, // 330, then 390 more
         {{180}, 180},
         {{-180}, 540},
-        {{0}, 360},        // moved and brought back: turned by 360
+        {{0}, 360}, // moved and brought back: turned by 360
     };
     for (const Case &c : cases) {
         Plot::current().items.clear();

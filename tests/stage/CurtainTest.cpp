@@ -6,7 +6,7 @@
 #include "plot/Curtain.h"
 
 class CurtainTest : public StageTest {
-protected:
+  protected:
     void lowerCurtain(int left, int width) {
         w.plot.hasCurtain = true;
         w.plot.curtain = Picture(width, 75);
@@ -151,5 +151,6 @@ TEST(CurtainBand, StripIsTheWholePictureAtTheAskedWidth) {
     // Stretched, not cut: the band's last column is the picture's last column.
     const Picture same = Curtain::strip(source.width());
     for (int y = 0; y < source.height(); y += 7)
-        EXPECT_EQ(same.image().pixel(source.width() - 1, y), source.image().pixel(source.width() - 1, y)) << y;
+        EXPECT_EQ(same.image().pixel(source.width() - 1, y), source.image().pixel(source.width() - 1, y))
+            << y;
 }

@@ -1,7 +1,7 @@
 // The drawing layer: tools with their Shift constraints, fills, replay and clearing.
 #include "StageFixture.h"
-#include "menus/CommandDispatch.h"
 #include "document/PlotState.h"
+#include "menus/CommandDispatch.h"
 
 #include "app/DrawingTools.h"
 #include "output/FloodFill.h"
@@ -14,7 +14,7 @@ struct ToolScope {
 } // namespace
 
 class DrawingTest : public StageTest {
-protected:
+  protected:
     void stroke(QPoint from, QPoint to, Qt::KeyboardModifiers mods = {}) {
         mouse(w.drawingLayer, QEvent::MouseButtonPress, from, mods);
         mouse(w.drawingLayer, QEvent::MouseMove, to, mods);
@@ -193,7 +193,7 @@ TEST(FloodFill, ScanlineFillIsExactFourConnectedAndBoundsChecked) {
     img.fill(Qt::white);
     for (int i = 0; i < 20; ++i)
         img.setPixel(i, 19 - i, qRgb(0, 0, 0)); // a diagonal: 8-connected, but a wall for 4
-    img.setPixel(2, 2, qRgb(254, 254, 254));     // near white is not the same colour
+    img.setPixel(2, 2, qRgb(254, 254, 254));    // near white is not the same colour
     EXPECT_EQ(FloodFill::fill(img, 0, 0, qRgb(255, 0, 0)), 20 * 19 / 2 - 1);
     EXPECT_EQ(img.pixel(19, 19) & 0xFFFFFF, 0xFFFFFFu) << "the fill did not leak through the diagonal";
     EXPECT_EQ(img.pixel(2, 2) & 0xFFFFFF, 0xFEFEFEu);

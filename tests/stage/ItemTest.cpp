@@ -1,7 +1,7 @@
 // The placed item's own hit tests and move history.
 #include "StageFixture.h"
-#include "plot/ItemLabels.h"
 #include "document/PlotState.h"
+#include "plot/ItemLabels.h"
 
 TEST_F(StageTest, PixelHitTestMissesPureWhiteAndHitsTheFrameOfASelectedItem) {
     auto it = addItem(100, 100, 40, 30, "Amp");
@@ -26,8 +26,8 @@ TEST_F(StageTest, GripHotZoneIsNineByNineInsideTheCorner) {
     struct Case {
         int x, y;
         bool hit;
-    } cases[] = {{R - 1, B - 1, true}, {R - 9, B - 9, true}, {R - 10, B - 1, false}, {R - 1, B - 10, false},
-                 {R, B - 1, false},    {R - 1, B, false}};
+    } cases[] = {{R - 1, B - 1, true},   {R - 9, B - 9, true}, {R - 10, B - 1, false},
+                 {R - 1, B - 10, false}, {R, B - 1, false},    {R - 1, B, false}};
     for (const Case &c : cases)
         EXPECT_FALSE(it->intheblue(c.x, c.y)) << "only in resize mode";
     it->toresize = true;

@@ -10,8 +10,10 @@ TEST_F(StageTest, ArrowsNudgeSelectedItemsOnePixelOrFiveWithShiftEachUndoable) {
         int key;
         Qt::KeyboardModifiers mods;
         QPoint expect;
-    } cases[] = {{Qt::Key_Left, {}, {99, 50}},          {Qt::Key_Left, Qt::ShiftModifier, {94, 50}},
-                 {Qt::Key_Right, {}, {95, 50}},         {Qt::Key_Down, Qt::ShiftModifier, {95, 55}},
+    } cases[] = {{Qt::Key_Left, {}, {99, 50}},
+                 {Qt::Key_Left, Qt::ShiftModifier, {94, 50}},
+                 {Qt::Key_Right, {}, {95, 50}},
+                 {Qt::Key_Down, Qt::ShiftModifier, {95, 55}},
                  {Qt::Key_Up, Qt::ShiftModifier, {95, 50}}};
     for (const Case &c : cases) {
         key(c.key, c.mods);
@@ -37,7 +39,8 @@ TEST_F(StageTest, BackspaceAndDeleteRemoveTheSelectedItems) {
         ASSERT_EQ(Plot::current().items.size(), 1u);
         EXPECT_EQ(Plot::current().items[0], keep);
         EXPECT_TRUE(TA::was(w));
-        EXPECT_TRUE(EditHistory::current().culprit().isEmpty()) << "a removal names no item on the list of changes";
+        EXPECT_TRUE(EditHistory::current().culprit().isEmpty())
+            << "a removal names no item on the list of changes";
         // One Undo puts both back where they stood.
         CommandDispatch::run(QStringLiteral("EditUndo"));
         ASSERT_EQ(Plot::current().items.size(), 3u);

@@ -80,8 +80,8 @@ TEST_F(StageTest, ItemMarksAreTheSameOnTheStageAndFromTheItem) {
     };
     auto item = addItem(100, 100, 40, 30, "A", QColor(200, 200, 200));
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.selected << c.toresize << c.seen << c.grid << " "
-                                        << c.select.name().toStdString());
+        SCOPED_TRACE(testing::Message()
+                     << c.selected << c.toresize << c.seen << c.grid << " " << c.select.name().toStdString());
         G.select_color = c.select;
         w.plot.gridShown = c.grid;
         w.plot.gridStep = 18;

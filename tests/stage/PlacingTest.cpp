@@ -1,7 +1,7 @@
 // The placing click, the ghost of the pending picture, selection and moving by drag and drop.
 #include "StageFixture.h"
-#include "menus/CommandDispatch.h"
 #include "document/PlotState.h"
+#include "menus/CommandDispatch.h"
 
 #include <functional>
 
@@ -172,7 +172,11 @@ TEST_F(StageTest, CopyDragWithAltOrCtrlPlacesANumberedSelectedCopy) {
         QString copyName;
     } cases[] = {
         {Qt::AltModifier, "GuitarOnStand", false, {"GuitarOnStand"}, "GuitarOnStand.2"},
-        {Qt::ControlModifier, "GuitarOnStand.2", false, {"GuitarOnStand", "GuitarOnStand.2"}, "GuitarOnStand.3"},
+        {Qt::ControlModifier,
+         "GuitarOnStand.2",
+         false,
+         {"GuitarOnStand", "GuitarOnStand.2"},
+         "GuitarOnStand.3"},
         {Qt::AltModifier, "Lead vocal m...", true, {"Lead vocal m..."}, "Lead vocal m....2"},
     };
     for (const Case &c : cases) {
@@ -183,7 +187,8 @@ TEST_F(StageTest, CopyDragWithAltOrCtrlPlacesANumberedSelectedCopy) {
         src->note = c.note;
         src->message = "Lead vocal mic";
         src->lined = 2;
-        ItemDrag::setRunner([&](QDrag &d) { w.stageCanvas->DropObject(d.mimeData(), w.stageCanvas, {}, 310, 210); });
+        ItemDrag::setRunner(
+            [&](QDrag &d) { w.stageCanvas->DropObject(d.mimeData(), w.stageCanvas, {}, 310, 210); });
         press({110, 110}, c.mods);
         drag({140, 140}, c.mods);
         ItemDrag::setRunner(nullptr);
@@ -223,9 +228,10 @@ TEST_F(StageTest, DropsAreTakenOnlyFromThisCanvasWithStrictIndices) {
     EXPECT_FALSE(w.stageCanvas->AcceptDrop(&axen, nullptr)) << "from another program";
     EXPECT_TRUE(w.stageCanvas->AcceptDrop(&axen, w.stageCanvas));
 
-    for (const QByteArray &bad : {QByteArray("110 110\n-0 100 100 40 40\n"), QByteArray("110 110\n01 100 100 40 40\n"),
-                                 QByteArray("110 110\n1 100 100 40 40\n"), QByteArray("110 110\n+0 100 100 40 40\n"),
-                                 QByteArray("x 110\n0 100 100 40 40\n"), QByteArray("110 110\n0 1e2 100 40 40\n")}) {
+    for (const QByteArray &bad :
+         {QByteArray("110 110\n-0 100 100 40 40\n"), QByteArray("110 110\n01 100 100 40 40\n"),
+          QByteArray("110 110\n1 100 100 40 40\n"), QByteArray("110 110\n+0 100 100 40 40\n"),
+          QByteArray("x 110\n0 100 100 40 40\n"), QByteArray("110 110\n0 1e2 100 40 40\n")}) {
         QMimeData m;
         m.setData(ItemDrag::kMimeType, bad);
         PlotState::markSaved();

@@ -20,7 +20,11 @@ TEST_F(StageTest, ShiftDragSelectsByTheNineRules) {
         {"wholly inside, dragged up-left", {300, 250}, {100, 100}, {150, 150, 20, 20}, true},
         {"left edge outside, right edge inside", {100, 100}, {300, 250}, {50, 10, 100, 80}, false},
         {"left edge on the border is not inside", {100, 100}, {300, 250}, {99, 200, 50, 20}, false},
-        {"an item under the release point is left alone", {100, 100}, {300, 250}, {150, 120, 300, 300}, false},
+        {"an item under the release point is left alone",
+         {100, 100},
+         {300, 250},
+         {150, 120, 300, 300},
+         false},
         {"down-right, spanning the whole width", {100, 100}, {300, 250}, {50, 120, 400, 20}, false},
     };
     for (const Case &c : cases) {
@@ -77,19 +81,23 @@ TEST_F(StageTest, ShiftDragLaysTheBandUnderTheItems) {
     };
     items[1]->selected = true;
     const QImage before = painted();
-    const QRect aboveBand(0, 0, w.stageCanvas->width(), w.stageCanvas->height() - Plot::current().bandHeight());
+    const QRect aboveBand(0, 0, w.stageCanvas->width(),
+                          w.stageCanvas->height() - Plot::current().bandHeight());
     press({100, 100}, Qt::ShiftModifier); // the anchor is (99, 99)
     for (const QPoint to : {QPoint(300, 250), QPoint(200, 180), QPoint(340, 520), QPoint(40, 60)}) {
         drag(to, Qt::ShiftModifier);
         const QImage shown = painted();
-        const QRect band(std::min(99, to.x()), std::min(99, to.y()), std::abs(to.x() - 99), std::abs(to.y() - 99));
+        const QRect band(std::min(99, to.x()), std::min(99, to.y()), std::abs(to.x() - 99),
+                         std::abs(to.y() - 99));
         int wrong = 0, edge = 0;
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x) {
-                const bool onEdge = aboveBand.contains(x, y) && band.contains(x, y) &&
-                                    (x == band.left() || x == band.right() || y == band.top() || y == band.bottom());
-                const bool underItem = std::any_of(items.begin(), items.end(),
-                                                   [&](const InstrumentPtr &it) { return it->box().contains(x, y); });
+                const bool onEdge =
+                    aboveBand.contains(x, y) && band.contains(x, y) &&
+                    (x == band.left() || x == band.right() || y == band.top() || y == band.bottom());
+                const bool underItem = std::any_of(items.begin(), items.end(), [&](const InstrumentPtr &it) {
+                    return it->box().contains(x, y);
+                });
                 const QRgb expected = onEdge && !underItem ? 0x969696u : rgb(before, x, y);
                 edge += onEdge && !underItem;
                 if (rgb(shown, x, y) != expected && ++wrong <= 3)

@@ -34,5 +34,6 @@ TEST_F(StageTest, ReadItemIsReducedLikeAPlacedOne) {
     EXPECT_TRUE(item->scaled);
     EXPECT_EQ(item->width, expected.width());
     EXPECT_EQ(item->height, expected.height());
-    EXPECT_EQ(item->p.image().convertToFormat(QImage::Format_RGB32), expected.image().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(item->p.image().convertToFormat(QImage::Format_RGB32),
+              expected.image().convertToFormat(QImage::Format_RGB32));
 }

@@ -38,7 +38,9 @@ struct StageWindowTestAccess {
     static const Picture &legpic_l(StageWindow &w) { return w.composer.legsMirrored_; }
     static void do_adjust(StageWindow &w) { w.curtainHandles->adjust(); }
     static void lose_adjust(StageWindow &w) { w.curtainHandles->leave(); }
-    static void losecurtain(StageWindow &w) { Dressing::raiseCurtain(w.plot, w, Plot::current().bandHeight()); }
+    static void losecurtain(StageWindow &w) {
+        Dressing::raiseCurtain(w.plot, w, Plot::current().bandHeight());
+    }
     static void do_wings(StageWindow &w) { Dressing::hangWings(w.plot, w, Plot::current().bandHeight()); }
     static void lose_legs(StageWindow &w) { Dressing::takeLegsOff(w.plot, w); }
     static void clearset(StageWindow &w) { w.clearset(); }
@@ -70,7 +72,7 @@ struct StageWindowTestAccess {
 using TA = StageWindowTestAccess;
 
 class StageTest : public ::testing::Test {
-protected:
+  protected:
     StageWindow &w = StageWindow::instance();
 
     void SetUp() override {
@@ -111,18 +113,24 @@ protected:
 
     void mouse(QWidget *target, QEvent::Type type, QPoint p, Qt::KeyboardModifiers mods = {},
                Qt::MouseButton button = Qt::LeftButton) {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::MouseButtons() : Qt::MouseButtons(button);
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonRelease ? Qt::MouseButtons() : Qt::MouseButtons(button);
         const Qt::MouseButton b = type == QEvent::MouseMove ? Qt::NoButton : button;
         QMouseEvent e(type, QPointF(p), target->mapToGlobal(QPointF(p)), b, held, mods);
         QApplication::sendEvent(target, &e);
     }
     void hover(QPoint p) {
-        QMouseEvent e(QEvent::MouseMove, QPointF(p), w.stageCanvas->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton, {});
+        QMouseEvent e(QEvent::MouseMove, QPointF(p), w.stageCanvas->mapToGlobal(QPointF(p)), Qt::NoButton,
+                      Qt::NoButton, {});
         QApplication::sendEvent(w.stageCanvas, &e);
     }
-    void press(QPoint p, Qt::KeyboardModifiers m = {}) { mouse(w.stageCanvas, QEvent::MouseButtonPress, p, m); }
+    void press(QPoint p, Qt::KeyboardModifiers m = {}) {
+        mouse(w.stageCanvas, QEvent::MouseButtonPress, p, m);
+    }
     void drag(QPoint p, Qt::KeyboardModifiers m = {}) { mouse(w.stageCanvas, QEvent::MouseMove, p, m); }
-    void release(QPoint p, Qt::KeyboardModifiers m = {}) { mouse(w.stageCanvas, QEvent::MouseButtonRelease, p, m); }
+    void release(QPoint p, Qt::KeyboardModifiers m = {}) {
+        mouse(w.stageCanvas, QEvent::MouseButtonRelease, p, m);
+    }
     void click(QPoint p, Qt::KeyboardModifiers m = {}) {
         press(p, m);
         release(p, m);

@@ -3,11 +3,11 @@
 // writing files) and the drawing routines, one per category of subject.
 #include <QPainter>
 #include <QPainterPath>
-#include <cmath>
 #include <QPointF>
-#include <QtMath>
 #include <QSizeF>
 #include <QString>
+#include <QtMath>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -16,11 +16,11 @@ namespace art {
 // One row of the picture table (resources/catalogue.tsv) plus the generator's own
 // per-item parameters.
 struct Item {
-    QString file;     // exact file name, e.g. "AccordionLA.png"
-    QString kind;     // "transparent" or "opaque"
-    QString label;    // item label (first of them when the table lists two)
-    QString view;     // front, L, LA, R, RA, Back, BackLA, BackRA; the marker kind; empty for interface pictures
-    QString role;     // item, marker, interface, interface+item-front
+    QString file;  // exact file name, e.g. "AccordionLA.png"
+    QString kind;  // "transparent" or "opaque"
+    QString label; // item label (first of them when the table lists two)
+    QString view;  // front, L, LA, R, RA, Back, BackLA, BackRA; the marker kind; empty for interface pictures
+    QString role;  // item, marker, interface, interface+item-front
     QString category; // drawing category, e.g. "person", "monitor"
     QString menu;     // menu path, e.g. "Keys > Accordion" (helps a drawer tell items apart)
     QString note;     // size hints and remarks
@@ -28,7 +28,7 @@ struct Item {
 
 // An upright caption: drawn after the view's turn at the turned point, never rotated.
 struct Caption {
-    QPointF at;     // centre, in the front drawing's coordinates (1x pixels)
+    QPointF at; // centre, in the front drawing's coordinates (1x pixels)
     QString text;
     double pixelSize = 5; // at 1x
     QColor colour{0, 0, 0};
@@ -70,8 +70,7 @@ QString viewpointText(Viewpoint viewpoint);
 // Registers a category's drawer (called from each draw_*.cpp through a static registrar).
 void registerDrawer(const QString &category, Viewpoint viewpoint, Drawer drawer);
 struct Registrar {
-    Registrar(const QString &category, Viewpoint viewpoint, Drawer drawer)
-    {
+    Registrar(const QString &category, Viewpoint viewpoint, Drawer drawer) {
         registerDrawer(category, viewpoint, std::move(drawer));
     }
 };
@@ -81,26 +80,25 @@ inline constexpr double kPixelsPerFoot = 18.0;
 
 // True when the painter draws at print scale (3x), where hairline detail is worth drawing; at
 // 1x the same detail would only smear a picture's few pixels.
-inline bool atPrintScale(const QPainter &p) { return std::abs(p.worldTransform().determinant()) > 3.5; }
+inline bool atPrintScale(const QPainter &p) {
+    return std::abs(p.worldTransform().determinant()) > 3.5;
+}
 
 // The point `r` from `c` at `degrees` (clockwise from the picture's right, as y points down).
-inline QPointF polar(QPointF c, double r, double degrees)
-{
+inline QPointF polar(QPointF c, double r, double degrees) {
     const double a = qDegreesToRadians(degrees);
     return {c.x() + r * std::cos(a), c.y() + r * std::sin(a)};
 }
 
 // The unit vector pointing from one point to another.
-inline QPointF towards(QPointF from, QPointF to)
-{
+inline QPointF towards(QPointF from, QPointF to) {
     const QPointF d = to - from;
     return d / std::hypot(d.x(), d.y());
 }
 
 // A shape symmetric about x = 0, straight-sided: `topHalf` either side of the middle at y `top`,
 // `bottomHalf` at y `bottom` (a handle, a sole, a reed, a cone).
-inline QPainterPath taper(double topHalf, double top, double bottomHalf, double bottom)
-{
+inline QPainterPath taper(double topHalf, double top, double bottomHalf, double bottom) {
     QPainterPath path;
     path.moveTo(-topHalf, top);
     path.lineTo(topHalf, top);
@@ -113,8 +111,7 @@ inline QPainterPath taper(double topHalf, double top, double bottomHalf, double 
 // A tube symmetric about x = 0 that runs straight from `topHalf` either side of the middle at y
 // `top` to `neck`, then bends out through `bend` to the rim of its bell at `bell` (each point the
 // right-hand side's; the left mirrors it).
-inline QPainterPath flaredTube(double topHalf, double top, QPointF neck, QPointF bend, QPointF bell)
-{
+inline QPainterPath flaredTube(double topHalf, double top, QPointF neck, QPointF bend, QPointF bell) {
     QPainterPath path;
     path.moveTo(-topHalf, top);
     path.lineTo(topHalf, top);

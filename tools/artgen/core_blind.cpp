@@ -15,15 +15,13 @@ namespace {
 
 constexpr int kGap = 14, kNumberHeight = 16, kTitleHeight = 34;
 
-bool isStageFront(const Item &item)
-{
+bool isStageFront(const Item &item) {
     return (item.role == QLatin1String("item") || item.role == QLatin1String("interface+item-front")) &&
            item.view == QLatin1String("front");
 }
 
 // Two feet, each foot a black or grey block with a tick, labelled in feet.
-void drawScaleBar(QPainter &p, QPoint at, double pixelsPerFoot)
-{
+void drawScaleBar(QPainter &p, QPoint at, double pixelsPerFoot) {
     p.save();
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(11);
@@ -43,8 +41,7 @@ void drawScaleBar(QPainter &p, QPoint at, double pixelsPerFoot)
 
 } // namespace
 
-std::vector<size_t> blindSample(const std::vector<Item> &items, int count, quint32 seed)
-{
+std::vector<size_t> blindSample(const std::vector<Item> &items, int count, quint32 seed) {
     std::vector<size_t> fronts;
     for (size_t i = 0; i < items.size(); ++i)
         if (isStageFront(items[i]))
@@ -59,8 +56,7 @@ std::vector<size_t> blindSample(const std::vector<Item> &items, int count, quint
 }
 
 std::vector<QImage> blindSheets(const QString &title, const std::vector<QImage> &pictures, int pageWidth,
-                                int pageHeight, double pixelsPerFoot)
-{
+                                int pageHeight, double pixelsPerFoot) {
     struct Placed {
         int index;
         QPoint at;
@@ -125,18 +121,17 @@ std::vector<QImage> blindSheets(const QString &title, const std::vector<QImage> 
     return out;
 }
 
-QByteArray blindKey(const std::vector<Item> &items, const std::vector<size_t> &sample)
-{
+QByteArray blindKey(const std::vector<Item> &items, const std::vector<size_t> &sample) {
     QByteArray key("number\tfile\titem\tcategory\n");
     for (size_t n = 0; n < sample.size(); ++n) {
         const Item &item = items[sample[n]];
-        key += QStringLiteral("%1\t%2\t%3\t%4\n").arg(n + 1).arg(item.file, item.label, item.category).toUtf8();
+        key +=
+            QStringLiteral("%1\t%2\t%3\t%4\n").arg(n + 1).arg(item.file, item.label, item.category).toUtf8();
     }
     return key;
 }
 
-BlindReport writeBlindTest(const std::vector<Item> &items, const QString &dir, int count, quint32 seed)
-{
+BlindReport writeBlindTest(const std::vector<Item> &items, const QString &dir, int count, quint32 seed) {
     BlindReport report;
     if (!QDir().mkpath(dir)) {
         report.errors << QStringLiteral("cannot create folder %1").arg(dir);
@@ -158,11 +153,11 @@ BlindReport writeBlindTest(const std::vector<Item> &items, const QString &dir, i
         std::vector<QImage> pictures;
         for (size_t i : sample)
             pictures.push_back(renderItem(items[i], s.scale));
-        const auto pages =
-            blindSheets(QStringLiteral("%1, seed %2").arg(QLatin1String(s.title)).arg(seed), pictures, s.width, s.height,
-                        kPixelsPerFoot * s.scale);
+        const auto pages = blindSheets(QStringLiteral("%1, seed %2").arg(QLatin1String(s.title)).arg(seed),
+                                       pictures, s.width, s.height, kPixelsPerFoot * s.scale);
         for (size_t n = 0; n < pages.size(); ++n) {
-            const QString path = QDir(dir).filePath(QStringLiteral("%1-%2.png").arg(QLatin1String(s.stem)).arg(n + 1));
+            const QString path =
+                QDir(dir).filePath(QStringLiteral("%1-%2.png").arg(QLatin1String(s.stem)).arg(n + 1));
             if (!pages[n].save(path, "PNG"))
                 report.errors << QStringLiteral("cannot write %1").arg(path);
         }

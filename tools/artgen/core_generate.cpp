@@ -22,8 +22,7 @@ namespace art {
 namespace {
 
 // Runs job(i) for i in [0, count) on `threads` threads.
-template <typename Job> void parallelFor(int count, int threads, Job job)
-{
+template <typename Job> void parallelFor(int count, int threads, Job job) {
     std::atomic<int> next{0};
     auto worker = [&] {
         for (int i = next++; i < count; i = next++)
@@ -37,27 +36,27 @@ template <typename Job> void parallelFor(int count, int threads, Job job)
         th.join();
 }
 
-const QStringList &viewOrder()
-{
-    static const QStringList order = {QStringLiteral("front"), QStringLiteral("L"),      QStringLiteral("LA"),
-                                      QStringLiteral("R"),     QStringLiteral("RA"),     QStringLiteral("Back"),
-                                      QStringLiteral("BackLA"), QStringLiteral("BackRA")};
+const QStringList &viewOrder() {
+    static const QStringList order = {
+        QStringLiteral("front"), QStringLiteral("L"),    QStringLiteral("LA"),     QStringLiteral("R"),
+        QStringLiteral("RA"),    QStringLiteral("Back"), QStringLiteral("BackLA"), QStringLiteral("BackRA")};
     return order;
 }
 
-bool isFront(const Item &item) { return isFittedRole(item.role) && item.view == QLatin1String("front"); }
+bool isFront(const Item &item) {
+    return isFittedRole(item.role) && item.view == QLatin1String("front");
+}
 
 // A section heading names the category and how its pictures are seen, so the sheet shows
 // the viewpoint rule next to the pictures that follow it.
-QString sectionOf(const Item &item)
-{
+QString sectionOf(const Item &item) {
     const QString name = item.category.isEmpty() ? item.role : item.category;
     const std::optional<Viewpoint> viewpoint = viewpointOf(item.category);
     return viewpoint ? QStringLiteral("%1 — %2").arg(name, viewpointText(*viewpoint)) : name;
 }
 
-void writeSheets(const std::vector<QImage> &pages, const QString &dir, const QString &stem, QStringList &errors)
-{
+void writeSheets(const std::vector<QImage> &pages, const QString &dir, const QString &stem,
+                 QStringList &errors) {
     for (size_t n = 0; n < pages.size(); ++n) {
         const QString path = QDir(dir).filePath(QStringLiteral("%1-%2.png").arg(stem).arg(n + 1));
         if (!pages[n].save(path, "PNG"))
@@ -67,8 +66,7 @@ void writeSheets(const std::vector<QImage> &pages, const QString &dir, const QSt
 
 } // namespace
 
-std::vector<Item> extraItems()
-{
+std::vector<Item> extraItems() {
     std::vector<Item> extras;
     for (const CursorFiles::CursorFile &c : {CursorFiles::kFill, CursorFiles::kDraw}) {
         Item item;
@@ -76,15 +74,15 @@ std::vector<Item> extraItems()
         item.kind = QStringLiteral("cursor");
         item.role = QStringLiteral("cursor");
         item.category = QStringLiteral("cursor");
-        item.note = QStringLiteral("%1x%2 canvas, hot spot %3,%4").arg(c.width).arg(c.height).arg(c.hotX).arg(c.hotY);
+        item.note =
+            QStringLiteral("%1x%2 canvas, hot spot %3,%4").arg(c.width).arg(c.height).arg(c.hotX).arg(c.hotY);
         extras.push_back(item);
     }
     return extras;
 }
 
 GenerateReport generate(const std::vector<Item> &tableItems, const QString &outDir, const QString &sheetDir,
-                        int threads)
-{
+                        int threads) {
     GenerateReport report;
     if (!QDir().mkpath(outDir)) {
         report.errors << QStringLiteral("cannot create folder %1").arg(outDir);

@@ -10,39 +10,37 @@ namespace art {
 
 namespace {
 
-bool isStageFront(const Item &item)
-{
+bool isStageFront(const Item &item) {
     return (item.role == QLatin1String("item") || item.role == QLatin1String("interface+item-front")) &&
            item.view == QLatin1String("front");
 }
 
 // Fisher-Yates with Qt's seeded generator: the same seed gives the same order everywhere,
 // which std::shuffle does not promise.
-void shuffle(std::vector<size_t> &v, QRandomGenerator &random)
-{
+void shuffle(std::vector<size_t> &v, QRandomGenerator &random) {
     for (size_t i = v.size(); i > 1; --i)
         std::swap(v[i - 1], v[random.bounded(quint32(i))]);
 }
 
 } // namespace
 
-const QStringList &hardToReadLabels()
-{
+const QStringList &hardToReadLabels() {
     static const QStringList labels{
         // thin winds and the lap steel
-        QStringLiteral("Flute"), QStringLiteral("Piccolo"), QStringLiteral("Recorder"), QStringLiteral("Kaval"),
-        QStringLiteral("LapSteel"), QStringLiteral("Harmonica"),
+        QStringLiteral("Flute"), QStringLiteral("Piccolo"), QStringLiteral("Recorder"),
+        QStringLiteral("Kaval"), QStringLiteral("LapSteel"), QStringLiteral("Harmonica"),
         // seats
-        QStringLiteral("Chair"), QStringLiteral("Stool"), QStringLiteral("Barstool"), QStringLiteral("DrumThrone"),
-        QStringLiteral("PianoBench"),
+        QStringLiteral("Chair"), QStringLiteral("Stool"), QStringLiteral("Barstool"),
+        QStringLiteral("DrumThrone"), QStringLiteral("PianoBench"),
         // small folk and regional instruments
-        QStringLiteral("Bagpipes"), QStringLiteral("Gajda"), QStringLiteral("Ocarina"), QStringLiteral("Ukulele"),
-        QStringLiteral("Charango"), QStringLiteral("Cuatro"), QStringLiteral("Tiple"), QStringLiteral("Balalaika"),
+        QStringLiteral("Bagpipes"), QStringLiteral("Gajda"), QStringLiteral("Ocarina"),
+        QStringLiteral("Ukulele"), QStringLiteral("Charango"), QStringLiteral("Cuatro"),
+        QStringLiteral("Tiple"), QStringLiteral("Balalaika"),
         // details a crew acts on
-        QStringLiteral("Wired_Mic"), QStringLiteral("Wirless_Mic"), QStringLiteral("FenderAmp"), QStringLiteral("Vox"),
-        QStringLiteral("Marshallw/head"), QStringLiteral("Hi-Hat"), QStringLiteral("Cymbal"),
-        QStringLiteral("CrashCymbal"), QStringLiteral("Gong"), QStringLiteral("BaritoneSax"), QStringLiteral("AltoSax"),
-        QStringLiteral("Sax"),
+        QStringLiteral("Wired_Mic"), QStringLiteral("Wirless_Mic"), QStringLiteral("FenderAmp"),
+        QStringLiteral("Vox"), QStringLiteral("Marshallw/head"), QStringLiteral("Hi-Hat"),
+        QStringLiteral("Cymbal"), QStringLiteral("CrashCymbal"), QStringLiteral("Gong"),
+        QStringLiteral("BaritoneSax"), QStringLiteral("AltoSax"), QStringLiteral("Sax"),
         // players of rarer instruments
         QStringLiteral("ZinfoniaPlayer"), QStringLiteral("Accordionist"), QStringLiteral("Piper"),
         QStringLiteral("Saxman"), QStringLiteral("MandolinPlayer"), QStringLiteral("BanjoPlayer"),
@@ -50,8 +48,7 @@ const QStringList &hardToReadLabels()
     return labels;
 }
 
-std::vector<size_t> readingSample(const std::vector<Item> &items, int count, quint32 seed)
-{
+std::vector<size_t> readingSample(const std::vector<Item> &items, int count, quint32 seed) {
     std::vector<size_t> hard, rest;
     for (size_t i = 0; i < items.size(); ++i)
         if (isStageFront(items[i]))
@@ -71,15 +68,13 @@ std::vector<size_t> readingSample(const std::vector<Item> &items, int count, qui
     return sample;
 }
 
-QImage readingPage(const QImage &picture)
-{
+QImage readingPage(const QImage &picture) {
     // Blocks, not smoothing: the reader judges the very pixels a plot shows.
     return picture.convertToFormat(QImage::Format_RGB32)
         .scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
-ReadingReport writeReadingPages(const std::vector<Item> &items, const QString &dir, int count, quint32 seed)
-{
+ReadingReport writeReadingPages(const std::vector<Item> &items, const QString &dir, int count, quint32 seed) {
     ReadingReport report;
     const QString folder = QDir::cleanPath(dir);
     report.keyFile = folder + QStringLiteral(".key");

@@ -13,22 +13,19 @@ struct Registered {
     Drawer drawer;
 };
 
-QHash<QString, Registered> &registry()
-{
+QHash<QString, Registered> &registry() {
     static QHash<QString, Registered> drawers;
     return drawers;
 }
 
-QMutex &registryMutex()
-{
+QMutex &registryMutex() {
     static QMutex mutex;
     return mutex;
 }
 
 } // namespace
 
-QString viewpointText(Viewpoint viewpoint)
-{
+QString viewpointText(Viewpoint viewpoint) {
     switch (viewpoint) {
     case Viewpoint::Above:
         return QStringLiteral("seen from above");
@@ -40,16 +37,14 @@ QString viewpointText(Viewpoint viewpoint)
     return {};
 }
 
-void registerDrawer(const QString &category, Viewpoint viewpoint, Drawer drawer)
-{
+void registerDrawer(const QString &category, Viewpoint viewpoint, Drawer drawer) {
     QMutexLocker lock(&registryMutex());
     // Two drawers for one category would leave the choice to static initialisation order.
     Q_ASSERT(!registry().contains(category));
     registry().insert(category, {viewpoint, std::move(drawer)});
 }
 
-std::optional<Viewpoint> viewpointOf(const QString &category)
-{
+std::optional<Viewpoint> viewpointOf(const QString &category) {
     QMutexLocker lock(&registryMutex());
     const auto it = registry().constFind(category);
     if (it == registry().constEnd())
@@ -57,14 +52,12 @@ std::optional<Viewpoint> viewpointOf(const QString &category)
     return it->viewpoint;
 }
 
-bool hasDrawer(const QString &category)
-{
+bool hasDrawer(const QString &category) {
     QMutexLocker lock(&registryMutex());
     return registry().contains(category);
 }
 
-QSizeF sizeHint(const QString &note)
-{
+QSizeF sizeHint(const QString &note) {
     static const QRegularExpression pattern(QStringLiteral("(\\d+)\\s*x\\s*(\\d+)"));
     const auto match = pattern.match(note);
     if (!match.hasMatch())
@@ -72,8 +65,7 @@ QSizeF sizeHint(const QString &note)
     return QSizeF(match.captured(1).toInt(), match.captured(2).toInt());
 }
 
-Drawing fallbackDrawing(const Item &item)
-{
+Drawing fallbackDrawing(const Item &item) {
     QSizeF size = sizeHint(item.note);
     if (!size.isValid() || size.width() < 16 || size.height() < 16)
         size = QSizeF(36, 36);
@@ -89,8 +81,7 @@ Drawing fallbackDrawing(const Item &item)
     return d;
 }
 
-Drawing drawingFor(const Item &item)
-{
+Drawing drawingFor(const Item &item) {
     Drawer drawer;
     {
         QMutexLocker lock(&registryMutex());

@@ -9,12 +9,11 @@
 
 namespace art {
 
-double viewAngle(const QString &view)
-{
+double viewAngle(const QString &view) {
     static const struct {
         const char *view;
         double angle;
-    } turns[] = {{"L", 90},  {"LA", 45},      {"R", -90},      {"RA", -45},
+    } turns[] = {{"L", 90},     {"LA", 45},      {"R", -90},      {"RA", -45},
                  {"Back", 180}, {"BackLA", 135}, {"BackRA", -135}};
     for (const auto &t : turns)
         if (view == QLatin1String(t.view))
@@ -22,13 +21,11 @@ double viewAngle(const QString &view)
     return 0;
 }
 
-bool isFittedRole(const QString &role)
-{
+bool isFittedRole(const QString &role) {
     return role == QLatin1String("item") || role == QLatin1String("interface+item-front");
 }
 
-QImage cleanOntoWhite(const QImage &drawing)
-{
+QImage cleanOntoWhite(const QImage &drawing) {
     const QImage src = drawing.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage out(src.size(), QImage::Format_RGB32);
     for (int y = 0; y < src.height(); ++y) {
@@ -49,8 +46,7 @@ QImage cleanOntoWhite(const QImage &drawing)
     return out;
 }
 
-QRect subjectBounds(const QImage &image)
-{
+QRect subjectBounds(const QImage &image) {
     const QImage img = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
                            ? image
                            : image.convertToFormat(QImage::Format_RGB32);
@@ -71,8 +67,7 @@ QRect subjectBounds(const QImage &image)
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-QImage cropToSubject(const QImage &image, int minSide)
-{
+QImage cropToSubject(const QImage &image, int minSide) {
     QRect bounds = subjectBounds(image);
     if (bounds.isEmpty())
         bounds = image.rect();
@@ -86,8 +81,7 @@ QImage cropToSubject(const QImage &image, int minSide)
     return padded;
 }
 
-QImage turnQuarters(const QImage &image, int quarters)
-{
+QImage turnQuarters(const QImage &image, int quarters) {
     quarters = ((quarters % 4) + 4) % 4;
     if (quarters == 0)
         return image;
@@ -98,9 +92,15 @@ QImage turnQuarters(const QImage &image, int quarters)
         const QRgb *line = reinterpret_cast<const QRgb *>(src.constScanLine(y));
         for (int x = 0; x < w; ++x) {
             switch (quarters) {
-            case 1: out.setPixel(h - 1 - y, x, line[x]); break;
-            case 2: out.setPixel(w - 1 - x, h - 1 - y, line[x]); break;
-            default: out.setPixel(y, w - 1 - x, line[x]); break;
+            case 1:
+                out.setPixel(h - 1 - y, x, line[x]);
+                break;
+            case 2:
+                out.setPixel(w - 1 - x, h - 1 - y, line[x]);
+                break;
+            default:
+                out.setPixel(y, w - 1 - x, line[x]);
+                break;
             }
         }
     }
@@ -110,18 +110,21 @@ QImage turnQuarters(const QImage &image, int quarters)
 namespace {
 
 // Where a point of an image lands after turnQuarters (continuous coordinates).
-QPointF turnedPoint(QPointF p, QSize size, int quarters)
-{
+QPointF turnedPoint(QPointF p, QSize size, int quarters) {
     switch (((quarters % 4) + 4) % 4) {
-    case 1: return {size.height() - p.y(), p.x()};
-    case 2: return {size.width() - p.x(), size.height() - p.y()};
-    case 3: return {p.y(), size.width() - p.x()};
-    default: return p;
+    case 1:
+        return {size.height() - p.y(), p.x()};
+    case 2:
+        return {size.width() - p.x(), size.height() - p.y()};
+    case 3:
+        return {p.y(), size.width() - p.x()};
+    default:
+        return p;
     }
 }
 
-void drawCaptions(QImage &image, const std::vector<Caption> &captions, const QTransform &toImage, double scale)
-{
+void drawCaptions(QImage &image, const std::vector<Caption> &captions, const QTransform &toImage,
+                  double scale) {
     if (captions.empty())
         return;
     if (scale < 1.5) {
@@ -146,8 +149,7 @@ void drawCaptions(QImage &image, const std::vector<Caption> &captions, const QTr
 
 } // namespace
 
-QImage renderDrawing(const Drawing &drawing, double angle, double scale, bool fitted)
-{
+QImage renderDrawing(const Drawing &drawing, double angle, double scale, bool fitted) {
     const double w = drawing.size.width(), h = drawing.size.height();
     const int margin = fitted ? int(std::ceil(2 * scale)) : 0;
     const double quarterTurns = angle / 90.0;
@@ -177,12 +179,12 @@ QImage renderDrawing(const Drawing &drawing, double angle, double scale, bool fi
             toImage = QTransform(ex.x(), ex.y(), ey.x(), ey.y(), o.x(), o.y());
         }
     } else {
-        const QTransform turn = QTransform::fromTranslate(-w / 2, -h / 2) * QTransform::fromScale(scale, scale) *
-                                QTransform().rotate(angle);
+        const QTransform turn = QTransform::fromTranslate(-w / 2, -h / 2) *
+                                QTransform::fromScale(scale, scale) * QTransform().rotate(angle);
         const QRectF bounds = turn.mapRect(QRectF(0, 0, w, h));
         toImage = turn * QTransform::fromTranslate(-bounds.left() + margin, -bounds.top() + margin);
-        image = QImage(int(std::ceil(bounds.width())) + 2 * margin, int(std::ceil(bounds.height())) + 2 * margin,
-                       QImage::Format_ARGB32_Premultiplied);
+        image = QImage(int(std::ceil(bounds.width())) + 2 * margin,
+                       int(std::ceil(bounds.height())) + 2 * margin, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
@@ -195,8 +197,7 @@ QImage renderDrawing(const Drawing &drawing, double angle, double scale, bool fi
     return fitted ? cropToSubject(clean) : clean;
 }
 
-QImage renderItem(const Item &item, double scale)
-{
+QImage renderItem(const Item &item, double scale) {
     if (item.role == QLatin1String("cursor")) {
         // Cursors keep their alpha: the white rim must show on any ground.
         const Drawing d = drawingFor(item);

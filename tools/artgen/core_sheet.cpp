@@ -23,8 +23,7 @@ struct Page {
 
 } // namespace
 
-void cornerTicks(QPainter &p, const QRect &r)
-{
+void cornerTicks(QPainter &p, const QRect &r) {
     p.setPen(QColor(200, 200, 210));
     for (const QPoint c : {r.topLeft() + QPoint(-1, -1), r.topRight() + QPoint(1, -1),
                            r.bottomLeft() + QPoint(-1, 1), r.bottomRight() + QPoint(1, 1)}) {
@@ -35,8 +34,7 @@ void cornerTicks(QPainter &p, const QRect &r)
 }
 
 std::vector<QImage> layoutSheets(const QString &title, const std::vector<SheetEntry> &entries, int pageWidth,
-                                 int pageHeight)
-{
+                                 int pageHeight) {
     QFont labelFont(QStringLiteral("DejaVu Sans"));
     labelFont.setPixelSize(10);
     QFont headFont(QStringLiteral("DejaVu Sans"));
@@ -54,8 +52,7 @@ std::vector<QImage> layoutSheets(const QString &title, const std::vector<SheetEn
     };
     for (int i = 0; i < int(entries.size()); ++i) {
         const SheetEntry &e = entries[size_t(i)];
-        const int cellWidth =
-            qMax(e.image.width(), qMin(140, labelMetrics.horizontalAdvance(e.label)));
+        const int cellWidth = qMax(e.image.width(), qMin(140, labelMetrics.horizontalAdvance(e.label)));
         const bool newSection = e.section != section;
         if (newSection || x + cellWidth > pageWidth - kGap)
             newRow();
@@ -87,7 +84,8 @@ std::vector<QImage> layoutSheets(const QString &title, const std::vector<SheetEn
         p.setRenderHint(QPainter::TextAntialiasing);
         p.setFont(headFont);
         p.setPen(QColor(40, 40, 40));
-        p.drawText(QPoint(kGap, 22), QStringLiteral("%1 — page %2 of %3").arg(title).arg(n + 1).arg(pages.size()));
+        p.drawText(QPoint(kGap, 22),
+                   QStringLiteral("%1 — page %2 of %3").arg(title).arg(n + 1).arg(pages.size()));
         for (const auto &[at, text] : page.headings)
             p.drawText(at, text);
         p.setFont(labelFont);

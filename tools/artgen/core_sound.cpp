@@ -8,15 +8,13 @@ namespace art {
 
 namespace {
 
-void putLE32(QByteArray &out, quint32 v)
-{
+void putLE32(QByteArray &out, quint32 v) {
     char b[4];
     qToLittleEndian(v, b);
     out.append(b, 4);
 }
 
-void putLE16(QByteArray &out, quint16 v)
-{
+void putLE16(QByteArray &out, quint16 v) {
     char b[2];
     qToLittleEndian(v, b);
     out.append(b, 2);
@@ -24,8 +22,7 @@ void putLE16(QByteArray &out, quint16 v)
 
 } // namespace
 
-QByteArray tuningUpWav()
-{
+QByteArray tuningUpWav() {
     // A major chord whose notes enter one after another, each gliding up a little into
     // pitch like a string being tuned, under a soft swell and fade.
     constexpr double pi = 3.14159265358979323846;
@@ -38,12 +35,14 @@ QByteArray tuningUpWav()
         double phase = 0;
         for (int i = int(start * kSoundRate); i < frames; ++i) {
             const double t = double(i) / kSoundRate - start;
-            const double bend = std::pow(2.0, -0.5 / 12.0 * std::exp(-t / glide)); // a half semitone flat, rising
+            const double bend =
+                std::pow(2.0, -0.5 / 12.0 * std::exp(-t / glide)); // a half semitone flat, rising
             phase += 2 * pi * notes[n] * bend / kSoundRate;
             const double attack = std::min(1.0, t / 0.06);
             const double release = std::min(1.0, (length - double(i) / kSoundRate) / 0.5);
             const double env = attack * std::max(0.0, release) * std::exp(-t * 0.8);
-            mix[size_t(i)] += env * (std::sin(phase) + 0.25 * std::sin(2 * phase) + 0.08 * std::sin(3 * phase));
+            mix[size_t(i)] +=
+                env * (std::sin(phase) + 0.25 * std::sin(2 * phase) + 0.08 * std::sin(3 * phase));
         }
     }
     const double peak = 0.3 * 32767 / 2.6; // soft: about a third of full scale at the loudest

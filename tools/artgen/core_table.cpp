@@ -6,8 +6,7 @@
 
 namespace art {
 
-TableResult parseTable(const QByteArray &bytes)
-{
+TableResult parseTable(const QByteArray &bytes) {
     TableResult result;
     const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
     QHash<QString, int> column;
@@ -36,8 +35,10 @@ TableResult parseTable(const QByteArray &bytes)
         };
         Item item;
         item.file = field("file");
-        if (item.file.isEmpty() || item.file.contains(QLatin1Char('/')) || item.file.startsWith(QLatin1Char('.'))) {
-            result.error = QStringLiteral("picture table line %1: bad file name \"%2\"").arg(lineNo).arg(item.file);
+        if (item.file.isEmpty() || item.file.contains(QLatin1Char('/')) ||
+            item.file.startsWith(QLatin1Char('.'))) {
+            result.error =
+                QStringLiteral("picture table line %1: bad file name \"%2\"").arg(lineNo).arg(item.file);
             return result;
         }
         item.kind = field("kind");
@@ -54,8 +55,7 @@ TableResult parseTable(const QByteArray &bytes)
     return result;
 }
 
-TableResult readTable(const QString &path)
-{
+TableResult readTable(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         TableResult result;

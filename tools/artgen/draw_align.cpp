@@ -6,8 +6,7 @@ namespace art {
 namespace {
 using namespace shapes;
 
-Drawing align(const QString &file)
-{
+Drawing align(const QString &file) {
     if (file == QLatin1String("grey.png"))
         return drawing(15, 15, [](QPainter &p) { flat(p, QRectF(0, 0, 15, 15), QColor(190, 190, 194)); });
     return drawing(15, 15, [=](QPainter &p) {
@@ -22,7 +21,8 @@ Drawing align(const QString &file)
     });
 }
 
-const Registrar reg("alignment button icon", Viewpoint::Flat, [](const Item &item) { return align(item.file); });
+const Registrar reg("alignment button icon", Viewpoint::Flat,
+                    [](const Item &item) { return align(item.file); });
 
 } // namespace
 } // namespace art

@@ -7,8 +7,7 @@ using namespace shapes;
 
 const QColor arrowFill{52, 84, 140};
 
-Drawing arrow(bool next)
-{
+Drawing arrow(bool next) {
     return drawing(26, 35, [=](QPainter &p) {
         QPolygonF t({{4, 5}, {22, 17.5}, {4, 30}});
         if (!next)
@@ -20,7 +19,8 @@ Drawing arrow(bool next)
     });
 }
 
-const Registrar reg("page arrow", Viewpoint::Flat, [](const Item &item) { return arrow(item.file == QLatin1String("next.png")); });
+const Registrar reg("page arrow", Viewpoint::Flat,
+                    [](const Item &item) { return arrow(item.file == QLatin1String("next.png")); });
 
 } // namespace
 } // namespace art

@@ -10,8 +10,7 @@ using namespace shapes;
 const QColor deck{230, 222, 202}, deckDark{206, 196, 170}, edge{150, 136, 110}, hair{70, 52, 40};
 const QColor shirts[] = {{70, 96, 140}, {84, 120, 84}, {110, 84, 130}, {150, 72, 64}, {72, 72, 80}};
 
-Drawing choral(double width, bool choir)
-{
+Drawing choral(double width, bool choir) {
     const double tierDepth = 18, depth = 3 * tierDepth, sag = width * 0.12, h = depth + sag + 2;
     return drawing(width, h, [=](QPainter &p) {
         // tiers as bands between arcs; the arc bows toward the audience (down)
@@ -54,8 +53,7 @@ const std::map<QString, Routine> table = {
     {"Choir", [](const Item &) { return choral(144, true); }},
 };
 
-Drawing byFile(const Item &item)
-{
+Drawing byFile(const Item &item) {
     const QString f = item.file;
     if (f.startsWith(QLatin1String("choralriser2")))
         return choral(118, false);

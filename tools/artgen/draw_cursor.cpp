@@ -10,8 +10,7 @@ using namespace shapes;
 
 const QColor rim{255, 255, 255};
 
-void rimmed(QPainter &p, const QPainterPath &shape)
-{
+void rimmed(QPainter &p, const QPainterPath &shape) {
     p.setPen(QPen(rim, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(rim);
     p.drawPath(shape);
@@ -20,8 +19,7 @@ void rimmed(QPainter &p, const QPainterPath &shape)
     p.drawPath(shape);
 }
 
-Drawing fillCursor()
-{
+Drawing fillCursor() {
     return drawing(32, 32, [](QPainter &p) {
         p.setRenderHint(QPainter::Antialiasing, false);
         QPainterPath can; // the can, tipped so its mouth faces down-left
@@ -34,8 +32,7 @@ Drawing fillCursor()
     });
 }
 
-Drawing drawCursor()
-{
+Drawing drawCursor() {
     return drawing(32, 32, [](QPainter &p) {
         p.setRenderHint(QPainter::Antialiasing, false);
         QPainterPath c;

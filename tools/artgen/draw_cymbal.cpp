@@ -9,8 +9,7 @@ namespace {
 using namespace shapes;
 
 // A cymbal flat on a straight stand, filling a picture 2r across; `over` adds what lies on it.
-Drawing cymbalOnStand(double r, std::function<void(QPainter &, QPointF)> over = {})
-{
+Drawing cymbalOnStand(double r, std::function<void(QPainter &, QPointF)> over = {}) {
     const double s = 2 * r;
     return drawing(s, s, [=](QPainter &p) {
         const QPointF c(r, r);
@@ -26,8 +25,7 @@ Drawing cymbalOnStand(double r, std::function<void(QPainter &, QPointF)> over = 
 // what tells a cymbal from a drum's plain head, a steel pan's dented notes or a gong's flat face
 // in its turned-in rim. On screen the grooves are a few rings apart, each a pixel of its own,
 // where many fine ones would blur into one flat plate.
-void latheDisc(QPainter &p, QPointF c, double r, double bell)
-{
+void latheDisc(QPainter &p, QPointF c, double r, double bell) {
     disc(p, c, r, colour::brass, 0.8);
     const QColor groove(176, 136, 54), sheen(234, 204, 124);
     if (atPrintScale(p)) {
@@ -39,17 +37,17 @@ void latheDisc(QPainter &p, QPointF c, double r, double bell)
             ring(p, c, k, groove, 0.5);
     }
     disc(p, c, bell + 0.9, QColor(190, 150, 62), 0); // the bell's foot rising from the bow
-    disc(p, c, bell, colour::brassLight, 0.7);        // the bell, a dome
+    disc(p, c, bell, colour::brassLight, 0.7);       // the bell, a dome
     p.setPen(ink(0.8, colour::brassDark));
     p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(c.x() - bell + 0.7, c.y() - bell + 0.7, 2 * bell - 1.4, 2 * bell - 1.4), -100 * 16, 150 * 16);
+    p.drawArc(QRectF(c.x() - bell + 0.7, c.y() - bell + 0.7, 2 * bell - 1.4, 2 * bell - 1.4), -100 * 16,
+              150 * 16);
     disc(p, c + QPointF(-bell * 0.35, -bell * 0.35), bell * 0.35, QColor(252, 242, 206), 0); // its shine
     disc(p, c, 0.8, colour::outline, 0); // the stand's thread through it
 }
 
 // A stand's three legs, reaching out past the cymbal's rim to rubber feet.
-void standLegs(QPainter &p, QPointF c, double r, double firstDeg)
-{
+void standLegs(QPainter &p, QPointF c, double r, double firstDeg) {
     tripod(p, c, r - 1, firstDeg, colour::metal, 1.1);
     for (int i = 0; i < 3; ++i)
         disc(p, polar(c, r - 1.2, firstDeg + i * 120), 1.2, QColor(44, 44, 48), 0);
@@ -58,8 +56,7 @@ void standLegs(QPainter &p, QPointF c, double r, double firstDeg)
 // The percussion section's cymbal: one thin cymbal flat on a straight stand whose tripod legs
 // reach out past its rim, played with a pair of slim yarn mallets lying side by side at its
 // edge with their handles toward the player.
-Drawing suspendedCymbal(double r)
-{
+Drawing suspendedCymbal(double r) {
     const double s = 2 * r;
     return drawing(s, s, [r](QPainter &p) {
         const QPointF c(r, r);
@@ -78,17 +75,16 @@ Drawing suspendedCymbal(double r)
 // A crash (16-17 in, thin, small bell) hangs on a boom arm tilted steeply toward the player, so
 // from above it is foreshortened into a wide ellipse; the arm runs out from under it to the
 // stand's hub among its tripod legs. The tilt and the arm are what a crew tells it by from a ride.
-Drawing crashOnBoom()
-{
-    const double rx = 12.5, ry = 7.5;            // 16.5 in across, tipped some 55 degrees
+Drawing crashOnBoom() {
+    const double rx = 12.5, ry = 7.5; // 16.5 in across, tipped some 55 degrees
     const QPointF c(rx + 0.5, ry + 0.5), hub(c.x() + 12, c.y() + 15);
     const double legs = 9;
     return drawing(std::ceil(hub.x() + legs) + 1, std::ceil(hub.y() + legs) + 1, [=](QPainter &p) {
         tripod(p, hub, legs, 30, colour::metal, 1.2);
         const QPointF dir = towards(hub, c);
-        rod(p, hub - dir * 4, c, 1.4, colour::metalDark);          // the boom arm through its clamp
+        rod(p, hub - dir * 4, c, 1.4, colour::metalDark); // the boom arm through its clamp
         box(p, QRectF(hub.x() - 2, hub.y() - 2, 4, 4), colour::metalDark, 0.6, 0.8); // the clamp
-        disc(p, hub - dir * 4.5, 1.6, QColor(44, 44, 48), 0.6);   // the arm's end weight
+        disc(p, hub - dir * 4.5, 1.6, QColor(44, 44, 48), 0.6);                      // the arm's end weight
         // the thin cymbal: the near (player's) half sloping away and a shade darker
         const QRectF face(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
         ellipse(p, face, colour::brass, 0.8);
@@ -116,8 +112,7 @@ Drawing crashOnBoom()
 
 // A ride (21-22 in) is heavy and sits nearly flat on its stand, a full circle from above: a big
 // bell a quarter of its width with its own shine, and the fine lathe rings across its bow.
-Drawing rideOnStand()
-{
+Drawing rideOnStand() {
     const double r = 16, legs = r + 2;
     return drawing(2 * legs, 2 * legs, [=](QPainter &p) {
         const QPointF c(legs, legs);
@@ -137,9 +132,10 @@ Drawing rideOnStand()
         disc(p, c, bell, colour::brassLight, 0.8);
         p.setPen(ink(0.9, colour::brassDark));
         p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(c.x() - bell + 0.8, c.y() - bell + 0.8, 2 * bell - 1.6, 2 * bell - 1.6), -100 * 16, 150 * 16);
+        p.drawArc(QRectF(c.x() - bell + 0.8, c.y() - bell + 0.8, 2 * bell - 1.6, 2 * bell - 1.6), -100 * 16,
+                  150 * 16);
         disc(p, c + QPointF(-1.6, -1.6), 1.2, QColor(250, 238, 196), 0); // the bell's shine
-        disc(p, c, 0.9, colour::outline, 0);                            // the stand's thread
+        disc(p, c, 0.9, colour::outline, 0);                             // the stand's thread
         // the model printed on the bow below the bell: seen alone, a flat disc on a stand is
         // as much a crash as a ride to anyone who cannot judge its size
         paintPixelText(p, QPoint(int(c.x()), int(c.y()) + 9), QStringLiteral("RIDE"), QColor(74, 50, 18));
@@ -189,7 +185,8 @@ const std::map<QString, Routine> table = {
              // the rod up through the bell, and the clutch on it with its wing nut
              rod(p, bell, {bell.x(), bell.y() - 5}, 1.0, colour::metalDark);
              box(p, QRectF(bell.x() - 1.3, bell.y() - 3.4, 2.6, 2.6), QColor(44, 44, 48), 0.5, 0.5);
-             line(p, {bell.x() - 2.6, bell.y() - 2.1}, {bell.x() + 2.6, bell.y() - 2.1}, colour::metalDark, 1.0);
+             line(p, {bell.x() - 2.6, bell.y() - 2.1}, {bell.x() + 2.6, bell.y() - 2.1}, colour::metalDark,
+                  1.0);
          });
      }},
     {"Gong",
@@ -200,23 +197,24 @@ const std::map<QString, Routine> table = {
              // edge, and two cords hang it from the bar. Its face has the turned-down rim and the
              // raised boss at the centre that a cymbal, which has a bell and no frame, lacks.
              for (double x : {0.5, 58.5}) {
-                 box(p, QRectF(x, 0.2, 5, 21.6), colour::woodDark, 1);      // the feet
+                 box(p, QRectF(x, 0.2, 5, 21.6), colour::woodDark, 1);          // the feet
                  box(p, QRectF(x + 0.8, 2.5, 3.4, 3.4), colour::woodDeep, 0.5); // the post
              }
-             ellipse(p, QRectF(9, 3, 46, 19), colour::brassDark);               // the rim
-             ellipse(p, QRectF(11.5, 4.6, 41, 15.8), colour::brass, 0.6);       // the face
+             ellipse(p, QRectF(9, 3, 46, 19), colour::brassDark);         // the rim
+             ellipse(p, QRectF(11.5, 4.6, 41, 15.8), colour::brass, 0.6); // the face
              p.setPen(ink(0.5, colour::brassDark));
              p.setBrush(Qt::NoBrush);
-             p.drawEllipse(QRectF(18, 7.4, 28, 10.4));                           // a hammered ring
-             ellipse(p, QRectF(27.5, 9.4, 9, 6.4), colour::brassLight, 0.8);    // the boss
+             p.drawEllipse(QRectF(18, 7.4, 28, 10.4));                       // a hammered ring
+             ellipse(p, QRectF(27.5, 9.4, 9, 6.4), colour::brassLight, 0.8); // the boss
              for (double x : {22.0, 42.0})
-                 line(p, {x, 4.2}, {x, 6.8}, QColor(150, 40, 36), 1.0);          // the cords
-             box(p, QRectF(2, 2.6, 60, 2.4), colour::woodDeep, 0.6, 0.8);       // the crossbar
+                 line(p, {x, 4.2}, {x, 6.8}, QColor(150, 40, 36), 1.0);   // the cords
+             box(p, QRectF(2, 2.6, 60, 2.4), colour::woodDeep, 0.6, 0.8); // the crossbar
          });
      }},
 };
 
-const Registrar reg("cymbal/gong", Viewpoint::Above, byLabel(table, [](const Item &) { return cymbalOnStand(14); }));
+const Registrar reg("cymbal/gong", Viewpoint::Above,
+                    byLabel(table, [](const Item &) { return cymbalOnStand(14); }));
 
 } // namespace
 } // namespace art

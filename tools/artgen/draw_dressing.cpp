@@ -13,9 +13,9 @@ const QColor velvet{128, 28, 36}, velvetDark{84, 16, 24}, velvetLight{160, 48, 5
     drape{44, 40, 46}, drapeDark{26, 24, 28}, drapeLight{70, 66, 74}, lip{58, 58, 62}, nosing{150, 150, 154};
 
 // Folds of hanging fabric: a repeating light-dark gradient across `r` along x (or y).
-void folds(QPainter &p, QRectF r, double pitch, QColor dark, QColor mid, QColor light, bool across = true)
-{
-    QLinearGradient g(r.topLeft(), across ? r.topLeft() + QPointF(pitch, 0) : r.topLeft() + QPointF(0, pitch));
+void folds(QPainter &p, QRectF r, double pitch, QColor dark, QColor mid, QColor light, bool across = true) {
+    QLinearGradient g(r.topLeft(),
+                      across ? r.topLeft() + QPointF(pitch, 0) : r.topLeft() + QPointF(0, pitch));
     g.setSpread(QGradient::RepeatSpread);
     g.setColorAt(0, dark);
     g.setColorAt(0.35, mid);
@@ -26,8 +26,7 @@ void folds(QPainter &p, QRectF r, double pitch, QColor dark, QColor mid, QColor 
     p.drawRect(r);
 }
 
-Drawing curtain()
-{
+Drawing curtain() {
     return drawing(720, 75, [](QPainter &p) {
         folds(p, QRectF(0, 0, 720, 68), 24, velvetDark, velvet, velvetLight);
         flat(p, QRectF(0, 0, 720, 6), velvetDark); // the valance at the top
@@ -38,8 +37,7 @@ Drawing curtain()
     });
 }
 
-Drawing wing(double w, double h)
-{
+Drawing wing(double w, double h) {
     return drawing(w, h, [=](QPainter &p) {
         folds(p, QRectF(0, 0, w, h), 20, drapeDark, drape, drapeLight, false);
         flat(p, QRectF(w - 2, 0, 2, h), drapeDark);
@@ -47,8 +45,7 @@ Drawing wing(double w, double h)
 }
 
 // One curtain leg seen from above: a gathered band of drape reaching in from the side.
-Drawing leg()
-{
+Drawing leg() {
     return drawing(80, 12, [](QPainter &p) {
         QPainterPath b;
         b.moveTo(0, 2);
@@ -70,8 +67,7 @@ Drawing leg()
 }
 
 // The grand drape at the foot of the legs: a deep swag of velvet gathered toward the side.
-Drawing grande()
-{
+Drawing grande() {
     return drawing(95, 40, [](QPainter &p) {
         QPainterPath b;
         b.moveTo(0, 6);
@@ -96,8 +92,7 @@ Drawing grande()
     });
 }
 
-Drawing edgeLeft()
-{
+Drawing edgeLeft() {
     return drawing(12, 240, [](QPainter &p) {
         flat(p, QRectF(0, 0, 12, 240), lip);
         flat(p, QRectF(9, 0, 2, 240), nosing);
@@ -105,8 +100,7 @@ Drawing edgeLeft()
     });
 }
 
-Drawing edgeFront()
-{
+Drawing edgeFront() {
     return drawing(1200, 12, [](QPainter &p) {
         flat(p, QRectF(0, 0, 1200, 12), lip);
         flat(p, QRectF(0, 1, 1200, 2), nosing);
@@ -115,8 +109,7 @@ Drawing edgeFront()
     });
 }
 
-Drawing byFile(const Item &item)
-{
+Drawing byFile(const Item &item) {
     const QString f = item.file;
     if (f == QLatin1String("curtainold.png"))
         return curtain();

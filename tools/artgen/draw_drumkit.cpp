@@ -8,14 +8,12 @@ using namespace shapes;
 
 const QColor padGrey{70, 72, 78}, padFace{104, 106, 112};
 
-void throne(QPainter &p, QPointF c)
-{
+void throne(QPainter &p, QPointF c) {
     tripod(p, c, 9, 30, colour::metal, 1.2);
     disc(p, c, 7, colour::amp);
 }
 
-void kick(QPainter &p, double cx, double top, double w = 34, double d = 26)
-{
+void kick(QPainter &p, double cx, double top, double w = 34, double d = 26) {
     box(p, QRectF(cx - 3, top - 8, 6, 9), colour::metalDark, 1);
     box(p, QRectF(cx - w / 2, top, w, d), colour::wood);
     flat(p, QRectF(cx - w / 2 + 1, top + 1, w - 2, 2.5), colour::drumHead);
@@ -24,14 +22,12 @@ void kick(QPainter &p, double cx, double top, double w = 34, double d = 26)
     line(p, {cx - w / 2 + 1, top + d - 3.5}, {cx + w / 2 - 1, top + d - 3.5}, colour::outline, 0.6);
 }
 
-void cymbal(QPainter &p, QPointF c, double r)
-{
+void cymbal(QPainter &p, QPointF c, double r) {
     tripod(p, c, r + 2, 60, colour::metal, 1.1);
     cymbalTop(p, c, r);
 }
 
-void hihat(QPainter &p, QPointF c)
-{
+void hihat(QPainter &p, QPointF c) {
     box(p, QRectF(c.x() - 3, c.y() - 14, 6, 8), colour::metalDark, 1);
     cymbal(p, c, 9.5);
     ring(p, c, 7.5, colour::brassDark, 0.5);
@@ -41,8 +37,7 @@ struct Kit {
     int rackToms = 2, floorToms = 1, kicks = 1;
 };
 
-Drawing kit(Kit k)
-{
+Drawing kit(Kit k) {
     const double w = k.floorToms > 1 ? 118 : 110, h = 96, cx = w / 2;
     return drawing(w, h, [=](QPainter &p) {
         throne(p, {cx, 10});
@@ -70,8 +65,7 @@ Drawing kit(Kit k)
     });
 }
 
-Drawing edrums()
-{
+Drawing edrums() {
     return drawing(96, 80, [](QPainter &p) {
         throne(p, {48, 10});
         rod(p, {10, 44}, {86, 44}, 2.5, colour::metalDark); // the rack's bar
@@ -83,21 +77,20 @@ Drawing edrums()
             disc(p, c, r, padGrey);
             disc(p, c, r - 2, padFace, 0.5);
         };
-        pad({60, 28}, 8);   // snare
-        pad({38, 58}, 7);   // toms
+        pad({60, 28}, 8); // snare
+        pad({38, 58}, 7); // toms
         pad({58, 58}, 7);
-        pad({22, 36}, 9);   // floor tom
-        pad({78, 24}, 8);   // hi-hat
+        pad({22, 36}, 9); // floor tom
+        pad({78, 24}, 8); // hi-hat
         box(p, QRectF(76, 6, 6, 7), colour::metalDark, 1);
-        pad({16, 68}, 11);  // ride and crash pads
+        pad({16, 68}, 11); // ride and crash pads
         pad({82, 68}, 10);
         box(p, QRectF(40, 66, 16, 10), colour::amp, 1); // the module
         flat(p, QRectF(42, 68, 7, 3), colour::steelBlue);
     });
 }
 
-Drawing rototoms()
-{
+Drawing rototoms() {
     // Roto-toms have no shell: a chrome rim round a bare head, each on its own threaded spindle
     // off a horizontal bar on a stand, so the mounts and the bar show between them.
     return drawing(92, 62, [](QPainter &p) {
@@ -109,7 +102,7 @@ Drawing rototoms()
         for (int i = 0; i < 5; ++i) {
             const QPointF c(13 + i * 16.5, 42 + (i % 2 ? 9 : 0));
             rod(p, {c.x(), 40}, c, 1.2, colour::metal); // the spindle arm
-            disc(p, c, r[i], colour::metalLight, 1.0);     // chrome rim
+            disc(p, c, r[i], colour::metalLight, 1.0);  // chrome rim
             ring(p, c, r[i] - 1.2, colour::metalDark, 0.5);
             disc(p, c, r[i] - 2.2, colour::drumHead, 0.5); // bare head
             for (int j = 0; j < 6; ++j)
@@ -119,8 +112,7 @@ Drawing rototoms()
     });
 }
 
-Drawing timpaniSet()
-{
+Drawing timpaniSet() {
     return drawing(190, 86, [](QPainter &p) {
         const double r[] = {24, 22, 19.5, 17};
         const double x[] = {29, 78, 124, 164};
@@ -132,10 +124,22 @@ Drawing timpaniSet()
 }
 
 const std::map<QString, Routine> table = {
-    {"TwoToms", [](const Item &) { return kit({1, 1, 1}); }},
-    {"ThreeToms", [](const Item &) { return kit({2, 1, 1}); }},
-    {"FourToms", [](const Item &) { return kit({2, 2, 1}); }},
-    {"DoubleKick", [](const Item &) { return kit({2, 1, 2}); }},
+    {"TwoToms",
+     [](const Item &) {
+         return kit({1, 1, 1});
+     }},
+    {"ThreeToms",
+     [](const Item &) {
+         return kit({2, 1, 1});
+     }},
+    {"FourToms",
+     [](const Item &) {
+         return kit({2, 2, 1});
+     }},
+    {"DoubleKick",
+     [](const Item &) {
+         return kit({2, 1, 2});
+     }},
     {"Edrums", [](const Item &) { return edrums(); }},
     {"RotoTomSet", [](const Item &) { return rototoms(); }},
     {"TimpaniSet", [](const Item &) { return timpaniSet(); }},

@@ -14,8 +14,7 @@ using namespace colour;
 
 const QColor plate{200, 164, 80}, plateDark{168, 132, 56}, soundboard{226, 196, 128};
 
-QPainterPath caseOutline(const Grand &g, double inset)
-{
+QPainterPath caseOutline(const Grand &g, double inset) {
     const double w = g.width - 2 * inset, l = g.length - 14 - 2 * inset, x0 = inset, y0 = 14;
     const double r = w * 0.2; // the tail's round corner at the bass side
     QPainterPath path(QPointF(x0, y0));
@@ -23,7 +22,8 @@ QPainterPath caseOutline(const Grand &g, double inset)
     path.lineTo(x0 + w, y0 + l - r);
     path.quadTo(x0 + w, y0 + l, x0 + w - r, y0 + l);
     // The bent side: out along the tail, then sweeping in to meet the treble side.
-    path.cubicTo(x0 + w * 0.38, y0 + l, x0 + w * 0.36, y0 + l * 0.66, x0 + w * 0.14, y0 + l * (0.3 + g.tailTaper * 0.3));
+    path.cubicTo(x0 + w * 0.38, y0 + l, x0 + w * 0.36, y0 + l * 0.66, x0 + w * 0.14,
+                 y0 + l * (0.3 + g.tailTaper * 0.3));
     path.quadTo(x0, y0 + l * (0.22 + g.tailTaper * 0.3), x0, y0 + l * (0.12 + g.tailTaper * 0.3));
     path.closeSubpath();
     return path;
@@ -31,8 +31,7 @@ QPainterPath caseOutline(const Grand &g, double inset)
 
 } // namespace
 
-void paintGrand(QPainter &p, const Grand &g)
-{
+void paintGrand(QPainter &p, const Grand &g) {
     if (g.bench) {
         outlined(p, rect(g.width / 2 - 14, 0, 28, 8, 1.5), woodDeep);
         outlined(p, rect(g.width / 2 - 12.5, 1.5, 25, 5, 1), QColor(44, 40, 40), 0.6);
@@ -66,8 +65,7 @@ void paintGrand(QPainter &p, const Grand &g)
 
 namespace {
 
-Drawing drawGrand(const Item &item)
-{
+Drawing drawGrand(const Item &item) {
     static const QHash<QString, Grand> table = {
         {"BabyGrand", {82, 92}},
         {"ClosedGrand", {86, 118, false}},

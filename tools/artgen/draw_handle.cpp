@@ -8,11 +8,18 @@ using namespace shapes;
 
 const QColor face{246, 214, 96};
 
-Drawing handle(bool vertical)
-{
+Drawing handle(bool vertical) {
     return drawing(20, 20, [=](QPainter &p) {
         box(p, QRectF(0, 0, 20, 20), face, 3);
-        QPolygonF arrow({{3, 10}, {8, 5}, {8, 8.5}, {12, 8.5}, {12, 5}, {17, 10}, {12, 15}, {12, 11.5}, {8, 11.5},
+        QPolygonF arrow({{3, 10},
+                         {8, 5},
+                         {8, 8.5},
+                         {12, 8.5},
+                         {12, 5},
+                         {17, 10},
+                         {12, 15},
+                         {12, 11.5},
+                         {8, 11.5},
                          {8, 15}});
         if (vertical)
             arrow = QTransform().translate(10, 10).rotate(90).translate(-10, -10).map(arrow);
@@ -20,7 +27,8 @@ Drawing handle(bool vertical)
     });
 }
 
-const Registrar reg("curtain handle", Viewpoint::Flat, [](const Item &item) { return handle(item.file == QLatin1String("adjy.png")); });
+const Registrar reg("curtain handle", Viewpoint::Flat,
+                    [](const Item &item) { return handle(item.file == QLatin1String("adjy.png")); });
 
 } // namespace
 } // namespace art

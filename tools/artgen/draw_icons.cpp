@@ -9,14 +9,12 @@ using namespace shapes;
 
 const QColor face{226, 226, 230}, edge{150, 150, 156}, glyph{30, 30, 34};
 
-void upDown(QPainter &p, bool up)
-{
+void upDown(QPainter &p, bool up) {
     QPolygonF a = up ? QPolygonF({{24, 7}, {29, 13}, {19, 13}}) : QPolygonF({{24, 25}, {29, 19}, {19, 19}});
     poly(p, a, QColor(52, 84, 140), 0.6);
 }
 
-Drawing icon(const QString &file)
-{
+Drawing icon(const QString &file) {
     return drawing(32, 32, [=](QPainter &p) {
         p.setPen(QPen(edge, 1));
         p.setBrush(face);

@@ -10,22 +10,19 @@
 namespace art::inst {
 
 // A closed shape: flat fill, 1-px black outline.
-inline void outlined(QPainter &p, const QPainterPath &path, const QColor &fill, double pen = 1.0)
-{
+inline void outlined(QPainter &p, const QPainterPath &path, const QColor &fill, double pen = 1.0) {
     p.setPen(QPen(colour::outline, pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(fill);
     p.drawPath(path);
 }
 
-inline QPainterPath ellipse(QPointF c, double rx, double ry)
-{
+inline QPainterPath ellipse(QPointF c, double rx, double ry) {
     QPainterPath path;
     path.addEllipse(c, rx, ry);
     return path;
 }
 
-inline QPainterPath rect(double x, double y, double w, double h, double radius = 0)
-{
+inline QPainterPath rect(double x, double y, double w, double h, double radius = 0) {
     QPainterPath path;
     if (radius > 0)
         path.addRoundedRect(QRectF(x, y, w, h), radius, radius);
@@ -35,8 +32,7 @@ inline QPainterPath rect(double x, double y, double w, double h, double radius =
 }
 
 // A round-ended bar with a black rim (arms, tubes, necks, stand legs).
-inline void limb(QPainter &p, QPointF a, QPointF b, double width, const QColor &fill)
-{
+inline void limb(QPainter &p, QPointF a, QPointF b, double width, const QColor &fill) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(colour::outline, width + 2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(a, b);
@@ -45,16 +41,14 @@ inline void limb(QPainter &p, QPointF a, QPointF b, double width, const QColor &
 }
 
 // A thin line of detail (strings, frets, keys), no rim.
-inline void line(QPainter &p, QPointF a, QPointF b, const QColor &c, double width = 0.5)
-{
+inline void line(QPainter &p, QPointF a, QPointF b, const QColor &c, double width = 0.5) {
     p.setPen(QPen(c, width, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(a, b);
 }
 
 // Wraps a routine drawn around any origin into a drawing whose footprint is the
 // routine's bounding box.
-inline Drawing recorded(const std::function<void(QPainter &)> &routine, std::vector<Caption> captions = {})
-{
+inline Drawing recorded(const std::function<void(QPainter &)> &routine, std::vector<Caption> captions = {}) {
     QPicture picture;
     {
         QPainter p(&picture);
@@ -76,27 +70,39 @@ inline Drawing recorded(const std::function<void(QPainter &)> &routine, std::vec
 }
 
 // --- string instruments: body centre at the origin, neck along +x ---------------------
-enum class Body { Electric, Acoustic, Violin, Round, Teardrop, Triangle, Gourd, Resonator, Harp, Steel, LapSteel };
+enum class Body {
+    Electric,
+    Acoustic,
+    Violin,
+    Round,
+    Teardrop,
+    Triangle,
+    Gourd,
+    Resonator,
+    Harp,
+    Steel,
+    LapSteel
+};
 // What sets an instrument apart from the look-alike of its body shape.
 enum class Mark {
     None,
     TwelveString, // six tuners a side on a steel-string head, paired strings, a pickguard
     Lute,         // the pegbox bent back from the neck, a carved rose
     Bouzouki,     // a pear-shaped flat top with a rosette round the hole, four pairs of pegs on a flat head
-    Saz,          // a small deep one-piece bowl, a very long thin neck with tied frets, side pegs on a plain head
-    Oud,          // a big round ribbed bowl, three rosettes, a short fretless neck and a bent-back pegbox
-    Mandolin,     // an A-style sunburst teardrop, two f-holes, four tuners a side
-    Dobro,        // a wooden resonator guitar: a small steel cover plate in the lower bout, wood all round it
-    Viola,        // the violin's outline on a bigger body, its tall ribs a dark band round the top
+    Saz,      // a small deep one-piece bowl, a very long thin neck with tied frets, side pegs on a plain head
+    Oud,      // a big round ribbed bowl, three rosettes, a short fretless neck and a bent-back pegbox
+    Mandolin, // an A-style sunburst teardrop, two f-holes, four tuners a side
+    Dobro,    // a wooden resonator guitar: a small steel cover plate in the lower bout, wood all round it
+    Viola,    // the violin's outline on a bigger body, its tall ribs a dark band round the top
 };
 struct Strung {
     Body body;
-    double length;    // body length along the neck's axis
-    double width;     // body width
-    double neck;      // neck length beyond the body, head included
+    double length; // body length along the neck's axis
+    double width;  // body width
+    double neck;   // neck length beyond the body, head included
     double neckWidth;
     QColor fill;
-    int strings;      // shown at 3x only as a hint of count
+    int strings; // shown at 3x only as a hint of count
     QColor guard = colour::pickguard;
     Mark mark = Mark::None;
 };
@@ -122,7 +128,7 @@ void paintWind(QPainter &p, const QString &label);
 struct Keys {
     double width, depth; // footprint
     QColor body;
-    int manuals = 1;     // rows of keys
+    int manuals = 1; // rows of keys
     enum Stand { None, XStand, Legs, Console } stand = XStand;
     enum Panel { Synth, Organ, Piano, Plain, Accordion } panel = Synth;
     QColor accent = colour::metal; // panel strip

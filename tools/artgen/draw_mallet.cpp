@@ -9,8 +9,7 @@ using namespace shapes;
 const QColor rosewood{150, 84, 56}, rosewoodLight{176, 106, 70}, resonator{120, 122, 128};
 
 // A trapezoid frame of graduated bars: two rows (naturals in front, accidentals behind).
-Drawing bars(double w, double h, QColor bar, bool resonators)
-{
+Drawing bars(double w, double h, QColor bar, bool resonators) {
     return drawing(w, h, [=](QPainter &p) {
         const double taper = h * 0.22;
         poly(p, QPolygonF({{0, 0}, {w, taper}, {w, h - taper}, {0, h}}), colour::woodDeep);
@@ -33,12 +32,11 @@ Drawing bars(double w, double h, QColor bar, bool resonators)
 // naturals in a row along the front and the sharps and flats in a row behind them, in groups of
 // two and three with a gap where a piano has no black key (after E and after B). That grouping
 // and the silver of the bars tell it from a marimba's long wooden bars at a glance; it has no
-// resonators, no frame or legs, and its black case with its wine-red velvet lining stands open, the lid upright behind
-// the bars. What no keyboard has tells it from a red combo organ: every bar is a separate
+// resonators, no frame or legs, and its black case with its wine-red velvet lining stands open, the lid
+// upright behind the bars. What no keyboard has tells it from a red combo organ: every bar is a separate
 // plate held by a pin at each end with felt between them, the bars shorten plainly toward the
 // high end, and the two small brass-headed mallets lie across the bars where the player put them down.
-Drawing glockenspiel(double w, double h)
-{
+Drawing glockenspiel(double w, double h) {
     const QColor caseBlack{44, 42, 46}, felt{112, 30, 40}, feltDark{140, 44, 54}, steel{182, 188, 200},
         steelEdge{92, 96, 106}, shine{242, 244, 248}, handle{226, 196, 140}, headBrass{214, 170, 62};
     return drawing(w, h, [=](QPainter &p) {
@@ -55,8 +53,10 @@ Drawing glockenspiel(double w, double h)
         // whole pixels, two wide with a pixel of felt between, so at 1x the rows stay a comb of
         // separate bright plates and never blur into one grey band like a marimba's bar field.
         const int naturals = 14;
-        const double pitch = 3, barW = 2, x0 = std::floor(well.left()) + 0.5 + (well.width() - naturals * pitch + 1) / 2;
-        const double frontTop = std::round(well.top() + well.height() * 0.46), frontBottom = std::floor(well.bottom());
+        const double pitch = 3, barW = 2,
+                     x0 = std::floor(well.left()) + 0.5 + (well.width() - naturals * pitch + 1) / 2;
+        const double frontTop = std::round(well.top() + well.height() * 0.46),
+                     frontBottom = std::floor(well.bottom());
         const double backTop = std::ceil(well.top() + 0.5), backBottom = frontTop - 1;
         auto bar = [&](double x, double top, double bottom, double t) {
             // the bar shortens from both ends toward the high end, its ends on whole pixels
@@ -104,15 +104,14 @@ Drawing glockenspiel(double w, double h)
 // vibraphone's bars, so the bells hang as the real frame hangs them: the naturals in front,
 // chrome tubes with a gap of frame between each, their crowned caps under the rail, and the
 // sharps behind them in groups of two and three, in shadow, hung a little higher.
-Drawing tubularBells(double w, double h)
-{
+Drawing tubularBells(double w, double h) {
     const QColor front{214, 218, 224}, frontShade{176, 180, 188}, shine{248, 250, 252}, back{128, 132, 140},
         crown{236, 238, 242};
     return drawing(w, h, [=](QPainter &p) {
         for (double x : {2.5, w - 2.5}) {
-            rod(p, {x, 1}, {x, h - 4}, 2.0, colour::metalDark); // uprights, up past the rail
+            rod(p, {x, 1}, {x, h - 4}, 2.0, colour::metalDark);                 // uprights, up past the rail
             rod(p, {x - 2.5, h - 3}, {x + 2.5, h - 3}, 1.6, colour::metalDark); // feet
-            disc(p, {x - 2, h - 1.3}, 1.3, colour::outline, 0); // casters
+            disc(p, {x - 2, h - 1.3}, 1.3, colour::outline, 0);                 // casters
             disc(p, {x + 2, h - 1.3}, 1.3, colour::outline, 0);
         }
         rod(p, {1, 3}, {w - 1, 3}, 2.4, colour::metalDark); // top rail
@@ -124,7 +123,8 @@ Drawing tubularBells(double w, double h)
             if (i % 7 == 2 || i % 7 == 6)
                 continue;
             // on whole pixels, so at 1x each stays a shaded bar of its own between the naturals
-            const QRectF r(std::round(7 + (i + 0.5) * pitch) - 1, 4, 2, std::round(lengthAt(7 + (i + 0.5) * pitch) - 4));
+            const QRectF r(std::round(7 + (i + 0.5) * pitch) - 1, 4, 2,
+                           std::round(lengthAt(7 + (i + 0.5) * pitch) - 4));
             flat(p, r, back);
             if (atPrintScale(p))
                 box(p, r, back, 0, 0.4);
@@ -141,7 +141,7 @@ Drawing tubularBells(double w, double h)
             line(p, {x - 2.3, 6.6}, {x + 2.3, 6.6}, colour::metalDark, 0.5);
             line(p, {x, 3}, {x, 4.2}, colour::outline, 0.6); // the cord to its peg
         }
-        rod(p, {2.5, h - 6}, {w - 2.5, h - 6}, 1.2, colour::metalDark); // the frame's cross bar
+        rod(p, {2.5, h - 6}, {w - 2.5, h - 6}, 1.2, colour::metalDark);            // the frame's cross bar
         box(p, QRectF(w / 2 - 5, h - 7.5, 10, 3.2), QColor(40, 40, 44), 0.8, 0.6); // damper pedal
         // the rawhide hammer hung by its loop on the right upright, under the short tubes: the
         // handle slants down and in, the two-faced barrel head across its end; it is the tell
@@ -163,12 +163,11 @@ Drawing tubularBells(double w, double h)
 // top, the frame's two uprights standing on their feet, and the rawhide hammer leaning on the
 // right upright. A curtain of many thin rods under one bar read as bar chimes, a mark tree; a
 // few broad tubes with a gap between each are what an orchestra's chimes show.
-Drawing barChimes(double w, double h)
-{
+Drawing barChimes(double w, double h) {
     const QColor tube{214, 176, 80}, tubeShade{170, 132, 52}, tubeShine{240, 216, 146}, cap{236, 238, 242};
     return drawing(w, h, [=](QPainter &p) {
         for (double x : {3.0, w - 3.6}) {
-            rod(p, {x, 2}, {x, h - 1}, 1.8, colour::metalDark);                   // the uprights
+            rod(p, {x, 2}, {x, h - 1}, 1.8, colour::metalDark);                     // the uprights
             rod(p, {x - 1.6, h - 0.6}, {x + 1.6, h - 0.6}, 1.4, colour::metalDark); // their feet
         }
         box(p, QRectF(1.4, 1.5, w - 3.4, 3), colour::metalDark, 0.8, 0.8); // the top bar

@@ -12,14 +12,13 @@ using namespace shapes;
 
 const QColor navy{30, 44, 88}, paleFill{250, 246, 232}, tagFill{242, 200, 64};
 
-int numberFromWords(const QString &stem)
-{
-    static const QStringList units = {"",       "one",     "two",       "three",    "four",
-                                      "five",   "six",     "seven",     "eight",    "nine",
-                                      "ten",    "eleven",  "twelve",    "thirteen", "fourteen",
+int numberFromWords(const QString &stem) {
+    static const QStringList units = {"",        "one",     "two",       "three",    "four",
+                                      "five",    "six",     "seven",     "eight",    "nine",
+                                      "ten",     "eleven",  "twelve",    "thirteen", "fourteen",
                                       "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
-    static const QStringList tens = {"", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty",
-                                     "ninety"};
+    static const QStringList tens = {"",      "",      "twenty",  "thirty", "forty",
+                                     "fifty", "sixty", "seventy", "eighty", "ninety"};
     for (int n = 1; n < 100; ++n) {
         const QString w = n < 20 ? units[n] : tens[n / 10] + units[n % 10];
         if (w == stem)
@@ -29,8 +28,7 @@ int numberFromWords(const QString &stem)
 }
 
 // The text a badge shows, from its marker kind and file name.
-QString badgeText(const Item &item)
-{
+QString badgeText(const Item &item) {
     QString stem = item.file;
     stem.chop(4); // ".png"
     if (item.view == QLatin1String("letter-closed"))
@@ -47,8 +45,7 @@ QString badgeText(const Item &item)
     return n > 0 ? QString::number(n) : stem;
 }
 
-void centredText(QPainter &p, QRectF r, const QString &text, QColor c, double px)
-{
+void centredText(QPainter &p, QRectF r, const QString &text, QColor c, double px) {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setBold(true);
     f.setPixelSize(int(px));
@@ -59,8 +56,7 @@ void centredText(QPainter &p, QRectF r, const QString &text, QColor c, double px
     p.drawText(r, Qt::AlignCenter, text);
 }
 
-Drawing badge(const Item &item)
-{
+Drawing badge(const Item &item) {
     const QString text = badgeText(item);
     if (item.view == QLatin1String("mix")) {
         return drawing(22, 22, [=](QPainter &p) {

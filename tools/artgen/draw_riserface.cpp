@@ -9,8 +9,7 @@ using namespace shapes;
 const QColor skirt{52, 52, 58}, pleat{34, 34, 38}, pleatLight{76, 76, 84}, deckEdge{150, 140, 116};
 
 // Skirting seen face-on: vertical pleats under a deck edge at the top (x along the face).
-Drawing face(double w, double h, bool vertical)
-{
+Drawing face(double w, double h, bool vertical) {
     return drawing(w, h, [=](QPainter &p) {
         flat(p, QRectF(0, 0, w, h), skirt);
         const double len = vertical ? h : w;
@@ -24,8 +23,7 @@ Drawing face(double w, double h, bool vertical)
     });
 }
 
-Drawing byFile(const Item &item)
-{
+Drawing byFile(const Item &item) {
     if (item.file == QLatin1String("riserfront.png"))
         return face(480, 24, false);
     if (item.file == QLatin1String("rs30.png"))

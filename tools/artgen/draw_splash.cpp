@@ -12,8 +12,7 @@ const QColor night{24, 30, 52}, nightLight{46, 58, 96}, deck{230, 222, 202}, dec
     title{246, 214, 96};
 
 // A tiny stage plot: the deck, a kit, two wedges, a mic and an amp, scaled to `r`.
-void miniStage(QPainter &p, QRectF r)
-{
+void miniStage(QPainter &p, QRectF r) {
     p.save();
     p.translate(r.topLeft());
     p.scale(r.width() / 200, r.height() / 110);
@@ -39,8 +38,7 @@ void miniStage(QPainter &p, QRectF r)
     p.restore();
 }
 
-Drawing splash()
-{
+Drawing splash() {
     return drawing(480, 300, [](QPainter &p) {
         QLinearGradient g(0, 0, 0, 300);
         g.setColorAt(0, nightLight);
@@ -51,12 +49,11 @@ Drawing splash()
         miniStage(p, QRectF(90, 30, 300, 165));
         textIn(p, QRectF(0, 205, 480, 50), QStringLiteral("Bandlayouter"), 40, title);
         textIn(p, QRectF(0, 252, 480, 24), QStringLiteral("stage plots for bands and crews"), 15,
-             QColor(210, 214, 226), false);
+               QColor(210, 214, 226), false);
     });
 }
 
-Drawing banner()
-{
+Drawing banner() {
     return drawing(140, 43, [](QPainter &p) {
         flat(p, QRectF(0, 0, 140, 43), night);
         miniStage(p, QRectF(4, 5, 44, 33));
@@ -64,8 +61,7 @@ Drawing banner()
     });
 }
 
-Drawing logo()
-{
+Drawing logo() {
     return drawing(64, 64, [](QPainter &p) {
         p.setPen(ink(1.5));
         p.setBrush(night);
@@ -75,8 +71,7 @@ Drawing logo()
     });
 }
 
-Drawing byFile(const Item &item)
-{
+Drawing byFile(const Item &item) {
     if (item.file == QLatin1String("BandlayouterBanner.png"))
         return banner();
     if (item.file == QLatin1String("bandlayouterleft.png"))

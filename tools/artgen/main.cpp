@@ -17,8 +17,7 @@
 #include <cstdio>
 #include <thread>
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     // Runs in builds without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -30,15 +29,16 @@ int main(int argc, char **argv)
     parser.addHelpOption();
     const QCommandLineOption tableOption(QStringLiteral("table"), QStringLiteral("The picture table."),
                                          QStringLiteral("file"));
-    const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("The Resources folder to write."),
-                                       QStringLiteral("folder"));
-    const QCommandLineOption sheetOption(QStringLiteral("sheets"), QStringLiteral("Folder for the contact sheets."),
-                                         QStringLiteral("folder"));
+    const QCommandLineOption outOption(
+        QStringLiteral("out"), QStringLiteral("The Resources folder to write."), QStringLiteral("folder"));
+    const QCommandLineOption sheetOption(
+        QStringLiteral("sheets"), QStringLiteral("Folder for the contact sheets."), QStringLiteral("folder"));
     const QCommandLineOption threadOption(QStringLiteral("threads"), QStringLiteral("Worker threads."),
                                           QStringLiteral("n"));
-    const QCommandLineOption blindOption(QStringLiteral("blind"),
-                                         QStringLiteral("Folder for blind-test sheets (numbered, no captions) and their key."),
-                                         QStringLiteral("folder"));
+    const QCommandLineOption blindOption(
+        QStringLiteral("blind"),
+        QStringLiteral("Folder for blind-test sheets (numbered, no captions) and their key."),
+        QStringLiteral("folder"));
     const QCommandLineOption blindCountOption(QStringLiteral("blind-count"),
                                               QStringLiteral("Pictures on the blind sheets (default 120)."),
                                               QStringLiteral("n"), QStringLiteral("120"));
@@ -47,26 +47,28 @@ int main(int argc, char **argv)
                                              QStringLiteral("n"), QStringLiteral("1"));
     const QCommandLineOption readingOption(
         QStringLiteral("reading"),
-        QStringLiteral("Write only reading pages (one picture a page, numbered) here, and their key beside it."),
+        QStringLiteral(
+            "Write only reading pages (one picture a page, numbered) here, and their key beside it."),
         QStringLiteral("folder"));
     const QCommandLineOption readingCountOption(QStringLiteral("reading-count"),
-                                                QStringLiteral("Pages to write (default 60)."), QStringLiteral("n"),
-                                                QStringLiteral("60"));
+                                                QStringLiteral("Pages to write (default 60)."),
+                                                QStringLiteral("n"), QStringLiteral("60"));
     const QCommandLineOption readingSeedOption(QStringLiteral("reading-seed"),
                                                QStringLiteral("Seed of the reading sample (default 1)."),
                                                QStringLiteral("n"), QStringLiteral("1"));
     const QCommandLineOption iconOption(
-        QStringLiteral("icons"), QStringLiteral("Write only the program's icon, into this folder's hicolor theme."),
+        QStringLiteral("icons"),
+        QStringLiteral("Write only the program's icon, into this folder's hicolor theme."),
         QStringLiteral("folder"));
-    const QCommandLineOption iconNameOption(QStringLiteral("icon-name"), QStringLiteral("The icon's file name."),
-                                            QStringLiteral("name"), QStringLiteral("bandlayouter"));
+    const QCommandLineOption iconNameOption(QStringLiteral("icon-name"),
+                                            QStringLiteral("The icon's file name."), QStringLiteral("name"),
+                                            QStringLiteral("bandlayouter"));
     parser.addOptions({tableOption, outOption, sheetOption, threadOption, blindOption, blindCountOption,
                        blindSeedOption, readingOption, readingCountOption, readingSeedOption, iconOption,
                        iconNameOption});
     parser.process(app);
-    if (!parser.isSet(tableOption) ||
-        (!parser.isSet(outOption) && !parser.isSet(blindOption) && !parser.isSet(iconOption) &&
-         !parser.isSet(readingOption))) {
+    if (!parser.isSet(tableOption) || (!parser.isSet(outOption) && !parser.isSet(blindOption) &&
+                                       !parser.isSet(iconOption) && !parser.isSet(readingOption))) {
         std::fprintf(stderr, "artgen: --table and --out (or --blind, --reading or --icons) are required\n");
         return 2;
     }
@@ -74,13 +76,15 @@ int main(int argc, char **argv)
     const int blindCount = parser.value(blindCountOption).toInt(&countOk);
     const quint32 blindSeed = parser.value(blindSeedOption).toUInt(&seedOk);
     if (!countOk || blindCount < 1 || !seedOk) {
-        std::fprintf(stderr, "artgen: --blind-count needs a positive number and --blind-seed a whole number\n");
+        std::fprintf(stderr,
+                     "artgen: --blind-count needs a positive number and --blind-seed a whole number\n");
         return 2;
     }
     const int readingCount = parser.value(readingCountOption).toInt(&countOk);
     const quint32 readingSeed = parser.value(readingSeedOption).toUInt(&seedOk);
     if (!countOk || readingCount < 1 || !seedOk) {
-        std::fprintf(stderr, "artgen: --reading-count needs a positive number and --reading-seed a whole number\n");
+        std::fprintf(stderr,
+                     "artgen: --reading-count needs a positive number and --reading-seed a whole number\n");
         return 2;
     }
 
@@ -117,8 +121,8 @@ int main(int argc, char **argv)
             art::writeBlindTest(table.items, parser.value(blindOption), blindCount, blindSeed);
         for (const QString &error : blind.errors)
             std::fprintf(stderr, "artgen: %s\n", qPrintable(error));
-        std::printf("artgen: blind sheets of %d pictures (seed %u) and their key in %s\n", blind.pictures, blindSeed,
-                    qPrintable(parser.value(blindOption)));
+        std::printf("artgen: blind sheets of %d pictures (seed %u) and their key in %s\n", blind.pictures,
+                    blindSeed, qPrintable(parser.value(blindOption)));
         status = blind.errors.isEmpty() ? 0 : 1;
         if (!parser.isSet(outOption))
             return status;

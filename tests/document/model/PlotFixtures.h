@@ -10,9 +10,9 @@
 
 #include <QByteArray>
 #include <QPainter>
-#include <ostream>
 #include <initializer_list>
 #include <map>
+#include <ostream>
 
 namespace DocTest {
 
@@ -88,4 +88,6 @@ inline auto lookupIn(const Streams &streams) {
 } // namespace DocTest
 
 // Readable test output for Qt strings.
-inline void PrintTo(const QStringList &l, std::ostream *os) { *os << '{' << l.join(QStringLiteral(", ")).toStdString() << '}'; }
+inline void PrintTo(const QStringList &l, std::ostream *os) {
+    *os << '{' << l.join(QStringLiteral(", ")).toStdString() << '}';
+}

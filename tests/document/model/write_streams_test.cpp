@@ -17,7 +17,8 @@ QStringList names(const StreamList &list) {
 
 Plot threeItems() {
     Plot p;
-    p.items = {item(1, 2, QStringLiteral("A")), item(3, 4, QStringLiteral("B")), item(5, 6, QStringLiteral("C"))};
+    p.items = {item(1, 2, QStringLiteral("A")), item(3, 4, QStringLiteral("B")),
+               item(5, 6, QStringLiteral("C"))};
     return p;
 }
 
@@ -27,7 +28,8 @@ TEST(WriteStreams, EmptyPlotMakesTheTenAlwaysStreamsWithTheirBytes) {
     const Plot empty;
     const StreamList streams = streamsOf(empty);
     EXPECT_EQ(names(streams).join(' '),
-              QStringLiteral("theversion belated thedata rotator thelock gridfile show th_list thestage listheight"));
+              QStringLiteral(
+                  "theversion belated thedata rotator thelock gridfile show th_list thestage listheight"));
     const Streams s = toMap(streams);
     EXPECT_EQ(s.at("theversion"), bytes({0x07, 0x32, 0x2E, 0x39, 0x2E, 0x38, 0x2E, 0x32, 0x00}));
     EXPECT_TRUE(s.at("belated").isEmpty());
@@ -35,7 +37,8 @@ TEST(WriteStreams, EmptyPlotMakesTheTenAlwaysStreamsWithTheirBytes) {
     EXPECT_TRUE(s.at("thelock").isEmpty());
     EXPECT_TRUE(s.at("th_list").isEmpty());
     // 720, 576, two false flags, upper bound -1, list length 0, empty name, bf_is false.
-    EXPECT_EQ(s.at("thedata"), int32(720) + int32(576) + bytes({0, 0}) + int32(-1) + int32(0) + bytes({0, 0}));
+    EXPECT_EQ(s.at("thedata"),
+              int32(720) + int32(576) + bytes({0, 0}) + int32(-1) + int32(0) + bytes({0, 0}));
     EXPECT_EQ(s.at("thestage"), bytes({0}));
     EXPECT_EQ(s.at("listheight"), bytes({0, 0, 0}));
     EXPECT_EQ(s.at("show"), bytes({0, 0}));
@@ -47,8 +50,9 @@ TEST(WriteStreams, ConditionalStreamsFollowTheirConditions) {
     p.drawing.hasContent = true;
     p.hasCurtain = true;
     const QStringList all = names(streamsOf(p));
-    EXPECT_EQ(all.join(' '), QStringLiteral("theversion belated thedata is_note rotator thelock thedata1 thedata2 "
-                                            "gridfile show th_list thestage listheight"));
+    EXPECT_EQ(all.join(' '),
+              QStringLiteral("theversion belated thedata is_note rotator thelock thedata1 thedata2 "
+                             "gridfile show th_list thestage listheight"));
     // The curtain shown without a curtain picture: an empty thedata2.
     EXPECT_TRUE(toMap(streamsOf(p)).at("thedata2").isEmpty());
 }
@@ -95,8 +99,8 @@ TEST(WriteStreams, IsNoteHoldsNoteRecordsThenStairsThenDontScale) {
     p.items[0]->notesize = 99; // not a note: one byte, whatever its note fields hold
     p.floorKeepsItemSizes = true;
     const QByteArray expected = bytes({0, 1}) + int32(12) + bytes({0}) + int32(0) + int32(0) + int32(255) +
-                                pstring("Hello") + pstring("Helvet") + int32(3) + bytes({0}) + bytes({0, 0, 1}) +
-                                bytes({1});
+                                pstring("Hello") + pstring("Helvet") + int32(3) + bytes({0}) +
+                                bytes({0, 0, 1}) + bytes({1});
     EXPECT_EQ(Doc::write_is_note(p), expected);
     EXPECT_EQ(expected.size(), 41);
 }
@@ -109,9 +113,10 @@ TEST(WriteStreams, ThedataItemsListAndLegs) {
     p.legCount = 5;
     const QByteArray pic = PictureBlob::encode(p.items[0]->p);
     const QByteArray legs = PictureBlob::encode(p.rightLegs);
-    const QByteArray expected = int32(720) + int32(576) + bytes({0, 0}) + int32(0) + int32(2) + QByteArray("\xC3\xBC") +
-                                pstring("N") + int32(7) + int32(8) + pstring("Kick") + int32(pic.size()) + pic +
-                                bytes({0}) + int32(legs.size()) + legs + int32(5);
+    const QByteArray expected = int32(720) + int32(576) + bytes({0, 0}) + int32(0) + int32(2) +
+                                QByteArray("\xC3\xBC") + pstring("N") + int32(7) + int32(8) +
+                                pstring("Kick") + int32(pic.size()) + pic + bytes({0}) + int32(legs.size()) +
+                                legs + int32(5);
     EXPECT_EQ(Doc::write_thedata(p, QStringLiteral("N")), expected);
 }
 
@@ -131,7 +136,8 @@ TEST(WriteStreams, DrawingLayerArraysInAlphabeticalOrderThenElevenValues) {
     fill.drawing.shapes = {{DrawnShape::Kind::Fill, {300, 200}, {}, {}, QColor(128, 128, 128)}};
     const QByteArray f = Doc::write_thedata1(fill);
     EXPECT_EQ(f.size(), 132);
-    EXPECT_EQ(f.left(32), int32(1) + int32(128) + int32(128) + int32(128) + int32(1) + int32(300) + int32(1) + int32(200));
+    EXPECT_EQ(f.left(32), int32(1) + int32(128) + int32(128) + int32(128) + int32(1) + int32(300) + int32(1) +
+                              int32(200));
 }
 
 TEST(WriteStreams, CurtainGeometryHasFourFiveOrSevenFields) {
