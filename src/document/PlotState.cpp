@@ -5,7 +5,10 @@
 #include "document/model/write_streams.h"
 #include "platform/BinaryStream.h"
 #include "platform/FileStamp.h"
+#include "plot/EditHistory.h"
 #include "plot/Plot.h"
+#include "plot/PlotHistory.h"
+#include "plot/PlotSnapshot.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -52,9 +55,22 @@ State &state() {
     return s;
 }
 
-StageHistory &history() {
-    static StageHistory h;
-    return h;
+EditHistory &history() {
+    return EditHistory::current();
+}
+
+// The last step recorded takes the plot before and after it; false when there is none.
+bool attachToLastStep(SharedSnapshot before, SharedSnapshot after) {
+    PlotStep *last = history().lastStep();
+    if (last)
+        last->attachPlot(std::move(before), std::move(after));
+    return last != nullptr;
+}
+
+// The last step recorded ends at `after` now; false when there is none that can.
+bool extendLastStep(SharedSnapshot after) {
+    PlotStep *last = history().lastStep();
+    return last && last->extendTo(std::move(after));
 }
 
 ProgramState &program() {
@@ -66,9 +82,9 @@ bool programRuns() {
     return program().running && program().running();
 }
 
-// The open stage window, when the history is connected.
+// The open stage window, once the program is connected.
 QWidget *openWindow() {
-    return history().snapshot ? StageView::existingWidget() : nullptr;
+    return program().running ? StageView::existingWidget() : nullptr;
 }
 
 // A picture as the digest sees it: present or not, then its pixels' digest (kept with the
@@ -163,7 +179,8 @@ Seen see(QWidget &w, const QByteArray *unless = nullptr, const QString &unlessWr
         out.shapeOfPagesBefore = digestOf(shape);
     }
     const State &s = state();
-    out.plot = history().snapshot(s.seenIn == &w && s.seen.plot ? s.seen.plot.get() : nullptr);
+    out.plot = std::make_shared<const PlotSnapshot>(
+        PlotSnapshot::of(open, s.seenIn == &w && s.seen.plot ? s.seen.plot.get() : nullptr));
     return out;
 }
 
@@ -244,7 +261,7 @@ void markSaved() {
         if (!s.settling) {
             Seen now = see(*w);
             if (s.seen.plot && (now.all != s.seen.all || !sameText(now.written, s.seen.written)) &&
-                !history().extendLastStep(now.plot))
+                !extendLastStep(now.plot))
                 history().pushChange(s.seen.plot, now.plot, false);
             seenNow(std::move(now), *w);
             s.seen.pushes = history().pushes();
@@ -303,13 +320,13 @@ void settle() {
         // not the file: it is a step of its own.
         // The action recorded what it did to items; the whole plot before and after it goes
         // with that step, for what else the action changed.
-        if (pushes == s.seen.pushes || !history().attachToLastStep(s.seen.plot, now.plot)) {
+        if (pushes == s.seen.pushes || !attachToLastStep(s.seen.plot, now.plot)) {
             // Typing into the list; on a grid page never stored the first key stores the page
             // too, and it and the rest of the typing are one step as on any other page.
             const bool sameShape = now.shape == s.seen.shape || (!now.shapeOfPagesBefore.isEmpty() &&
                                                                  now.shapeOfPagesBefore == s.seen.shape);
-            const bool textOnly = sameShape && sameText(now.written, s.seen.written) &&
-                                  history().sameItems(*now.plot, *s.seen.plot);
+            const bool textOnly =
+                sameShape && sameText(now.written, s.seen.written) && now.plot->sameItems(*s.seen.plot);
             history().pushChange(s.seen.plot, now.plot, textOnly);
         }
         seenNow(std::move(now), *w);
@@ -442,10 +459,6 @@ void installSettleNet() {
 void settleCommand() {
     ++state().epoch;
     settle();
-}
-
-void connectHistory(StageHistory h) {
-    history() = std::move(h);
 }
 
 void connectProgram(ProgramState p) {

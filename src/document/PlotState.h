@@ -10,33 +10,8 @@
 // that forgets to settle still does.
 #include <QByteArray>
 #include <functional>
-#include <memory>
-
-class PlotSnapshot;
-using SharedSnapshot = std::shared_ptr<const PlotSnapshot>;
 
 namespace PlotState {
-
-// What the count asks of the open stage window's edit history. The program connects it when it
-// starts; unconnected, or with no window open, nothing is counted.
-struct StageHistory {
-    // Undos and Redos done so far, and item steps recorded so far.
-    std::function<int()> moves;
-    std::function<int()> pushes;
-    // The whole plot as it stands; what `previous` holds unchanged is shared with it.
-    std::function<SharedSnapshot(const PlotSnapshot *previous)> snapshot;
-    // The same items, in the same order and state.
-    std::function<bool(const PlotSnapshot &, const PlotSnapshot &)> sameItems;
-    // The plot before and after go with the last step recorded; false when there is none.
-    std::function<bool(SharedSnapshot before, SharedSnapshot after)> attachToLastStep;
-    // The last step recorded ends at `after` now; false when there is none that can.
-    std::function<bool(SharedSnapshot after)> extendLastStep;
-    // A step of its own from `before` to `after` (`textOnly`: only the list's text changed).
-    std::function<void(SharedSnapshot before, SharedSnapshot after, bool textOnly)> pushChange;
-    // The history's place of the plot as saved.
-    std::function<void()> markClean;
-};
-void connectHistory(StageHistory history);
 
 // What the count asks of the program: whether it runs (no plot is counted before it starts or
 // after it ends), whether a command is under way (its end settles), and what follows a change

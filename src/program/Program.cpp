@@ -36,7 +36,6 @@
 #include "program/InstallHooks.h"
 #include "program/LibraryEntryMenus.h"
 #include "program/OutputCommands.h"
-#include "program/StageHistoryHooks.h"
 #include "program/StageProgramHooks.h"
 
 #include <QApplication>
@@ -125,7 +124,6 @@ std::unique_ptr<App> Program::create_app() {
         if (App::instance())
             AppEvents::enableMenuItems();
     });
-    connectStageHistory();
     installStageProgramHooks();
     CloseCheck::install({[] {
                              App *a = App::instance();
