@@ -2,7 +2,8 @@
 
 namespace {
 struct Table {
-    PlacingHooks::Hooks palettes;
+    PlacingHooks::LoadIn loadIn;
+    PlacingHooks::Text text;
     Hook<void()> accessibleFollower;
 };
 Table &table() {
@@ -10,21 +11,25 @@ Table &table() {
 }
 } // namespace
 
-void PlacingHooks::install(Hooks h) {
-    table().palettes = std::move(h);
+void PlacingHooks::install(LoadIn h) {
+    table().loadIn = std::move(h);
 }
 
-const PlacingHooks::Hooks &PlacingHooks::hooks() {
-    return table().palettes;
+void PlacingHooks::install(Text h) {
+    table().text = std::move(h);
+}
+
+const PlacingHooks::Text &PlacingHooks::text() {
+    return table().text;
 }
 
 QString PlacingHooks::annex() {
-    return table().palettes.annex();
+    return table().loadIn.annex();
 }
 
 void PlacingHooks::armedChanged() {
-    table().palettes.armed();
-    table().palettes.textFollows();
+    table().loadIn.armed();
+    table().text.textFollows();
     table().accessibleFollower();
 }
 

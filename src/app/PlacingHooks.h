@@ -1,8 +1,8 @@
 #pragma once
 // What the placing click needs of the load-in palette and the text palette beyond
-// LoadInHooks (leaveOn, reset), and of the view dictionary; and the load-in palette's
-// following of what is armed. The palettes and the application register these when they
-// are created; without them an item is placed as a plain catalogue item.
+// LoadInHooks (leaveOn, reset), and the palettes' following of what is armed. Each palette's
+// part is installed once at start-up by its own folder (the insert commands, the palettes);
+// without them an item is placed as a plain catalogue item.
 #include "platform/Hook.h"
 #include "platform/Picture.h"
 
@@ -21,20 +21,24 @@ struct TextNote {
     int alignment = 1;
 };
 
-struct Hooks {
-    Hook<QString()> annex;     // the load-in palette's view suffix ("" for the front)
-    Hook<void()> armed;        // something else is armed (or nothing): the palette follows
-    Hook<void()> textFollows;  // the same, for the text palette's Cancel Text
-    Hook<TextNote()> textNote; // the text palette's text and style
+// The load-in palette's part.
+struct LoadIn {
+    Hook<QString()> annex; // the palette's view suffix ("" for the front)
+    Hook<void()> armed;    // something else is armed (or nothing): the palette follows
+};
+void install(LoadIn hooks);
+
+// The text palette's part.
+struct Text {
+    Hook<void()> textFollows;  // something else is armed (or nothing): Cancel Text follows
+    Hook<TextNote()> textNote; // the palette's text and style
     Hook<bool()> checkStyle;   // "SaveStyle" ticked
     Hook<bool()> checkText;    // "SaveText" ticked
-    Hook<void()> resetAll;     // the text palette's reset_all
+    Hook<void()> resetAll;     // the palette's reset_all
     Hook<void()> textPlaced;   // empties the palette's text and hides its cancel button
-    Hook<void(const QString &label, const Picture &picture)>
-        storeView; // a placed group's picture into the view dictionary
 };
-void install(Hooks hooks);
-const Hooks &hooks();
+void install(Text hooks);
+const Text &text();
 
 QString annex();
 // Something else is armed (or nothing): the palettes follow, then the stage's accessibility

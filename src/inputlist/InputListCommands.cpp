@@ -61,6 +61,9 @@ bool InputListCommands::showOrHide() {
 
 void InputListCommands::bind() {
     CommandDispatch::bindWindow(QStringLiteral("windowInputList"), showOrHide);
+}
+
+void InputListCommands::installHooks() {
     installStoredPageDrawings();
 
     InputListHooks::Hooks hooks;

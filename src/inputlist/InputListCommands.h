@@ -5,7 +5,9 @@ namespace InputListCommands {
 
 // Window > Input List: shows or hides the editor of the list style in use.
 bool showOrHide();
-// Binds Window > Input List for the stage window and installs the list editors' hooks.
+// Binds Window > Input List for the stage window.
 void bind();
+// The list editors' hooks, installed once at start-up.
+void installHooks();
 
 } // namespace InputListCommands

@@ -83,8 +83,8 @@ void installInsertCommands() {
     EditHooks::setStageReducer([](const Picture &p) { return LoadInWindow::instance().do_sts(p); });
 
     // The placing click reads the palette's view suffix, and the palette follows whatever is
-    // armed; the text palette's hooks and the view store stay as they were installed.
-    PlacingHooks::Hooks h = PlacingHooks::hooks();
+    // armed.
+    PlacingHooks::LoadIn h;
     h.annex = [] { return LoadInWindow::instance().annex; };
     h.armed = [] {
         if (LoadInWindow *p = LoadInWindow::existing())

@@ -40,8 +40,7 @@ bool PaletteCommands::addText() {
     return true;
 }
 
-namespace {
-void installPaletteHooks() {
+void PaletteCommands::installHooks() {
     DrawingTools::Hooks tools;
     tools.showToolbar = [] {
         DrawingPalette &p = DrawingPalette::instance();
@@ -61,8 +60,8 @@ void installPaletteHooks() {
     };
     DrawingTools::install(std::move(tools));
 
-    // The placing click of a text block; the load-in palette's hooks stay as installed.
-    PlacingHooks::Hooks h = PlacingHooks::hooks();
+    // The placing click of a text block.
+    PlacingHooks::Text h;
     h.textNote = [] {
         PlacingHooks::TextNote note;
         if (TextPalette *p = TextPalette::existing()) {
@@ -102,13 +101,11 @@ void installPaletteHooks() {
     };
     PlacingHooks::install(h);
 }
-} // namespace
 
 void PaletteCommands::bind() {
     CommandDispatch::bindWindow(QStringLiteral("windowText"), showOrHideTextPalette);
     if (!CommandDispatch::isBound(QStringLiteral("EditAddText")))
         CommandDispatch::bindWindow(QStringLiteral("EditAddText"), addText);
-    installPaletteHooks();
 }
 
 void PaletteCommands::showSizeReadout(StageView &stage, const QString &text) {

@@ -12,9 +12,10 @@ namespace PaletteCommands {
 bool showOrHideTextPalette();
 // Edit > Add Text: the palette, whose OK arms the block.
 bool addText();
-// Binds both for the stage window and installs the palettes' hooks (drawing tools, placing of
-// text blocks).
+// Binds both for the stage window.
 void bind();
+// The palettes' hooks (drawing tools, placing of text blocks), installed once at start-up.
+void installHooks();
 // The stage-size readout over `stage` with `text`; or on its own, composing its text.
 void showSizeReadout(StageView &stage, const QString &text);
 void showSizeReadoutOnItsOwn();

@@ -22,6 +22,9 @@ namespace StageCommands {
 
 void install() {
     installStageWindowAccess();
+    installEditHooks();
+    InputListCommands::installHooks();
+    PaletteCommands::installHooks();
     StageWindow::setOnConstructed(bindAll);
 }
 

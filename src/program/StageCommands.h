@@ -5,7 +5,9 @@
 class StageWindow;
 
 namespace StageCommands {
-// Makes the stage window reachable (StageView) and has every window made from now on bound.
+// Makes the stage window reachable (StageView), installs the hooks through which the folders
+// below reach the stage's edits, the input lists and the palettes, and has every window made
+// from now on bound.
 void install();
 // Every folder's commands bound to `window` (what install has run for each window made).
 void bindAll(StageWindow &window);

@@ -219,7 +219,7 @@ void showRestored(StageView &w, const Plot &before) {
 
 } // namespace
 
-void bindEditCommands(StageView &w, const EditGestures &gestures) {
+void installEditHooks() {
     EditHistory::setHooks({
         [](const Plot &before) {
             if (StageView *shown = StageView::existing())
@@ -228,7 +228,9 @@ void bindEditCommands(StageView &w, const EditGestures &gestures) {
         storeView,
         ProgramHooks::stairsFollowStage,
     });
+}
 
+void bindEditCommands(StageView &w, const EditGestures &gestures) {
     bind("EditUndo", [&w] { step(w, true); });
     bind("EditRedo", [&w] { step(w, false); });
     bind("EditCut", [&w] {

@@ -12,7 +12,8 @@ struct EditGestures {
     std::function<void()> resizing;
 };
 
+// Lets the plot's history put back the plot the open stage window shows (once, at start-up).
+void installEditHooks();
 // Binds Undo, Redo, Cut, Copy, Paste, Delete, Select All, Deselect All, Bring to Front, Send to
-// Back, Reverse, Resize, Default Size, Align, Lock, Unlock and Scale to Stage for `window`, and
-// lets the plot's history put back the plot `window` shows.
+// Back, Reverse, Resize, Default Size, Align, Lock, Unlock and Scale to Stage for `window`.
 void bindEditCommands(StageView &window, const EditGestures &gestures);

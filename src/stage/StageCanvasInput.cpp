@@ -207,7 +207,7 @@ InstrumentPtr StageCanvasInput::placeItem(int x, int y) {
 
     if (kind == Armed::Text) {
         item->note = true;
-        const PlacingHooks::Hooks &h = PlacingHooks::hooks();
+        const PlacingHooks::Text &h = PlacingHooks::text();
         const PlacingHooks::TextNote t = h.textNote ? h.textNote() : PlacingHooks::TextNote{};
         item->label = t.text.left(12) + QStringLiteral("...");
         item->message = t.text;
@@ -254,8 +254,6 @@ InstrumentPtr StageCanvasInput::placeItem(int x, int y) {
         } else if (kind == Armed::Group) {
             item->label = ItemLabels::take(w_.plot, name);
             item->isagroup = true;
-            if (PlacingHooks::hooks().storeView)
-                PlacingHooks::hooks().storeView(item->label, G.pick_pic);
         } else if (equalsCI(name, "TrussH")) {
             item->label = QStringLiteral("TrussH");
             item->sideToSideTruss = true;
