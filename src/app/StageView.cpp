@@ -11,30 +11,11 @@ struct Table {
     Hook<StageView *()> existing;
     Hook<StageView *()> make;
     Hook<void()> release;
-    Hook<void()> made;
-    Hook<void()> resizeStarts, resizeEnds;
 };
 Table &table() {
     return hookTable<Table>();
 }
 } // namespace
-
-void StageView::setOnMade(std::function<void()> made) {
-    table().made = std::move(made);
-}
-
-void StageView::setOnResized(std::function<void()> starts, std::function<void()> ends) {
-    table().resizeStarts = std::move(starts);
-    table().resizeEnds = std::move(ends);
-}
-
-void StageView::reportMade() {
-    table().made();
-}
-
-void StageView::reportResize(bool ends) {
-    (ends ? table().resizeEnds : table().resizeStarts)();
-}
 
 void StageView::setAccess(std::function<StageView *()> existing, std::function<StageView &()> make) {
     table().existing = std::move(existing);

@@ -36,14 +36,6 @@ class StageView : public PlotScreen {
     // The window's code sets how.
     static void setRelease(std::function<void()> release);
     static void release();
-    // Run for every stage window once it is made and shown (the plot it starts with is the
-    // unchanged one), and around the end of a resize: before the stage is laid out for the new
-    // size, and after items locked to its edges have followed.
-    static void setOnMade(std::function<void()> made);
-    static void setOnResized(std::function<void()> starts, std::function<void()> ends);
-    // The window's own code reports those moments.
-    static void reportMade();
-    static void reportResize(bool ends);
 
     static constexpr int kDesignWidth = Plot::kDesignWidth;
     static constexpr int kDesignHeight = Plot::kDesignHeight;

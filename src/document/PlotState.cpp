@@ -48,6 +48,7 @@ struct State {
     QPointer<QWidget> seenIn;
     bool settling = false;
     bool settleQueued = false;
+    bool netInstalled = false; // the stage window's making and resizes count only with the net
 };
 
 State &state() {
@@ -435,25 +436,32 @@ class SettleNet : public QObject {
 } // namespace
 
 void installSettleNet() {
-    static bool installed = false;
-    if (installed || !qApp)
+    if (state().netInstalled || !qApp)
         return;
-    installed = true;
+    state().netInstalled = true;
     qApp->installEventFilter(new SettleNet(qApp));
-    // A resize is no edit: what the action before it did is recorded first (the plot still
-    // holds the size it was laid out for until the window lays it out again), and what the
-    // resize itself changes (the size, items locked to the edges) is where the next step starts.
-    StageView::setOnResized(
-        [] {
-            ++state().epoch;
-            settle();
-        },
-        [] { rebase(); });
-    StageView::setOnMade([] {
-        state().owner = nullptr;
-        if (QWidget *w = openWindow())
-            adopt(*w);
-    });
+}
+
+void windowMade() {
+    if (!state().netInstalled)
+        return;
+    state().owner = nullptr;
+    if (QWidget *w = openWindow())
+        adopt(*w);
+}
+
+// A resize is no edit: what the action before it did is recorded first (the plot still holds the
+// size it was laid out for until the window lays it out again), and what the resize itself
+// changes (the size, items locked to the edges) is where the next step starts.
+void windowResized(bool ends) {
+    if (!state().netInstalled)
+        return;
+    if (ends) {
+        rebase();
+        return;
+    }
+    ++state().epoch;
+    settle();
 }
 
 void settleCommand() {

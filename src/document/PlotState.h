@@ -40,9 +40,13 @@ void settle();
 // it was no edit (the window resized, and items locked to its edges followed).
 void rebase();
 
-// The application-wide net: one settle, soon, after any user input that can end an action, and
-// after every resize of a stage window.
+// The application-wide net: one settle, soon, after any user input that can end an action.
 void installSettleNet();
+// Told by the stage window once the net is installed: it was made and shown (the plot it starts
+// with is the unchanged one), and around the end of its resize: before the stage is laid out for
+// the new size (`ends` false), and after items locked to its edges have followed (`ends` true).
+void windowMade();
+void windowResized(bool ends);
 // A command has run, or one is about to start, perhaps without an event (an action triggered
 // from code): what it changed counts, and the plot is settled.
 void settleCommand();

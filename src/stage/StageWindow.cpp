@@ -8,6 +8,7 @@
 #include "app/Globals.h"
 #include "app/LoadInHooks.h"
 #include "dialogs/Splash.h"
+#include "document/PlotState.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar.h"
 #include "platform/AccessibleQuiet.h"
@@ -86,7 +87,7 @@ StageWindow &StageWindow::instance() {
         g_window = w;
         w->adoptTools();
         w->show();
-        reportMade();
+        PlotState::windowMade();
     }
     return *g_window;
 }
@@ -276,7 +277,7 @@ void StageWindow::makeControls() {
     timers.wings = new Timer(this, 750, [this] {
         if (!plot.hasWings || plot.hasFloor)
             return;
-        reportResize(false);
+        PlotState::windowResized(false);
         const std::int32_t rightWingX = plot.rightWingX, leftWingX = plot.leftWingX;
         Dressing::hangWings(plot, *this, plot.bandHeight());
         if (plot.rightLegs.isNull()) {
@@ -286,7 +287,7 @@ void StageWindow::makeControls() {
         if (!plot.rightLegs.isNull())
             Dressing::hangLegs(plot, *this, plot.bandHeight(), plot.legCount, true);
         stageCanvas->update();
-        reportResize(true);
+        PlotState::windowResized(true);
     });
     // The splash fades a step a tick, and goes when it has faded.
     timers.splash = new Timer(this, 10, [this] {
@@ -397,7 +398,7 @@ void StageWindow::resizeEvent(QResizeEvent *e) {
     const bool relayout = stageCanvas && G.stage_open;
     const bool ownStep = relayout && !readoutSilenced;
     if (ownStep)
-        reportResize(false);
+        PlotState::windowResized(false);
     QMainWindow::resizeEvent(e);
     if (!stageCanvas)
         return;
@@ -408,7 +409,7 @@ void StageWindow::resizeEvent(QResizeEvent *e) {
     if (relayout) {
         layOutForSize();
         if (ownStep)
-            reportResize(true);
+            PlotState::windowResized(true);
     }
     // A size the program gives (reading a plot, or setStageSize) is fitted to the screen again
     // once the window manager's frame has followed it; a size the user gives is left alone.
