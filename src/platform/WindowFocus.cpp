@@ -92,8 +92,14 @@ class FollowTheKeys : public QObject {
             // hidden window becomes the active one and its next control gets the keys, where nothing
             // can be typed and a reader speaks a control that is gone. The window it was shown over
             // takes the keys instead, before anything moves into the hidden one.
-            if (over)
+            if (over) {
+                // Qt 6.5 marks this call deprecated in favour of activateWindow(), which only asks
+                // the window manager; the hand-over must happen before the next key arrives.
+                QT_WARNING_PUSH
+                QT_WARNING_DISABLE_DEPRECATED
                 QApplication::setActiveWindow(over);
+                QT_WARNING_POP
+            }
             return false;
         }
         if (t != QEvent::Hide) {
