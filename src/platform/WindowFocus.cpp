@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 // Counts the asks for the keys: a later ask has the last word over an earlier one's second try.
@@ -48,12 +49,32 @@ void tellActivation(QWidget &window) {
     QAccessible::updateAccessibility(&told);
 }
 
+// The platform's focus reaching a window that the program made the active one before (see
+// FollowTheKeys): Qt tells a reader of the window's activation once more, and a reader told that
+// a window became active forgets the focus it had in it. The focus is told again after it.
+void platformFocusReached(const QWindow *window) {
+    QWidget *active = QApplication::activeWindow();
+    if (!active || active->windowHandle() != window || !QAccessible::isActive())
+        return;
+    QTimer::singleShot(0, active, [w = QPointer<QWidget>(active)] {
+        QWidget *focus = QApplication::focusWidget();
+        if (!w || QApplication::activeWindow() != w || !focus || focus->window() != w)
+            return;
+        QAccessibleEvent told(focus, QAccessible::Focus);
+        QAccessible::updateAccessibility(&told);
+    });
+}
+
 class FollowTheKeys : public QObject {
   public:
     FollowTheKeys(QObject *parent, std::function<QWidget *()> home)
         : QObject(parent), home_(std::move(home)) {}
     bool eventFilter(QObject *watched, QEvent *e) override {
         const QEvent::Type t = e->type();
+        if (t == QEvent::FocusIn && watched->isWindowType()) {
+            platformFocusReached(static_cast<QWindow *>(watched));
+            return false;
+        }
         if ((t != QEvent::Hide && t != QEvent::WindowActivate && t != QEvent::WindowDeactivate) ||
             !watched->isWidgetType())
             return false;
@@ -61,13 +82,32 @@ class FollowTheKeys : public QObject {
         const Qt::WindowType type = w->windowType();
         if (!w->isWindow() || type == Qt::Popup || type == Qt::ToolTip)
             return false;
+        QWidget *over = w->parentWidget() ? w->parentWidget()->window() : (home_ ? home_() : nullptr);
+        if (over == w || (over && !over->isVisible()))
+            over = nullptr;
+        if (t == QEvent::WindowActivate && !w->isVisible()) {
+            // The platform's focus can reach a window after the program hid it: the keyboard that a
+            // menu held comes back to the window the menu was opened from when the menu closes, and
+            // the menu's command may have hidden that window meanwhile. Taken as it comes, the
+            // hidden window becomes the active one and its next control gets the keys, where nothing
+            // can be typed and a reader speaks a control that is gone. The window it was shown over
+            // takes the keys instead, before anything moves into the hidden one.
+            if (over) {
+                // Qt 6.5 marks this call deprecated in favour of activateWindow(), which only asks
+                // the window manager; the hand-over must happen before the next key arrives.
+                QT_WARNING_PUSH
+                QT_WARNING_DISABLE_DEPRECATED
+                QApplication::setActiveWindow(over);
+                QT_WARNING_POP
+            }
+            return false;
+        }
         if (t != QEvent::Hide) {
             if (QAccessible::isActive())
                 tellActivation(*w);
             return false;
         }
-        QWidget *over = w->parentWidget() ? w->parentWidget()->window() : (home_ ? home_() : nullptr);
-        if (over && over != w && over->isVisible())
+        if (over)
             askAgainIfLost(*over, nullptr);
         return false;
     }

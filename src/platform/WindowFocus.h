@@ -26,6 +26,7 @@ void takeKeys(QWidget &window, QWidget *first = nullptr);
 // has taken them a moment later (as a window manager does, and a desktop without one or a lost
 // race does not). And every window that becomes active or stops being so is told to a screen
 // reader once the program has taken the change in, so that the reader's active window and focus
-// follow the keys.
+// follow the keys. A hidden window that the platform's focus reaches late (the keyboard coming
+// back from a menu whose command hid it) hands the keys at once to the window it was over.
 void followClosingWindows(std::function<QWidget *()> home = {});
 } // namespace WindowFocus

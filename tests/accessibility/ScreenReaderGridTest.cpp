@@ -11,7 +11,9 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <QProcess>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <functional>
 
 // Opening the window, Tab, Down and Up into a filled cell of a two-column page: the cell is the
@@ -256,4 +258,46 @@ TEST_F(ScreenReader, HidingTheGridListGivesTheStageTheKeys) {
     settle();
     EXPECT_FALSE(grid->isVisible());
     expectStageHasTheKeys(before);
+}
+
+// The same by the X server's own keys, as a user presses them: the menu opened from the keyboard
+// takes the keyboard from the grid window and gives it back as it closes, after its command has
+// hidden the grid window. No control of the hidden window takes the keys on the way (a reader would
+// speak "3 columns", a control no longer there), and the stage has them, for the program and on
+// the bus.
+TEST_F(ScreenReader, HidingTheGridListByTheKeyboardLeavesNoKeysInIt) {
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || xdotool.isEmpty())
+        GTEST_SKIP() << "needs an X server and xdotool to press the keys";
+    placeUpright(QPoint(300, 200));
+    GridListWindow *grid = gridListOpened();
+    ASSERT_NE(grid, nullptr);
+    inFront(grid);
+    grid->cellAt(0)->setText(QStringLiteral("Kick"));
+    grid->writeButton->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space, QStringLiteral(" "));
+    settle();
+    ASSERT_TRUE(grid->isActiveWindow());
+    ASSERT_EQ(QApplication::focusWidget(), grid->writeButton);
+    const BusView before{grid, grid->writeButton};
+    heard().clear();
+    std::vector<QWidget *> focused;
+    const QMetaObject::Connection watch = QObject::connect(
+        qApp, &QApplication::focusChanged, [&focused](QWidget *, QWidget *now) { focused.push_back(now); });
+    // Alt+W, Down to Input List (after Draw, Load In and Text), Return.
+    QProcess keys;
+    keys.start(xdotool, {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("150"),
+                         QStringLiteral("alt+w"), QStringLiteral("Down"), QStringLiteral("Down"),
+                         QStringLiteral("Down"), QStringLiteral("Return")});
+    ASSERT_TRUE(QTest::qWaitFor([&keys] { return keys.state() == QProcess::NotRunning; }, 15000));
+    ASSERT_EQ(keys.exitCode(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([grid] { return !grid->isVisible(); }, 5000));
+    expectStageHasTheKeys(before);
+    QObject::disconnect(watch);
+    for (QWidget *w : focused)
+        EXPECT_FALSE(w && w->window() == grid && w != grid->writeButton)
+            << w->objectName().toStdString() << " of the hidden grid window took the keys";
+    for (const Heard &h : heardOf(QAccessible::Focus))
+        EXPECT_FALSE(h.window == grid && h.object != grid->writeButton)
+            << "the reader was sent the focus of " << h.name.toStdString() << " in the hidden grid window";
 }
