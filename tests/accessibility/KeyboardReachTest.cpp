@@ -210,6 +210,9 @@ TEST_F(KeyboardReach, InformationWindowsCloseFromTheKeyboard) {
     ASSERT_TRUE(choose("HelpDocumentation"));
     QPointer<DocWindow> doc = &DocWindow::instance();
     ASSERT_TRUE(doc->isVisible());
+    // Escape is the window's shortcut, heard once the window is the active one: on a busy
+    // machine its activation comes a moment after it is shown.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(doc.data()));
     QTest::keyClick(doc->viewer, Qt::Key_Escape);
     settle();
     EXPECT_TRUE(doc.isNull());
