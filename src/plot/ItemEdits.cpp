@@ -287,7 +287,9 @@ void resizeTo(instrument &item, QSize size, const PictureSources &sources) {
     item.height = size.height();
 
     std::optional<Picture> source;
-    if (item.reversed) {
+    // A note's picture is its own text: the view under its label's first word is the picture of
+    // whichever note of the same first twelve letters an opened plot held last, or none at all.
+    if (item.reversed || item.note) {
         source = item.p;
     } else if (item.imported) {
         source = sources.imported(base);

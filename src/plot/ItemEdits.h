@@ -81,8 +81,8 @@ void defaultSize(Plot &plot, const PictureSources &sources);
 
 // The resize grip's drag: `item` becomes `size`, its picture made anew from its source (the
 // user's import or the catalogue view, turned again for a turned item), never stretched from
-// what it shows, so repeated resizes lose nothing; a mirrored item, a group and a riser are
-// scaled from their own picture (a group or riser keeps its picture's size). It keeps its frame
+// what it shows, so repeated resizes lose nothing; a mirrored item, a text note, a group and a
+// riser are scaled from their own picture (a group or riser keeps its picture's size). It keeps its frame
 // and grip so that it can be resized again at once.
 void resizeTo(instrument &item, QSize size, const PictureSources &sources);
 

@@ -105,6 +105,9 @@ const FixedWalk kFixedWalks[] = {
     // A floor at the top under the curtain and wings, the window resized with the drawing grid
     // shown: the stage shows the fringe over the floor's front line as the plot opened again does.
     {6377, 60},
+    // A note placed, a reopen, then a note of the same first twelve letters resized by its grip:
+    // it scales its own text, not the picture the opened plot's note left under that name.
+    {7093, 60},
 };
 
 int stepsGiven(int fallback) {
