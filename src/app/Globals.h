@@ -1,7 +1,7 @@
 #pragma once
-// The state that every window shares: the input-list layout, preference mirrors, window and
-// quit flags and the pending insert (the PendingInsert it is made of). The plot itself, its
-// items included, is the Plot's.
+// The state that every window shares: the input-list layout, window and quit flags and the
+// pending insert (the PendingInsert it is made of). The plot itself, its items included, is the
+// Plot's; the preferences in force are the preferences store's (PrefsStore::prefs()).
 // It lives in this one struct; everything else is reached through its owner.
 #include "app/PendingInsert.h"
 #include "platform/Picture.h"
@@ -24,30 +24,13 @@ struct Globals : PendingInsert {
     QTextEdit *text_entry = nullptr; // the text palette's entry field (owned by the palette)
     bool caution = false; // the revert question is up: the logo in questions bears the caution sign
 
-    // The input-list style and whether the stage-size label shows, as the preferences store
-    // holds them: what the program's first plot starts with. Reading the store writes no plot.
-    struct StoredPlotPrefs {
-        bool eightLines = false, subcolumns = false, listOff = false;
-        bool sizeLabelShown = false;
-    } stored_plot_prefs;
     // The column count ("1", "2" or "3") of the grid page shown: it outlives the grid window,
     // which takes it up again when it opens; empty until a page is shown.
     QString gridColumns;
 
-    // Preference mirrors and stage-import state
-    bool metric = false;
-    QColor select_color = Qt::black;
-    bool scale_to_stage = false;
-    // The stored "Scale New Instruments to Stage (smaller)" preference, as read at start-up or
-    // last saved from Preferences: what a new plot starts with.
-    bool scale_to_stage_stored = false;
-    // The riser dialog's stored setting: Show Dimensions, and the label's place ("above" or
-    // "below"), as read at start-up.
-    bool riser_shows_dimensions = false;
-    QString riser_label_place;
+    // The library's stage floors
     std::vector<Picture> stage_pics = std::vector<Picture>(1);
     bool library_has_floors = false; // the user library holds stage floors
-    QString startup_list_style;      // the input-list style the preferences give the first plot
 };
 
 extern Globals G;

@@ -14,6 +14,7 @@ bool g_reported = false;
 bool g_damaged = false; // the last opening found the file there but no sound store in it
 QString g_aside;        // where a damaged store is kept once it is set aside; named once
 QString g_setAside;     // what the user is to be told of a store set aside, until it is taken
+ProgramPrefs g_prefs;   // the settings in force, read from the store at start-up
 
 // The name a damaged store is kept under beside the new one: chosen the first time it is
 // needed, so that what the message says is where the file goes.
@@ -40,6 +41,10 @@ QString nearestExisting(QString folder) {
     return folder;
 }
 } // namespace
+
+ProgramPrefs &PrefsStore::prefs() {
+    return g_prefs;
+}
 
 QString PrefsStore::path() {
     QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);

@@ -4,6 +4,7 @@
 // it open. A store that is damaged or not ours is never replaced with defaults: it is
 // reported once and left alone until the user changes a setting; then it is kept beside the
 // new store under the name the report gave.
+#include "app/ProgramPrefs.h"
 #include "platform/VirtualVolume.h"
 
 #include <QByteArray>
@@ -14,6 +15,9 @@
 #include <vector>
 
 namespace PrefsStore {
+// The preferences this run has in force, as read from the store and changed since.
+ProgramPrefs &prefs();
+
 // $XDG_CONFIG_HOME/Bandlayouter/BandlayouterPrefs (default ~/.config/...).
 QString path();
 

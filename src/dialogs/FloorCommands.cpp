@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "app/DrawingTools.h"
-#include "app/Globals.h"
+#include "app/PrefsStore.h"
 #include "app/StageView.h"
 #include "dialogs/PrefsWindow.h"
 #include "dialogs/ProgramSession.h"
@@ -88,7 +88,7 @@ void takeFloorOff() {
 
 void useGotFloor() {
     StageView &view = StageView::instance();
-    if (!view.plot.floorKeepsItemSizes && !G.scale_to_stage) {
+    if (!view.plot.floorKeepsItemSizes && !PrefsStore::prefs().scaleToStage) {
         PrefsWindow &prefs = PrefsWindow::instance(view.plot);
         prefs.setScaleToStage(true);
         prefs.hide();
@@ -112,9 +112,9 @@ void importFloor(std::int32_t stageWidth) {
         Dialogs::message(&view.widget(), ImageFiles::failureMessage(path, error));
         return;
     }
-    const QString refused =
-        FloorPlacing::import(view.plot, view, *image, stageWidth, StageArea::pixelsPerUnit(G.metric),
-                             G.metric, view.plot.bandHeight(), availableScreen());
+    const QString refused = FloorPlacing::import(
+        view.plot, view, *image, stageWidth, StageArea::pixelsPerUnit(PrefsStore::prefs().metric),
+        PrefsStore::prefs().metric, view.plot.bandHeight(), availableScreen());
     if (!refused.isEmpty()) {
         Dialogs::message(&view.widget(), refused);
         return;

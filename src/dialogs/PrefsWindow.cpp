@@ -2,8 +2,8 @@
 // that act before Save (PrefsWindow_save.cpp).
 #include "dialogs/PrefsWindow.h"
 
-#include "app/Globals.h"
 #include "app/InputListHooks.h"
+#include "app/PrefsStore.h"
 #include "app/StageView.h"
 #include "dialogs/DialogParts.h"
 #include "menus/MenuMarks.h"
@@ -72,7 +72,7 @@ PrefsWindow::PrefsWindow(Plot &shown)
     setFixedSize(363, 471);
     makeControls();
     TextField2_Open();
-    const QString openUnit = G.metric ? QStringLiteral("m") : QStringLiteral("ft");
+    const QString openUnit = PrefsStore::prefs().metric ? QStringLiteral("m") : QStringLiteral("ft");
     showAsWidthUnit->setText(openUnit);
     showAsDepthUnit->setText(openUnit);
 }
@@ -204,15 +204,15 @@ void PrefsWindow::Event_Activate() {
                                     QSignalBlocker(buttonblack), QSignalBlocker(buttonblue),
                                     QSignalBlocker(buttonRed),   QSignalBlocker(CheckBoxAs),
                                     QSignalBlocker(CheckBoxShow)};
-    (G.metric ? buttonMetric : buttonUS)->setChecked(true);
-    if (G.scale_to_stage)
+    (PrefsStore::prefs().metric ? buttonMetric : buttonUS)->setChecked(true);
+    if (PrefsStore::prefs().scaleToStage)
         tickSts(true);
     QRadioButton *layout = plot_.listOff          ? ButtonList
                            : plot_.listEightLines ? button48
                            : plot_.listSubcolumns ? buttonsub
                                                   : button60;
     layout->setChecked(true);
-    const QRgb c = G.select_color.rgb() | 0xFF000000u;
+    const QRgb c = PrefsStore::prefs().selectColor.rgb() | 0xFF000000u;
     (c == kBlue.rgb() ? buttonblue : c == kRed.rgb() ? buttonRed : buttonblack)->setChecked(true);
     if (plot_.sizeLabelShown) {
         CheckBoxShow->setChecked(true);
@@ -331,7 +331,7 @@ void PrefsWindow::CheckBoxShow_Action() {
 }
 
 void PrefsWindow::CheckBox_sts_Action() {
-    G.scale_to_stage = CheckBox_sts->isChecked();
+    PrefsStore::prefs().scaleToStage = CheckBox_sts->isChecked();
 }
 
 // The two size fields open alike, empty and greyed, a floor in use or not: "Show as", when it

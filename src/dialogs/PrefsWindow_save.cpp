@@ -3,7 +3,6 @@
 #include "dialogs/PrefsWindow.h"
 
 #include "app/DrawingTools.h"
-#include "app/Globals.h"
 #include "app/InputListHooks.h"
 #include "app/PrefsStore.h"
 #include "app/StageView.h"
@@ -53,11 +52,11 @@ void PrefsWindow::acceptButton_Action() {
         return;
     }
     // 1.-2. Units and the selection colour.
-    G.metric = buttonMetric->isChecked();
-    unit = G.metric ? QStringLiteral("m.") : QStringLiteral("'");
-    G.select_color = buttonblue->isChecked()  ? QColor(0, 0, 255)
-                     : buttonRed->isChecked() ? QColor(255, 0, 0)
-                                              : QColor(0, 0, 0);
+    PrefsStore::prefs().metric = buttonMetric->isChecked();
+    unit = PrefsStore::prefs().metric ? QStringLiteral("m.") : QStringLiteral("'");
+    PrefsStore::prefs().selectColor = buttonblue->isChecked()  ? QColor(0, 0, 255)
+                                      : buttonRed->isChecked() ? QColor(255, 0, 0)
+                                                               : QColor(0, 0, 0);
     // 3.-4. The input-list layout, and the stage laid out for it.
     const Layout layout = ButtonList->isChecked()  ? Layout{true, false, false}
                           : button48->isChecked()  ? Layout{false, true, false}
@@ -82,7 +81,7 @@ void PrefsWindow::acceptButton_Action() {
         const QString widthText = QString::number(*width), depthText = QString::number(*depth);
         // A floor's size stays in the unit it was given in, and the fields showed that unit;
         // the user's own size takes the unit in force.
-        const bool metric = floor ? plot_.floorSizeMetric : G.metric;
+        const bool metric = floor ? plot_.floorSizeMetric : PrefsStore::prefs().metric;
         // The floor in use takes the size the user gives it.
         if (w && plot_.hasFloor) {
             plot_.floorSizeWidth = widthText;
@@ -110,10 +109,10 @@ void PrefsWindow::acceptButton_Action() {
     // 8. The store. When it cannot be written the user is told, and the window stays open
     // with the choices so that Save can be tried again.
     // Scaling that a plot's floor switched on for that plot alone is no preference of the user's.
-    const bool sts = stsChosen_ ? G.scale_to_stage : G.scale_to_stage_stored;
-    if (PrefsWrites::writeSettings(G.metric, sts, plot_.listEightLines, plot_.listSubcolumns, plot_.listOff,
-                                   G.select_color)) {
-        G.scale_to_stage_stored = sts;
+    const bool sts = stsChosen_ ? PrefsStore::prefs().scaleToStage : PrefsStore::prefs().scaleToStageStored;
+    if (PrefsWrites::writeSettings(PrefsStore::prefs().metric, sts, plot_.listEightLines,
+                                   plot_.listSubcolumns, plot_.listOff, PrefsStore::prefs().selectColor)) {
+        PrefsStore::prefs().scaleToStageStored = sts;
         stsChosen_ = false;
         if (w && plot_.gridShown)
             w->do_grid(toInt32(plot_.gridStep));

@@ -5,6 +5,7 @@
 #include "platform/Controls.h"
 
 #include "app/Globals.h"
+#include "app/PrefsStore.h"
 #include "app/StageView.h"
 #include "dialogs/RiserPrefs.h"
 #include "insert/LoadInWindow.h"
@@ -158,7 +159,7 @@ void RiserDialog::showWithin() {
 // ---- Window events ----
 
 void RiserDialog::Event_Paint() {
-    const bool metric = G.metric;
+    const bool metric = PrefsStore::prefs().metric;
     labelW->setText(metric ? QStringLiteral("m.") : QStringLiteral("ft."));
     labelD->setText(metric ? QStringLiteral("m.") : QStringLiteral("ft."));
     labelH->setText(metric ? QStringLiteral("cm.") : QStringLiteral("in."));
@@ -180,8 +181,8 @@ void RiserDialog::Event_Paint() {
 
 // The dialog is placed as every sheet of the stage window is, when it shows.
 void RiserDialog::Event_Open() {
-    checkdim->setChecked(G.riser_shows_dimensions);
-    if (G.riser_label_place == QLatin1String("above"))
+    checkdim->setChecked(PrefsStore::prefs().riserShowsDimensions);
+    if (PrefsStore::prefs().riserLabelPlace == QLatin1String("above"))
         bov = true;
     else
         low = true;

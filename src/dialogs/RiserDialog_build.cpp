@@ -3,6 +3,7 @@
 #include "dialogs/RiserDialog.h"
 
 #include "app/Globals.h"
+#include "app/PrefsStore.h"
 #include "app/StageView.h"
 #include "catalogue/Catalogue.h"
 #include "insert/LoadInWindow.h"
@@ -31,7 +32,7 @@ QString sizeText(const QLineEdit *field) {
 } // namespace
 
 void RiserDialog::acceptButton_Action() {
-    const Units units = unitsFor(G.metric);
+    const Units units = unitsFor(PrefsStore::prefs().metric);
     if (choral) {
         choralBranch(units);
         return;
@@ -140,7 +141,7 @@ Picture RiserDialog::do60(double W, double D, double H, bool above, bool below, 
 }
 
 void RiserDialog::choralBranch(const Units &units) {
-    if (G.metric)
+    if (PrefsStore::prefs().metric)
         wi = button6->isChecked() ? QStringLiteral("2") : QStringLiteral("3");
     else
         wi = button8->isChecked() ? QStringLiteral("8") : QStringLiteral("6");

@@ -1,6 +1,6 @@
 #include "dialogs/StageImportSheet.h"
 
-#include "app/Globals.h"
+#include "app/PrefsStore.h"
 #include "app/StageView.h"
 #include "dialogs/DialogParts.h"
 #include "dialogs/IconBox.h"
@@ -38,7 +38,8 @@ StageImportSheet::StageImportSheet(QWidget *parent) : QDialog(parent, Qt::Sheet)
     widthField->setAccessibleName(QStringLiteral("Desired Stage Width"));
     widthField->setAlignment(Qt::AlignCenter);
     unitLabel =
-        label(this, "unitLabel", G.metric ? QStringLiteral("m.") : QStringLiteral("ft."), 215, 39, 14, 20);
+        label(this, "unitLabel", PrefsStore::prefs().metric ? QStringLiteral("m.") : QStringLiteral("ft."),
+              215, 39, 14, 20);
     iconBox = new IconBox(this, 19, 69, 65, 65);
     scaleNoteLabel = label(this, "scaleNoteLabel", QStringLiteral("Instruments will be scaled to stage."),
                            102, 64, 170, 39);
@@ -79,7 +80,7 @@ void StageImportSheet::acceptButton_Action() {
     }
     // The items are scaled to this plot's floor; the stored preference stays as the user set it
     // in Preferences (the plot's close puts the setting back to it).
-    if (!floorPlot().floorKeepsItemSizes && !G.scale_to_stage)
+    if (!floorPlot().floorKeepsItemSizes && !PrefsStore::prefs().scaleToStage)
         PrefsWindow::instance(floorPlot()).setScaleToStage(true);
     if (PrefsWindow *p = PrefsWindow::existing())
         p->hide();

@@ -1,6 +1,6 @@
 #include "dialogs/StageSizeSheet.h"
 
-#include "app/Globals.h"
+#include "app/PrefsStore.h"
 #include "app/StageView.h"
 #include "dialogs/DialogParts.h"
 #include "dialogs/FloorCommands.h"
@@ -38,7 +38,7 @@ StageSizeSheet::StageSizeSheet(QWidget *parent)
     // The title bar shows where the sheet came from (Stage > Create), not the class's name.
     setWindowTitle(QStringLiteral("Create"));
     setFixedSize(329, 91);
-    const QString unit = G.metric ? QStringLiteral("m.") : QStringLiteral("ft.");
+    const QString unit = PrefsStore::prefs().metric ? QStringLiteral("m.") : QStringLiteral("ft.");
     LabelWidth = label(this, "LabelWidth", QStringLiteral("Stage Width:"), 20, 14, 75, 20);
     widthField = field(this, "widthField", 105, 13, 35, 22, 3);
     widthField->setAccessibleName(QStringLiteral("Stage Width"));
@@ -136,7 +136,7 @@ void StageSizeSheet::acceptButton_Action() {
     w.plot.floorSizeWidth = widthField->text();
     w.inserting.floorDepthText = depthField->text();
     w.plot.floorSizeDepth = depthField->text();
-    w.plot.floorSizeMetric = G.metric;
+    w.plot.floorSizeMetric = PrefsStore::prefs().metric;
     StageSaveSheet::instance().ShowWithin();
     FloorCommands::buildFloor(); // closes this sheet
 }

@@ -1,6 +1,6 @@
 #include "document/StageApply.h"
 
-#include "app/Globals.h"
+#include "app/PrefsStore.h"
 #include "app/StageView.h"
 #include "catalogue/ViewDictionary.h"
 #include "platform/PictureBlob.h"
@@ -29,7 +29,8 @@ void completeStoredItem(const Plot &plot, const QString &name, const Picture &pi
     // Read into a stage that shows a floor while new items are scaled to it: the item is
     // scaled like a newly placed one, unless it was scaled when it was saved. Its kind does not
     // count, as it never has on opening: a stored note, stair or riser is reduced like the rest.
-    if (plot.hasFloor && G.scale_to_stage && !plot.floorKeepsItemSizes && !item->scaled && !pic.isNull()) {
+    if (plot.hasFloor && PrefsStore::prefs().scaleToStage && !plot.floorKeepsItemSizes && !item->scaled &&
+        !pic.isNull()) {
         item->scaled = true;
         item->oldpic = pic;
         shown = ItemPictures::scaledToStage(pic);
@@ -286,7 +287,7 @@ void StageApply::floor() {
     if (!p.hasFloor)
         return;
     if (!plot_.floorKeepsItemSizes)
-        G.scale_to_stage = true;
+        PrefsStore::prefs().scaleToStage = true;
     plot_.floorAtTop = p.floorAtTop;
     if (!read_.has.stagePicture)
         return;
@@ -373,7 +374,7 @@ void StageApply::stageSize() {
     if (!plot_.showAs || !read_.has.showno)
         return;
     QString width, depth;
-    bool metric = G.metric;
+    bool metric = PrefsStore::prefs().metric;
     // The size is the plot's whether or not a floor shows it: a later save writes it back.
     plot_.shownWidth = p.shownWidth;
     plot_.shownDepth = p.shownDepth;
@@ -386,7 +387,7 @@ void StageApply::stageSize() {
             // pixels, any other size is read in the units in force.
             plot_.floorSizeMetric =
                 StageArea::unitOfFloor(plot_.floor.width(), plot_.floor.height(), p.shownWidth, p.shownDepth)
-                    .value_or(G.metric);
+                    .value_or(PrefsStore::prefs().metric);
         }
         width = plot_.floorSizeWidth;
         depth = plot_.floorSizeDepth;
@@ -408,9 +409,11 @@ void StageApply::stageSize() {
 void StageApply::floorSize() {
     if (!plot_.hasFloor || plot_.floor.isNull() || !plot_.floorSizeWidth.isEmpty())
         return;
-    plot_.floorSizeWidth = QString::number(StageArea::wholeUnits(plot_.floor.width(), G.metric));
-    plot_.floorSizeDepth = QString::number(StageArea::wholeUnits(plot_.floor.height(), G.metric));
-    plot_.floorSizeMetric = G.metric;
+    plot_.floorSizeWidth =
+        QString::number(StageArea::wholeUnits(plot_.floor.width(), PrefsStore::prefs().metric));
+    plot_.floorSizeDepth =
+        QString::number(StageArea::wholeUnits(plot_.floor.height(), PrefsStore::prefs().metric));
+    plot_.floorSizeMetric = PrefsStore::prefs().metric;
 }
 
 } // namespace Doc

@@ -3,6 +3,7 @@
 #include "insert/LoadInWindow.h"
 
 #include "app/Globals.h"
+#include "app/PrefsStore.h"
 #include "app/StageView.h"
 #include "catalogue/ViewDictionary.h"
 #include "platform/CanvasControl.h"
@@ -52,7 +53,7 @@ void LoadInWindow::view_Action(View v) {
         return;
     }
     annex = suffix;
-    if (G.scale_to_stage)
+    if (PrefsStore::prefs().scaleToStage)
         do_sts(*pic);
     else
         do_pick(*pic);

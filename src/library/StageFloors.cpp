@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "app/Globals.h"
+#include "app/PrefsStore.h"
 #include "catalogue/Catalogue.h"
 #include "platform/PictureBlob.h"
 #include "plot/StageArea.h"
@@ -29,7 +29,7 @@ int pixels(double v) {
 
 // The plot's one scale, whether or not new items are drawn smaller.
 double createScale() {
-    return StageArea::pixelsPerUnit(G.metric);
+    return StageArea::pixelsPerUnit(PrefsStore::prefs().metric);
 }
 
 // The edges lie within the floor, so that a floor of 20 ft is 20 ft of grid from edge to edge;
@@ -49,7 +49,7 @@ QString createRefusal(double width, double depth) {
     // The largest whole width or depth that still fits, in the units the user typed; only the
     // side that is too large is named (the depth field cannot even hold the depth limit).
     const double scale = createScale();
-    const QString unit = G.metric ? QStringLiteral("m.") : QStringLiteral("ft.");
+    const QString unit = PrefsStore::prefs().metric ? QStringLiteral("m.") : QStringLiteral("ft.");
     QStringList fits;
     if (size.width() > limit) {
         int maxWidth = pixels((limit + 1.0) / scale);
@@ -73,7 +73,7 @@ QString createRefusal(double width, double depth) {
 bool unitOf(QSize floorPixels, const QString &width, const QString &depth) {
     return StageArea::unitOfFloor(floorPixels.width(), floorPixels.height(), width.trimmed().toDouble(),
                                   depth.trimmed().toDouble())
-        .value_or(G.metric);
+        .value_or(PrefsStore::prefs().metric);
 }
 
 Picture build(QSize size, const std::function<void()> &step) {

@@ -4,7 +4,7 @@
 
 #include <QSignalBlocker>
 
-#include "app/Globals.h"
+#include "app/PrefsStore.h"
 #include "app/StageView.h"
 #include "platform/CanvasControl.h"
 #include "platform/Controls.h"
@@ -78,7 +78,7 @@ void DrawingPalette::makeGridControls() {
 }
 
 void DrawingPalette::setUnitTexts() {
-    const StepTexts &t = G.metric ? kMetric : kFeet;
+    const StepTexts &t = PrefsStore::prefs().metric ? kMetric : kFeet;
     QLabel *labels[] = {gridlabel1, gridlabel2, gridlabel3};
     QRadioButton *buttons[] = {buttongrid1, buttongrid2, buttongrid3};
     for (int i = 0; i < 3; ++i) {
@@ -93,7 +93,7 @@ void DrawingPalette::showStageStep(bool quietly) {
         return;
     // The button of the stage's step in the units in force; none when the grid was laid out in
     // the other units (a 1 ft grid is no step of 50 cm, 1 m or 1.5 m), until the user picks one.
-    const double step = stage->plot.gridStep, unit = StageArea::gridUnit(G.metric);
+    const double step = stage->plot.gridStep, unit = StageArea::gridUnit(PrefsStore::prefs().metric);
     QRadioButton *shown = step == unit       ? buttongrid1
                           : step == 2 * unit ? buttongrid2
                           : step == 3 * unit ? buttongrid3
@@ -118,7 +118,7 @@ void DrawingPalette::CheckBox1_Action() {
         return;
     if (showGridBox->isChecked()) {
         stage->plot.gridShown = true;
-        m = StageArea::gridUnit(G.metric);
+        m = StageArea::gridUnit(PrefsStore::prefs().metric);
         if (buttongrid1->isChecked())
             mg = m;
         else if (buttongrid2->isChecked())
@@ -147,7 +147,8 @@ void DrawingPalette::CheckBox2_Action() {
 }
 
 void DrawingPalette::buttongrid_Action(int n) {
-    m = StageArea::gridUnit(G.metric); // the units in force now, which may have changed since Show Grid
+    m = StageArea::gridUnit(
+        PrefsStore::prefs().metric); // the units in force now, which may have changed since Show Grid
     mg = m * n;
     drawgrid();
 }

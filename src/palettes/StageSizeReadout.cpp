@@ -1,7 +1,7 @@
 #include "palettes/StageSizeReadout.h"
 #include "platform/WindowPlacement.h"
 
-#include "app/Globals.h"
+#include "app/PrefsStore.h"
 #include "app/StageView.h"
 #include "platform/Controls.h"
 #include "plot/StageArea.h"
@@ -56,7 +56,7 @@ void StageSizeReadout::setText(const QString &text) {
 void StageSizeReadout::Event_Open() {
     if (const StageView *stage = StageView::existing())
         setText(StageArea::readoutText(stage->canvasSize().width(), stage->canvasSize().height(),
-                                       stage->plot.bandHeight(), G.metric));
+                                       stage->plot.bandHeight(), PrefsStore::prefs().metric));
 }
 
 void StageSizeReadout::ShowWithin(StageView &parent) {

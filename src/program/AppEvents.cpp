@@ -45,10 +45,10 @@ void AppEvents::open(App &app) {
     }
     // 7. The first plot starts with the input-list style (and so the band) and the stage-size
     // label the preferences give.
-    app.plot.listEightLines = G.stored_plot_prefs.eightLines;
-    app.plot.listSubcolumns = G.stored_plot_prefs.subcolumns;
-    app.plot.listOff = G.stored_plot_prefs.listOff;
-    app.plot.sizeLabelShown = G.stored_plot_prefs.sizeLabelShown;
+    app.plot.listEightLines = PrefsStore::prefs().storedPlotPrefs.eightLines;
+    app.plot.listSubcolumns = PrefsStore::prefs().storedPlotPrefs.subcolumns;
+    app.plot.listOff = PrefsStore::prefs().storedPlotPrefs.listOff;
+    app.plot.sizeLabelShown = PrefsStore::prefs().storedPlotPrefs.sizeLabelShown;
     PrefsMessages::reportProblemOnce();
     // 8. The licence agreement, until it has been accepted.
     if (!app.agreed) {

@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "app/Globals.h"
 #include "app/InputListHooks.h"
+#include "app/PrefsStore.h"
 #include "app/StageView.h"
 #include "document/PlotState.h"
 #include "document/StageApply.h"
@@ -40,7 +41,7 @@ std::shared_ptr<Doc::OpenedDocument> DocumentFiles::readDocumentFile(const QStri
     BusyCursor busy(StageView::existingWidget(),
                     QStringLiteral("Opening %1\u2026").arg(quotedFileName(path)));
     Doc::ReadOptions options;
-    options.metric = G.metric;
+    options.metric = PrefsStore::prefs().metric;
     options.pictureDecoded = [&busy] { busy.step(); };
     auto cancelled = [] { return Doc::DocumentError(Doc::DocumentError::Kind::Open, QString()); };
     try {

@@ -68,7 +68,7 @@ void applyStartupPrefs() {
     if (g_forWindow.have_stages)
         G.library_has_floors = *g_forWindow.have_stages;
     if (g_forWindow.keepvalue)
-        G.startup_list_style = *g_forWindow.keepvalue;
+        PrefsStore::prefs().startupListStyle = *g_forWindow.keepvalue;
     g_forWindow = {};
 }
 
@@ -87,7 +87,7 @@ void do_prefs(App &app, VirtualVolume *opened) {
     if (!opened)
         return;
     VirtualVolume &store = *opened;
-    readStream(store, "metrics", [](BinaryStream &in) { G.metric = in.ReadBoolean(); });
+    readStream(store, "metrics", [](BinaryStream &in) { PrefsStore::prefs().metric = in.ReadBoolean(); });
     readStream(store, "concur", [&app](BinaryStream &in) { app.agreed = in.ReadBoolean(); });
 
     if (!readFloors(app, store)) {
@@ -96,12 +96,12 @@ void do_prefs(App &app, VirtualVolume *opened) {
     }
 
     readStream(store, "sts", [](BinaryStream &in) {
-        G.scale_to_stage = in.ReadBoolean();
-        if (G.scale_to_stage)
-            G.scale_to_stage_stored = true;
+        PrefsStore::prefs().scaleToStage = in.ReadBoolean();
+        if (PrefsStore::prefs().scaleToStage)
+            PrefsStore::prefs().scaleToStageStored = true;
     });
     readStream(store, "inputs", [](BinaryStream &in) {
-        Globals::StoredPlotPrefs &stored = G.stored_plot_prefs;
+        ProgramPrefs::StoredPlotPrefs &stored = PrefsStore::prefs().storedPlotPrefs;
         stored.eightLines = in.ReadBoolean();
         stored.subcolumns = in.ReadBoolean();
         if (stored.eightLines)
@@ -115,20 +115,22 @@ void do_prefs(App &app, VirtualVolume *opened) {
         }
     });
     readStream(store, "name_pos", [](BinaryStream &in) {
-        G.riser_shows_dimensions = in.ReadBoolean();
-        G.riser_label_place = in.ReadPString();
+        PrefsStore::prefs().riserShowsDimensions = in.ReadBoolean();
+        PrefsStore::prefs().riserLabelPlace = in.ReadPString();
     });
-    readStream(store, "show",
-               [](BinaryStream &in) { G.stored_plot_prefs.sizeLabelShown = in.ReadBoolean(); });
+    readStream(store, "show", [](BinaryStream &in) {
+        PrefsStore::prefs().storedPlotPrefs.sizeLabelShown = in.ReadBoolean();
+    });
     readStream(store, "color", [](BinaryStream &in) {
         // Three Int32 components; a store that holds a colour code string instead (its
         // first byte a non-zero length, which no component's high byte can be) names it.
         if (in.Length() > 0 && in.data().at(0) != 0) {
-            G.select_color = Doc::colourFromCode(in.ReadPString());
+            PrefsStore::prefs().selectColor = Doc::colourFromCode(in.ReadPString());
             return;
         }
         const std::int32_t r = in.ReadInt32(), g = in.ReadInt32(), b = in.ReadInt32();
-        G.select_color = QColor(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255));
+        PrefsStore::prefs().selectColor =
+            QColor(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255));
     });
     handOver();
 

@@ -3,8 +3,8 @@
 // then shows what changed and the menus follow.
 #include "stage/EditCommands.h"
 
-#include "app/Globals.h"
 #include "app/InputListHooks.h"
+#include "app/PrefsStore.h"
 #include "app/StageView.h"
 #include "catalogue/ViewDictionary.h"
 #include "document/PlotPixels.h"
@@ -172,7 +172,7 @@ PictureSources defaultSources() {
         return imported.empty() ? std::nullopt : std::optional<Picture>(imported.back());
     };
     sources.view = ViewDictionary::viewPicture;
-    sources.reducedForStage = G.scale_to_stage;
+    sources.reducedForStage = PrefsStore::prefs().scaleToStage;
     return sources;
 }
 
@@ -204,7 +204,8 @@ void showRestored(StageView &w, const Plot &before) {
     // Items are scaled to a floor that does not keep their sizes; without one the stored
     // preference holds again, as it does for the next plot.
     if (before.hasFloor != w.plot.hasFloor)
-        G.scale_to_stage = (w.plot.hasFloor && !w.plot.floorKeepsItemSizes) || G.scale_to_stage_stored;
+        PrefsStore::prefs().scaleToStage =
+            (w.plot.hasFloor && !w.plot.floorKeepsItemSizes) || PrefsStore::prefs().scaleToStageStored;
     w.followRestoredPlot(before);
     MenuMarks::markDressing(w.plot);
     const InputListHooks::Hooks &list = InputListHooks::hooks();

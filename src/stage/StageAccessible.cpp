@@ -3,6 +3,7 @@
 #include "app/PlacingHooks.h"
 
 #include "app/Globals.h"
+#include "app/PrefsStore.h"
 #include "app/StageView.h"
 #include "dialogs/RiserPictures.h"
 #include "platform/Announce.h"
@@ -147,11 +148,12 @@ class ItemInterface : public QAccessibleInterface {
         // so in its name, and once (the description, read after it, does not say it again).
         const bool selected = onStage() && it->selected;
         if (t == QAccessible::Name)
-            return itemName(*it, floorOf(canvas_), G.metric) +
+            return itemName(*it, floorOf(canvas_), PrefsStore::prefs().metric) +
                    (selected ? QStringLiteral(", ") + selectionWords(*it) : QString());
         if (t == QAccessible::Description)
-            return selected ? sizeWords(*it, G.metric)
-                            : selectionWords(*it) + QStringLiteral(", ") + sizeWords(*it, G.metric);
+            return selected ? sizeWords(*it, PrefsStore::prefs().metric)
+                            : selectionWords(*it) + QStringLiteral(", ") +
+                                  sizeWords(*it, PrefsStore::prefs().metric);
         return {};
     }
     QString selectionWords(const instrument &it) const {
@@ -342,7 +344,7 @@ class CanvasInterface : public QAccessibleWidget {
         }
         if (t == QAccessible::Description && isStageCanvas(canvas())) {
             const std::size_t n = shownItems(canvas()).size();
-            return stageSizeWords(floorOf(canvas()), G.metric) + QStringLiteral(", ") +
+            return stageSizeWords(floorOf(canvas()), PrefsStore::prefs().metric) + QStringLiteral(", ") +
                    (n == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(n));
         }
         return QAccessibleWidget::text(t);
@@ -566,9 +568,9 @@ QStringList shownNow() {
     const auto *canvas = w ? qobject_cast<const CanvasControl *>(&w->canvas()) : nullptr;
     if (canvas)
         for (const InstrumentPtr &it : shownItems(canvas))
-            out << QStringList{whatItIs(*it), itemName(*it, floorOf(canvas), G.metric),
+            out << QStringList{whatItIs(*it), itemName(*it, floorOf(canvas), PrefsStore::prefs().metric),
                                QStringLiteral("%1 %2").arg(it->left).arg(it->top),
-                               sizeWords(*it, G.metric).section(QStringLiteral(", "), 0, 1),
+                               sizeWords(*it, PrefsStore::prefs().metric).section(QStringLiteral(", "), 0, 1),
                                QString::number(((it->r_angle % 360) + 360) % 360)}
                        .join(QLatin1Char('\n'));
     return out;

@@ -1,6 +1,6 @@
 #include "stage/StageSizeLabel.h"
 
-#include "app/Globals.h"
+#include "app/PrefsStore.h"
 #include "library/StageFloors.h"
 #include "plot/Plot.h"
 #include "plot/StageArea.h"
@@ -72,13 +72,14 @@ void StageSizeLabel::measure() {
     const int W = canvas_->width();
     const int H = canvas_->height();
     const int B = plot_.bandHeight();
-    const long long wide = StageArea::wholeUnits(W, G.metric);
-    const long long deep = StageArea::wholeUnits(H - B, G.metric);
+    const long long wide = StageArea::wholeUnits(W, PrefsStore::prefs().metric);
+    const long long deep = StageArea::wholeUnits(H - B, PrefsStore::prefs().metric);
     place();
     if (const QString floor = floorSizeText(); plot.sizeLabelShown && !floor.isEmpty())
         label_->setText(floor);
     else if (plot.sizeLabelShown && !plot.showAs)
-        label_->setText(StageArea::labelText(QString::number(wide), QString::number(deep), G.metric));
+        label_->setText(
+            StageArea::labelText(QString::number(wide), QString::number(deep), PrefsStore::prefs().metric));
     else if (plot.showAs)
         label_->setText(plot.userSizeText);
     showIfDue();
@@ -101,11 +102,12 @@ void StageSizeLabel::showStageSize() {
     QString text = floorSizeText();
     if (text.isEmpty() && plot.showAs && ProgramHooks::running())
         text = StageArea::labelText(QString::number(plot.shownWidth), QString::number(plot.shownDepth),
-                                    G.metric);
+                                    PrefsStore::prefs().metric);
     else if (text.isEmpty())
-        text = StageArea::labelText(QString::number(StageArea::wholeUnits(W, G.metric)),
-                                    QString::number(StageArea::wholeUnits(H - plot_.bandHeight(), G.metric)),
-                                    G.metric);
+        text = StageArea::labelText(
+            QString::number(StageArea::wholeUnits(W, PrefsStore::prefs().metric)),
+            QString::number(StageArea::wholeUnits(H - plot_.bandHeight(), PrefsStore::prefs().metric)),
+            PrefsStore::prefs().metric);
     label_->setText(text);
 }
 

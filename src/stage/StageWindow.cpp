@@ -7,6 +7,7 @@
 
 #include "app/Globals.h"
 #include "app/LoadInHooks.h"
+#include "app/PrefsStore.h"
 #include "dialogs/Splash.h"
 #include "document/PlotState.h"
 #include "menus/CommandDispatch.h"
@@ -346,7 +347,8 @@ void StageWindow::makeControls() {
         const int height = stageCanvas->height();
         sizeLabelControl->move(sizeLabelControl->x(),
                                plot.listOff ? height - 22 : height - (plot.bandHeight() + 20));
-        if (const auto text = openingSizeLabelText(plot, stageCanvas->size(), plot.bandHeight(), G.metric))
+        if (const auto text = openingSizeLabelText(plot, stageCanvas->size(), plot.bandHeight(),
+                                                   PrefsStore::prefs().metric))
             sizeLabelControl->setText(*text);
     });
 }
@@ -455,7 +457,7 @@ QSize StageWindow::canvasSize() const {
     return stageCanvas->size();
 }
 QColor StageWindow::selectionColour() const {
-    return G.select_color;
+    return PrefsStore::prefs().selectColor;
 }
 void StageWindow::repaintStage() {
     stageCanvas->update();

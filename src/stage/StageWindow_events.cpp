@@ -5,6 +5,7 @@
 #include "app/Globals.h"
 #include "app/InputListHooks.h"
 #include "app/LoadInHooks.h"
+#include "app/PrefsStore.h"
 #include "dialogs/CloseCheck.h"
 #include "dialogs/PrefsWindow.h"
 #include "dialogs/Splash.h"
@@ -51,7 +52,7 @@ void StageWindow::Event_Close() {
     ProgramHooks::setClosingPlot(true);
     if (PrefsWindow *prefs = PrefsWindow::existing()) {
         prefs->hide();
-        if (plot.hasFloor && !G.scale_to_stage_stored)
+        if (plot.hasFloor && !PrefsStore::prefs().scaleToStageStored)
             prefs->setScaleToStage(false);
     }
     setMinimumSize(kDesignWidth, kDesignHeight);
@@ -89,20 +90,20 @@ void StageWindow::Event_Close() {
     plot.converted = false;
     plot.sizeLabelShown = false;
     // The next plot starts with the stored preference, whatever this plot's floor switched on.
-    if (!G.scale_to_stage_stored)
-        G.scale_to_stage = false;
-    if (G.startup_list_style == QLatin1String("forty8")) {
+    if (!PrefsStore::prefs().scaleToStageStored)
+        PrefsStore::prefs().scaleToStage = false;
+    if (PrefsStore::prefs().startupListStyle == QLatin1String("forty8")) {
         plot.listEightLines = true;
         plot.listSubcolumns = false;
         plot.listOff = false;
-    } else if (G.startup_list_style == QLatin1String("columnar")) {
+    } else if (PrefsStore::prefs().startupListStyle == QLatin1String("columnar")) {
         plot.listSubcolumns = true;
         plot.listEightLines = false;
         plot.listOff = false;
-    } else if (G.startup_list_style == QLatin1String("no_list")) {
+    } else if (PrefsStore::prefs().startupListStyle == QLatin1String("no_list")) {
         plot.listOff = true;
     }
-    G.startup_list_style.clear();
+    PrefsStore::prefs().startupListStyle.clear();
     plot.listBandHasText = false;
     plot.gridShown = false;
     plot.hasFloor = false;

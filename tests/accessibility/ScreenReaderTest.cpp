@@ -7,6 +7,7 @@
 #include "common/QStringPrinter.h"
 
 #include "app/Globals.h"
+#include "app/PrefsStore.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/EULA_win.h"
 #include "dialogs/PrefsWindow.h"
@@ -76,7 +77,7 @@ TEST_F(ScreenReader, PlacedItemsAreTheStagesChildrenWithTheirPlaces) {
     prefs->buttonMetric->click();
     prefs->acceptButton->click();
     settle();
-    ASSERT_TRUE(G.metric);
+    ASSERT_TRUE(PrefsStore::prefs().metric);
     // 200 / 59 = 3.39 m; 273 / 59 = 4.63 m.
     EXPECT_EQ(itemChildren().front()->text(QAccessible::Name),
               QStringLiteral("Upright Piano, 3.4 m from the left, 4.6 m from the front"));
@@ -556,7 +557,8 @@ TEST_F(ScreenReader, TheSelectionIsHeard) {
             const QString &said = s.said[qsizetype(i)];
             const bool selected = said != QLatin1String("not selected");
             // The item's size follows whether it is selected.
-            const QString size = StageAccessible::sizeWords(*Plot::current().items[i], G.metric);
+            const QString size =
+                StageAccessible::sizeWords(*Plot::current().items[i], PrefsStore::prefs().metric);
             const QString name = items[i]->text(QAccessible::Name);
             const QString description = items[i]->text(QAccessible::Description);
             EXPECT_EQ(name.endsWith(QStringLiteral(", ") + said), selected) << i << name.toStdString();

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "app/PrefsStore.h"
 #include "common/StageSession.h"
 #include "document/PlotState.h"
 #include "palettes/StageSizeReadout.h"
@@ -86,7 +87,7 @@ TEST_F(StageWindowShellTest, StageAreaLabel) {
     };
     for (const Case &c : cases) {
         Plot::current().sizeLabelShown = true;
-        G.metric = c.metric;
+        PrefsStore::prefs().metric = c.metric;
         StageSession::listStyleWithBand(c.band);
         ASSERT_EQ(Plot::current().listOff, c.listOff);
         StageWindow &w = StageWindow::instance();

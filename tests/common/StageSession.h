@@ -22,6 +22,7 @@ namespace StageSession {
 // The shared window state and the plot as a program starts with them.
 inline void freshState() {
     G = Globals();
+    PrefsStore::prefs() = ProgramPrefs();
     Plot::current() = Plot{};
 }
 

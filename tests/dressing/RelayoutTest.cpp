@@ -1,6 +1,7 @@
 // Resizing the window lays the stage out again: items by their lock rules, the curtain,
 // the floor and the stage-size texts.
 #include "DressingFixture.h"
+#include "app/PrefsStore.h"
 #include "document/PlotState.h"
 #include "menus/CommandDispatch.h"
 
@@ -119,7 +120,7 @@ TEST_F(DressingTest, StageSizeTextsFollowTheWindow) {
     EXPECT_EQ(readouts.last(), QStringLiteral("Stage area: ") + cr + "40 feet wide" + cr + "23 feet deep");
     EXPECT_EQ(w->sizeLabelControl->text(), QStringLiteral("Stage area: 40' X 23'"));
 
-    G.metric = true;
+    PrefsStore::prefs().metric = true;
     TA::readoutSilenced(*w) = true;
     readouts.clear();
     w->layOutForSize(false);

@@ -1,5 +1,6 @@
 // Reverse, Resize, Default Size and Scale to Stage.
 #include "EditFixture.h"
+#include "app/PrefsStore.h"
 #include "document/PlotState.h"
 
 #include "platform/ImageKit.h"
@@ -121,7 +122,7 @@ TEST_F(EditTest, DefaultSizeOfARotatedItemReducesFirstWhenScalingToStage) {
     dict.set(QStringLiteral("TestDesk"), solid(101, 51, QColor(0, 0, 200)));
     for (bool scale : {false, true}) {
         Plot::current().items.clear();
-        G.scale_to_stage = scale;
+        PrefsStore::prefs().scaleToStage = scale;
         auto rotated = addItem(0, 0, 10, 10, "TestDesk", true);
         rotated->rotated = true; // at angle 0 the trim gives back the (reduced) source
         auto plain = addItem(0, 0, 10, 10, "TestDesk.2", true);

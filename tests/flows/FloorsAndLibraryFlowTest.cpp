@@ -3,6 +3,7 @@
 // keeping its unit, the size shown in Preferences, stairs and legs put back where they were after
 // a resize and a reopen, and a floor taken off the plot.
 #include "FloorFlowFixture.h"
+#include "app/PrefsStore.h"
 
 #include "common/StageSession.h"
 #include "dialogs/PrefsWindow.h"
@@ -159,7 +160,7 @@ TEST_F(FloorsAndLibraryFlow, ALibraryFloorKeepsItsUnitAndItsLabelShowsAtOnce) {
     EXPECT_EQ(stage().sizeLabelControl->text(), QStringLiteral("Stage area: 40' X 30'"));
     newPlot();
     preferences([](PrefsWindow &p) { p.buttonMetric->click(); });
-    ASSERT_TRUE(G.metric);
+    ASSERT_TRUE(PrefsStore::prefs().metric);
 
     showSize();
     for (const char *name : {"Club", "Hall"}) {
@@ -260,7 +261,7 @@ TEST_F(FloorsAndLibraryFlow, PreferencesSaveKeepsTheStoredScalingAfterAPlotWithA
     saveAs(dialogs, file);
     newPlot();
     open(dialogs, file);
-    ASSERT_TRUE(G.scale_to_stage) << "this plot's items are scaled to its floor";
+    ASSERT_TRUE(PrefsStore::prefs().scaleToStage) << "this plot's items are scaled to its floor";
     const std::optional<QByteArray> stored = PrefsStore::read(QStringLiteral("sts"));
 
     preferences([](PrefsWindow &p) {
@@ -275,7 +276,7 @@ TEST_F(FloorsAndLibraryFlow, PreferencesSaveKeepsTheStoredScalingAfterAPlotWithA
     EXPECT_EQ(PrefsStore::read(QStringLiteral("sts")), stored);
     EXPECT_EQ(stage().sizeLabelControl->text(), QStringLiteral("Stage area: 30' X 18'"));
     newPlot();
-    EXPECT_FALSE(G.scale_to_stage) << "the next plot starts with the stored preference";
+    EXPECT_FALSE(PrefsStore::prefs().scaleToStage) << "the next plot starts with the stored preference";
 }
 
 // Stairs set on the front edge of a floor with the curtain, wings and legs on it stay on that
@@ -545,7 +546,7 @@ TEST_F(FloorsAndLibraryFlow, ACancelledScalingChoiceStaysInForceAndIsStoredByThe
         else
             p->rejectButton->click();
         settle();
-        EXPECT_EQ(G.scale_to_stage, !c.stored) << "the choice is in force for the run";
+        EXPECT_EQ(PrefsStore::prefs().scaleToStage, !c.stored) << "the choice is in force for the run";
         EXPECT_EQ(PrefsStore::read(QStringLiteral("sts")), QByteArray(1, char(c.stored)))
             << "a Cancel stores nothing";
 

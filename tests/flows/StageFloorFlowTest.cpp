@@ -2,6 +2,7 @@
 // menu and its sheets, taken off again whatever their source, and the scaling preference that
 // an import leaves alone.
 #include "FloorFlowFixture.h"
+#include "app/PrefsStore.h"
 #include "document/PlotState.h"
 
 #include "common/StageSession.h"
@@ -145,7 +146,7 @@ TEST_F(StageFloorFlow, ImportingAFloorLeavesTheScalingPreferenceAlone) {
         const std::optional<QByteArray> before = PrefsStore::read(QStringLiteral("sts"));
 
         importFloor();
-        EXPECT_TRUE(G.scale_to_stage) << "this plot's items are scaled to its floor";
+        EXPECT_TRUE(PrefsStore::prefs().scaleToStage) << "this plot's items are scaled to its floor";
         placeUpright(QPoint(300, 200));
         ASSERT_FALSE(Plot::current().items.empty());
         EXPECT_TRUE(Plot::current().items.back()->scaled);
@@ -154,7 +155,7 @@ TEST_F(StageFloorFlow, ImportingAFloorLeavesTheScalingPreferenceAlone) {
         // The next plots start with the stored preference, one after another.
         for (int n = 0; n < 2; ++n) {
             newPlot();
-            EXPECT_EQ(G.scale_to_stage, c.stored.value_or(false)) << "plot " << n + 2;
+            EXPECT_EQ(PrefsStore::prefs().scaleToStage, c.stored.value_or(false)) << "plot " << n + 2;
         }
         EXPECT_EQ(PrefsStore::read(QStringLiteral("sts")), before);
     }

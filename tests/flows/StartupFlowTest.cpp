@@ -1,4 +1,5 @@
 #include "FlowFixture.h"
+#include "app/PrefsStore.h"
 #include "library/UserLibrary.h"
 
 #include "common/StageSession.h"
@@ -270,7 +271,7 @@ TEST_F(StartupFlow, ALockedPreferencesStoreIsReportedAndTheDefaultsUsed) {
         start({});
         EXPECT_TRUE(asked);
         ASSERT_TRUE(stage().isVisible());
-        EXPECT_FALSE(G.metric) << "the defaults";
+        EXPECT_FALSE(PrefsStore::prefs().metric) << "the defaults";
         ASSERT_FALSE(dialogs.shown.isEmpty());
         EXPECT_TRUE(
             dialogs.shown[0].startsWith("Your preferences could not be read, so the defaults are used"))
@@ -282,7 +283,7 @@ TEST_F(StartupFlow, ALockedPreferencesStoreIsReportedAndTheDefaultsUsed) {
     sqlite3_close(other);
     PrefsStore::resetForTesting();
     start({});
-    EXPECT_TRUE(G.metric) << "the store was left whole";
+    EXPECT_TRUE(PrefsStore::prefs().metric) << "the store was left whole";
 }
 
 // The store's input-list style and size label are what the first plot starts with; the band's

@@ -2,6 +2,7 @@
 // the stage.
 #include "InsertFixture.h"
 #include "app/LoadInHooks.h"
+#include "app/PrefsStore.h"
 #include "document/PlotState.h"
 #include "insert/ArmItem.h"
 #include "menus/MenuMarks.h"
@@ -339,7 +340,7 @@ TEST_F(Palette, StyleButtonsDisarm) {
 }
 
 TEST_F(Palette, ScaleToStageArmsAtEightTenths) {
-    G.scale_to_stage = true;
+    PrefsStore::prefs().scaleToStage = true;
     ArmItem::arm(Picture(solid(100, 61, QColor(30, 30, 30))), QStringLiteral("TestBox"),
                  QStringLiteral("justone"));
     EXPECT_TRUE(G.placing);

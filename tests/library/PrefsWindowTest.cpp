@@ -1,6 +1,7 @@
 // The Preferences window: loading the settings, Save applying them and writing four streams,
 // and a damaged store that is only replaced when the user saves a setting.
 #include "LibraryFixture.h"
+#include "app/PrefsStore.h"
 #include "document/PlotState.h"
 #include "library/UserLibrary.h"
 
@@ -31,7 +32,7 @@ TEST_F(PrefsWindowTest, ActivationLoadsTheSettings) {
         {QColor(0, 0, 254), 0, false, false, true, "buttonblack", "recent10Button", "buttonsub"},
     };
     for (const Case &c : cases) {
-        G.select_color = c.color;
+        PrefsStore::prefs().selectColor = c.color;
         app->recentlimit = c.limit;
         Plot::current().listOff = c.listOff;
         Plot::current().listEightLines = c.eight;
@@ -55,13 +56,13 @@ TEST_F(PrefsWindowTest, SaveAppliesTheSettingsAndWritesFourStreams) {
     PlotState::markSaved();
     p.buttonMetric->click();
     EXPECT_EQ(p.showAsWidthUnit->text(), "m. X");
-    EXPECT_FALSE(G.metric); // only Save changes it
+    EXPECT_FALSE(PrefsStore::prefs().metric); // only Save changes it
     p.buttonRed->click();
     EXPECT_EQ(p.selectionColourSwatch->border(), QColor(255, 0, 0));
     p.button48->setChecked(true);
     p.recent50Button->setChecked(true);
     p.CheckBox_sts->click();
-    EXPECT_TRUE(G.scale_to_stage); // at once
+    EXPECT_TRUE(PrefsStore::prefs().scaleToStage); // at once
     p.CheckBoxShow->click();
     EXPECT_FALSE(PlotState::changed()) << "nothing reaches the plot before Save";
     p.CheckBoxAs->click();
@@ -69,8 +70,8 @@ TEST_F(PrefsWindowTest, SaveAppliesTheSettingsAndWritesFourStreams) {
     p.showAsDepthField->setText("24");
     p.acceptButton->click();
 
-    EXPECT_TRUE(G.metric);
-    EXPECT_EQ(G.select_color, QColor(255, 0, 0));
+    EXPECT_TRUE(PrefsStore::prefs().metric);
+    EXPECT_EQ(PrefsStore::prefs().selectColor, QColor(255, 0, 0));
     EXPECT_TRUE(Plot::current().listEightLines);
     EXPECT_EQ(Plot::current().bandHeight(), 125);
     EXPECT_EQ(app->recentlimit, 50);
@@ -87,8 +88,9 @@ TEST_F(PrefsWindowTest, SaveAppliesTheSettingsAndWritesFourStreams) {
     // The next start reads them back.
     StageSession::freshState();
     do_prefs(*app);
-    EXPECT_TRUE(G.metric && G.scale_to_stage && G.stored_plot_prefs.eightLines);
-    EXPECT_EQ(G.select_color, QColor(255, 0, 0));
+    EXPECT_TRUE(PrefsStore::prefs().metric && PrefsStore::prefs().scaleToStage &&
+                PrefsStore::prefs().storedPlotPrefs.eightLines);
+    EXPECT_EQ(PrefsStore::prefs().selectColor, QColor(255, 0, 0));
 }
 
 TEST_F(PrefsWindowTest, ADamagedStoreIsLeftAloneUntilTheUserSavesASetting) {

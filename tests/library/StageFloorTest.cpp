@@ -1,5 +1,6 @@
 // Saved stage floors: create, save, get back, and remove them, in memory, menus and store.
 #include "LibraryFixture.h"
+#include "app/PrefsStore.h"
 #include "dialogs/FloorCommands.h"
 #include "dialogs/LibraryChoices.h"
 #include "document/PlotState.h"
@@ -76,7 +77,7 @@ void choose(LibraryMenus::Entry kind, const QString &caption) {
 
 TEST_F(StageFloorTest, CreateBuildsTheFloorAndSavesItUnderAName) {
     StageWindow &w = stage();
-    G.scale_to_stage = true;
+    PrefsStore::prefs().scaleToStage = true;
     ASSERT_TRUE(CommandDispatch::run("StageCreate"));
     StageAlignSheet *chooser = window<StageAlignSheet>();
     ASSERT_TRUE(chooser && chooser->created);
@@ -119,7 +120,7 @@ TEST_F(StageFloorTest, CreateBuildsTheFloorAndSavesItUnderAName) {
 TEST_F(StageFloorTest, CreatingADeepFloorGrowsTheWindowToShowItWhole) {
     StageWindow &w = stage();
     w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    G.scale_to_stage = true;
+    PrefsStore::prefs().scaleToStage = true;
     StageSizeSheet *size = sizeSheet("30", "40");
     ASSERT_TRUE(size);
     size->acceptButton->click();
@@ -147,7 +148,7 @@ TEST_F(StageFloorTest, GetPutsTheSavedFloorBackAndDeleteOffersThePlot) {
     EXPECT_EQ(w.plot.floorTop, 0);
     EXPECT_EQ(w.plot.gridLeft, w.stageCanvas->width() / 2 - 150);
     EXPECT_TRUE(PlotState::changed());
-    EXPECT_TRUE(G.scale_to_stage);
+    EXPECT_TRUE(PrefsStore::prefs().scaleToStage);
     EXPECT_EQ(w.stageCanvas->Backdrop().image().pixel(w.plot.gridLeft + 5, 5),
               solid(1, 1).image().pixel(0, 0));
 
@@ -253,7 +254,7 @@ void floorOfThePlotAlone() {
 // A floor made with Stage > Create belongs to the plot whether or not it goes into the library.
 TEST_F(StageFloorTest, ACreatedFloorNotSavedInTheLibraryIsSavedWithThePlot) {
     StageWindow &w = stage();
-    G.scale_to_stage = true;
+    PrefsStore::prefs().scaleToStage = true;
     PlotState::markSaved();
     ScriptedDialogs dialogs;
     ASSERT_NO_FATAL_FAILURE(floorOfThePlotAlone());
@@ -294,8 +295,8 @@ TEST_F(StageFloorTest, CreateRefusesAFloorTooLargeToStore) {
         bool metric, scaled;
     } const cases[] = {{false, true}, {false, false}, {true, true}, {true, false}};
     for (const Case &c : cases) {
-        G.metric = c.metric;
-        G.scale_to_stage = c.scaled;
+        PrefsStore::prefs().metric = c.metric;
+        PrefsStore::prefs().scaleToStage = c.scaled;
         // The largest width the message offers fits, one more does not.
         const QString refusal = StageFloors::createRefusal(999, 99);
         ASSERT_TRUE(refusal.contains("8192")) << refusal.toStdString();
@@ -311,8 +312,8 @@ TEST_F(StageFloorTest, CreateRefusesAFloorTooLargeToStore) {
     }
 
     // 999 x 99 metres: a picture of 59,000 pixels and gigabytes of memory.
-    G.metric = true;
-    G.scale_to_stage = false;
+    PrefsStore::prefs().metric = true;
+    PrefsStore::prefs().scaleToStage = false;
     const Picture before = w.plot.floor;
     const int canvasWidth = w.stageCanvas->width();
     ScriptedDialogs dialogs;
@@ -392,7 +393,7 @@ TEST_F(StageFloorTest, ACancelledOrRefusedImportLeavesTheStageAsItWas) {
         {"not a picture", 20, bad.fileName()},
         {"larger than the screen", 99, imageFile("Room.png", 400, 300)},
     };
-    G.metric = true; // 99 m is 5841 pixels: wider than any screen the tests run on
+    PrefsStore::prefs().metric = true; // 99 m is 5841 pixels: wider than any screen the tests run on
     for (const Case &c : cases) {
         app->plot.floorSizeWidth = "7";
         app->plot.floorSizeDepth = "5";

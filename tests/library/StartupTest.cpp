@@ -1,6 +1,7 @@
 // Reading the store at start-up: every setting, the saved stages, the kept imports and the
 // groups, with their menu entries newest first.
 #include "LibraryFixture.h"
+#include "app/PrefsStore.h"
 #include "library/UserLibrary.h"
 
 #include "library/PrefsWrites.h"
@@ -10,9 +11,9 @@ using StartupTest = LibraryFixture;
 
 TEST_F(StartupTest, NoStoreLeavesEveryDefaultAndCreatesNothing) {
     startUp(*app);
-    EXPECT_FALSE(G.metric);
+    EXPECT_FALSE(PrefsStore::prefs().metric);
     EXPECT_EQ(Plot::current().bandHeight(), 153) << "the plot's own ten lines";
-    EXPECT_EQ(G.select_color, QColor(Qt::black));
+    EXPECT_EQ(PrefsStore::prefs().selectColor, QColor(Qt::black));
     EXPECT_EQ(UserLibrary::current().stageNames, QStringList{QString()});
     EXPECT_FALSE(QFile::exists(PrefsStore::path()));
 }
@@ -26,14 +27,14 @@ TEST_F(StartupTest, SettingsStreams) {
                                       {"show", bools({true})},
                                       {"color", PrefsWrites::colorBytes(QColor(0, 0, 255))}}));
     startUp(*app);
-    EXPECT_TRUE(G.metric);
+    EXPECT_TRUE(PrefsStore::prefs().metric);
     EXPECT_TRUE(app->agreed);
-    EXPECT_TRUE(G.scale_to_stage);
-    EXPECT_TRUE(G.scale_to_stage_stored);
-    EXPECT_TRUE(G.riser_shows_dimensions);
-    EXPECT_EQ(G.riser_label_place, QStringLiteral("above"));
-    EXPECT_TRUE(G.stored_plot_prefs.sizeLabelShown);
-    EXPECT_EQ(G.select_color, QColor(0, 0, 255));
+    EXPECT_TRUE(PrefsStore::prefs().scaleToStage);
+    EXPECT_TRUE(PrefsStore::prefs().scaleToStageStored);
+    EXPECT_TRUE(PrefsStore::prefs().riserShowsDimensions);
+    EXPECT_EQ(PrefsStore::prefs().riserLabelPlace, QStringLiteral("above"));
+    EXPECT_TRUE(PrefsStore::prefs().storedPlotPrefs.sizeLabelShown);
+    EXPECT_EQ(PrefsStore::prefs().selectColor, QColor(0, 0, 255));
 }
 
 TEST_F(StartupTest, InputListStyleSetsBandHeightAndStyleWord) {
@@ -52,11 +53,11 @@ TEST_F(StartupTest, InputListStyleSetsBandHeightAndStyleWord) {
         StageSession::freshState();
         ASSERT_TRUE(PrefsStore::write("inputs", c.inputs));
         stage();
-        G.startup_list_style.clear();
+        PrefsStore::prefs().startupListStyle.clear();
         startUp(*app);
-        const Globals::StoredPlotPrefs &stored = G.stored_plot_prefs;
+        const ProgramPrefs::StoredPlotPrefs &stored = PrefsStore::prefs().storedPlotPrefs;
         EXPECT_EQ(bandHeightFor(stored.listOff, stored.eightLines, stored.subcolumns), c.band) << c.keepvalue;
-        EXPECT_EQ(G.startup_list_style, QString::fromLatin1(c.keepvalue));
+        EXPECT_EQ(PrefsStore::prefs().startupListStyle, QString::fromLatin1(c.keepvalue));
         EXPECT_EQ(stored.listOff, c.listOff);
         // Reading the store writes no plot: the plot open keeps its own style and band.
         EXPECT_FALSE(Plot::current().listOff || Plot::current().listEightLines ||
@@ -77,10 +78,10 @@ TEST_F(StartupTest, ColourAsNumbersOrAsACodeString) {
         {PrefsWrites::colorBytes(QColor(0, 0, 255)).left(6), QColor(Qt::black)}, // cut short: left as it was
     };
     for (const Case &c : cases) {
-        G.select_color = Qt::black;
+        PrefsStore::prefs().selectColor = Qt::black;
         ASSERT_TRUE(PrefsStore::write("color", c.bytes));
         do_prefs(*app);
-        EXPECT_EQ(G.select_color, c.expected) << c.bytes.toHex().toStdString();
+        EXPECT_EQ(PrefsStore::prefs().selectColor, c.expected) << c.bytes.toHex().toStdString();
     }
 }
 
@@ -147,6 +148,6 @@ TEST_F(StartupTest, TheStageWindowGetsItsShareWhenItOpensLater) {
     EXPECT_EQ(StageWindow::existing(), nullptr); // reading opens no window
     stage();
     applyStartupPrefs();
-    EXPECT_EQ(G.startup_list_style, QStringLiteral("forty8"));
+    EXPECT_EQ(PrefsStore::prefs().startupListStyle, QStringLiteral("forty8"));
     EXPECT_TRUE(G.library_has_floors);
 }

@@ -1,6 +1,7 @@
 // A preferences store that cannot be written (here its folder is a file) is reported once per
 // attempt, and what the user chose stays: the window's values, the library's new entries.
 #include "LibraryFixture.h"
+#include "app/PrefsStore.h"
 
 #include "dialogs/EULA_win.h"
 #include "dialogs/ImportDialog.h"
@@ -83,7 +84,7 @@ TEST_F(StoreWriteFailureTest, PreferencesSaveSaysSoAndKeepsTheWindowsValues) {
     EXPECT_TRUE(p->isVisible());
     EXPECT_TRUE(p->buttonRed->isChecked());
     EXPECT_TRUE(p->button48->isChecked());
-    EXPECT_EQ(G.select_color, QColor(255, 0, 0)); // in effect for this run
+    EXPECT_EQ(PrefsStore::prefs().selectColor, QColor(255, 0, 0)); // in effect for this run
     EXPECT_EQ(Plot::current().bandHeight(), 125);
 
     // Once the folder is back, the same Save stores the values and closes the window.
@@ -147,7 +148,7 @@ TEST_F(StoreWriteFailureTest, LibraryEntriesThatCannotBeStoredAreReportedAndKept
 // window is not left open behind its sheets.
 TEST_F(StoreWriteFailureTest, AnImportWritesNoSettingToAStoreThatCannotBeWritten) {
     stage();
-    G.scale_to_stage = false;
+    PrefsStore::prefs().scaleToStage = false;
     Plot::current().floorKeepsItemSizes = false;
     PrefsWindow::instance(Plot::current()).show();
     FolderIsAFile blocked;
@@ -158,7 +159,7 @@ TEST_F(StoreWriteFailureTest, AnImportWritesNoSettingToAStoreThatCannotBeWritten
     sheet->widthField->setText("30");
     sheet->acceptButton->click();
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(u'|').toStdString();
-    EXPECT_TRUE(G.scale_to_stage) << "in effect for this plot";
+    EXPECT_TRUE(PrefsStore::prefs().scaleToStage) << "in effect for this plot";
     EXPECT_FALSE(PrefsWindow::existing() && PrefsWindow::existing()->isVisible());
     ASSERT_NE(StageAlignSheet::existing(), nullptr);
     EXPECT_TRUE(StageAlignSheet::existing()->isVisible()) << "the import goes on";

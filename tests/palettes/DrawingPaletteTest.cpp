@@ -1,5 +1,6 @@
 // The drawing palette: its tools, its grey, the grid switch and steps, and Print Grid.
 #include "PaletteFixture.h"
+#include "app/PrefsStore.h"
 #include "document/PlotState.h"
 
 #include "app/DrawingTools.h"
@@ -176,7 +177,7 @@ TEST_F(DrawingPaletteTest, StepButtonsSetTheGridStepInTheUnits) {
         w->plot.gridShown = false;
         w->plot.gridStep = 0;
         w->plot.gridPicture = Picture();
-        G.metric = c.metric;
+        PrefsStore::prefs().metric = c.metric;
         DrawingPalette &p = drawMode();
         QRadioButton *buttons[] = {p.buttongrid1, p.buttongrid2, p.buttongrid3};
         QLabel *labels[] = {p.gridlabel1, p.gridlabel2, p.gridlabel3};
@@ -243,7 +244,7 @@ TEST_F(DrawingPaletteTest, APaletteOpenedOnAGriddedPlotTakesItsStep) {
           Case{true, 18, nullptr}, Case{false, 59, nullptr}}) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.metric ? "metric" : "feet").arg(c.step).toStdString());
         closePaletteWithTheStage();
-        G.metric = c.metric;
+        PrefsStore::prefs().metric = c.metric;
         TA::drawing(*w) = false;
         w->plot.gridShown = true;
         w->plot.gridStep = c.step;
@@ -259,7 +260,7 @@ TEST_F(DrawingPaletteTest, APaletteOpenedOnAGriddedPlotTakesItsStep) {
         EXPECT_EQ(w->plot.gridStep, c.step);
         EXPECT_FALSE(w->plot.gridPicture.isNull());
     }
-    G.metric = false;
+    PrefsStore::prefs().metric = false;
 }
 
 // Units changed in Preferences while the palette is put away: shown again, its captions and the
@@ -270,7 +271,7 @@ TEST_F(DrawingPaletteTest, TheStepShownFollowsAChangeOfUnits) {
     ASSERT_EQ(w->plot.gridStep, 18);
     ASSERT_TRUE(p.buttongrid1->isChecked());
     p.donebutton->click();
-    G.metric = true;
+    PrefsStore::prefs().metric = true;
     CommandDispatch::run("WindowDrawWindow");
     ASSERT_TRUE(p.isVisible());
     EXPECT_EQ(p.buttongrid1->text(), "50");
@@ -279,7 +280,7 @@ TEST_F(DrawingPaletteTest, TheStepShownFollowsAChangeOfUnits) {
     EXPECT_EQ(w->plot.gridStep, 18);
     p.buttongrid2->click(); // the user picks 1 m
     EXPECT_EQ(w->plot.gridStep, 59);
-    G.metric = false;
+    PrefsStore::prefs().metric = false;
 }
 
 TEST_F(DrawingPaletteTest, PrintGridTickedButDisabledWithoutAGrid) {

@@ -1,5 +1,6 @@
 // The stage-size readout: its text, and its showing while the stage window is resized.
 #include "PaletteFixture.h"
+#include "app/PrefsStore.h"
 
 #include "plot/StageArea.h"
 
@@ -50,7 +51,7 @@ TEST_F(PaletteTest, ResizingTheStageShowsTheReadoutAndTheCloseTimerClosesIt) {
 }
 
 TEST_F(PaletteTest, NewReadoutComposesItsTextFromTheStage) {
-    G.metric = true;
+    PrefsStore::prefs().metric = true;
     StageSizeReadout &readout = StageSizeReadout::instance();
     EXPECT_EQ(readout.text(),
               StageArea::readoutText(w->stageCanvas->width(), w->stageCanvas->height(), 153, true));

@@ -1,6 +1,7 @@
 // The riser dialog driven as the user drives it: field limits, the choral switch, OK's
 // validation, arming and the placing click, and the label setting kept in the store.
 #include "RiserFixture.h"
+#include "app/PrefsStore.h"
 #include "common/StageSession.h"
 #include "menus/CommandDispatch.h"
 
@@ -44,7 +45,7 @@ TEST_F(RiserFixture, SizeOverItsLimitIsRefusedAndSetToTheLimit) {
     };
     RiserDialog &r = RiserDialog::instance();
     for (const Case &c : cases) {
-        G.metric = c.metric;
+        PrefsStore::prefs().metric = c.metric;
         dialogs.shown.clear();
         QLineEdit *field = c.field == 1 ? r.widthField : c.field == 2 ? r.depthField : r.heightField;
         field->clear();
@@ -60,7 +61,7 @@ TEST_F(RiserFixture, HeightTakesThreeDigitsOnlyInCentimetres) {
     enter(r.heightField, {});
     EXPECT_EQ(r.heightField->maxLength(), 2);
     EXPECT_EQ(r.si, 72);
-    G.metric = true;
+    PrefsStore::prefs().metric = true;
     enter(r.heightField, {});
     EXPECT_EQ(r.heightField->maxLength(), 3);
     EXPECT_EQ(r.si, 183);
@@ -107,7 +108,7 @@ TEST_F(RiserFixture, SizeFieldsTakeDecimalsOnlyInMetres) {
     };
     RiserDialog &r = RiserDialog::instance();
     for (const Case &c : cases) {
-        G.metric = c.metric;
+        PrefsStore::prefs().metric = c.metric;
         QLineEdit *field = c.field == 1 ? r.widthField : c.field == 2 ? r.depthField : r.heightField;
         enter(field, {});
         QTest::keyClicks(field, QLatin1String(c.keys));
@@ -140,7 +141,7 @@ TEST_F(RiserFixture, UnitLabelsFollowTheUnitsWhenPainted) {
     r.Event_Paint();
     EXPECT_EQ(QStringList({r.labelW->text(), r.labelD->text(), r.labelH->text()}),
               QStringList({"ft.", "ft.", "in."}));
-    G.metric = true;
+    PrefsStore::prefs().metric = true;
     r.Event_Paint();
     EXPECT_EQ(QStringList({r.labelW->text(), r.labelD->text(), r.labelH->text()}),
               QStringList({"m.", "m.", "cm."}));
@@ -167,7 +168,7 @@ TEST_F(RiserFixture, AnEmptyFieldIsRefusedAndNothingIsArmed) {
 TEST_F(RiserFixture, OkArmsAStraightRiserAndTheClickPlacesItUnderEverything) {
     if (!haveResources())
         GTEST_SKIP() << "generated pictures missing";
-    G.scale_to_stage = true;
+    PrefsStore::prefs().scaleToStage = true;
     Plot::current().items.push_back(std::make_shared<instrument>());
     Plot::current().items.back()->label = QStringLiteral("Drums");
     RiserDialog &r = fill("8", "4", "25");
@@ -199,7 +200,7 @@ TEST_F(RiserFixture, OkArmsAStraightRiserAndTheClickPlacesItUnderEverything) {
 TEST_F(RiserFixture, LabelledAndTurnedRisersAreNumberedInTurn) {
     if (!haveResources())
         GTEST_SKIP() << "generated pictures missing";
-    G.scale_to_stage = true;
+    PrefsStore::prefs().scaleToStage = true;
     RiserDialog &r = fill("8", "4", "25");
     r.checkdim->setChecked(true);
     r.placemenu->setCurrentIndex(1); // "Above Riser"
@@ -225,7 +226,7 @@ TEST_F(RiserFixture, LabelledAndTurnedRisersAreNumberedInTurn) {
 TEST_F(RiserFixture, MetricRiserUsesMetresAndCentimetres) {
     if (!haveResources())
         GTEST_SKIP() << "generated pictures missing";
-    G.metric = true;
+    PrefsStore::prefs().metric = true;
     RiserDialog &r = fill("2.4", "1.8", "40");
     r.checkdim->setChecked(true); // "Below Riser"
     r.acceptButton_Action();
@@ -250,7 +251,7 @@ TEST_F(RiserFixture, ChoralRisersAreNamedByChoirAndSizeAndPlacedOnTop) {
         {true, true, true, true, "Riser+Choir_3m", "mchoir.png"},
     };
     for (const Case &c : cases) {
-        G.metric = c.metric;
+        PrefsStore::prefs().metric = c.metric;
         palette->annex = QStringLiteral("LA"); // left by an earlier insert
         RiserDialog &r = RiserDialog::instance();
         r.CheckBoxchoir->setChecked(true);
@@ -277,7 +278,7 @@ TEST_F(RiserFixture, ChoralRisersAreNamedByChoirAndSizeAndPlacedOnTop) {
 // The choral size buttons read in the units in force, whole and side by side.
 TEST_F(RiserFixture, ChoralSizeButtonsReadInTheUnitsInForce) {
     for (bool metric : {true, false, true}) {
-        G.metric = metric;
+        PrefsStore::prefs().metric = metric;
         RiserDialog &r = RiserDialog::instance();
         r.showWithin();
         QCoreApplication::processEvents();
@@ -332,8 +333,8 @@ TEST_F(RiserFixture, TheDialogOpensAttachedToTheStageWindow) {
 }
 
 TEST_F(RiserFixture, StoredLabelSettingOpensTheDialog) {
-    G.riser_shows_dimensions = true;
-    G.riser_label_place = QStringLiteral("above");
+    PrefsStore::prefs().riserShowsDimensions = true;
+    PrefsStore::prefs().riserLabelPlace = QStringLiteral("above");
     RiserDialog &r = RiserDialog::instance();
     EXPECT_TRUE(r.checkdim->isChecked());
     EXPECT_TRUE(r.placemenu->isEnabled());
@@ -344,8 +345,8 @@ TEST_F(RiserFixture, StoredLabelSettingOpensTheDialog) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(RiserDialog::existing(), nullptr);
 
-    G.riser_shows_dimensions = false;
-    G.riser_label_place.clear();
+    PrefsStore::prefs().riserShowsDimensions = false;
+    PrefsStore::prefs().riserLabelPlace.clear();
     RiserDialog &fresh = RiserDialog::instance();
     EXPECT_FALSE(fresh.placemenu->isEnabled());
     EXPECT_TRUE(fresh.low);
@@ -501,7 +502,7 @@ TEST_F(RiserFixture, ATurnedNarrowRisersLabelIsWhole) {
 // A size with a decimal comma names the riser as its label shows it, with a point; a field
 // holding only a point or a comma is blank.
 TEST_F(RiserFixture, NamesKeepThePointAndALonePointIsBlank) {
-    G.metric = true;
+    PrefsStore::prefs().metric = true;
     RiserDialog &r = fill("2,4", "1.2", "40");
     r.checkdim->setChecked(true);
     r.acceptButton_Action();
@@ -534,7 +535,7 @@ TEST_F(RiserFixture, ARiserWithNoWidthOrDepthIsRefused) {
         SCOPED_TRACE(std::string(c.width) + " x " + c.depth + " x " + c.height +
                      (c.metric ? " metric" : " feet"));
         G.clear();
-        G.metric = c.metric;
+        PrefsStore::prefs().metric = c.metric;
         stage->inserting.riserViews.clear();
         RiserDialog &r =
             fill(QString::fromLatin1(c.width), QString::fromLatin1(c.depth), QString::fromLatin1(c.height));

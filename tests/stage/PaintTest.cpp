@@ -1,5 +1,6 @@
 // The rendered stage: frame, band, dividers, grid, selection marks and the stage-size label.
 #include "StageFixture.h"
+#include "app/PrefsStore.h"
 
 TEST_F(StageTest, FrameBandLineAndDividersFollowTheWindowWidth) {
     const QImage img = stage();
@@ -46,7 +47,7 @@ TEST_F(StageTest, GridIsLightBlueWithARedCentreCrossAndNoneBelowOnePixel) {
 }
 
 TEST_F(StageTest, SelectionFrameAndBlueGripDrawInTheirColours) {
-    G.select_color = QColor(255, 0, 0);
+    PrefsStore::prefs().selectColor = QColor(255, 0, 0);
     auto sel = addItem(100, 100, 40, 30, "A", QColor(200, 200, 200));
     sel->selected = true;
     auto rs = addItem(300, 100, 40, 30, "B", QColor(200, 200, 200));
@@ -82,7 +83,7 @@ TEST_F(StageTest, ItemMarksAreTheSameOnTheStageAndFromTheItem) {
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message()
                      << c.selected << c.toresize << c.seen << c.grid << " " << c.select.name().toStdString());
-        G.select_color = c.select;
+        PrefsStore::prefs().selectColor = c.select;
         w.plot.gridShown = c.grid;
         w.plot.gridStep = 18;
         item->selected = c.selected;
@@ -116,7 +117,7 @@ TEST_F(StageTest, StageSizeLabelMeasuresFeetOrMetresAboveTheBand) {
     Plot::current().sizeLabelShown = true;
     w.plot.showAs = false;
     for (const Case &c : cases) {
-        G.metric = c.metric;
+        PrefsStore::prefs().metric = c.metric;
         StageSession::listStyleWithBand(c.band);
         w.do_measure();
         EXPECT_EQ(w.sizeLabelControl->text(), c.text);
@@ -126,7 +127,7 @@ TEST_F(StageTest, StageSizeLabelMeasuresFeetOrMetresAboveTheBand) {
     Plot::current().sizeLabelShown = false;
     w.do_measure();
     EXPECT_TRUE(w.sizeLabelControl->isHidden());
-    G.metric = false;
+    PrefsStore::prefs().metric = false;
 }
 
 // The label shows only while the stage size is to be shown: never an empty white box over the

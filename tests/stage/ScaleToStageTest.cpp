@@ -1,6 +1,7 @@
 // The one reduction for a small stage: 0.8 of each side, rounded down, never below a pixel,
 // white see-through. Placing from the palette and reading a plot both use it.
 #include "StageFixture.h"
+#include "app/PrefsStore.h"
 
 #include "document/StageApply.h"
 #include "plot/ItemPictures.h"
@@ -24,7 +25,7 @@ TEST(ScaleToStage, FourFifthsOfEachSideRoundedDown) {
 // A plot read into a floor stage that scales new items shows them as placing would.
 TEST_F(StageTest, ReadItemIsReducedLikeAPlacedOne) {
     w.plot.hasFloor = true;
-    G.scale_to_stage = true;
+    PrefsStore::prefs().scaleToStage = true;
     Plot::current().floorKeepsItemSizes = false;
     Picture pic(100, 50);
     pic.edit().fill(QColor(40, 40, 40));

@@ -2,6 +2,7 @@
 // The real stage window, driven through its canvas with synthetic mouse and key events,
 // and read back from the pixels of the rendered stage.
 #include "app/Globals.h"
+#include "app/PrefsStore.h"
 #include "common/QStringPrinter.h"
 #include "common/SolidPicture.h"
 #include "common/StageSession.h"
@@ -79,7 +80,7 @@ class StageTest : public ::testing::Test {
         Plot::current().items.clear();
         G.clear();
         StageSession::listStyleWithBand(153);
-        G.select_color = Qt::black;
+        PrefsStore::prefs().selectColor = Qt::black;
         w.plot.takenLabels.clear();
         EditHistory::current().clear();
         w.plot.gridShown = false;
