@@ -108,7 +108,6 @@ int main(int argc, char **argv) {
     installHooks(); // as the program's start installs them
     auto app = Program::create_app();
     StageWindow::instance().show();
-    G.stage_open = true;
 
     const QString without[2] = {dir.filePath(QStringLiteral("without1.bnx")),
                                 dir.filePath(QStringLiteral("without2.bnx"))};

@@ -16,8 +16,6 @@ class QTextEdit;
 
 struct Globals : PendingInsert {
     // Window and quit state
-    bool stage_open = false;
-    bool grid_list_open = false;
     bool quitting = false;
     bool cancel_close = false;
     bool loading_doc = false;

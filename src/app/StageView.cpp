@@ -35,6 +35,11 @@ StageView *StageView::existing() {
     return table().existing();
 }
 
+bool StageView::isOpen() {
+    const StageView *view = existing();
+    return view && view->opened_;
+}
+
 StageView &StageView::instance() {
     if (!table().make)
         throw std::logic_error("no stage window can be made in this program");

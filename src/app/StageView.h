@@ -27,6 +27,8 @@ class StageView : public PlotScreen {
     static StageView &instance();
     // The open window, or nullptr when none is open (never makes one).
     static StageView *existing();
+    // Whether the stage is up: a window made, its open event run, and not closed since.
+    static bool isOpen();
     // The window as a widget (`existing()->widget()`), or nullptr when none is open: the parent
     // of a dialog about the plot.
     static QWidget *existingWidget();
@@ -137,4 +139,7 @@ class StageView : public PlotScreen {
   protected:
     StageView() = default;
     ~StageView() override = default;
+
+    // Set by the window's own open event, cleared by its close.
+    bool opened_ = false;
 };

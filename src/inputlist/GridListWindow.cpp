@@ -79,6 +79,11 @@ GridListWindow *GridListWindow::existing() {
     return g_grid.data();
 }
 
+bool GridListWindow::isOpen() {
+    const GridListWindow *w = existing();
+    return w && w->open_;
+}
+
 GridListWindow::GridListWindow(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -99,10 +104,7 @@ GridListWindow::GridListWindow(QWidget *parent)
         }});
 }
 
-// The instance also ends with the stage window that carries it.
-GridListWindow::~GridListWindow() {
-    G.grid_list_open = false;
-}
+GridListWindow::~GridListWindow() = default;
 
 GridCell *GridListWindow::cellAt(int index) const {
     return index >= 0 && index < kCells ? cells[std::size_t(index)] : nullptr;
@@ -352,7 +354,7 @@ void GridListWindow::Event_Open() {
         WindowPlacement::placeClearOf(*this, beside, WindowPlacement::othersAround(*stage, *this));
     else
         WindowPlacement::placeOnScreen(*this, beside);
-    G.grid_list_open = true;
+    open_ = true;
     if (!Plot::current().listPageLayouts.value(0).isEmpty()) {
         First_page();
     } else {
@@ -366,7 +368,7 @@ void GridListWindow::Event_Open() {
 void GridListWindow::Event_Close() {
     // Every edit is the plot's already: closing keeps the plot as it is.
     MenuMarks::setChecked("windowInputList", false);
-    G.grid_list_open = false;
+    open_ = false;
 }
 
 void GridListWindow::closeEvent(QCloseEvent *e) {

@@ -39,6 +39,8 @@ class GridListWindow : public QWidget {
     static GridListWindow &instance();
     // The window when one exists (never builds one).
     static GridListWindow *existing();
+    // Whether the window is open: opened, and not closed since.
+    static bool isOpen();
 
     static constexpr int kWidth = 199;
     static constexpr int kHeight = 354;
@@ -170,7 +172,8 @@ class GridListWindow : public QWidget {
     // Asks before text is destroyed; true when the user goes ahead (Cancel is the default).
     bool confirmDestroy(const QString &question, const QString &detail, const QString &action);
 
-    int lastCell_ = 0; // the cell that had the focus last: Edit acts on it while the window is in front
+    bool open_ = false; // between the window's open and close events
+    int lastCell_ = 0;  // the cell that had the focus last: Edit acts on it while the window is in front
 
     // While the window shows a page as the plot holds it (opened, a page turned to, a plot read,
     // Undo), its cells and layout change with no edit: nothing goes back into the plot.

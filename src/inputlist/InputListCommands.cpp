@@ -1,7 +1,6 @@
 // Window > Input List, and the hooks through which the stage reaches the free-text editor.
 #include "inputlist/InputListCommands.h"
 
-#include "app/Globals.h"
 #include "app/InputListHooks.h"
 #include "app/StageView.h"
 #include "inputlist/GridCell.h"
@@ -101,7 +100,7 @@ void InputListCommands::installHooks() {
         }
     };
     hooks.firstPage = [] {
-        if (G.grid_list_open)
+        if (GridListWindow::isOpen())
             GridListWindow::instance().First_page();
     };
     hooks.showStoredPage = [] {

@@ -8,7 +8,7 @@
 
 void StageKeys::giveBack() {
     StageView *stage = StageView::existing();
-    if (G.quitting || !G.stage_open || !stage || !stage->widget().isVisible())
+    if (G.quitting || !StageView::isOpen() || !stage || !stage->widget().isVisible())
         return;
     WindowFocus::takeKeys(stage->widget(), &stage->canvas());
 }

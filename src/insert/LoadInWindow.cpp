@@ -3,7 +3,6 @@
 #include "platform/PaletteAccessible.h"
 #include "platform/WindowPlacement.h"
 
-#include "app/Globals.h"
 #include "app/StageView.h"
 #include "catalogue/Catalogue.h"
 #include "menus/MenuMarks.h"
@@ -43,7 +42,7 @@ LoadInWindow &LoadInWindow::instance() {
         // Closing the palette leaves what is armed armed: the new one shows it, with Cancel.
         p->showArmed();
         p->show();
-        if (G.stage_open)
+        if (StageView::isOpen())
             p->placeBesideStage(); // again, now that the window has its frame
     } else {
         // Made while no stage (or another one) was open: it becomes this stage window's.
@@ -233,13 +232,13 @@ void LoadInWindow::select(QRadioButton *button) {
 
 void LoadInWindow::Event_Open() {
     MenuMarks::setChecked("windowLoadIn", true);
-    if (G.stage_open)
+    if (StageView::isOpen())
         placeBesideStage();
     badges_.fill([](const QString &file) { return Catalogue::picture(file); });
 }
 
 void LoadInWindow::Event_Activate() {
-    if (G.stage_open)
+    if (StageView::isOpen())
         placeBesideStage();
 }
 

@@ -1,6 +1,5 @@
 #include "menus/EnableStateNow.h"
 
-#include "app/Globals.h"
 #include "app/StageView.h"
 #include "document/PlotState.h"
 #include "platform/Hook.h"
@@ -22,7 +21,7 @@ void setRevertible(std::function<bool()> r) {
 
 EnableState currentEnableState(const Plot &plot) {
     EnableState s;
-    s.stage_open = G.stage_open;
+    s.stage_open = StageView::isOpen();
     s.plot_changed = PlotState::changed();
     // Revert is offered only while there is a file to revert to.
     s.beensaved = revertible()();

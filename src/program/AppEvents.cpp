@@ -89,7 +89,7 @@ bool AppEvents::openDocument(App &app, const QString &path, bool reverting) {
     }
     StageView *w = StageView::existing();
     // A plot with unsaved changes is in use too, even with nothing placed: it is never dropped unasked.
-    const bool inUse = (G.stage_open && !Plot::current().items.empty()) ||
+    const bool inUse = (StageView::isOpen() && !Plot::current().items.empty()) ||
                        (w && !w->plot.nameOnStage.isEmpty()) || !Plot::current().listText.isEmpty() ||
                        !app.FileName.isEmpty() || PlotState::changed();
     if (w && (inUse || reverting) && !closePlotInUse(app, reverting)) {

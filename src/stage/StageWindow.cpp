@@ -389,7 +389,7 @@ void StageWindow::noteItemsTouched() {
 
 void StageWindow::showEvent(QShowEvent *e) {
     QMainWindow::showEvent(e);
-    if (!e->spontaneous() && !G.stage_open)
+    if (!e->spontaneous() && !opened_)
         Dispatch::guardedVoid([this] { Event_Open(); });
 }
 
@@ -397,7 +397,7 @@ void StageWindow::resizeEvent(QResizeEvent *e) {
     // The resize is no edit: the action before it is settled before anything is laid out
     // again, and what the new size moves is where the next action starts. A widening for the
     // input list is part of the action that writes the list, and is recorded with it.
-    const bool relayout = stageCanvas && G.stage_open;
+    const bool relayout = stageCanvas && opened_;
     const bool ownStep = relayout && !readoutSilenced;
     if (ownStep)
         PlotState::windowResized(false);
@@ -431,7 +431,7 @@ void StageWindow::Event_Open() {
         const QRect avail = screen->availableGeometry();
         setMaximumSize(avail.size());
     }
-    G.stage_open = true;
+    opened_ = true;
     // A new plot starts out of curtain adjust mode, whatever the menu showed for the last one.
     MenuMarks::setChecked("CurtainAdjust", false);
     // A palette kept from an earlier window shows at once; building a new one waits for the

@@ -78,7 +78,7 @@ void StageWindow::Event_Close() {
             plot.items.pop_back();
         stageCanvas->update();
     }
-    G.stage_open = false;
+    opened_ = false;
     plot.listText.clear();
     plot.listWritten.clear();
     // No list window may carry this plot's list into the next one.

@@ -100,7 +100,7 @@ class WindowNames : public ::testing::TestWithParam<WindowCase> {
         MenuBar::instance();
         installInsertCommands();
         StageWindow::instance();
-        G.stage_open = true;
+        ASSERT_TRUE(StageView::isOpen());
     }
     void TearDown() override {
         // The windows opened here closed as at Quit (the input list only hides itself otherwise),

@@ -31,7 +31,7 @@ TEST_F(QuitTest, QuitWithoutChangesAsksNothing) {
     QApplication::processEvents();
     EXPECT_TRUE(dialogs.shown.isEmpty());
     EXPECT_EQ(StageWindow::existing(), nullptr);
-    EXPECT_FALSE(G.stage_open);
+    EXPECT_FALSE(StageView::isOpen());
 }
 
 TEST_F(QuitTest, CancelKeepsThePlotAndTheProgram) {

@@ -20,7 +20,7 @@ TEST_F(StageWindowShellTest, OneWindowAtTheDesignSize) {
     EXPECT_FALSE(w.curtainDepthHandle->isVisible());
     EXPECT_FALSE(w.curtainLeftHandle->isVisible());
     EXPECT_FALSE(w.curtainRightHandle->isVisible());
-    EXPECT_TRUE(G.stage_open);
+    EXPECT_TRUE(StageView::isOpen());
     EXPECT_TRUE(EditHistory::current().culprit().isEmpty());
     EXPECT_TRUE(w.plot.drawing.shapes.empty());
     // What the user sees of a fresh window (this one without a list band): nothing over the
@@ -55,10 +55,10 @@ TEST_F(StageWindowShellTest, ClosingAndReopeningGivesAFreshWindow) {
     PlotState::markSaved();
     EXPECT_TRUE(first->close());
     QApplication::processEvents();
-    EXPECT_FALSE(G.stage_open);
+    EXPECT_FALSE(StageView::isOpen());
     StageWindow &second = StageWindow::instance();
     EXPECT_TRUE(second.plot.nameOnStage.isEmpty());
-    EXPECT_TRUE(G.stage_open);
+    EXPECT_TRUE(StageView::isOpen());
 }
 
 // Building the window writes nothing into the plot: it shows the plot it finds (the close of a

@@ -27,7 +27,7 @@ class DocumentFlow : public ::testing::Test {
         app = StageSession::freshApp(0);
         w = &StageWindow::instance();
         w->show();
-        G.stage_open = true;
+        ASSERT_TRUE(StageView::isOpen());
         QApplication::processEvents();
     }
     void TearDown() override {

@@ -168,6 +168,6 @@ TEST_F(InputListTest, WindowMenuTogglesTheEditorOfTheStyle) {
         CommandDispatch::run(QStringLiteral("windowInputList"));
         EXPECT_FALSE(editor->isVisible());
         EXPECT_FALSE(MenuMarks::checked("windowInputList"));
-        EXPECT_EQ(G.grid_list_open, c.subcolumns);
+        EXPECT_EQ(GridListWindow::isOpen(), c.subcolumns);
     }
 }

@@ -25,7 +25,7 @@ void fillPage(GridListWindow &g, int page) {
 
 TEST_F(InputListTest, OpeningWithoutStoredPageShowsThreeLeftAlignedColumns) {
     GridListWindow &g = openGrid();
-    EXPECT_TRUE(G.grid_list_open);
+    EXPECT_TRUE(GridListWindow::isOpen());
     EXPECT_EQ(g.windowTitle(), QStringLiteral("Input List"));
     EXPECT_EQ(g.size(), QSize(199, 354));
     EXPECT_EQ(g.pageLabel->text(), QStringLiteral("1"));
@@ -153,11 +153,11 @@ TEST_F(InputListTest, ClosingEndsTheWindowAndReopeningShowsStoredPageOne) {
     g.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(GridListWindow::existing(), nullptr);
-    EXPECT_FALSE(G.grid_list_open);
+    EXPECT_FALSE(GridListWindow::isOpen());
     EXPECT_FALSE(MenuMarks::checked("windowInputList"));
 
     GridListWindow &again = GridListWindow::instance();
-    EXPECT_TRUE(G.grid_list_open);
+    EXPECT_TRUE(GridListWindow::isOpen());
     EXPECT_EQ(again.cellAt(0)->text(), QStringLiteral("typed after")) << "closing keeps what was typed";
     EXPECT_EQ(again.cellAt(1)->text(), cellText(1, 1));
     EXPECT_TRUE(again.columns2Button->isChecked());

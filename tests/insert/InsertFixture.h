@@ -35,7 +35,7 @@ class InsertFixture : public ::testing::Test {
         ViewDictionary::setInUse(&dict);
         installInsertCommands();
         stage = &StageWindow::instance();
-        G.stage_open = true;
+        ASSERT_TRUE(StageView::isOpen());
         palette = &LoadInWindow::instance();
     }
     void TearDown() override {

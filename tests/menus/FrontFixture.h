@@ -37,7 +37,7 @@ class FrontFixture : public ProgramFixture {
         startFresh();
         installInsertCommands();
         stage = &StageWindow::instance();
-        G.stage_open = true;
+        ASSERT_TRUE(StageView::isOpen());
         // Start-up ends with the load-in palette shown after the stage's first paint; the user's
         // keys come after that.
         ASSERT_TRUE(QTest::qWaitFor([] { return LoadInWindow::existing() != nullptr; }, 3000));

@@ -46,7 +46,7 @@ class RiserFixture : public ::testing::Test {
         installInsertCommands();
         stage = &StageWindow::instance();
         RiserCommands::bind();
-        G.stage_open = true;
+        ASSERT_TRUE(StageView::isOpen());
         palette = &LoadInWindow::instance();
     }
     void TearDown() override {
