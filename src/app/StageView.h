@@ -41,7 +41,7 @@ class StageView : public PlotScreen {
     static constexpr int kDesignHeight = Plot::kDesignHeight;
 
     // ---- The plot this window shows and edits ----
-    Plot &plot = Plot::current();
+    Plot &plot;
 
     // Rotating an item: the Rotate dialog's item and the preview the stage shows while it turns
     struct Rotation {
@@ -135,6 +135,6 @@ class StageView : public PlotScreen {
     virtual void writeNameInFirstStyle() = 0;
 
   protected:
-    StageView() = default;
+    explicit StageView(Plot &shown) : plot(shown) {}
     ~StageView() override = default;
 };

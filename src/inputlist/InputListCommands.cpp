@@ -38,12 +38,13 @@ bool InputListCommands::showOrHide() {
     const bool shown = MenuMarks::checked("windowInputList");
     QWidget *editor = nullptr;
     QWidget *firstField = nullptr;
-    if (StageView::instance().plot.listSubcolumns) {
-        GridListWindow &grid = GridListWindow::instance();
+    Plot &plot = StageView::instance().plot;
+    if (plot.listSubcolumns) {
+        GridListWindow &grid = GridListWindow::instance(plot);
         editor = &grid;
         firstField = grid.cellAt(0);
     } else {
-        InputListWindow &freeText = InputListWindow::instance();
+        InputListWindow &freeText = InputListWindow::instance(plot);
         if (!shown)
             freeText.placeBesideStage();
         editor = &freeText;
@@ -100,9 +101,9 @@ void InputListCommands::installHooks() {
             MenuMarks::setChecked("windowInputList", false);
         }
     };
-    hooks.firstPage = [] {
+    hooks.firstPage = [](Plot &plot) {
         if (G.grid_list_open)
-            GridListWindow::instance().First_page();
+            GridListWindow::instance(plot).First_page();
     };
     hooks.showStoredPage = [] {
         if (GridListWindow *grid = GridListWindow::existing())

@@ -89,9 +89,8 @@ bool AppEvents::openDocument(App &app, const QString &path, bool reverting) {
     }
     StageView *w = StageView::existing();
     // A plot with unsaved changes is in use too, even with nothing placed: it is never dropped unasked.
-    const bool inUse = (G.stage_open && !Plot::current().items.empty()) ||
-                       (w && !w->plot.nameOnStage.isEmpty()) || !Plot::current().listText.isEmpty() ||
-                       !app.FileName.isEmpty() || PlotState::changed();
+    const bool inUse = (G.stage_open && !app.plot.items.empty()) || (w && !w->plot.nameOnStage.isEmpty()) ||
+                       !app.plot.listText.isEmpty() || !app.FileName.isEmpty() || PlotState::changed();
     if (w && (inUse || reverting) && !closePlotInUse(app, reverting)) {
         app.preparedDoc.reset();
         return false;
@@ -145,6 +144,6 @@ void AppEvents::close(App &app) {
         Dialogs::MsgBox(QStringLiteral("I couldn't save the Recent Items menu."));
 }
 
-void AppEvents::enableMenuItems() {
-    applyEnableOps(appEnabling(currentEnableState(Plot::current())).ops);
+void AppEvents::enableMenuItems(const App &app) {
+    applyEnableOps(appEnabling(currentEnableState(app.plot)).ops);
 }

@@ -137,7 +137,7 @@ bool DocumentFiles::readfile(App &app) {
         MenuMarks::markLegs(plot);
     // An open grid window shows the document's first page.
     if (InputListHooks::hooks().firstPage)
-        InputListHooks::hooks().firstPage();
+        InputListHooks::hooks().firstPage(plot);
 
     app.saved = true;
     w.repaintStage();

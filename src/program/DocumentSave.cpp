@@ -98,7 +98,7 @@ bool savemore(App &app) {
 
 void DocumentFiles::preparetosave(App &app, bool saveAs) {
     StageView &w = StageView::instance();
-    Plot::current().name = w.plot.nameOnStage;
+    app.plot.name = w.plot.nameOnStage;
     // A plot whose file never came into being (a failed Save As) asks for one again.
     if (!saveAs && app.saved && app.vv) {
         try {
@@ -116,7 +116,7 @@ void DocumentFiles::preparetosave(App &app, bool saveAs) {
         return;
     }
 
-    const QString suggested = Doc::suggestedFileName(app.saved, app.FileName, Plot::current().name);
+    const QString suggested = Doc::suggestedFileName(app.saved, app.FileName, app.plot.name);
     // A name typed without an extension gets ".bnx", and an existing file of that name is
     // replaced only when the user says so.
     const QString chosen = Dialogs::chooseSaveFile(
