@@ -90,17 +90,14 @@ bool AppEvents::openDocument(App &app, const QString &path, bool reverting) {
     StageView *w = StageView::existing();
     // A plot with unsaved changes is in use too, even with nothing placed: it is never dropped unasked.
     const bool inUse = (G.stage_open && !app.plot.items.empty()) || (w && !w->plot.nameOnStage.isEmpty()) ||
-                       !app.plot.listText.isEmpty() || !app.FileName.isEmpty() || PlotState::changed();
+                       !app.plot.listText.isEmpty() || !app.document.fileName().isEmpty() ||
+                       PlotState::changed();
     if (w && (inUse || reverting) && !closePlotInUse(app, reverting)) {
         app.preparedDoc.reset();
         return false;
     }
     // The previous file stays the plot's until the new one has been read.
-    const std::optional<QString> previous = app.passfold;
-    app.passfold = path;
-    const bool read = DocumentFiles::readfile(app);
-    if (!read)
-        app.passfold = previous;
+    const bool read = DocumentFiles::readfile(app, path);
     // Whatever happened, the program goes on with a stage window on screen.
     StageView &stage = StageView::instance();
     stage.bringToFront();

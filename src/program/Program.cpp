@@ -96,7 +96,7 @@ void releaseModuleState(Plot *plot) {
 // The application object with its commands bound, the menus' enabling pass and quit handed the
 // application's, and the end of every user action settling the plot.
 std::unique_ptr<App> Program::create_app() {
-    std::unique_ptr<App> app(new App(EditHistory::current().plot()));
+    std::unique_ptr<App> app(new App(EditHistory::current()));
     // The library's lists are the store's, which do_prefs reads: nothing of an earlier
     // application object's stays.
     UserLibrary::current() = UserLibrary();
@@ -109,7 +109,7 @@ std::unique_ptr<App> Program::create_app() {
         App *a = App::instance();
         if (!a)
             return std::nullopt;
-        return ProgramSession::Session{a->passfold, a->imports, a->impname};
+        return ProgramSession::Session{a->document.file(), a->imports, a->impname};
     });
     // The File menu's Open Recent shows the list as it changes (once the menus below the bar's
     // top menus are built); an entry chosen opens its file.
@@ -137,7 +137,7 @@ std::unique_ptr<App> Program::create_app() {
                          },
                          [] {
                              const App *a = App::instance();
-                             return a ? a->FileName : QString();
+                             return a ? a->document.fileName() : QString();
                          },
                          [] {
                              if (App *a = App::instance())
@@ -156,7 +156,7 @@ std::unique_ptr<App> Program::create_app() {
     CommandDispatch::setSettle([] { PlotState::settleCommand(); });
     setRevertible([] {
         const App *a = App::instance();
-        return a && a->beensaved && a->passfold && FileNames::isFile(*a->passfold);
+        return a && a->beensaved && a->document.file() && FileNames::isFile(*a->document.file());
     });
     PlotState::installSettleNet();
     EULA_win::setOnAgree([] {

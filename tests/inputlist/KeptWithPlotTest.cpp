@@ -39,8 +39,7 @@ class KeptWithPlot : public InputListTest {
         ASSERT_EQ(InputListWindow::existing(), nullptr) << "the editors end with the stage window";
         ASSERT_EQ(GridListWindow::existing(), nullptr);
         ASSERT_TRUE(Plot::current().listText.isEmpty());
-        app->passfold = path;
-        ASSERT_TRUE(DocumentFiles::readfile(*app));
+        ASSERT_TRUE(DocumentFiles::readfile(*app, path));
         stage = StageWindow::existing();
         ASSERT_NE(stage, nullptr);
     }
