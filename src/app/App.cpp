@@ -27,7 +27,7 @@ App &theApp() {
     return *notNil(App::instance(), "the application object does not exist");
 }
 
-App::App(Plot &open) : plot(open) {
+App::App(EditHistory &edits) : document(edits) {
     g_app = this;
 }
 

@@ -4,6 +4,7 @@
 // with which windows coordinate opening, closing and reverting. The application's events, File
 // commands, start-up and shutdown compose the whole program around it and are the program's
 // (src/program); the user library's lists are library/UserLibrary.
+#include "app/Document.h"
 #include "platform/Picture.h"
 #include "platform/VirtualVolume.h"
 #include "plot/Plot.h"
@@ -36,14 +37,15 @@ class App : public QObject {
 
     // The application object; nullptr before it is created.
     static App *instance();
-    // The program makes it (Program::create_app) and owns it for the run.
-    explicit App(Plot &open);
+    // The program makes it (Program::create_app) over the history of the plot it opens, and owns
+    // it for the run.
+    explicit App(EditHistory &edits);
     ~App() override;
 
     // Open Recent's Clear command.
     bool OpenRecentClear_Action();
 
-    // A document already opened and parsed for passfold, which the document read takes instead
+    // A document already opened and parsed for the file being opened, which the document read takes instead
     // of reading the file again (the open-document road checks a file before closing the plot).
     std::shared_ptr<Doc::OpenedDocument> preparedDoc;
 
@@ -72,10 +74,8 @@ class App : public QObject {
     const QStringList &recentPaths() const { return recents_; } // top first
 
     // ---- Properties ----
-    QString FileName;
     bool saved = false;
     std::unique_ptr<VirtualVolume> vv;
-    std::optional<QString> passfold; // the document file, absent when none
     QStringList impname{QString()};
     bool starting = false;
     std::vector<Picture> imports = std::vector<Picture>(1);
@@ -88,15 +88,14 @@ class App : public QObject {
     bool cancel_open = false;
     bool L2S = true;
 
-    // The plot open (the stage window shows it; the reader and writer fill and write it).
-    Plot &plot;
+    // The document open: its plot, history and file.
+    Document document;
+    // Its plot (the stage window shows it; the reader and writer fill and write it).
+    Plot &plot = document.plot;
 
   signals:
     // The Open Recent list changed: the File menu shows it again.
     void recentsChanged();
-
-  public:
-    QString f_path; // the document's file as last read or saved
 
   private:
     std::int32_t plimit = 0;

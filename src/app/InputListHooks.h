@@ -7,6 +7,7 @@
 #include <QTextOption>
 #include <utility>
 
+class Plot;
 class QTextDocument;
 class QString;
 
@@ -22,8 +23,8 @@ struct Hooks {
     Hook<void()> writeList;
     // Hides the window, if there is one.
     Hook<void()> hide;
-    // A document has been read: the grid window, when one exists, shows page 1 again.
-    Hook<void()> firstPage;
+    // A document has been read into `plot`: the grid window, when one exists, shows page 1 again.
+    Hook<void(Plot &plot)> firstPage;
     // The grid window, when one exists, shows its page again as the plot holds it (after Undo
     // or Redo put the plot's pages back).
     Hook<void()> showStoredPage;

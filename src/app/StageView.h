@@ -43,7 +43,7 @@ class StageView : public PlotScreen {
     static constexpr int kDesignHeight = Plot::kDesignHeight;
 
     // ---- The plot this window shows and edits ----
-    Plot &plot = Plot::current();
+    Plot &plot;
 
     // Rotating an item: the Rotate dialog's item and the preview the stage shows while it turns
     struct Rotation {
@@ -137,7 +137,7 @@ class StageView : public PlotScreen {
     virtual void writeNameInFirstStyle() = 0;
 
   protected:
-    StageView() = default;
+    explicit StageView(Plot &shown) : plot(shown) {}
     ~StageView() override = default;
 
     // Set by the window's own open event, cleared by its close.

@@ -20,7 +20,7 @@ void CloseCheck::install(Session s) {
 // True calls the close off. The prompt only answers; saving and the flags that the close,
 // quit and open flows read are set here, after it has returned. A Save whose dialog is
 // cancelled, or whose writing fails, asks again, as the prompt would stay open.
-bool CloseCheck::callsCloseOff(QWidget *stage) {
+bool CloseCheck::callsCloseOff(QWidget *stage, const Plot &plot) {
     const Session &doc = session();
     // Only this check's own answers call the close off: a Save As cancelled earlier, outside
     // any close, must not stop the next Open or Quit.
@@ -30,8 +30,8 @@ bool CloseCheck::callsCloseOff(QWidget *stage) {
     if (!reverting) {
         while (PlotState::changed()) {
             G.cancel_close = false;
-            const auto answer = saveitwindow::ask(stage, doc.fileName ? doc.fileName() : QString(),
-                                                  Plot::current().nameOnStage);
+            const auto answer =
+                saveitwindow::ask(stage, doc.fileName ? doc.fileName() : QString(), plot.nameOnStage);
             if (answer == saveitwindow::Answer::Save && doc.save) {
                 doc.save();
                 continue; // saved: the plot is its file now; otherwise ask again

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+class Plot;
 class QWidget;
 
 namespace CloseCheck {
@@ -16,7 +17,7 @@ struct Session {
 };
 void install(Session session);
 
-// Asks over `stage` while the plot is changed; true calls the close off.
-bool callsCloseOff(QWidget *stage);
+// Asks over `stage`, which shows `plot`, while the plot is changed; true calls the close off.
+bool callsCloseOff(QWidget *stage, const Plot &plot);
 
 } // namespace CloseCheck

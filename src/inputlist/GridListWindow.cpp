@@ -61,10 +61,10 @@ QFont headerFont() {
 }
 } // namespace
 
-GridListWindow &GridListWindow::instance() {
+GridListWindow &GridListWindow::instance(Plot &shown) {
     QWidget *stage = StageView::existingWidget();
     if (!g_grid) {
-        auto *w = new GridListWindow(stage);
+        auto *w = new GridListWindow(shown, stage);
         g_grid = w;
         w->show();
         Dispatch::guardedVoid([w] { w->Event_Open(); });
@@ -84,8 +84,9 @@ bool GridListWindow::isOpen() {
     return w && w->open_;
 }
 
-GridListWindow::GridListWindow(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+GridListWindow::GridListWindow(Plot &shown, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      plot(shown) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("GridListWindow"));
     Layout();
@@ -355,7 +356,7 @@ void GridListWindow::Event_Open() {
     else
         WindowPlacement::placeOnScreen(*this, beside);
     open_ = true;
-    if (!Plot::current().listPageLayouts.value(0).isEmpty()) {
+    if (!plot.listPageLayouts.value(0).isEmpty()) {
         First_page();
     } else {
         Do_button();

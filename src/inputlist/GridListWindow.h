@@ -12,6 +12,7 @@
 // GridListWindow_write.cpp: writing the page onto the stage.
 #include "inputlist/GridCell.h"
 #include "platform/Picture.h"
+#include "plot/Plot.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -35,8 +36,9 @@ class Timer;
 class GridListWindow : public QWidget {
     Q_OBJECT
   public:
-    // The window: the one that exists (shown or hidden), else a new one, built and shown.
-    static GridListWindow &instance();
+    // The window: the one that exists (shown or hidden), else a new one over `shown`, built and
+    // shown.
+    static GridListWindow &instance(Plot &shown);
     // The window when one exists (never builds one).
     static GridListWindow *existing();
     // Whether the window is open: opened, and not closed since.
@@ -47,6 +49,9 @@ class GridListWindow : public QWidget {
     static constexpr int kCells = 24;
 
     ~GridListWindow() override;
+
+    // The plot whose pages the window shows and edits.
+    Plot &plot;
 
     // ---- Controls (created in this order) ----
     QGroupBox *numberingGroup = nullptr; // the numbering group
@@ -142,7 +147,7 @@ class GridListWindow : public QWidget {
     // Its Edit commands' target while in front; dropped, as a member, before QWidget's destructor
     // deletes the fields.
     std::unique_ptr<FrontWindow::EditorRegistration> editor_;
-    explicit GridListWindow(QWidget *parent);
+    GridListWindow(Plot &shown, QWidget *parent);
     void Layout();
     void CreateControls();
     void _CreateControls0();

@@ -154,7 +154,7 @@ bool GridListWindow::shownCellsHoldText() const {
 
 bool GridListWindow::storedCellsHoldText() const {
     for (int n = 1; n <= kPages; ++n)
-        if (const QStringList *list = Plot::current().page(n))
+        if (const QStringList *list = plot.page(n))
             for (const QString &text : *list)
                 if (!text.isEmpty())
                     return true;
@@ -186,7 +186,7 @@ void GridListWindow::buttonGo_Action() {
             QStringLiteral("Number")))
         return;
     for (int n = 1; n <= kPages; ++n)
-        if (QStringList *list = Plot::current().page(n))
+        if (QStringList *list = plot.page(n))
             list->clear();
     pageLabel->setText(QStringLiteral("1"));
     nameCells();

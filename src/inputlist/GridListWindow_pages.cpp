@@ -21,16 +21,16 @@ constexpr int kHeaderLeft = 12;
 // The layout entry and the 24 cell texts of the page shown go into its page list.
 void GridListWindow::storeShown(bool raiseBlocks, bool emptyCells) {
     const int n = pageShown();
-    QStringList *list = Plot::current().page(n);
+    QStringList *list = plot.page(n);
     if (!list)
         return;
-    if (Plot::current().listPageLayouts.size() < n)
-        Plot::current().listPageLayouts.resize(n);
-    Plot::current().listPageLayouts[n - 1] =
+    if (plot.listPageLayouts.size() < n)
+        plot.listPageLayouts.resize(n);
+    plot.listPageLayouts[n - 1] =
         ListPageLayout::format(G.gridColumns, col_one, col_two, col_three, columnHeader1->width(),
                                columnHeader2->width(), columnHeader3->width());
-    if (raiseBlocks && Plot::current().listPageCount < n)
-        Plot::current().listPageCount = n;
+    if (raiseBlocks && plot.listPageCount < n)
+        plot.listPageCount = n;
     list->clear();
     for (GridCell *cell : cells) {
         list->append(cell->text());
@@ -69,10 +69,10 @@ void GridListWindow::applyLayout(const QString &entry) {
 void GridListWindow::showStored() {
     const ShowingPlot showing(*this);
     const int n = pageShown();
-    const QString layout = Plot::current().listPageLayouts.value(n - 1);
+    const QString layout = plot.listPageLayouts.value(n - 1);
     if (!layout.isEmpty())
         applyLayout(layout);
-    const QStringList *list = Plot::current().page(n);
+    const QStringList *list = plot.page(n);
     for (int i = 0; i < kCells; ++i)
         cells[std::size_t(i)]->setText(list ? list->value(i) : QString());
 }
@@ -80,11 +80,11 @@ void GridListWindow::showStored() {
 void GridListWindow::First_page() {
     const ShowingPlot showing(*this);
     // A page never laid out keeps the window's layout, as turning to it does.
-    if (const QString layout = Plot::current().listPageLayouts.value(0); !layout.isEmpty())
+    if (const QString layout = plot.listPageLayouts.value(0); !layout.isEmpty())
         applyLayout(layout);
-    if (!Plot::current().page(1)->isEmpty())
+    if (!plot.page(1)->isEmpty())
         for (int i = 0; i < kCells; ++i)
-            cells[std::size_t(i)]->setText(Plot::current().page(1)->value(i));
+            cells[std::size_t(i)]->setText(plot.page(1)->value(i));
     pageLabel->setText(QStringLiteral("1"));
     nameCells();
 }
@@ -116,9 +116,9 @@ void GridListWindow::step(int delta) {
         // A page takes its layout when it has one, whether its cells came from typing or from a
         // file (which holds every page's 24 cells, empty or not): a page never laid out keeps the
         // window's layout either way.
-        if (const QString layout = Plot::current().listPageLayouts.value(target - 1); !layout.isEmpty())
+        if (const QString layout = plot.listPageLayouts.value(target - 1); !layout.isEmpty())
             applyLayout(layout);
-        if (const QStringList *list = Plot::current().page(target))
+        if (const QStringList *list = plot.page(target))
             for (int i = 0; i < kCells; ++i)
                 cells[std::size_t(i)]->setText(list->value(i));
         pageLabel->setText(QString::number(target));
@@ -134,7 +134,7 @@ void GridListWindow::step(int delta) {
 // The last page that holds any text (0: none).
 int GridListWindow::lastPageHeld() const {
     for (int n = kPages; n >= 1; --n)
-        if (const QStringList *list = Plot::current().page(n))
+        if (const QStringList *list = plot.page(n))
             for (const QString &text : *list)
                 if (!text.isEmpty())
                     return n;

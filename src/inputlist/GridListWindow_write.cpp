@@ -122,13 +122,12 @@ constexpr int kColumnSelector[4][3] = {{0, 0, 0}, {1, 0, 0}, {0, 2, 0}, {0, 1, 2
 
 // A page picture read with the plot: drawn again from the page's stored cells and layout, in the
 // grid's cell font; when that gives exactly the picture, that is how it was drawn.
-BandDrawings::Drawing storedPageDrawing(std::size_t index, const Picture &picture) {
-    const QStringList *stored = Plot::current().page(int(index) + 1);
-    if (!stored || index >= std::size_t(Plot::current().listPageLayouts.size()) ||
+BandDrawings::Drawing storedPageDrawing(const Plot &plot, std::size_t index, const Picture &picture) {
+    const QStringList *stored = plot.page(int(index) + 1);
+    if (!stored || index >= std::size_t(plot.listPageLayouts.size()) ||
         picture.image().size() != QSize(kPicWidth, kPicHeight))
         return {};
-    const ListPageLayout::Entry e =
-        ListPageLayout::parse(Plot::current().listPageLayouts.at(qsizetype(index)));
+    const ListPageLayout::Entry e = ListPageLayout::parse(plot.listPageLayouts.at(qsizetype(index)));
     const std::vector<PageColumn> columns = pageColumns(e.count, e.widths[0], e.widths[1], e.widths[2]);
     if (!e.hasWidths || columns.empty())
         return {};

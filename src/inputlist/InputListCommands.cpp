@@ -37,12 +37,13 @@ bool InputListCommands::showOrHide() {
     const bool shown = MenuMarks::checked("windowInputList");
     QWidget *editor = nullptr;
     QWidget *firstField = nullptr;
-    if (StageView::instance().plot.listSubcolumns) {
-        GridListWindow &grid = GridListWindow::instance();
+    Plot &plot = StageView::instance().plot;
+    if (plot.listSubcolumns) {
+        GridListWindow &grid = GridListWindow::instance(plot);
         editor = &grid;
         firstField = grid.cellAt(0);
     } else {
-        InputListWindow &freeText = InputListWindow::instance();
+        InputListWindow &freeText = InputListWindow::instance(plot);
         if (!shown)
             freeText.placeBesideStage();
         editor = &freeText;
@@ -99,9 +100,9 @@ void InputListCommands::installHooks() {
             MenuMarks::setChecked("windowInputList", false);
         }
     };
-    hooks.firstPage = [] {
+    hooks.firstPage = [](Plot &plot) {
         if (GridListWindow::isOpen())
-            GridListWindow::instance().First_page();
+            GridListWindow::instance(plot).First_page();
     };
     hooks.showStoredPage = [] {
         if (GridListWindow *grid = GridListWindow::existing())

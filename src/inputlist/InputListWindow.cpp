@@ -34,10 +34,10 @@ QPointer<InputListWindow> g_window;
 using Controls::setTextSize;
 } // namespace
 
-InputListWindow &InputListWindow::instance() {
+InputListWindow &InputListWindow::instance(Plot &shown) {
     QWidget *stage = StageView::existingWidget();
     if (!g_window) {
-        auto *w = new InputListWindow(stage);
+        auto *w = new InputListWindow(shown, stage);
         g_window = w;
         w->show();
         Dispatch::guardedVoid([w] { w->Event_Open(); });
@@ -52,9 +52,10 @@ InputListWindow *InputListWindow::existing() {
     return g_window.data();
 }
 
-InputListWindow::InputListWindow(QWidget *parent)
+InputListWindow::InputListWindow(Plot &shown, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::WindowMinimizeButtonHint) {
+                          Qt::WindowMinimizeButtonHint),
+      plot(shown) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("InputListWindow"));
     Layout();
@@ -111,7 +112,7 @@ void InputListWindow::CreateControls() {
     // Every edit of the text, typed, pasted, cleared or numbered, is the plot's at once.
     connect(listText->document(), &QTextDocument::contentsChanged, this, [this] {
         if (!showingPlotText_ && !hasPendingText_)
-            Plot::current().listText = listText->toPlainText();
+            plot.listText = listText->toPlainText();
     });
 
     PushButtonWrite = make<QPushButton>(this, "PushButtonWrite", {92, 433, 113, 20});
@@ -181,8 +182,8 @@ void InputListWindow::Event_Open() {
     WindowPlacement::placeClearOf(
         *this, QPoint(paletteArea.left() + paletteArea.width() + 20, stage.geometry().top()),
         WindowPlacement::othersAround(stage, *this));
-    if (!Plot::current().listText.isEmpty())
-        setPlotTextNow(Plot::current().listText);
+    if (!plot.listText.isEmpty())
+        setPlotTextNow(plot.listText);
 }
 
 void InputListWindow::placeBesideStage() {

@@ -12,6 +12,7 @@ namespace FrontWindow {
 class EditorRegistration;
 }
 
+class Plot;
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
@@ -21,8 +22,9 @@ class QTextEdit;
 class InputListWindow : public QWidget {
     Q_OBJECT
   public:
-    // The window: the one that exists (shown or hidden), else a new one, built and shown.
-    static InputListWindow &instance();
+    // The window: the one that exists (shown or hidden), else a new one over `shown`, built and
+    // shown.
+    static InputListWindow &instance(Plot &shown);
     // The window when one exists (never builds one).
     static InputListWindow *existing();
 
@@ -30,6 +32,9 @@ class InputListWindow : public QWidget {
     static constexpr int kHeight = 470;
 
     ~InputListWindow() override;
+
+    // The plot whose list the window shows and edits.
+    Plot &plot;
 
     // ---- Controls (created in this order) ----
     QGroupBox *numberingGroup = nullptr;
@@ -77,7 +82,7 @@ class InputListWindow : public QWidget {
     bool showingPlotText_ = false; // the text area is being given the plot's list: no edit
     void takePendingText();
     void setPlotTextNow(const QString &text);
-    explicit InputListWindow(QWidget *parent);
+    InputListWindow(Plot &shown, QWidget *parent);
     void Layout();
     void CreateControls();
     void Event_Open();

@@ -14,14 +14,14 @@ struct Entry {
 };
 
 QMutex g_lock;
-std::function<BandDrawings::Drawing(std::size_t, const Picture &)> g_rebuild;
+std::function<BandDrawings::Drawing(const Plot &, std::size_t, const Picture &)> g_rebuild;
 std::deque<Entry> &entries() {
     static std::deque<Entry> kept;
     return kept;
 }
 } // namespace
 
-void BandDrawings::setRebuilder(std::function<Drawing(std::size_t, const Picture &)> rebuild) {
+void BandDrawings::setRebuilder(std::function<Drawing(const Plot &, std::size_t, const Picture &)> rebuild) {
     const QMutexLocker hold(&g_lock);
     g_rebuild = std::move(rebuild);
 }
@@ -40,10 +40,10 @@ void BandDrawings::remember(const Picture &picture, Drawing drawing) {
 
 // A picture whose drawing was looked for in vain is remembered with none, so it is looked for
 // once.
-BandDrawings::Drawing BandDrawings::find(const Picture &picture, std::size_t index) {
+BandDrawings::Drawing BandDrawings::find(const Plot &plot, const Picture &picture, std::size_t index) {
     if (picture.isNull())
         return {};
-    std::function<Drawing(std::size_t, const Picture &)> rebuild;
+    std::function<Drawing(const Plot &, std::size_t, const Picture &)> rebuild;
     {
         const QMutexLocker hold(&g_lock);
         const qint64 key = picture.image().cacheKey();
@@ -52,7 +52,7 @@ BandDrawings::Drawing BandDrawings::find(const Picture &picture, std::size_t ind
                 return e.drawing;
         rebuild = g_rebuild;
     }
-    Drawing found = rebuild ? rebuild(index, picture) : Drawing();
+    Drawing found = rebuild ? rebuild(plot, index, picture) : Drawing();
     remember(picture, found);
     return found;
 }

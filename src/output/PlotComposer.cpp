@@ -460,7 +460,7 @@ bool PlotComposer::composeListBand(const Plot &plot, const PlotScene &scene, Plo
         const QRect to = t.scaled(QRect(QPoint(2 + kListColumnWidth * int(i), top), page.image().size()));
         if (to.isEmpty())
             continue;
-        if (BandDrawings::Drawing made = BandDrawings::find(page, i)) {
+        if (BandDrawings::Drawing made = BandDrawings::find(plot, page, i)) {
             ListBandImage::Draw draw = [made = std::move(made), to, xs, ys](QPainter &g) {
                 g.save();
                 g.setClipRect(to);

@@ -303,6 +303,10 @@ EditHistory &EditHistory::current() {
     return history;
 }
 
+Plot &EditHistory::plot() {
+    return Plot::current();
+}
+
 void EditHistory::setHooks(Hooks hooks) {
     g_hooks = std::move(hooks);
 }

@@ -93,6 +93,9 @@ class EditHistory {
 
     // The history of the one plot open (Plot::current()).
     static EditHistory &current();
+    // The plot whose steps this history keeps: what the stage window and the application show
+    // and edit.
+    Plot &plot();
     static void setHooks(Hooks hooks);
     static const Hooks &hooks();
 

@@ -89,19 +89,15 @@ bool AppEvents::openDocument(App &app, const QString &path, bool reverting) {
     }
     StageView *w = StageView::existing();
     // A plot with unsaved changes is in use too, even with nothing placed: it is never dropped unasked.
-    const bool inUse = (StageView::isOpen() && !Plot::current().items.empty()) ||
-                       (w && !w->plot.nameOnStage.isEmpty()) || !Plot::current().listText.isEmpty() ||
-                       !app.FileName.isEmpty() || PlotState::changed();
+    const bool inUse = (StageView::isOpen() && !app.plot.items.empty()) || (w && !w->plot.nameOnStage.isEmpty()) ||
+                       !app.plot.listText.isEmpty() || !app.document.fileName().isEmpty() ||
+                       PlotState::changed();
     if (w && (inUse || reverting) && !closePlotInUse(app, reverting)) {
         app.preparedDoc.reset();
         return false;
     }
     // The previous file stays the plot's until the new one has been read.
-    const std::optional<QString> previous = app.passfold;
-    app.passfold = path;
-    const bool read = DocumentFiles::readfile(app);
-    if (!read)
-        app.passfold = previous;
+    const bool read = DocumentFiles::readfile(app, path);
     // Whatever happened, the program goes on with a stage window on screen.
     StageView &stage = StageView::instance();
     stage.bringToFront();
@@ -145,6 +141,6 @@ void AppEvents::close(App &app) {
         Dialogs::MsgBox(QStringLiteral("I couldn't save the Recent Items menu."));
 }
 
-void AppEvents::enableMenuItems() {
-    applyEnableOps(appEnabling(currentEnableState(Plot::current())).ops);
+void AppEvents::enableMenuItems(const App &app) {
+    applyEnableOps(appEnabling(currentEnableState(app.plot)).ops);
 }

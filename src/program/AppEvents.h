@@ -14,5 +14,6 @@ bool openDocument(App &app, const QString &path, bool reverting = false);
 // the program goes on; false when the user kept the plot. True with no window.
 bool closePlotInUse(App &app, bool reverting);
 void close(App &app);
-void enableMenuItems();
+// The application's rows of the enabling pass, for its plot.
+void enableMenuItems(const App &app);
 } // namespace AppEvents

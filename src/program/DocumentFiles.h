@@ -13,9 +13,10 @@ namespace DocumentFiles {
 // Opens and parses a document file, with the wait cursor and, for a read that runs long, a
 // dialog naming the file. Throws Doc::DocumentError when it cannot be read.
 std::shared_ptr<Doc::OpenedDocument> readDocumentFile(const QString &path);
-// Reads app.passfold into a fresh plot; false (with the user told why) when it could not be
-// read, leaving the stage, the identity and Open Recent as they were.
-bool readfile(App &app);
+// Reads the document at `path` into a fresh plot, which then belongs to that file; false (with
+// the user told why) when it could not be read, leaving the stage, the identity and Open Recent
+// as they were.
+bool readfile(App &app, const QString &path);
 // Save (into the plot's own file when it has one) or Save As (always asks for a file).
 void preparetosave(App &app, bool saveAs = false);
 } // namespace DocumentFiles

@@ -83,11 +83,9 @@ std::shared_ptr<Doc::OpenedDocument> DocumentFiles::readDocumentFile(const QStri
     }
 }
 
-bool DocumentFiles::readfile(App &app) {
+bool DocumentFiles::readfile(App &app, const QString &file) {
     LoadingFlag loading;
-    if (!app.passfold)
-        return false;
-    const QString path = QFileInfo(*app.passfold).absoluteFilePath();
+    const QString path = QFileInfo(file).absoluteFilePath();
     std::shared_ptr<Doc::OpenedDocument> doc = std::move(app.preparedDoc);
     app.preparedDoc.reset();
     if (!doc || doc->volume.path() != path) {
@@ -101,14 +99,12 @@ bool DocumentFiles::readfile(App &app) {
     }
 
     // The document opened: from here on it is the plot's.
-    app.f_path = path;
-    app.FileName = QFileInfo(path).fileName();
-    app.passfold = path;
+    app.document.setFile(path);
     // Only what the file was is kept: nothing stays connected to it, and its contents are read.
     doc->volume.close();
     app.vv = std::make_unique<VirtualVolume>(std::move(doc->volume));
     StageView &w = StageView::instance();
-    w.setPlotTitle(FileNames::display(app.FileName));
+    w.setPlotTitle(FileNames::display(app.document.fileName()));
     w.widget().show();
 
     const Doc::ReadResult &read = doc->read;
@@ -116,7 +112,7 @@ bool DocumentFiles::readfile(App &app) {
     if (read.has.converted)
         plot.converted = read.plot.converted;
     Doc::StageApply apply(read,
-                          {app.L2S, app.FileName.isEmpty(), InputListHooks::hooks().writeList,
+                          {app.L2S, app.document.fileName().isEmpty(), InputListHooks::hooks().writeList,
                            [](QSize size) { return StageFloors::build(size, [] {}); },
                            [](const QString &key) {
                                const std::vector<InsertRow> &rows = insertRows();
@@ -138,7 +134,7 @@ bool DocumentFiles::readfile(App &app) {
         MenuMarks::markLegs(plot);
     // An open grid window shows the document's first page.
     if (InputListHooks::hooks().firstPage)
-        InputListHooks::hooks().firstPage();
+        InputListHooks::hooks().firstPage(plot);
 
     app.saved = true;
     w.repaintStage();
@@ -149,12 +145,14 @@ bool DocumentFiles::readfile(App &app) {
     else
         PlotState::markSaved();
     if (!doc->leftAlone.isEmpty())
-        Dialogs::message(&w.widget(),
-                         QStringLiteral("%1 was opened as it is.").arg(quotedFileName(app.FileName)),
-                         doc->leftAlone);
+        Dialogs::message(
+            &w.widget(),
+            QStringLiteral("%1 was opened as it is.").arg(quotedFileName(app.document.fileName())),
+            doc->leftAlone);
     if (!read.damaged.isEmpty())
         Dialogs::message(
-            &w.widget(), QStringLiteral("Part of %1 could not be read.").arg(quotedFileName(app.FileName)),
+            &w.widget(),
+            QStringLiteral("Part of %1 could not be read.").arg(quotedFileName(app.document.fileName())),
             QStringLiteral("The document is damaged. What could be read has been opened; the rest "
                            "of the plot has its usual settings."));
     return true;

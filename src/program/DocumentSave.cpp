@@ -41,10 +41,9 @@ void tellFailure(QWidget *parent, const Doc::DocumentError &e) {
         Dialogs::message(parent, e.message());
 }
 
-// A complete new document at passfold, written beside it and renamed over it. The plot keeps
+// A complete new document at `target`, written beside it and renamed over it. The plot keeps
 // what its file now is, not the file open: a later save checks the file against that.
-void saveonce(App &app) {
-    const QString target = *notNil(app.passfold ? &*app.passfold : nullptr, "no file to save into");
+void saveonce(App &app, const QString &target) {
     Plot &plot = app.plot;
     // The band shows what the file keeps of the free-text list, as it will when the plot is
     // opened again: text typed since the last "Write To Stage" is written to the stage by the
@@ -89,8 +88,9 @@ bool savemore(App &app) {
             QStringLiteral("Replace it with this plot? To keep both, choose Cancel, then File > Save As."),
             QStringLiteral("Replace")))
         return false;
-    app.passfold = volume.path();
-    saveonce(app);
+    const QString file = volume.path();
+    saveonce(app, file);
+    app.document.setFile(file);
     return true;
 }
 
@@ -98,7 +98,7 @@ bool savemore(App &app) {
 
 void DocumentFiles::preparetosave(App &app, bool saveAs) {
     StageView &w = StageView::instance();
-    Plot::current().name = w.plot.nameOnStage;
+    app.plot.name = w.plot.nameOnStage;
     // A plot whose file never came into being (a failed Save As) asks for one again.
     if (!saveAs && app.saved && app.vv) {
         try {
@@ -116,41 +116,38 @@ void DocumentFiles::preparetosave(App &app, bool saveAs) {
         return;
     }
 
-    const QString suggested = Doc::suggestedFileName(app.saved, app.FileName, Plot::current().name);
+    const QString suggested = Doc::suggestedFileName(app.saved, app.document.fileName(), app.plot.name);
     // A name typed without an extension gets ".bnx", and an existing file of that name is
     // replaced only when the user says so.
     const QString chosen = Dialogs::chooseSaveFile(
         &w.widget(), QStringLiteral("Save Bandlayouter Document As"),
-        suggested.isEmpty() ? QString() : QDir(saveFolder(app.saved, app.f_path)).filePath(suggested),
+        suggested.isEmpty() ? QString()
+                            : QDir(saveFolder(app.saved, app.document.path())).filePath(suggested),
         Doc::documentFilter(), Doc::documentExtensions());
     if (chosen.isEmpty()) {
         G.cancel_close = true;
         return;
     }
 
-    const bool sameFile = app.saved && app.vv && App::equals(chosen, app.f_path);
-    const std::optional<QString> previous = app.passfold;
-    app.passfold = chosen;
+    const bool sameFile = app.saved && app.vv && App::equals(chosen, app.document.path());
+    // The plot keeps its file until the new one has been written.
     try {
         bool written = true;
         if (sameFile)
             written = savemore(app);
         else
-            saveonce(app);
+            saveonce(app, chosen);
         if (!written) {
-            app.passfold = previous;
             G.cancel_close = true;
             return;
         }
     } catch (const Doc::DocumentError &e) {
-        app.passfold = previous;
         tellFailure(&w.widget(), e);
         return;
     }
     if (!sameFile) {
-        app.f_path = chosen;
-        app.FileName = QFileInfo(chosen).fileName();
-        w.setPlotTitle(FileNames::display(app.FileName));
+        app.document.setFile(chosen);
+        w.setPlotTitle(FileNames::display(app.document.fileName()));
     }
     app.beensaved = true;
     app.Do_recent(chosen);

@@ -36,7 +36,8 @@ bool FileCommands::newPlot(App &app) {
 bool FileCommands::open(App &app) {
     // The dialog starts beside the plot in use, or among the user's documents for a new plot,
     // never in whatever folder the program happened to be started from.
-    const QString plotFolder = app.passfold ? QFileInfo(*app.passfold).absolutePath() : QString();
+    const QString plotFolder =
+        app.document.file() ? QFileInfo(*app.document.file()).absolutePath() : QString();
     const QString folder =
         !plotFolder.isEmpty() && QDir(plotFolder).exists() ? plotFolder : Dialogs::documentsFolder();
     const QString path =
@@ -61,7 +62,7 @@ bool FileCommands::saveAs(App &app) {
 
 bool FileCommands::revertToSaved(App &app) {
     G.caution = true;
-    showRevertPrompt(app.passfold,
+    showRevertPrompt(app.document.file(),
                      [&app](const QString &file) { return AppEvents::openDocument(app, file, true); });
     return true;
 }

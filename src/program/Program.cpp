@@ -28,6 +28,7 @@
 #include "platform/Dispatch.h"
 #include "platform/FileNames.h"
 #include "platform/Look.h"
+#include "plot/EditHistory.h"
 #include "plot/Plot.h"
 #include "program/AppEvents.h"
 #include "program/CommandLine.h"
@@ -78,12 +79,14 @@ bool startCopyFor(const QString &path) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void releaseModuleState() {
+void releaseModuleState(Plot *plot) {
     G.pick_name.clear();
-    Plot::current().items.clear();
-    Plot::current().listText.clear();
-    Plot::current().listWritten.clear();
-    Plot::current().name.clear();
+    if (plot) {
+        plot->items.clear();
+        plot->listText.clear();
+        plot->listWritten.clear();
+        plot->name.clear();
+    }
     G.pick_pic = Picture();
     G.text_entry = nullptr;
     G.stage_pics.assign(1, Picture());
@@ -93,7 +96,7 @@ void releaseModuleState() {
 // The application object with its commands bound, the menus' enabling pass and quit handed the
 // application's, and the end of every user action settling the plot.
 std::unique_ptr<App> Program::create_app() {
-    std::unique_ptr<App> app(new App(Plot::current()));
+    std::unique_ptr<App> app(new App(EditHistory::current()));
     // The library's lists are the store's, which do_prefs reads: nothing of an earlier
     // application object's stays.
     UserLibrary::current() = UserLibrary();
@@ -106,7 +109,7 @@ std::unique_ptr<App> Program::create_app() {
         App *a = App::instance();
         if (!a)
             return std::nullopt;
-        return ProgramSession::Session{a->passfold, a->imports, a->impname};
+        return ProgramSession::Session{a->document.file(), a->imports, a->impname};
     });
     // The File menu's Open Recent shows the list as it changes (once the menus below the bar's
     // top menus are built); an entry chosen opens its file.
@@ -121,8 +124,8 @@ std::unique_ptr<App> Program::create_app() {
     // Print and Export reach their menu items as every window command does.
     OutputCommands::setBinder(CommandDispatch::bindWindow);
     CommandDispatch::setAppEnabler([] {
-        if (App::instance())
-            AppEvents::enableMenuItems();
+        if (App *a = App::instance())
+            AppEvents::enableMenuItems(*a);
     });
     installStageProgramHooks();
     CloseCheck::install({[] {
@@ -134,7 +137,7 @@ std::unique_ptr<App> Program::create_app() {
                          },
                          [] {
                              const App *a = App::instance();
-                             return a ? a->FileName : QString();
+                             return a ? a->document.fileName() : QString();
                          },
                          [] {
                              if (App *a = App::instance())
@@ -153,7 +156,7 @@ std::unique_ptr<App> Program::create_app() {
     CommandDispatch::setSettle([] { PlotState::settleCommand(); });
     setRevertible([] {
         const App *a = App::instance();
-        return a && a->beensaved && a->passfold && FileNames::isFile(*a->passfold);
+        return a && a->beensaved && a->document.file() && FileNames::isFile(*a->document.file());
     });
     PlotState::installSettleNet();
     EULA_win::setOnAgree([] {
@@ -221,6 +224,7 @@ void Program::startUp(App &app, const QStringList &documents) {
 }
 
 void Program::shutDown(std::unique_ptr<App> app) {
+    Plot *plot = app ? &app->plot : nullptr;
     if (app)
         Dispatch::guardedVoid([&] { AppEvents::close(*app); });
     StageView::release();
@@ -228,7 +232,7 @@ void Program::shutDown(std::unique_ptr<App> app) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     app.reset();
     MenuBar::release();
-    releaseModuleState();
+    releaseModuleState(plot);
 }
 
 int Program::run(int argc, char **argv) {

@@ -26,15 +26,14 @@ void installStageProgramHooks() {
     h.document = [] {
         static QString noDocument;
         App *app = App::instance();
-        return app ? PlotExport::Document{app->FileName, app->passfold.value_or(QString())}
+        return app ? PlotExport::Document{app->document.fileName(), app->document.path()}
                    : PlotExport::Document{noDocument, QString()};
     };
     h.forgetDocument = [] {
         if (App *app = App::instance()) {
-            app->FileName.clear();
+            app->document.dropFile();
             app->saved = false;
             app->vv.reset();
-            app->passfold.reset();
         }
     };
     h.importsOf = [](const QString &label) {

@@ -18,6 +18,7 @@
 #include "platform/WindowFocus.h"
 #include "platform/WindowPlacement.h"
 #include "plot/Dressing.h"
+#include "plot/EditHistory.h"
 #include "plot/LockRules.h"
 #include "plot/PlotClipboard.h"
 #include "plot/Relayout.h"
@@ -84,7 +85,7 @@ void installStageWindowAccess() {
 
 StageWindow &StageWindow::instance() {
     if (!g_window) {
-        auto *w = new StageWindow();
+        auto *w = new StageWindow(EditHistory::current().plot());
         g_window = w;
         w->adoptTools();
         w->show();
@@ -152,7 +153,7 @@ void StageWindow::releaseTools() {
         delete o.widget.data();
 }
 
-StageWindow::StageWindow(QWidget *parent) : QMainWindow(parent) {
+StageWindow::StageWindow(Plot &shown, QWidget *parent) : QMainWindow(parent), StageView(shown) {
     const AccessibleQuiet quiet; // the controls are named as they are made
     // The window shows the plot as it finds it: a new plot is started where the plot before it
     // closes (and a program starts with one), and a document read puts its content in afterwards.

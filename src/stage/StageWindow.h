@@ -173,7 +173,7 @@ class StageWindow : public QMainWindow, public StageView {
     // ---- end of printing and export ----
 
   protected:
-    explicit StageWindow(QWidget *parent = nullptr);
+    explicit StageWindow(Plot &shown, QWidget *parent = nullptr);
 
     // Window events
     void Event_Open();

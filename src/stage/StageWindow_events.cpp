@@ -27,7 +27,7 @@ void StageWindow::closeEvent(QCloseEvent *e) {
     }
     // A revert or a document opened over the plot closes the window without ending the program.
     const bool keepRunning = ProgramHooks::goesOnAfterClose();
-    const bool cancel = Dispatch::guarded([&] { return CloseCheck::callsCloseOff(this); }, true);
+    const bool cancel = Dispatch::guarded([&] { return CloseCheck::callsCloseOff(this, plot); }, true);
     if (cancel) {
         e->ignore();
         return;

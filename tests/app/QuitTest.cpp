@@ -99,7 +99,7 @@ TEST_F(QuitTest, RefusedDocumentLeavesThePlot) {
     ASSERT_NE(StageWindow::existing(), nullptr);
     EXPECT_EQ(StageWindow::existing()->plot.nameOnStage, QStringLiteral("Keep me"));
     EXPECT_TRUE(app->recentPaths().isEmpty());
-    EXPECT_FALSE(app->passfold.has_value());
+    EXPECT_FALSE(app->document.file().has_value());
 }
 
 // File > Open goes down the open-document road: a changed plot is asked about first.

@@ -65,7 +65,7 @@ TEST_F(DocumentFlow, StoredWindowSizeIsKeptOnTheScreen) {
             EXPECT_LE(frame.bottom(), avail.bottom());
         }
         // The next document opens into the same, still empty, window.
-        app->FileName.clear();
+        app->document.fileName().clear();
     }
 }
 
@@ -152,7 +152,7 @@ TEST_F(DocumentFlow, AFloorPlotsCurtainComesBackFromOpenAndSaveAsAsStored) {
             EXPECT_EQ(back.plot.rightWingX, 0);
             EXPECT_EQ(back.plot.leftWingX, 793);
         }
-        app->FileName.clear();
+        app->document.fileName().clear();
     }
 }
 
@@ -248,7 +248,7 @@ TEST_F(DocumentFlow, APlotOpenedKeepsChangedTrueThroughEditsUndoSaveAndPicturesC
     EXPECT_TRUE(PlotState::changed());
     other->p.edit().setPixel(10, 10, was);
     EXPECT_FALSE(PlotState::changed());
-    app->FileName.clear();
+    app->document.fileName().clear();
 }
 
 // A plot opened with its curtain down, wings and a strip of legs drawn on its floor shows that

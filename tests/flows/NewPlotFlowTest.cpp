@@ -16,8 +16,8 @@ class NewPlotFlow : public FlowFixture {
         ASSERT_NE(StageWindow::existing(), nullptr);
         EXPECT_TRUE(Plot::current().items.empty());
         EXPECT_FALSE(PlotState::changed());
-        EXPECT_TRUE(app->FileName.isEmpty());
-        EXPECT_FALSE(app->passfold.has_value());
+        EXPECT_TRUE(app->document.fileName().isEmpty());
+        EXPECT_FALSE(app->document.file().has_value());
         EXPECT_TRUE(enabled("FileNew"));
     }
 
@@ -91,7 +91,7 @@ TEST_F(NewPlotFlow, NewOverAChangedPlotDoesWhatTheAnswerSays) {
             EXPECT_EQ(visibleStageWindows(), 1);
             EXPECT_EQ(Plot::current().items.size(), 2u);
             EXPECT_TRUE(PlotState::changed());
-            EXPECT_EQ(app->FileName, QFileInfo(plot).fileName());
+            EXPECT_EQ(app->document.fileName(), QFileInfo(plot).fileName());
         }
         dialogs.saveFiles.clear();
         dialogs.answers = {DontSave};

@@ -89,7 +89,7 @@ class OutputMatchesStage : public FlowFixture {
 
         // the input list, typed into its window
         ASSERT_TRUE(choose("WindowInputList"));
-        InputListWindow &list = InputListWindow::instance();
+        InputListWindow &list = InputListWindow::instance(Plot::current());
         list.listText->setPlainText(QStringLiteral("1. Vocals\n2. Guitar\n3. Bass\n4. Keys"));
         list.PushButtonWrite->click();
         settle();

@@ -41,21 +41,30 @@ class AskBeforeDestroyingTest : public InputListTest {
         return {
             {"free-text Number to, OK",
              [] {
-                 InputListWindow &w = InputListWindow::instance();
+                 InputListWindow &w = InputListWindow::instance(Plot::current());
                  w.listText->setPlainText(QStringLiteral("Vocals"));
                  w.numberToBox->setChecked(true);
                  w.countToField->setText(QStringLiteral("3"));
              },
-             [] { InputListWindow::instance().buttonGo->click(); },
-             [] { return InputListWindow::instance().listText->toPlainText() == QLatin1String("Vocals"); },
+             [] { InputListWindow::instance(Plot::current()).buttonGo->click(); },
              [] {
-                 return InputListWindow::instance().listText->toPlainText() == QLatin1String("1.\n2.\n3.\n");
+                 return InputListWindow::instance(Plot::current()).listText->toPlainText() ==
+                        QLatin1String("Vocals");
+             },
+             [] {
+                 return InputListWindow::instance(Plot::current()).listText->toPlainText() ==
+                        QLatin1String("1.\n2.\n3.\n");
              }},
             {"free-text Clear",
-             [] { InputListWindow::instance().listText->setPlainText(QStringLiteral("Vocals")); },
-             [] { InputListWindow::instance().PushButtonClear->click(); },
-             [] { return InputListWindow::instance().listText->toPlainText() == QLatin1String("Vocals"); },
-             [] { return InputListWindow::instance().listText->toPlainText().isEmpty(); }},
+             [] {
+                 InputListWindow::instance(Plot::current()).listText->setPlainText(QStringLiteral("Vocals"));
+             },
+             [] { InputListWindow::instance(Plot::current()).PushButtonClear->click(); },
+             [] {
+                 return InputListWindow::instance(Plot::current()).listText->toPlainText() ==
+                        QLatin1String("Vocals");
+             },
+             [] { return InputListWindow::instance(Plot::current()).listText->toPlainText().isEmpty(); }},
             {"grid Number to, OK",
              [this] {
                  GridListWindow &g = openGrid();
@@ -67,15 +76,17 @@ class AskBeforeDestroyingTest : public InputListTest {
                  g.countToField->setText(QStringLiteral("5"));
                  PlotState::markSaved(); // the list as typed is the saved one
              },
-             [] { GridListWindow::instance().buttonGo->click(); },
+             [] { GridListWindow::instance(Plot::current()).buttonGo->click(); },
              [] {
                  return theApp().plot.page(2)->value(0) == QLatin1String("Gtr") &&
-                        GridListWindow::instance().cellAt(0)->text() == QLatin1String("Kick") &&
+                        GridListWindow::instance(Plot::current()).cellAt(0)->text() ==
+                            QLatin1String("Kick") &&
                         !PlotState::changed();
              },
              [] {
                  return theApp().plot.page(2)->isEmpty() &&
-                        GridListWindow::instance().cellAt(0)->text() == QLatin1String("1.Kick");
+                        GridListWindow::instance(Plot::current()).cellAt(0)->text() ==
+                            QLatin1String("1.Kick");
              }},
             {"grid column count with Number to ticked",
              [this] {
@@ -85,16 +96,21 @@ class AskBeforeDestroyingTest : public InputListTest {
                  g.countToField->setText(QStringLiteral("5"));
                  g.cellAt(0)->setText(QStringLiteral("Kick"));
              },
-             [] { GridListWindow::instance().columns1Button->click(); },
+             [] { GridListWindow::instance(Plot::current()).columns1Button->click(); },
              [] {
-                 return GridListWindow::instance().cellAt(0)->text() == QLatin1String("Kick") &&
+                 return GridListWindow::instance(Plot::current()).cellAt(0)->text() ==
+                            QLatin1String("Kick") &&
                         G.gridColumns == QLatin1String("1");
              },
-             [] { return GridListWindow::instance().cellAt(0)->text() == QLatin1String("1."); }},
+             [] {
+                 return GridListWindow::instance(Plot::current()).cellAt(0)->text() == QLatin1String("1.");
+             }},
             {"grid Clear", [this] { openGrid().cellAt(1)->setText(QStringLiteral("Snare")); },
-             [] { GridListWindow::instance().clearButton->click(); },
-             [] { return GridListWindow::instance().cellAt(1)->text() == QLatin1String("Snare"); },
-             [] { return GridListWindow::instance().cellAt(1)->text().isEmpty(); }},
+             [] { GridListWindow::instance(Plot::current()).clearButton->click(); },
+             [] {
+                 return GridListWindow::instance(Plot::current()).cellAt(1)->text() == QLatin1String("Snare");
+             },
+             [] { return GridListWindow::instance(Plot::current()).cellAt(1)->text().isEmpty(); }},
         };
     }
 };

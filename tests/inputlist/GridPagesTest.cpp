@@ -146,7 +146,7 @@ TEST_F(InputListTest, ClosingEndsTheWindowAndReopeningShowsStoredPageOne) {
     g.cellAt(0)->setText(QStringLiteral("typed after"));
 
     g.hide();
-    GridListWindow::instance().show();
+    GridListWindow::instance(Plot::current()).show();
     EXPECT_EQ(GridListWindow::existing(), &g);
     EXPECT_EQ(g.cellAt(0)->text(), QStringLiteral("typed after")) << "hiding keeps the instance";
 
@@ -156,7 +156,7 @@ TEST_F(InputListTest, ClosingEndsTheWindowAndReopeningShowsStoredPageOne) {
     EXPECT_FALSE(GridListWindow::isOpen());
     EXPECT_FALSE(MenuMarks::checked("windowInputList"));
 
-    GridListWindow &again = GridListWindow::instance();
+    GridListWindow &again = GridListWindow::instance(Plot::current());
     EXPECT_TRUE(GridListWindow::isOpen());
     EXPECT_EQ(again.cellAt(0)->text(), QStringLiteral("typed after")) << "closing keeps what was typed";
     EXPECT_EQ(again.cellAt(1)->text(), cellText(1, 1));

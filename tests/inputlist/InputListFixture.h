@@ -45,7 +45,7 @@ class InputListTest : public ::testing::Test {
     // The grid style, with the grid window open on a fresh model.
     GridListWindow &openGrid() {
         Plot::current().listSubcolumns = true;
-        return GridListWindow::instance();
+        return GridListWindow::instance(Plot::current());
     }
     static QRgb rgb(const QImage &img, int x, int y) { return StageSession::rgb(img, x, y); }
     static int darkPixels(const QImage &img, QRect r) { return StageSession::darkPixels(img, r); }

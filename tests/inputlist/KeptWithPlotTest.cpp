@@ -39,8 +39,7 @@ class KeptWithPlot : public InputListTest {
         ASSERT_EQ(InputListWindow::existing(), nullptr) << "the editors end with the stage window";
         ASSERT_EQ(GridListWindow::existing(), nullptr);
         ASSERT_TRUE(Plot::current().listText.isEmpty());
-        app->passfold = path;
-        ASSERT_TRUE(DocumentFiles::readfile(*app));
+        ASSERT_TRUE(DocumentFiles::readfile(*app, path));
         stage = StageWindow::existing();
         ASSERT_NE(stage, nullptr);
     }
@@ -48,7 +47,7 @@ class KeptWithPlot : public InputListTest {
 };
 
 TEST_F(KeptWithPlot, FreeTextComesBackInTheEditorAndTheBand) {
-    InputListWindow &w = InputListWindow::instance();
+    InputListWindow &w = InputListWindow::instance(Plot::current());
     const QString text = QStringLiteral("1. Kick MMMM\n2. Snare MMMM\n3. Vocal MMMM");
     w.listText->setPlainText(text);
     w.PushButtonWrite->click();
@@ -74,7 +73,7 @@ TEST_F(KeptWithPlot, FreeTextComesBackInTheEditorAndTheBand) {
 // An editor left open over a plot while another plot is read (never closed with it) takes the
 // new plot's list when it is next shown, and closing it keeps that list as the plot's.
 TEST_F(KeptWithPlot, AnEditorThatOutlivesAReadShowsTheListReadWhenShown) {
-    InputListWindow &w = InputListWindow::instance();
+    InputListWindow &w = InputListWindow::instance(Plot::current());
     w.listText->setPlainText(QStringLiteral("old list"));
     w.hide();
     G.loading_doc = true;
@@ -112,7 +111,7 @@ TEST_F(KeptWithPlot, GridPagesComeBackWithTheirLayoutAndPictures) {
     EXPECT_GT(darkPixels(band, QRect(182, top, 100, 12)), 20) << "page 2 in the band";
 
     // A grid window opened now shows page 1 as stored.
-    GridListWindow &again = GridListWindow::instance();
+    GridListWindow &again = GridListWindow::instance(Plot::current());
     EXPECT_TRUE(again.columns2Button->isChecked());
     EXPECT_EQ(again.cellAt(17)->text(), QStringLiteral("c17 MMMM"));
 }
@@ -135,7 +134,7 @@ TEST_F(KeptWithPlot, AGridPageReadWithThePlotPrintsAsTheStageShowsIt) {
         saveCloseReopen();
         const Picture &page = stage->plot.listPages[0];
         ASSERT_FALSE(page.isNull());
-        const BandDrawings::Drawing drawing = BandDrawings::find(page, 0);
+        const BandDrawings::Drawing drawing = BandDrawings::find(stage->plot, page, 0);
         EXPECT_EQ(bool(drawing), !changedAfterWriting);
         if (drawing) {
             QImage again(page.image().size(), QImage::Format_RGB32);

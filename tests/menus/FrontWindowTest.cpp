@@ -34,14 +34,14 @@ class FrontWindowTest : public FrontFixture {
         return {
             {"free-text input list",
              [] {
-                 InputListWindow &w = InputListWindow::instance();
+                 InputListWindow &w = InputListWindow::instance(Plot::current());
                  bringToFront(&w, w.listText);
                  return w.listText;
              },
              QStringLiteral("Kick Snare"), 5, 5, QStringLiteral("Vox")},
             {"free-text input list, focus on Number to",
              [] {
-                 InputListWindow &w = InputListWindow::instance();
+                 InputListWindow &w = InputListWindow::instance(Plot::current());
                  bringToFront(&w, w.numberToBox);
                  return w.listText;
              },
@@ -49,7 +49,7 @@ class FrontWindowTest : public FrontFixture {
             {"grid input list cell",
              [] {
                  Plot::current().listSubcolumns = true;
-                 GridListWindow &g = GridListWindow::instance();
+                 GridListWindow &g = GridListWindow::instance(Plot::current());
                  bringToFront(&g, g.cellAt(4));
                  return g.cellAt(4);
              },
@@ -167,7 +167,7 @@ TEST_F(FrontWindowTest, EditEnablingFollowsTheWindowInFront) {
 // Opening the stage's menu bar with the mouse activates the stage before the menu opens; the
 // menu still belongs to the text that was in front. A click on the stage ends that.
 TEST_F(FrontWindowTest, MenuBarClickKeepsTheTextThatWasInFront) {
-    InputListWindow &list = InputListWindow::instance();
+    InputListWindow &list = InputListWindow::instance(Plot::current());
     bringToFront(&list, list.listText);
     setText(list.listText, QStringLiteral("Kick Snare"), 0, 4);
     stageInFront(); // the window system activates the stage first ...

@@ -221,7 +221,7 @@ TEST_F(OutputTest, TheGridBandIsExportedAsTheStageShowsIt) {
     Plot::current().listSubcolumns = true;
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    GridListWindow &grid = GridListWindow::instance();
+    GridListWindow &grid = GridListWindow::instance(Plot::current());
     grid.cellAt(0)->setText(QStringLiteral("Kick"));
     grid.cellAt(1)->setText(QStringLiteral("Snare"));
     grid.cellAt(3)->setText(QStringLiteral("Bass DI"));

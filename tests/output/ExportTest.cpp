@@ -259,7 +259,7 @@ TEST_F(OutputTest, SuggestedNames) {
         {"", "", "pdf", "Untitled.pdf", ""},
     };
     for (const Case &c : cases) {
-        theApp().FileName = c.fileName;
+        theApp().document.fileName() = c.fileName;
         w->plot.nameOnStage = c.title;
         ScriptedDialogs dialogs; // cancels
         if (c.extension == "jpg")
@@ -268,7 +268,7 @@ TEST_F(OutputTest, SuggestedNames) {
             CommandDispatch::run(QStringLiteral("ExportAsPDF"));
         ASSERT_EQ(dialogs.suggestedNames.size(), 1);
         EXPECT_EQ(QFileInfo(dialogs.suggestedNames[0]).fileName(), c.suggested);
-        EXPECT_EQ(theApp().FileName, c.fileNameAfter);
+        EXPECT_EQ(theApp().document.fileName(), c.fileNameAfter);
     }
 }
 
@@ -277,8 +277,7 @@ TEST_F(OutputTest, SuggestedNames) {
 TEST_F(OutputTest, ExportDialogsOpenInThePlotsFolderThenTheLastOneUsed) {
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("plots")));
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("elsewhere")));
-    theApp().passfold = path(QStringLiteral("plots/Gig.bnx"));
-    theApp().FileName = QStringLiteral("Gig.bnx");
+    theApp().document.setFile(path(QStringLiteral("plots/Gig.bnx")));
     ScriptedDialogs dialogs;
     dialogs.saveFiles.push_back(path(QStringLiteral("elsewhere/Gig.jpg")));
     CommandDispatch::run(QStringLiteral("ExportAsJPG"));
@@ -287,7 +286,7 @@ TEST_F(OutputTest, ExportDialogsOpenInThePlotsFolderThenTheLastOneUsed) {
     EXPECT_EQ(QFileInfo(dialogs.suggestedNames[0]).absolutePath(), path(QStringLiteral("plots")));
     EXPECT_EQ(QFileInfo(dialogs.suggestedNames[1]).absolutePath(), path(QStringLiteral("elsewhere")));
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("elsewhere/Gig.jpg"))));
-    theApp().passfold.reset();
+    theApp().document.dropFile();
 }
 
 // A cancelled export says nothing; a folder that cannot be written gives the failure with its
