@@ -167,6 +167,8 @@ class GridListWindow : public QWidget {
     void storeShown(bool raiseBlocks, bool emptyCells);
     // Applies a page's layout entry (count, header widths, column layout, alignments).
     void applyLayout(const QString &entry);
+    // Applies page n's layout when it has one; a page never laid out keeps the window's.
+    void applyLayoutOf(int n);
     void step(int delta);
     int lastPageHeld() const;
     // The cells of the page shown under the first, second or third selector.

@@ -64,14 +64,20 @@ void GridListWindow::applyLayout(const QString &entry) {
     Align_third(e.codes[2], false);
 }
 
+// A page takes its layout when it has one, whether its cells came from typing or from a file
+// (which holds every page's 24 cells, empty or not): a page never laid out keeps the window's
+// layout, whether it is shown again, opened or turned to.
+void GridListWindow::applyLayoutOf(int n) {
+    if (const QString layout = plot.listPageLayouts.value(n - 1); !layout.isEmpty())
+        applyLayout(layout);
+}
+
 // The page shown, taken again from the plot's pages: its layout when it has one, its cells
 // whatever they hold.
 void GridListWindow::showStored() {
     const ShowingPlot showing(*this);
     const int n = pageShown();
-    const QString layout = plot.listPageLayouts.value(n - 1);
-    if (!layout.isEmpty())
-        applyLayout(layout);
+    applyLayoutOf(n);
     const QStringList *list = plot.page(n);
     for (int i = 0; i < kCells; ++i)
         cells[std::size_t(i)]->setText(list ? list->value(i) : QString());
@@ -79,9 +85,7 @@ void GridListWindow::showStored() {
 
 void GridListWindow::First_page() {
     const ShowingPlot showing(*this);
-    // A page never laid out keeps the window's layout, as turning to it does.
-    if (const QString layout = plot.listPageLayouts.value(0); !layout.isEmpty())
-        applyLayout(layout);
+    applyLayoutOf(1);
     if (!plot.page(1)->isEmpty())
         for (int i = 0; i < kCells; ++i)
             cells[std::size_t(i)]->setText(plot.page(1)->value(i));
@@ -113,11 +117,7 @@ void GridListWindow::step(int delta) {
             pressed->setFocus(Qt::OtherFocusReason);
         for (GridCell *cell : cells)
             cell->clear();
-        // A page takes its layout when it has one, whether its cells came from typing or from a
-        // file (which holds every page's 24 cells, empty or not): a page never laid out keeps the
-        // window's layout either way.
-        if (const QString layout = plot.listPageLayouts.value(target - 1); !layout.isEmpty())
-            applyLayout(layout);
+        applyLayoutOf(target);
         if (const QStringList *list = plot.page(target))
             for (int i = 0; i < kCells; ++i)
                 cells[std::size_t(i)]->setText(list->value(i));

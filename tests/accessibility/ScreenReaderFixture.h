@@ -262,4 +262,17 @@ class ScreenReader : public FlowFixture {
         EXPECT_TRUE(choose("windowInputList"));
         return GridListWindow::existing();
     }
+    // An item on the stage and the grid window in front, its first cell written to the stage by
+    // Space on Write to Stage: where the window is hidden from, by the menu or by the keys.
+    void gridListJustWritten(GridListWindow *&grid) {
+        placeUpright(QPoint(300, 200));
+        grid = gridListOpened();
+        ASSERT_NE(grid, nullptr);
+        inFront(grid);
+        grid->cellAt(0)->setText(QStringLiteral("Kick"));
+        grid->writeButton->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Space, QStringLiteral(" "));
+        settle();
+        ASSERT_TRUE(grid->isActiveWindow());
+    }
 };

@@ -231,15 +231,8 @@ TEST_F(ScreenReader, AGridCellTheBandCutsSaysWhatIsPrinted) {
 // to Stage, just pressed): the grid window goes and the stage has the keys, for the program and
 // on the bus, so that "]" walks the stage at once.
 TEST_F(ScreenReader, HidingTheGridListGivesTheStageTheKeys) {
-    placeUpright(QPoint(300, 200));
-    GridListWindow *grid = gridListOpened();
-    ASSERT_NE(grid, nullptr);
-    inFront(grid);
-    grid->cellAt(0)->setText(QStringLiteral("Kick"));
-    grid->writeButton->setFocus(Qt::TabFocusReason);
-    press(Qt::Key_Space, QStringLiteral(" "));
-    settle();
-    ASSERT_TRUE(grid->isActiveWindow());
+    GridListWindow *grid = nullptr;
+    ASSERT_NO_FATAL_FAILURE(gridListJustWritten(grid));
     const BusView before{grid, QApplication::focusWidget()};
     heard().clear();
     // Alt+W from the grid window, the item reached with the arrows, Return.
@@ -269,15 +262,8 @@ TEST_F(ScreenReader, HidingTheGridListByTheKeyboardLeavesNoKeysInIt) {
     const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
     if (QGuiApplication::platformName() != QLatin1String("xcb") || xdotool.isEmpty())
         GTEST_SKIP() << "needs an X server and xdotool to press the keys";
-    placeUpright(QPoint(300, 200));
-    GridListWindow *grid = gridListOpened();
-    ASSERT_NE(grid, nullptr);
-    inFront(grid);
-    grid->cellAt(0)->setText(QStringLiteral("Kick"));
-    grid->writeButton->setFocus(Qt::TabFocusReason);
-    press(Qt::Key_Space, QStringLiteral(" "));
-    settle();
-    ASSERT_TRUE(grid->isActiveWindow());
+    GridListWindow *grid = nullptr;
+    ASSERT_NO_FATAL_FAILURE(gridListJustWritten(grid));
     ASSERT_EQ(QApplication::focusWidget(), grid->writeButton);
     const BusView before{grid, grid->writeButton};
     heard().clear();
