@@ -1,6 +1,6 @@
 #pragma once
-// The state that every window shares: the input-list layout, preference mirrors, window and
-// quit flags and the pending insert (the PendingInsert it is made of). The plot itself, its
+// The state that every window shares: the input-list layout, preference mirrors and the
+// pending insert (the PendingInsert it is made of). The plot itself, its
 // items included, is the Plot's.
 // It lives in this one struct; everything else is reached through its owner.
 #include "app/PendingInsert.h"
@@ -15,12 +15,7 @@
 class QTextEdit;
 
 struct Globals : PendingInsert {
-    // Window and quit state
-    bool quitting = false;
-    bool cancel_close = false;
-    bool loading_doc = false;
     QTextEdit *text_entry = nullptr; // the text palette's entry field (owned by the palette)
-    bool caution = false; // the revert question is up: the logo in questions bears the caution sign
 
     // The input-list style and whether the stage-size label shows, as the preferences store
     // holds them: what the program's first plot starts with. Reading the store writes no plot.

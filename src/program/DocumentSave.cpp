@@ -4,7 +4,6 @@
 #include "program/DocumentFiles.h"
 
 #include "app/App.h"
-#include "app/Globals.h"
 #include "app/InputListHooks.h"
 #include "app/StageView.h"
 #include "document/PlotState.h"
@@ -96,24 +95,21 @@ bool savemore(App &app) {
 
 } // namespace
 
-void DocumentFiles::preparetosave(App &app, bool saveAs) {
+bool DocumentFiles::preparetosave(App &app, bool saveAs) {
     StageView &w = StageView::instance();
     Plot::current().name = w.plot.nameOnStage;
     // A plot whose file never came into being (a failed Save As) asks for one again.
     if (!saveAs && app.saved && app.vv) {
         try {
-            if (!savemore(app)) {
-                G.cancel_close = true;
-                return;
-            }
+            if (!savemore(app))
+                return true;
         } catch (const Doc::DocumentError &e) {
             tellFailure(&w.widget(), e);
-            return;
+            return false;
         }
-        G.quitting = true;
-        G.cancel_close = false;
+        app.quitting = true;
         PlotState::markSaved();
-        return;
+        return false;
     }
 
     const QString suggested = Doc::suggestedFileName(app.saved, app.FileName, Plot::current().name);
@@ -123,10 +119,8 @@ void DocumentFiles::preparetosave(App &app, bool saveAs) {
         &w.widget(), QStringLiteral("Save Bandlayouter Document As"),
         suggested.isEmpty() ? QString() : QDir(saveFolder(app.saved, app.f_path)).filePath(suggested),
         Doc::documentFilter(), Doc::documentExtensions());
-    if (chosen.isEmpty()) {
-        G.cancel_close = true;
-        return;
-    }
+    if (chosen.isEmpty())
+        return true;
 
     const bool sameFile = app.saved && app.vv && App::equals(chosen, app.f_path);
     const std::optional<QString> previous = app.passfold;
@@ -139,13 +133,12 @@ void DocumentFiles::preparetosave(App &app, bool saveAs) {
             saveonce(app);
         if (!written) {
             app.passfold = previous;
-            G.cancel_close = true;
-            return;
+            return true;
         }
     } catch (const Doc::DocumentError &e) {
         app.passfold = previous;
         tellFailure(&w.widget(), e);
-        return;
+        return false;
     }
     if (!sameFile) {
         app.f_path = chosen;
@@ -154,7 +147,7 @@ void DocumentFiles::preparetosave(App &app, bool saveAs) {
     }
     app.beensaved = true;
     app.Do_recent(chosen);
-    G.quitting = true;
-    G.cancel_close = false;
+    app.quitting = true;
     PlotState::markSaved();
+    return false;
 }
