@@ -86,6 +86,13 @@ class App : public QObject {
     bool close_me = false;
     bool closing = false;
     bool cancel_open = false;
+    // A quit is under way (Quit chosen, the plot saved or given up as it closes; a cancelled
+    // close clears it): the free-text list window closes rather than hides, and no window takes
+    // the keys back for the stage.
+    bool quitting = false;
+    // A document is being read into the plot (set by the read for its whole length): what the
+    // read lays out is the plot as stored, not the user's edit.
+    bool readingDocument = false;
     bool L2S = true;
 
     // The document open: its plot, history and file.

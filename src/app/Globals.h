@@ -1,7 +1,7 @@
 #pragma once
-// The state that every window shares: the input-list layout, window and quit flags and the
-// pending insert (the PendingInsert it is made of). The plot itself, its items included, is the
-// Plot's; the preferences in force are the preferences store's (PrefsStore::prefs()).
+// The state that every window shares: the input-list layout and the pending insert (the
+// PendingInsert it is made of). The plot itself, its items included, is the Plot's; the
+// preferences in force are the preferences store's (PrefsStore::prefs()).
 // It lives in this one struct; everything else is reached through its owner.
 #include "app/PendingInsert.h"
 #include "platform/Picture.h"
@@ -15,12 +15,7 @@
 class QTextEdit;
 
 struct Globals : PendingInsert {
-    // Window and quit state
-    bool quitting = false;
-    bool cancel_close = false;
-    bool loading_doc = false;
     QTextEdit *text_entry = nullptr; // the text palette's entry field (owned by the palette)
-    bool caution = false; // the revert question is up: the logo in questions bears the caution sign
 
     // The column count ("1", "2" or "3") of the grid page shown: it outlives the grid window,
     // which takes it up again when it opens; empty until a page is shown.

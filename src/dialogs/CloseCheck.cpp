@@ -1,7 +1,6 @@
 // The stage window's close check: a changed plot asks whether to save before it closes.
 #include "dialogs/CloseCheck.h"
 
-#include "app/Globals.h"
 #include "dialogs/DocumentPrompts.h"
 #include "document/PlotState.h"
 #include "plot/Plot.h"
@@ -22,35 +21,30 @@ void CloseCheck::install(Session s) {
 // cancelled, or whose writing fails, asks again, as the prompt would stay open.
 bool CloseCheck::callsCloseOff(QWidget *stage, const Plot &plot) {
     const Session &doc = session();
-    // Only this check's own answers call the close off: a Save As cancelled earlier, outside
-    // any close, must not stop the next Open or Quit.
-    G.cancel_close = false;
+    bool calledOff = false;
     // A revert throws the changes away on purpose: no question.
     const bool reverting = doc.takeRevert && doc.takeRevert();
     if (!reverting) {
         while (PlotState::changed()) {
-            G.cancel_close = false;
+            calledOff = false;
             const auto answer =
                 saveitwindow::ask(stage, doc.fileName ? doc.fileName() : QString(), plot.nameOnStage);
             if (answer == saveitwindow::Answer::Save && doc.save) {
-                doc.save();
+                calledOff = doc.save();
                 continue; // saved: the plot is its file now; otherwise ask again
             }
             // Without a way to save, Save keeps the plot open, as Cancel does.
             if (answer != saveitwindow::Answer::DontSave) {
-                G.cancel_close = true;
-                G.quitting = false;
+                calledOff = true;
+                if (doc.quitting)
+                    doc.quitting(false);
                 if (doc.cancelled)
                     doc.cancelled();
-            } else {
-                G.quitting = true;
+            } else if (doc.quitting) {
+                doc.quitting(true);
             }
             break;
         }
     }
-    if (G.cancel_close) {
-        G.cancel_close = false;
-        return true;
-    }
-    return false;
+    return calledOff;
 }

@@ -12,8 +12,11 @@ namespace CloseCheck {
 struct Session {
     std::function<bool()> takeRevert;  // true, once, when the close is a revert's: no question then
     std::function<QString()> fileName; // the document's file name, as the question shows it
-    std::function<void()> save;        // File > Save (its dialog when the plot has no file yet)
-    std::function<void()> cancelled;   // the user kept the plot: an open waiting on this close stops
+    // File > Save (its dialog when the plot has no file yet); true when the user called it off
+    std::function<bool()> save;
+    std::function<void()> cancelled; // the user kept the plot: an open waiting on this close stops
+    // The user gave the plot up (true) or kept it (false): a quit under way goes on or stops.
+    std::function<void(bool)> quitting;
 };
 void install(Session session);
 

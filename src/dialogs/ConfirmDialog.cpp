@@ -3,9 +3,9 @@
 
 #include "platform/Controls.h"
 
-#include "app/Globals.h"
 #include "app/StageView.h"
 #include "catalogue/Catalogue.h"
+#include "dialogs/IconBox.h"
 #include "platform/CanvasControl.h"
 #include "platform/Dispatch.h"
 
@@ -25,7 +25,7 @@ void paintLogo(QPainter &g) {
     const Picture logo = Catalogue::picture(QStringLiteral("bandlayouterleft.png"));
     if (!logo.isNull())
         logo.drawOn(g, 0, 0);
-    if (G.caution)
+    if (IconBox::cautionShown())
         QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).paint(&g, 30, 30, 32, 32);
 }
 } // namespace

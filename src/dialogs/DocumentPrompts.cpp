@@ -1,7 +1,7 @@
 #include "dialogs/DocumentPrompts.h"
 
-#include "app/Globals.h"
 #include "app/StageView.h"
+#include "dialogs/IconBox.h"
 #include "document/model/DocumentFile.h"
 #include "platform/Dialogs.h"
 #include "platform/FileNames.h"
@@ -78,10 +78,11 @@ bool showRevertPrompt(const std::optional<QString> &file,
                       const std::function<bool(const QString &)> &reopen) {
     StageView *w = StageView::existing();
     const QString fileName = file ? QFileInfo(*file).fileName() : QString();
-    G.caution = true;
-    const bool revert =
-        revertwin::ask(w ? &w->widget() : nullptr, fileName, w ? w->plot.nameOnStage : QString());
-    G.caution = false;
+    bool revert = false;
+    {
+        const IconBox::Caution caution;
+        revert = revertwin::ask(w ? &w->widget() : nullptr, fileName, w ? w->plot.nameOnStage : QString());
+    }
     // Without a file there is nothing to go back to: the plot stays as it is. The file is read
     // before the plot is closed, so a file that went missing keeps the plot on screen.
     if (!revert || !file)

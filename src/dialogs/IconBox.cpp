@@ -1,11 +1,26 @@
 #include "dialogs/IconBox.h"
 
-#include "app/Globals.h"
 #include "catalogue/Catalogue.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
+
+namespace {
+bool g_caution = false;
+} // namespace
+
+IconBox::Caution::Caution() : before_(g_caution) {
+    g_caution = true;
+}
+
+IconBox::Caution::~Caution() {
+    g_caution = before_;
+}
+
+bool IconBox::cautionShown() {
+    return g_caution;
+}
 
 IconBox::IconBox(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("IconBox"));
@@ -26,7 +41,7 @@ QPixmap IconBox::picture(QSize size) {
     Picture logo = Catalogue::picture(QStringLiteral("bandlayouterleft.png"));
     logo.setTransparent(1);
     logo.drawOn(g, 0, 0);
-    if (G.caution) {
+    if (g_caution) {
         const QIcon caution = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
         g.drawPixmap(30, 30, caution.pixmap(32, 32));
     }

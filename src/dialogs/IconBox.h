@@ -13,6 +13,19 @@ class IconBox : public QWidget {
     // What the box shows now, as a picture (message boxes use it as their icon).
     static QPixmap picture(QSize size = QSize(64, 64));
 
+    // While one lives (the revert question is up), the logo bears the caution sign.
+    class Caution {
+      public:
+        Caution();
+        ~Caution();
+        Caution(const Caution &) = delete;
+        Caution &operator=(const Caution &) = delete;
+
+      private:
+        bool before_;
+    };
+    static bool cautionShown();
+
   protected:
     void paintEvent(QPaintEvent *e) override;
 };

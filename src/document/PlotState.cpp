@@ -1,6 +1,5 @@
 #include "document/PlotState.h"
 
-#include "app/Globals.h"
 #include "app/StageView.h"
 #include "document/model/write_streams.h"
 #include "platform/BinaryStream.h"
@@ -83,6 +82,10 @@ bool programRuns() {
     return program().running && program().running();
 }
 
+bool readingDocument() {
+    return program().readingDocument && program().readingDocument();
+}
+
 // The open stage window, once the program is connected.
 QWidget *openWindow() {
     return program().running ? StageView::existingWidget() : nullptr;
@@ -133,7 +136,7 @@ void writeListHash(BinaryStream &s, const QString &text) {
 }
 
 bool mayRecordNow() {
-    if (G.loading_doc || (program().commandRunning && program().commandRunning()) ||
+    if (readingDocument() || (program().commandRunning && program().commandRunning()) ||
         QApplication::activeModalWidget() || QGuiApplication::mouseButtons() != Qt::NoButton)
         return false;
     return true;
@@ -235,7 +238,7 @@ void showChanged(QWidget &w, bool atSaved) {
 // A plot just read starts its history where the read left it: what the read laid out is no
 // step to take back. (Settling waits while a document is read; a save is settled by its command.)
 void takeReadBaseline(QWidget &w) {
-    if (G.loading_doc)
+    if (readingDocument())
         seenNow(see(w), w);
 }
 
@@ -247,7 +250,7 @@ void markSaved() {
         return;
     State &s = state();
     s.owner = w;
-    if (G.loading_doc) {
+    if (readingDocument()) {
         // The plot as read is both the one on disk and where its history starts: one look at
         // it serves both (a large plot's digest takes a while even with its pictures' kept).
         takeReadBaseline(*w);
@@ -420,7 +423,7 @@ class SettleNet : public QObject {
         if (watched != this && !onlyShows(type))
             ++state().epoch;
         if (startsAction(type)) {
-            if (QWidget *w = openWindow(); w && state().owner != w && programRuns() && !G.loading_doc)
+            if (QWidget *w = openWindow(); w && state().owner != w && programRuns() && !readingDocument())
                 adopt(*w);
         } else if (endsAction(type) && watched && watched->isWidgetType() && !state().settleQueued) {
             state().settleQueued = true;

@@ -16,11 +16,13 @@ namespace PlotState {
 // What the count asks of the program: whether it runs (no plot is counted before it starts or
 // after it ends), whether a command is under way (its end settles), and what follows a change
 // of the title's unsaved marker or a step recorded (the menus, Undo and Redo among them, are
-// enabled anew). The program connects it when it starts; unconnected, nothing is counted.
+// enabled anew); and whether a document is being read (what the read lays out is no step).
+// The program connects it when it starts; unconnected, nothing is counted.
 struct ProgramState {
     std::function<bool()> running;
     std::function<bool()> commandRunning;
     std::function<void()> enableAnew;
+    std::function<bool()> readingDocument;
 };
 void connectProgram(ProgramState program);
 

@@ -1,7 +1,7 @@
 // The free-text input-list window: its form, its events and its accessor.
 #include "inputlist/InputListWindow.h"
 
-#include "app/Globals.h"
+#include "app/App.h"
 #include "app/StageView.h"
 #include "inputlist/ListPageLayout.h"
 #include "inputlist/ListWriting.h"
@@ -193,8 +193,8 @@ void InputListWindow::placeBesideStage() {
                                   WindowPlacement::othersAround(stage, *this));
 }
 
-bool InputListWindow::Event_CancelClose(bool) {
-    if (G.quitting)
+bool InputListWindow::Event_CancelClose(bool appQuitting) {
+    if (appQuitting)
         return false;
     hide();
     MenuMarks::setChecked("windowInputList", false);
@@ -221,7 +221,9 @@ bool InputListWindow::eventFilter(QObject *watched, QEvent *e) {
 }
 
 void InputListWindow::closeEvent(QCloseEvent *e) {
-    const bool keep = Dispatch::guarded([this] { return Event_CancelClose(G.quitting); }, true);
+    const App *app = App::instance();
+    const bool quitting = app && app->quitting;
+    const bool keep = Dispatch::guarded([this, quitting] { return Event_CancelClose(quitting); }, true);
     if (keep) {
         e->ignore();
         return;

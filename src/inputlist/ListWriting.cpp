@@ -1,6 +1,6 @@
 #include "inputlist/ListWriting.h"
 
-#include "app/Globals.h"
+#include "app/App.h"
 #include "app/InputListHooks.h"
 #include "app/StageView.h"
 #include "platform/BusyCursor.h"
@@ -15,10 +15,16 @@ namespace {
 // next shown; the stage installs the hooks when it is made, so there is always one.
 void handListToEditor(const Plot &plot) {
     const InputListHooks::Hooks &h = InputListHooks::hooks();
-    if (G.loading_doc && h.setText)
+    if (h.setText)
         h.setText(plot.listText);
-    if (G.loading_doc && h.hide)
+    if (h.hide)
         h.hide();
+}
+
+// The list is written as a document is read, not by the user.
+bool readingDocument() {
+    const App *app = App::instance();
+    return app && app->readingDocument;
 }
 
 // The editor's font and text options, which the band lays the list out in; without them, a
@@ -56,7 +62,8 @@ void writeList(StageView &view) {
     const int B = plot.bandHeight();
     // What the band shows from now on is the list as it is typed now.
     plot.listWritten = plot.listText;
-    handListToEditor(plot);
+    if (readingDocument())
+        handListToEditor(plot);
     const bool empty = plot.listWritten.isEmpty();
 
     const int need = layOutBand(view);
@@ -70,7 +77,7 @@ void writeList(StageView &view) {
 
     const QSize canvas = view.canvasSize();
     view.repaintStage(QRect(2, canvas.height() - B, canvas.width() - 2, B));
-    if (!G.loading_doc)
+    if (!readingDocument())
         plot.listBandHasText = !empty;
     view.canvas().setFocus();
 }

@@ -1,6 +1,6 @@
 #include "inputlist/StageKeys.h"
 
-#include "app/Globals.h"
+#include "app/App.h"
 #include "app/StageView.h"
 #include "platform/WindowFocus.h"
 
@@ -8,7 +8,8 @@
 
 void StageKeys::giveBack() {
     StageView *stage = StageView::existing();
-    if (G.quitting || !StageView::isOpen() || !stage || !stage->widget().isVisible())
+    const App *app = App::instance();
+    if ((app && app->quitting) || !StageView::isOpen() || !stage || !stage->widget().isVisible())
         return;
     WindowFocus::takeKeys(stage->widget(), &stage->canvas());
 }

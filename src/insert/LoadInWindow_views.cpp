@@ -2,6 +2,7 @@
 // reset and hiding the buttons.
 #include "insert/LoadInWindow.h"
 
+#include "app/App.h"
 #include "app/Globals.h"
 #include "app/PrefsStore.h"
 #include "app/StageView.h"
@@ -73,7 +74,9 @@ Picture LoadInWindow::do_sts(const Picture &picture) {
     if (copy.isNull())
         return Picture();
     const StageView *stage = StageView::existing();
-    if (!G.loading_doc && !(stage && stage->inserting.handScaledCopyBack)) {
+    const App *app = App::instance();
+    const bool reading = app && app->readingDocument;
+    if (!reading && !(stage && stage->inserting.handScaledCopyBack)) {
         do_pick(copy);
         return Picture();
     }

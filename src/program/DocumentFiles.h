@@ -17,6 +17,8 @@ std::shared_ptr<Doc::OpenedDocument> readDocumentFile(const QString &path);
 // the user told why) when it could not be read, leaving the stage, the identity and Open Recent
 // as they were.
 bool readfile(App &app, const QString &path);
-// Save (into the plot's own file when it has one) or Save As (always asks for a file).
-void preparetosave(App &app, bool saveAs = false);
+// Save (into the plot's own file when it has one) or Save As (always asks for a file). True
+// when the user called the save off (cancelled its dialog, or kept a file another program
+// changed); false when it was written or failed (the failure told).
+bool preparetosave(App &app, bool saveAs = false);
 } // namespace DocumentFiles

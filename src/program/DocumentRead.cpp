@@ -26,12 +26,16 @@
 
 namespace {
 
-// loading_doc is set for the whole read and cleared on every way out.
-struct LoadingFlag {
-    LoadingFlag() { G.loading_doc = true; }
-    ~LoadingFlag() { G.loading_doc = false; }
-    LoadingFlag(const LoadingFlag &) = delete;
-    LoadingFlag &operator=(const LoadingFlag &) = delete;
+// The application is reading a document for the whole read, and stops on every way out.
+class Reading {
+  public:
+    explicit Reading(App &app) : app_(app) { app_.readingDocument = true; }
+    ~Reading() { app_.readingDocument = false; }
+    Reading(const Reading &) = delete;
+    Reading &operator=(const Reading &) = delete;
+
+  private:
+    App &app_;
 };
 
 } // namespace
@@ -84,7 +88,7 @@ std::shared_ptr<Doc::OpenedDocument> DocumentFiles::readDocumentFile(const QStri
 }
 
 bool DocumentFiles::readfile(App &app, const QString &file) {
-    LoadingFlag loading;
+    const Reading reading(app);
     const QString path = QFileInfo(file).absoluteFilePath();
     std::shared_ptr<Doc::OpenedDocument> doc = std::move(app.preparedDoc);
     app.preparedDoc.reset();

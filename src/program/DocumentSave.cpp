@@ -4,7 +4,6 @@
 #include "program/DocumentFiles.h"
 
 #include "app/App.h"
-#include "app/Globals.h"
 #include "app/InputListHooks.h"
 #include "app/StageView.h"
 #include "document/PlotState.h"
@@ -96,24 +95,21 @@ bool savemore(App &app) {
 
 } // namespace
 
-void DocumentFiles::preparetosave(App &app, bool saveAs) {
+bool DocumentFiles::preparetosave(App &app, bool saveAs) {
     StageView &w = StageView::instance();
     app.plot.name = w.plot.nameOnStage;
     // A plot whose file never came into being (a failed Save As) asks for one again.
     if (!saveAs && app.saved && app.vv) {
         try {
-            if (!savemore(app)) {
-                G.cancel_close = true;
-                return;
-            }
+            if (!savemore(app))
+                return true;
         } catch (const Doc::DocumentError &e) {
             tellFailure(&w.widget(), e);
-            return;
+            return false;
         }
-        G.quitting = true;
-        G.cancel_close = false;
+        app.quitting = true;
         PlotState::markSaved();
-        return;
+        return false;
     }
 
     const QString suggested = Doc::suggestedFileName(app.saved, app.document.fileName(), app.plot.name);
@@ -124,10 +120,8 @@ void DocumentFiles::preparetosave(App &app, bool saveAs) {
         suggested.isEmpty() ? QString()
                             : QDir(saveFolder(app.saved, app.document.path())).filePath(suggested),
         Doc::documentFilter(), Doc::documentExtensions());
-    if (chosen.isEmpty()) {
-        G.cancel_close = true;
-        return;
-    }
+    if (chosen.isEmpty())
+        return true;
 
     const bool sameFile = app.saved && app.vv && App::equals(chosen, app.document.path());
     // The plot keeps its file until the new one has been written.
@@ -138,12 +132,11 @@ void DocumentFiles::preparetosave(App &app, bool saveAs) {
         else
             saveonce(app, chosen);
         if (!written) {
-            G.cancel_close = true;
-            return;
+            return true;
         }
     } catch (const Doc::DocumentError &e) {
         tellFailure(&w.widget(), e);
-        return;
+        return false;
     }
     if (!sameFile) {
         app.document.setFile(chosen);
@@ -151,7 +144,7 @@ void DocumentFiles::preparetosave(App &app, bool saveAs) {
     }
     app.beensaved = true;
     app.Do_recent(chosen);
-    G.quitting = true;
-    G.cancel_close = false;
+    app.quitting = true;
     PlotState::markSaved();
+    return false;
 }

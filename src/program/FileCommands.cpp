@@ -2,7 +2,6 @@
 #include "program/FileCommands.h"
 
 #include "app/App.h"
-#include "app/Globals.h"
 
 #include "app/StageView.h"
 #include "dialogs/AboutBox.h"
@@ -61,7 +60,6 @@ bool FileCommands::saveAs(App &app) {
 }
 
 bool FileCommands::revertToSaved(App &app) {
-    G.caution = true;
     showRevertPrompt(app.document.file(),
                      [&app](const QString &file) { return AppEvents::openDocument(app, file, true); });
     return true;
@@ -70,16 +68,16 @@ bool FileCommands::revertToSaved(App &app) {
 // Quit only says that a quit is under way; the quit item's own action (quitProgram) closes the
 // stage window, which asks about unsaved changes once, and ends the program unless the user
 // cancelled.
-bool FileCommands::quit() {
-    G.quitting = true;
+bool FileCommands::quit(App &app) {
+    app.quitting = true;
     return false;
 }
 
-void FileCommands::quitProgram() {
-    G.quitting = true;
+void FileCommands::quitProgram(App &app) {
+    app.quitting = true;
     if (StageView *w = StageView::existing()) {
         if (!w->widget().close()) {
-            G.quitting = false;
+            app.quitting = false;
             return;
         }
     }
@@ -121,7 +119,7 @@ void FileCommands::bind(App &app) {
     CommandDispatch::bindApp(QStringLiteral("FileSave"), [&app] { return save(app); });
     CommandDispatch::bindApp(QStringLiteral("FileNew"), [&app] { return newPlot(app); });
     CommandDispatch::bindApp(QStringLiteral("FileOpen"), [&app] { return open(app); });
-    CommandDispatch::bindApp(QStringLiteral("FileQuit"), [] { return quit(); });
+    CommandDispatch::bindApp(QStringLiteral("FileQuit"), [&app] { return quit(app); });
     CommandDispatch::bindApp(QStringLiteral("FileSaveAs"), [&app] { return saveAs(app); });
     CommandDispatch::bindApp(QStringLiteral("HelpDocumentation"), [] { return helpDocumentation(); });
     CommandDispatch::bindApp(QStringLiteral("FileReverttoSaved"), [&app] { return revertToSaved(app); });

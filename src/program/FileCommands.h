@@ -12,9 +12,9 @@ bool open(App &app);
 bool save(App &app);
 bool saveAs(App &app);
 bool revertToSaved(App &app);
-bool quit();
+bool quit(App &app);
 // File > Quit's own action: the stage window closes (asking to save) and the loop ends.
-void quitProgram();
+void quitProgram(App &app);
 bool helpDocumentation();
 bool morePreferences(App &app);
 bool about();

@@ -140,8 +140,8 @@ std::unique_ptr<App> Program::create_app() {
                              return a ? a->document.fileName() : QString();
                          },
                          [] {
-                             if (App *a = App::instance())
-                                 DocumentFiles::preparetosave(*a);
+                             App *a = App::instance();
+                             return a && DocumentFiles::preparetosave(*a);
                          },
                          [] {
                              App *a = App::instance();
@@ -149,10 +149,18 @@ std::unique_ptr<App> Program::create_app() {
                                  a->cancel_open = true;
                                  a->close_me = false;
                              }
+                         },
+                         [](bool quitting) {
+                             if (App *a = App::instance())
+                                 a->quitting = quitting;
                          }});
     PlotState::connectProgram({[] { return App::instance() != nullptr; },
                                [] { return CommandDispatch::commandRunning(); },
-                               [] { CommandDispatch::requestEnable(); }});
+                               [] { CommandDispatch::requestEnable(); },
+                               [] {
+                                   const App *a = App::instance();
+                                   return a && a->readingDocument;
+                               }});
     CommandDispatch::setSettle([] { PlotState::settleCommand(); });
     setRevertible([] {
         const App *a = App::instance();
@@ -174,8 +182,8 @@ std::unique_ptr<App> Program::create_app() {
                                      }
                                  }});
     CommandDispatch::setQuitAction([] {
-        if (App::instance())
-            FileCommands::quitProgram();
+        if (App *a = App::instance())
+            FileCommands::quitProgram(*a);
     });
     return app;
 }

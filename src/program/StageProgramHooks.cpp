@@ -23,6 +23,7 @@ void installStageProgramHooks() {
         const App *app = App::instance();
         return app && (app->revert || app->close_me);
     };
+    h.readingDocument = [] { return App::instance() && App::instance()->readingDocument; };
     h.document = [] {
         static QString noDocument;
         App *app = App::instance();

@@ -31,6 +31,9 @@ void setClosingPlot(bool closing) {
 bool goesOnAfterClose() {
     return hooks().goesOnAfterClose();
 }
+bool readingDocument() {
+    return hooks().readingDocument();
+}
 
 PlotExport::Document document() {
     // Without the program the export names a file that no document keeps.

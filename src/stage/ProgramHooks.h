@@ -22,6 +22,8 @@ struct Hooks {
     Hook<void(bool)> setClosingPlot;
     // The window closes for a revert or for a document opened over it: the program goes on.
     Hook<bool()> goesOnAfterClose;
+    // A document is being read into the window: the sizes it gives are the program's.
+    Hook<bool()> readingDocument;
     // The document printing and export name (its file, the folder last used), and the plot's
     // close letting go of the document.
     Hook<PlotExport::Document()> document;
@@ -38,6 +40,7 @@ void setStairsFollowStage(bool follow);
 bool closingPlot();
 void setClosingPlot(bool closing);
 bool goesOnAfterClose();
+bool readingDocument();
 PlotExport::Document document();
 void forgetDocument();
 std::vector<Picture> importsOf(const QString &label);

@@ -416,7 +416,7 @@ void StageWindow::resizeEvent(QResizeEvent *e) {
     }
     // A size the program gives (reading a plot, or setStageSize) is fitted to the screen again
     // once the window manager's frame has followed it; a size the user gives is left alone.
-    if (G.loading_doc)
+    if (ProgramHooks::readingDocument())
         frameFit->gaveSize();
     else
         frameFit->resized();

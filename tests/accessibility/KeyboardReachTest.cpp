@@ -35,7 +35,7 @@ class KeyboardReach : public FlowFixture {
         stageInFront();
     }
     void TearDown() override {
-        G.quitting = true;
+        theApp().quitting = true;
         FlowFixture::TearDown();
     }
 

@@ -126,7 +126,7 @@ class ScreenReader : public FlowFixture {
     // what the interfaces read is checked everywhere.
     static bool listening() { return QAccessible::isActive(); }
     void TearDown() override {
-        G.quitting = true;
+        theApp().quitting = true;
         FlowFixture::TearDown();
         QAccessible::setActive(false);
         QAccessible::installUpdateHandler(nullptr);

@@ -106,7 +106,7 @@ class WindowNames : public ::testing::TestWithParam<WindowCase> {
         // The windows opened here closed as at Quit (the input list only hides itself otherwise),
         // the stage window last with the windows that float over it, and taken by the event
         // loop's deferred deletes. The menu bar's menus belong to the menu bar.
-        G.quitting = true;
+        theApp().quitting = true;
         for (QWidget *w : freeWindows())
             w->close();
         if (StageWindow *w = StageWindow::existing()) {

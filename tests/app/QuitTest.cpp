@@ -44,7 +44,7 @@ TEST_F(QuitTest, CancelKeepsThePlotAndTheProgram) {
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_NE(StageWindow::existing(), nullptr);
     EXPECT_TRUE(PlotState::changed());
-    EXPECT_FALSE(G.quitting);
+    EXPECT_FALSE(theApp().quitting);
     EXPECT_EQ(StageWindow::existing()->plot.nameOnStage, QStringLiteral("Tour plot"));
 }
 
@@ -84,7 +84,6 @@ TEST_F(QuitTest, CancelledSaveDialogKeepsTheWindow) {
     QApplication::processEvents();
     EXPECT_NE(StageWindow::existing(), nullptr);
     EXPECT_TRUE(PlotState::changed());
-    EXPECT_FALSE(G.cancel_close); // cleared for the next close
 }
 
 // Opening a file that is not a document names it and leaves the plot in use alone.

@@ -108,11 +108,11 @@ TEST_F(DressingTest, AWindowThatCannotGrowStopsWidening) {
 }
 
 TEST_F(DressingTest, ReadingADocumentLeavesTheFlagsAlone) {
-    G.loading_doc = true;
+    theApp().readingDocument = true;
     Plot::current().listText = lines(3);
     PlotState::markSaved();
     writeList(*w);
-    G.loading_doc = false;
+    theApp().readingDocument = false;
     EXPECT_FALSE(TA::islist(*w));
     EXPECT_FALSE(PlotState::changed());
     EXPECT_TRUE(columnInked(TA::inlist(*w).image(), 0));

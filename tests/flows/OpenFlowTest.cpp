@@ -291,7 +291,7 @@ TEST_F(StartFlow, QuitCancelledOnceAsksOnceAndKeepsThePlot) {
     ASSERT_NO_FATAL_FAILURE(quitAnswering(dialogs, Cancel));
     EXPECT_EQ(visibleStageWindows(), 1);
     EXPECT_TRUE(PlotState::changed());
-    EXPECT_FALSE(G.quitting);
+    EXPECT_FALSE(theApp().quitting);
     EXPECT_EQ(Plot::current().items.size(), 1u);
 }
 

@@ -143,11 +143,11 @@ TEST_F(InputListTest, CloseBoxHidesAndStoresUnlessQuitting) {
     // away (the quit's own save question covers it).
     InputListWindow::instance(Plot::current()).show();
     w.listText->setPlainText(QStringLiteral("typed, kept"));
-    G.quitting = true;
+    theApp().quitting = true;
     w.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(InputListWindow::existing(), nullptr);
-    G.quitting = false;
+    theApp().quitting = false;
     EXPECT_EQ(Plot::current().listText, QStringLiteral("typed, kept"));
     EXPECT_EQ(InputListWindow::instance(Plot::current()).listText->toPlainText(),
               QStringLiteral("typed, kept"));

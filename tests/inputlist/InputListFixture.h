@@ -37,7 +37,7 @@ class InputListTest : public ::testing::Test {
     void TearDown() override {
         // Closed as at Quit (the list window only hides itself otherwise), and let go by the
         // event loop's deferred deletes, as the running program lets them go.
-        G.quitting = true;
+        theApp().quitting = true;
         EXPECT_TRUE(StageSession::closeAndLetGo({GridListWindow::existing(), InputListWindow::existing()}));
         app->close_me = true;
         StageSession::closeAll(app);

@@ -54,7 +54,7 @@ TEST_F(KeptWithPlot, FreeTextComesBackInTheEditorAndTheBand) {
     saveCloseReopen();
 
     EXPECT_EQ(Plot::current().listText, text);
-    EXPECT_FALSE(G.loading_doc);
+    EXPECT_FALSE(theApp().readingDocument);
     EXPECT_TRUE(!InputListWindow::existing() || !InputListWindow::existing()->isVisible())
         << "the reader leaves the editor off the screen";
     const QImage band = TA::render(*stage);
@@ -76,10 +76,10 @@ TEST_F(KeptWithPlot, AnEditorThatOutlivesAReadShowsTheListReadWhenShown) {
     InputListWindow &w = InputListWindow::instance(Plot::current());
     w.listText->setPlainText(QStringLiteral("old list"));
     w.hide();
-    G.loading_doc = true;
+    theApp().readingDocument = true;
     Plot::current().listText = QStringLiteral("the list read");
     writeList(*stage);
-    G.loading_doc = false;
+    theApp().readingDocument = false;
     EXPECT_FALSE(w.isVisible());
     w.show();
     EXPECT_EQ(w.listText->toPlainText(), QStringLiteral("the list read"));

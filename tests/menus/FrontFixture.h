@@ -56,7 +56,7 @@ class FrontFixture : public ProgramFixture {
     }
 
     void TearDown() override {
-        G.quitting = true;
+        theApp().quitting = true;
         PlotState::markSaved();
         app->close_me = true;
         // Text a test left typed in an input list is part of the plot; the close answers the
