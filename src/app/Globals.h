@@ -12,8 +12,6 @@
 #include <cstdint>
 #include <vector>
 
-class QTextEdit;
-
 struct Globals : PendingInsert {
     // Window and quit state
     bool stage_open = false;
@@ -21,7 +19,6 @@ struct Globals : PendingInsert {
     bool quitting = false;
     bool cancel_close = false;
     bool loading_doc = false;
-    QTextEdit *text_entry = nullptr; // the text palette's entry field (owned by the palette)
     bool caution = false; // the revert question is up: the logo in questions bears the caution sign
 
     // The input-list style and whether the stage-size label shows, as the preferences store

@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "app/StageView.h"
 #include "document/model/DocumentFile.h"
+#include "platform/CanvasWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/FileNames.h"
 
@@ -79,8 +80,8 @@ bool showRevertPrompt(const std::optional<QString> &file,
     StageView *w = StageView::existing();
     const QString fileName = file ? QFileInfo(*file).fileName() : QString();
     G.caution = true;
-    const bool revert =
-        revertwin::ask(w ? &w->widget() : nullptr, fileName, w ? w->plot.nameOnStage : QString());
+    const bool revert = revertwin::ask(w ? &CanvasWindow::of(*w).widget() : nullptr, fileName,
+                                       w ? w->plot.nameOnStage : QString());
     G.caution = false;
     // Without a file there is nothing to go back to: the plot stays as it is. The file is read
     // before the plot is closed, so a file that went missing keeps the plot on screen.

@@ -1,6 +1,7 @@
 // Save and Save As. The document's identity (file, name, title, Open Recent, saved flag)
 // changes only once the document is safely on disk; a failed save leaves the plot marked
 // changed and the earlier file as it was.
+#include "platform/CanvasWindow.h"
 #include "program/DocumentFiles.h"
 
 #include "app/App.h"
@@ -83,7 +84,7 @@ bool savemore(App &app) {
     StageView &w = StageView::instance();
     if (volume.fileState() == VirtualVolume::FileState::ChangedElsewhere &&
         !Dialogs::confirmLoss(
-            w.widget(), nullptr,
+            CanvasWindow::of(w).widget(), nullptr,
             QStringLiteral("%1 has been changed by another program since it was opened here.")
                 .arg(quotedFileName(volume.path())),
             QStringLiteral("Replace it with this plot? To keep both, choose Cancel, then File > Save As."),
@@ -107,7 +108,7 @@ void DocumentFiles::preparetosave(App &app, bool saveAs) {
                 return;
             }
         } catch (const Doc::DocumentError &e) {
-            tellFailure(&w.widget(), e);
+            tellFailure(&CanvasWindow::of(w).widget(), e);
             return;
         }
         G.quitting = true;
@@ -120,7 +121,7 @@ void DocumentFiles::preparetosave(App &app, bool saveAs) {
     // A name typed without an extension gets ".bnx", and an existing file of that name is
     // replaced only when the user says so.
     const QString chosen = Dialogs::chooseSaveFile(
-        &w.widget(), QStringLiteral("Save Bandlayouter Document As"),
+        &CanvasWindow::of(w).widget(), QStringLiteral("Save Bandlayouter Document As"),
         suggested.isEmpty() ? QString() : QDir(saveFolder(app.saved, app.f_path)).filePath(suggested),
         Doc::documentFilter(), Doc::documentExtensions());
     if (chosen.isEmpty()) {
@@ -144,7 +145,7 @@ void DocumentFiles::preparetosave(App &app, bool saveAs) {
         }
     } catch (const Doc::DocumentError &e) {
         app.passfold = previous;
-        tellFailure(&w.widget(), e);
+        tellFailure(&CanvasWindow::of(w).widget(), e);
         return;
     }
     if (!sameFile) {
