@@ -5,7 +5,6 @@
 #include "catalogue/ViewDictionary.h"
 #include "catalogue/ViewLoader.h"
 #include "platform/Dispatch.h"
-#include "platform/FirstPaint.h"
 #include "platform/VirtualVolume.h"
 
 #include <QCoreApplication>
@@ -57,21 +56,4 @@ void App::stopLoading() {
     if (loader_)
         loader_->stop();
     loader_.reset();
-}
-
-// The loading threads compete with the stage's first paint for the processor; started right
-// after it, they still fill the dictionary while the splash shows.
-void App::startLoadingAfterFirstPaint(QWidget *stage) {
-    if (!stage) {
-        startLoading();
-        return;
-    }
-    afterFirstPaint(stage, [] {
-        if (App *a = App::instance())
-            a->startLoading();
-    });
-}
-
-void App::afterFirstPaint(QWidget *watched, std::function<void()> run) {
-    FirstPaint::after(watched, std::move(run));
 }

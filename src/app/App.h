@@ -13,7 +13,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -30,11 +29,6 @@ class instrument;
 class App : public QObject {
     Q_OBJECT
   public:
-    // Runs `run` once, queued behind the first paint of `watched`, or after a second when no
-    // paint comes (a window that is never exposed): what the first sight of the stage does not
-    // need waits for it.
-    static void afterFirstPaint(QWidget *watched, std::function<void()> run);
-
     // The application object; nullptr before it is created.
     static App *instance();
     // The program makes it (Program::create_app) over the history of the plot it opens, and owns
@@ -52,8 +46,9 @@ class App : public QObject {
     // ---- The view dictionary and its loading threads ----
     // The dictionary made empty and put in use (the Open event).
     void makeViewDictionary();
-    // The threads that fill it start once `stage` has been painted, and stop for good.
-    void startLoadingAfterFirstPaint(QWidget *stage);
+    // The threads that fill it start (the program starts them once the stage has been painted:
+    // they compete with its first paint for the processor), and stop for good.
+    void startLoading();
     void stopLoading();
 
     // ---- Open Recent ----
@@ -107,7 +102,6 @@ class App : public QObject {
   private:
     std::int32_t plimit = 0;
     bool cutToLimit();
-    void startLoading();
     std::unique_ptr<ViewDictionary> dictionary_;
     std::unique_ptr<ViewLoader> loader_;
     bool loadingStopped_ = false; // quitting: a start still queued does nothing

@@ -27,6 +27,7 @@ DrawingTools::Flags DrawingTools::flags() {
 }
 
 void DrawingTools::install(Hooks h) {
+    installOnce<Hooks>();
     table().palettes = std::move(h);
 }
 

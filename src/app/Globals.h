@@ -12,10 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-class QTextEdit;
-
 struct Globals : PendingInsert {
-    QTextEdit *text_entry = nullptr; // the text palette's entry field (owned by the palette)
 
     // The column count ("1", "2" or "3") of the grid page shown: it outlives the grid window,
     // which takes it up again when it opens; empty until a page is shown.

@@ -3,6 +3,7 @@
 #include <QString>
 
 void InputListHooks::install(Hooks hooks) {
+    installOnce<Hooks>();
     hookTable<Hooks>() = std::move(hooks);
 }
 

@@ -16,6 +16,7 @@ void PlacingHooks::install(LoadIn h) {
 }
 
 void PlacingHooks::install(Text h) {
+    installOnce<Text>();
     table().text = std::move(h);
 }
 

@@ -18,6 +18,7 @@ Table &table() {
 } // namespace
 
 void StageView::setAccess(std::function<StageView *()> existing, std::function<StageView &()> make) {
+    installOnce<Table>();
     table().existing = std::move(existing);
     table().make = [make = std::move(make)] { return &make(); };
     PlotScreen::setAccess([] { return static_cast<PlotScreen *>(StageView::existing()); });
@@ -44,9 +45,4 @@ StageView &StageView::instance() {
     if (!table().make)
         throw std::logic_error("no stage window can be made in this program");
     return *table().make();
-}
-
-QWidget *StageView::existingWidget() {
-    StageView *view = existing();
-    return view ? &view->widget() : nullptr;
 }

@@ -17,7 +17,6 @@
 #include <vector>
 
 class QColor;
-class QWidget;
 class instrument;
 using InstrumentPtr = std::shared_ptr<instrument>;
 
@@ -29,9 +28,6 @@ class StageView : public PlotScreen {
     static StageView *existing();
     // Whether the stage is up: a window made, its open event run, and not closed since.
     static bool isOpen();
-    // The window as a widget (`existing()->widget()`), or nullptr when none is open: the parent
-    // of a dialog about the plot.
-    static QWidget *existingWidget();
     // Set once by the window's own code: how to find the open window and how to make one.
     static void setAccess(std::function<StageView *()> existing, std::function<StageView &()> make);
     // At the program's end: the open window goes for good, then the tool windows it left behind.
@@ -68,10 +64,9 @@ class StageView : public PlotScreen {
     } inserting;
 
     // ---- The window ----
-    virtual QWidget &widget() = 0;
-    // The stage canvas (its size, its repaints and the rest the plot's own rules ask of it are
-    // PlotScreen's), repaints of it at once and of the drawing layer's canvas over it.
-    virtual QWidget &canvas() = 0;
+    // (The window and its canvas as widgets are the CanvasWindow it is shown in; the canvas's
+    // size, its repaints and the rest the plot's own rules ask of it are PlotScreen's.)
+    // Repaints of the stage canvas at once and of the drawing layer's canvas over it.
     virtual void repaintStageNow() = 0;
     virtual void repaintDrawing() = 0;
     // Shows the window, in front, with the keys.

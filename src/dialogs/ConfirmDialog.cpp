@@ -1,6 +1,7 @@
 // The confirm dialog before the drawing layer is cleared, and its buttons.
 #include "dialogs/ConfirmDialog.h"
 
+#include "platform/CanvasWindow.h"
 #include "platform/Controls.h"
 
 #include "app/StageView.h"
@@ -45,7 +46,8 @@ void ConfirmDialog::ShowModal() {
 }
 
 ConfirmDialog::ConfirmDialog()
-    : QDialog(StageView::existingWidget(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QDialog(CanvasWindow::widgetOf(StageView::existing()),
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("ConfirmDialog"));
     setWindowTitle(QStringLiteral("Clear Drawing"));

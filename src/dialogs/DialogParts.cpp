@@ -1,6 +1,7 @@
 #include "dialogs/DialogParts.h"
 
 #include "platform/AccessibleQuiet.h"
+#include "platform/CanvasWindow.h"
 #include "platform/RefusedInput.h"
 #include "platform/WindowPlacement.h"
 
@@ -16,7 +17,7 @@
 namespace DialogParts {
 
 QWidget *stageParent() {
-    return StageView::existingWidget();
+    return CanvasWindow::widgetOf(StageView::existing());
 }
 
 void showWithin(QDialog *dialog) {

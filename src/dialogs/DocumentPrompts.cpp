@@ -3,6 +3,7 @@
 #include "app/StageView.h"
 #include "dialogs/IconBox.h"
 #include "document/model/DocumentFile.h"
+#include "platform/CanvasWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/FileNames.h"
 
@@ -81,7 +82,8 @@ bool showRevertPrompt(const std::optional<QString> &file,
     bool revert = false;
     {
         const IconBox::Caution caution;
-        revert = revertwin::ask(w ? &w->widget() : nullptr, fileName, w ? w->plot.nameOnStage : QString());
+        revert = revertwin::ask(w ? &CanvasWindow::of(*w).widget() : nullptr, fileName,
+                                w ? w->plot.nameOnStage : QString());
     }
     // Without a file there is nothing to go back to: the plot stays as it is. The file is read
     // before the plot is closed, so a file that went missing keeps the plot on screen.

@@ -16,6 +16,7 @@
 #include "library/StageFloors.h"
 #include "menus/CommandDispatch.h"
 #include "platform/BusyCursor.h"
+#include "platform/CanvasWindow.h"
 #include "platform/Dialogs.h"
 #include "plot/LockRules.h"
 #include "plot/StageArea.h"
@@ -58,7 +59,8 @@ bool removeFloor() {
     // The curtain is laid on the floor: it goes with it, and the question says so.
     const QString kept = QStringLiteral("The Stage menus keep the floors saved in them.");
     const int answer = Dialogs::question(
-        &view.widget(), QStringLiteral("Would you like to remove the stage floor from your stage plot?"),
+        &CanvasWindow::of(view).widget(),
+        QStringLiteral("Would you like to remove the stage floor from your stage plot?"),
         view.plot.hasCurtain ? QStringLiteral("The curtain, with its wings and legs, goes with it. ") + kept
                              : kept,
         {QStringLiteral("Remove"), QStringLiteral("Cancel")}, 1);
@@ -101,22 +103,22 @@ void useGotFloor() {
 void importFloor(std::int32_t stageWidth) {
     StageView &view = StageView::instance();
     const QString path =
-        Dialogs::getOpenFileName(&view.widget(), QStringLiteral("Import Stage"), ImageFiles::filter(),
-                                 Dialogs::startFolder(ProgramSession::documentFile()));
+        Dialogs::getOpenFileName(&CanvasWindow::of(view).widget(), QStringLiteral("Import Stage"),
+                                 ImageFiles::filter(), Dialogs::startFolder(ProgramSession::documentFile()));
     if (path.isEmpty())
         return;
     Dialogs::rememberFolder(path);
     QString error;
     const std::optional<Picture> image = ImageFiles::read(path, &error);
     if (!image) {
-        Dialogs::message(&view.widget(), ImageFiles::failureMessage(path, error));
+        Dialogs::message(&CanvasWindow::of(view).widget(), ImageFiles::failureMessage(path, error));
         return;
     }
     const QString refused = FloorPlacing::import(
         view.plot, view, *image, stageWidth, StageArea::pixelsPerUnit(PrefsStore::prefs().metric),
         PrefsStore::prefs().metric, view.plot.bandHeight(), availableScreen());
     if (!refused.isEmpty()) {
-        Dialogs::message(&view.widget(), refused);
+        Dialogs::message(&CanvasWindow::of(view).widget(), refused);
         return;
     }
     stairsOnTheNewFloor(view);
@@ -142,7 +144,7 @@ void buildFloor() {
     // A large floor takes a moment to draw (and more on a slow machine): the pointer says so,
     // a dialog follows the drawing's steps when it looks set to take long, and the stage
     // repaints after.
-    BusyCursor busy(&view.widget(), QStringLiteral("Drawing the stage floor\u2026"), 5);
+    BusyCursor busy(&CanvasWindow::of(view).widget(), QStringLiteral("Drawing the stage floor\u2026"), 5);
     FloorPlacing::build(view.plot, view, size, view.plot.bandHeight(), [&busy] { busy.step(); });
     stairsOnTheNewFloor(view);
     view.showStageSize();

@@ -3,6 +3,7 @@
 #include "dialogs/GroupCommands.h"
 
 #include "app/StageView.h"
+#include "platform/CanvasWindow.h"
 #include "plot/instrument.h"
 
 #include "app/Globals.h"
@@ -30,7 +31,7 @@ bool GroupCommands::saveGroup(const Plot &plot) {
         return true; // the enabling pass offers the command only with a selection
     if (notes)
         Dialogs::message(
-            StageView::existingWidget(),
+            CanvasWindow::widgetOf(StageView::existing()),
             QStringLiteral("It is not recommended to use any 'notes' in a group, as the text will "
                            "not be as sharp as it is in a 'note' when printing or exporting."));
     Picture newgroup(std::max(1, right - left), std::max(1, bottom - top));

@@ -13,6 +13,7 @@
 #include "library/SaveInLibrary.h"
 #include "menus/CommandDispatch.h"
 #include "platform/CanvasControl.h"
+#include "platform/CanvasWindow.h"
 #include "platform/Dialogs.h"
 
 #include <QFileInfo>
@@ -24,8 +25,8 @@ namespace {
 // The chosen file as a picture, or nothing (after telling the user why).
 std::optional<Picture> chooseImage(StageView &view, QString *name) {
     const QString path =
-        Dialogs::getOpenFileName(&view.widget(), QStringLiteral("Import"), ImageFiles::filter(),
-                                 Dialogs::startFolder(ProgramSession::documentFile()));
+        Dialogs::getOpenFileName(&CanvasWindow::of(view).widget(), QStringLiteral("Import"),
+                                 ImageFiles::filter(), Dialogs::startFolder(ProgramSession::documentFile()));
     if (path.isEmpty())
         return std::nullopt;
     Dialogs::rememberFolder(path);
@@ -33,13 +34,13 @@ std::optional<Picture> chooseImage(StageView &view, QString *name) {
     QString error;
     std::optional<Picture> pic = ImageFiles::read(path, &error);
     if (!pic) {
-        Dialogs::message(&view.widget(), ImageFiles::failureMessage(path, error));
+        Dialogs::message(&CanvasWindow::of(view).widget(), ImageFiles::failureMessage(path, error));
         return std::nullopt;
     }
     // The import is placed on the plot; beyond the plot's pixel budget it could not be opened
     // again once saved.
     if (!Doc::plotPixels(view.plot).admit(*pic)) {
-        Dialogs::message(&view.widget(),
+        Dialogs::message(&CanvasWindow::of(view).widget(),
                          Doc::overBudgetMessage(
                              QStringLiteral("The picture \u201C%1\u201D").arg(QFileInfo(path).fileName())));
         return std::nullopt;
@@ -95,7 +96,8 @@ void armNow(bool save) {
     else
         session->importNames.append(view.inserting.importName);
     if (save)
-        SaveInLibrary::import(session->imports.back(), view.inserting.importName, &view.widget());
+        SaveInLibrary::import(session->imports.back(), view.inserting.importName,
+                              &CanvasWindow::of(view).widget());
 }
 
 // True when the import's name is refused for the library: the rename dialog asks for another,

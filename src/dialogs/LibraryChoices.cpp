@@ -14,6 +14,7 @@
 #include "library/StageFloors.h"
 #include "library/UserLibrary.h"
 #include "menus/CommandDispatch.h"
+#include "platform/CanvasWindow.h"
 #include "platform/Dialogs.h"
 #include "plot/Dressing.h"
 
@@ -41,7 +42,7 @@ void bind() {
     using LibraryMenus::Entry;
     LibraryMenus::setChooser([](Entry kind, int index, const QString &name) {
         // Another copy of the program may have deleted the entry since its menu opened.
-        if (!Library::stillThere(kindOf(kind), name, StageView::existingWidget()))
+        if (!Library::stillThere(kindOf(kind), name, CanvasWindow::widgetOf(StageView::existing())))
             return true;
         switch (kind) {
         case Entry::StageGet:
@@ -76,7 +77,7 @@ void chooseStage(const QString &name) {
     // Beyond the plot's pixel budget the plot, once saved, could not be opened again: the floor
     // in use stays.
     if (!chosen.isNull() && !Doc::floorFits(w.plot, chosen.image().size())) {
-        Dialogs::message(&w.widget(),
+        Dialogs::message(&CanvasWindow::of(w).widget(),
                          Doc::overBudgetMessage(QStringLiteral("The stage floor \u201C%1\u201D").arg(name)));
         return;
     }

@@ -9,6 +9,7 @@
 #include "catalogue/Catalogue.h"
 #include "library/PrefsMessages.h"
 #include "library/PrefsWrites.h"
+#include "platform/CanvasWindow.h"
 #include "platform/Dialogs.h"
 #include "plot/StageArea.h"
 #include "plot/instrument.h"
@@ -127,7 +128,7 @@ void PrefsWindow::acceptButton_Action() {
     }
     // 9.
     if (w) {
-        w->widget().update();
+        CanvasWindow::of(*w).widget().update();
         w->repaintStage();
     }
 }

@@ -8,6 +8,7 @@
 #include "app/StageView.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuMarks.h"
+#include "platform/CanvasWindow.h"
 #include "platform/Dialogs.h"
 #include "plot/instrument.h"
 
@@ -27,7 +28,7 @@ bool RiserCommands::rotateSelected() {
         if (!item || !item->selected)
             continue;
         if (item->sideToSideTruss) {
-            Dialogs::message(&stage.widget(),
+            Dialogs::message(&CanvasWindow::of(stage).widget(),
                              QStringLiteral("Can't rotate a truss. Use Side to Side or Front to Back"));
             continue;
         }

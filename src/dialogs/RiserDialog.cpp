@@ -2,6 +2,7 @@
 #include "dialogs/RiserDialog.h"
 #include "dialogs/DialogParts.h"
 
+#include "platform/CanvasWindow.h"
 #include "platform/Controls.h"
 
 #include "app/Globals.h"
@@ -45,7 +46,7 @@ QString angle(const char *digits) {
 
 RiserDialog &RiserDialog::instance() {
     if (!g_riser) {
-        g_riser = new RiserDialog(&StageView::instance().widget());
+        g_riser = new RiserDialog(&CanvasWindow::of(StageView::instance()).widget());
         Dispatch::guardedVoid([] { g_riser->Event_Open(); });
     }
     return *g_riser;

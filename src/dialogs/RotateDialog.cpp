@@ -2,6 +2,7 @@
 #include "dialogs/RotateDialog.h"
 
 #include "app/Globals.h"
+#include "platform/CanvasWindow.h"
 #include "platform/Controls.h"
 
 #include "app/StageView.h"
@@ -99,7 +100,7 @@ QPoint RotateDialog::placeBeside(QRect keepClear, QSize size, QRect screen) {
 
 RotateDialog &RotateDialog::instance() {
     if (!g_rotate) {
-        g_rotate = new RotateDialog(&StageView::instance().widget());
+        g_rotate = new RotateDialog(&CanvasWindow::of(StageView::instance()).widget());
         Dispatch::guardedVoid([] { g_rotate->Event_Open(); });
         Dispatch::guardedVoid([] { g_rotate->placeBesideItem(); });
         g_rotate->show();
@@ -193,9 +194,10 @@ void RotateDialog::placeBesideItem() {
         return;
     const QRect item(inst->left, inst->top, inst->p.width(), inst->p.height());
     const int r = int(std::ceil(std::hypot(item.width(), item.height()) / 2.0));
-    const QPoint centre = stage.canvas().mapToGlobal(item.center());
+    const QPoint centre = CanvasWindow::of(stage).canvas().mapToGlobal(item.center());
     const QRect keepClear(centre - QPoint(r, r), QSize(2 * r + 1, 2 * r + 1));
-    QScreen *screen = stage.widget().screen() ? stage.widget().screen() : QGuiApplication::primaryScreen();
+    QScreen *screen = CanvasWindow::of(stage).widget().screen() ? CanvasWindow::of(stage).widget().screen()
+                                                                : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), QSize(1280, 1024));
     move(placeBeside(keepClear, size(), area));
 }
@@ -258,8 +260,9 @@ void RotateDialog::acceptButton_Action() {
     CommandDispatch::requestEnable();
     stage.repaintStage();
     const QString turn = ItemWords::turnWords(inst->r_angle);
-    Announce::say(&stage.canvas(), ItemWords::whatItIs(*inst) + QStringLiteral(", ") +
-                                       (turn.isEmpty() ? QStringLiteral("straight") : turn));
+    Announce::say(&CanvasWindow::of(stage).canvas(),
+                  ItemWords::whatItIs(*inst) + QStringLiteral(", ") +
+                      (turn.isEmpty() ? QStringLiteral("straight") : turn));
     close();
     stage.bringToFront();
 }

@@ -2,6 +2,7 @@
 
 #include "app/StageView.h"
 #include "catalogue/Catalogue.h"
+#include "platform/CanvasWindow.h"
 
 #include <QPainter>
 #include <QPointer>
@@ -31,7 +32,7 @@ Splash::Splash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) 
 void Splash::showEvent(QShowEvent *e) {
     QWidget::showEvent(e);
     if (StageView *w = StageView::existing()) {
-        const QRect r = w->widget().geometry();
+        const QRect r = CanvasWindow::of(*w).widget().geometry();
         setFixedSize(r.size());
         move(r.topLeft());
     }

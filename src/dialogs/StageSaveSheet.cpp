@@ -5,6 +5,7 @@
 #include "dialogs/IconBox.h"
 #include "library/LibraryNames.h"
 #include "library/SaveInLibrary.h"
+#include "platform/CanvasWindow.h"
 #include "platform/Dialogs.h"
 
 #include <QLabel>
@@ -59,7 +60,7 @@ void StageSaveSheet::acceptButton_Action() {
         return;
     }
     StageView &stage = StageView::instance();
-    if (!SaveInLibrary::floor(stage.plot, name, &stage.widget())) {
+    if (!SaveInLibrary::floor(stage.plot, name, &CanvasWindow::of(stage).widget())) {
         Dialogs::message(this, LibraryNames::refusalOnceTaken(name, LibraryNames::Kind::Stage));
         return;
     }

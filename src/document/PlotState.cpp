@@ -3,6 +3,7 @@
 #include "app/StageView.h"
 #include "document/model/write_streams.h"
 #include "platform/BinaryStream.h"
+#include "platform/CanvasWindow.h"
 #include "platform/FileStamp.h"
 #include "plot/EditHistory.h"
 #include "plot/Plot.h"
@@ -88,7 +89,7 @@ bool readingDocument() {
 
 // The open stage window, once the program is connected.
 QWidget *openWindow() {
-    return program().running ? StageView::existingWidget() : nullptr;
+    return program().running ? CanvasWindow::widgetOf(StageView::existing()) : nullptr;
 }
 
 // A picture as the digest sees it: present or not, then its pixels' digest (kept with the

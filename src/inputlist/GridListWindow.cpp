@@ -12,6 +12,7 @@
 #include "menus/MenuMarks.h"
 #include "platform/ButtonAccessible.h"
 #include "platform/CanvasControl.h"
+#include "platform/CanvasWindow.h"
 #include "platform/Controls.h"
 #include "platform/Dispatch.h"
 #include "platform/PaletteAccessible.h"
@@ -62,7 +63,7 @@ QFont headerFont() {
 } // namespace
 
 GridListWindow &GridListWindow::instance(Plot &shown) {
-    QWidget *stage = StageView::existingWidget();
+    QWidget *stage = CanvasWindow::widgetOf(StageView::existing());
     if (!g_grid) {
         auto *w = new GridListWindow(shown, stage);
         g_grid = w;
@@ -351,7 +352,7 @@ void GridListWindow::Event_Open() {
     // Beside the palette, clear of it (its Write button) and of the stage's menu bar where the
     // screen leaves room.
     const QPoint beside(palette.left() - palette.width() + 20, 350);
-    if (const QWidget *stage = StageView::existingWidget())
+    if (const QWidget *stage = CanvasWindow::widgetOf(StageView::existing()))
         WindowPlacement::placeClearOf(*this, beside, WindowPlacement::othersAround(*stage, *this));
     else
         WindowPlacement::placeOnScreen(*this, beside);

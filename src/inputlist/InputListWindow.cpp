@@ -10,6 +10,7 @@
 #include "menus/FrontWindow.h"
 #include "menus/MenuMarks.h"
 #include "platform/Announce.h"
+#include "platform/CanvasWindow.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
@@ -35,7 +36,7 @@ using Controls::setTextSize;
 } // namespace
 
 InputListWindow &InputListWindow::instance(Plot &shown) {
-    QWidget *stage = StageView::existingWidget();
+    QWidget *stage = CanvasWindow::widgetOf(StageView::existing());
     if (!g_window) {
         auto *w = new InputListWindow(shown, stage);
         g_window = w;
@@ -177,7 +178,7 @@ void InputListWindow::showEvent(QShowEvent *e) {
 void InputListWindow::Event_Open() {
     const LoadInWindow &palette = LoadInWindow::instance();
     const QRect paletteArea = palette.geometry();
-    const QWidget &stage = StageView::instance().widget();
+    const QWidget &stage = CanvasWindow::of(StageView::instance()).widget();
     // Clear of the palette's buttons and of the stage's menu bar where the screen leaves room.
     WindowPlacement::placeClearOf(
         *this, QPoint(paletteArea.left() + paletteArea.width() + 20, stage.geometry().top()),
@@ -187,7 +188,7 @@ void InputListWindow::Event_Open() {
 }
 
 void InputListWindow::placeBesideStage() {
-    const QWidget &stage = StageView::instance().widget();
+    const QWidget &stage = CanvasWindow::of(StageView::instance()).widget();
     WindowPlacement::placeClearOf(*this,
                                   QPoint(stage.geometry().left() - width() - 20, stage.geometry().top()),
                                   WindowPlacement::othersAround(stage, *this));

@@ -4,6 +4,7 @@
 #include "app/InputListHooks.h"
 #include "app/StageView.h"
 #include "platform/BusyCursor.h"
+#include "platform/CanvasWindow.h"
 #include "plot/Plot.h"
 
 #include <QTextDocument>
@@ -51,13 +52,13 @@ int layOutBand(StageView &view) {
 }
 
 int widestStage(StageView &view) {
-    const QWidget &window = view.widget();
+    const QWidget &window = CanvasWindow::of(view).widget();
     return window.maximumWidth() - (window.width() - view.canvasSize().width());
 }
 
 void writeList(StageView &view) {
     // A long list takes a moment to set: the pointer says so, and the stage repaints after.
-    BusyCursor busy(&view.widget());
+    BusyCursor busy(&CanvasWindow::of(view).widget());
     Plot &plot = view.plot;
     const int B = plot.bandHeight();
     // What the band shows from now on is the list as it is typed now.
@@ -79,5 +80,5 @@ void writeList(StageView &view) {
     view.repaintStage(QRect(2, canvas.height() - B, canvas.width() - 2, B));
     if (!readingDocument())
         plot.listBandHasText = !empty;
-    view.canvas().setFocus();
+    CanvasWindow::of(view).canvas().setFocus();
 }

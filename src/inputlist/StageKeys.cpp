@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/StageView.h"
+#include "platform/CanvasWindow.h"
 #include "platform/WindowFocus.h"
 
 #include <QWidget>
@@ -9,7 +10,7 @@
 void StageKeys::giveBack() {
     StageView *stage = StageView::existing();
     const App *app = App::instance();
-    if ((app && app->quitting) || !StageView::isOpen() || !stage || !stage->widget().isVisible())
+    if ((app && app->quitting) || !StageView::isOpen() || !stage || !CanvasWindow::of(*stage).widget().isVisible())
         return;
-    WindowFocus::takeKeys(stage->widget(), &stage->canvas());
+    WindowFocus::takeKeys(CanvasWindow::of(*stage).widget(), &CanvasWindow::of(*stage).canvas());
 }

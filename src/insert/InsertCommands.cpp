@@ -1,4 +1,5 @@
 #include "insert/InsertCommands.h"
+#include "platform/CanvasWindow.h"
 #include "plot/ItemLabels.h"
 
 #include "app/Globals.h"
@@ -27,7 +28,7 @@ bool placeDirect(const InsertRow &row) {
     StageView &w = StageView::instance();
     Picture pic = Catalogue::picture(row.picture_file);
     if (pic.isNull()) {
-        Dialogs::message(&w.widget(),
+        Dialogs::message(&CanvasWindow::of(w).widget(),
                          QStringLiteral("The picture \"%1\" could not be loaded.").arg(row.picture_file));
         return true;
     }

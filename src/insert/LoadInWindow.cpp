@@ -1,5 +1,6 @@
 // The load-in palette's construction, its own events and its accessor.
 #include "insert/LoadInWindow.h"
+#include "platform/CanvasWindow.h"
 #include "platform/PaletteAccessible.h"
 #include "platform/WindowPlacement.h"
 
@@ -34,7 +35,7 @@ using Controls::setTextSize;
 } // namespace
 
 LoadInWindow &LoadInWindow::instance() {
-    QWidget *stage = StageView::existingWidget();
+    QWidget *stage = CanvasWindow::widgetOf(StageView::existing());
     if (!g_palette) {
         auto *p = new LoadInWindow(stage);
         g_palette = p;
@@ -274,7 +275,7 @@ void LoadInWindow::placeBesideStage() {
     StageView *stage = StageView::existing();
     if (!stage)
         return;
-    const QRect content = stage->widget().geometry();
+    const QRect content = CanvasWindow::of(*stage).widget().geometry();
     WindowPlacement::placeOnScreen(*this, QPoint(content.x() - (width() + 5), content.y() + 75));
 }
 

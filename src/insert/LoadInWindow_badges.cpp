@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "app/StageView.h"
 #include "platform/CanvasControl.h"
+#include "platform/CanvasWindow.h"
 #include "platform/Dialogs.h"
 
 #include <QLineEdit>
@@ -129,7 +130,7 @@ void LoadInWindow::ButtonWrite_Action() {
     badgeField->clearFocus();
     if (StageView *stage = StageView::existing()) {
         stage->bringToFront();
-        stage->canvas().setFocus(Qt::OtherFocusReason);
+        CanvasWindow::of(*stage).canvas().setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "library/PrefsMessages.h"
 #include "library/SaveInLibrary.h"
 #include "library/UserLibrary.h"
+#include "platform/CanvasWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBlob.h"
 #include "plot/Dressing.h"
@@ -42,7 +43,7 @@ std::optional<Picture> placeablePicture(const QString &name) {
     std::optional<Picture> pic = storedPicture(name);
     StageView &w = StageView::instance();
     if (pic && !Doc::plotPixels(w.plot).admit(*pic)) {
-        Dialogs::message(&w.widget(),
+        Dialogs::message(&CanvasWindow::of(w).widget(),
                          Doc::overBudgetMessage(QStringLiteral("The picture \u201C%1\u201D").arg(name)));
         return std::nullopt;
     }
@@ -69,7 +70,7 @@ bool saveGroup(const Picture &pic, const QString &name) {
         noteWritten(LibraryNames::Kind::Group, name);
     else
         PrefsMessages::reportWriteFailure(
-            StageView::existingWidget(),
+            CanvasWindow::widgetOf(StageView::existing()),
             QStringLiteral("The group \"%1\" is in the Groups menu until you quit, "
                            "but it could not be saved for later.")
                 .arg(name));

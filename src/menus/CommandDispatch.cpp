@@ -9,6 +9,7 @@
 #include "menus/MenuTable.h"
 #include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
+#include "platform/Hook.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -112,6 +113,7 @@ int bindInsertRows() {
 } // namespace
 
 void CommandDispatch::installMenuHooks() {
+    installOnce<MenuDispatchHooks>();
     MenuDispatchHooks &hooks = menuDispatchHooks();
     hooks.chosen = &CommandDispatch::choose;
     hooks.enableNow = &CommandDispatch::enableMenuItems;

@@ -16,6 +16,7 @@ Hook<bool()> &revertible() {
 } // namespace
 
 void setRevertible(std::function<bool()> r) {
+    installOnce<Table>();
     revertible() = std::move(r);
 }
 

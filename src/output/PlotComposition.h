@@ -9,9 +9,6 @@
 #include <QSize>
 #include <QString>
 #include <functional>
-#include <memory>
-
-class QPrinter;
 
 struct PlotComposition {
     // The stage canvas's size in stage pixels (the list band included).
@@ -26,12 +23,8 @@ struct PlotComposition {
 
 // What a window's outputs keep from one command to the next.
 struct OutputState {
-    // The printer Page Setup or Print set up last.
-    std::shared_ptr<QPrinter> setUp;
     // The stored form of the page setup last confirmed in Page Setup ("" until one is).
     QString pageSetup;
-    // The printer whose resolution the last print was rendered at.
-    std::shared_ptr<QPrinter> asked;
     // The scale, target pixels to a stage pixel, the last output was rendered at (0 before any).
     double xs = 0, ys = 0;
 };

@@ -1,18 +1,18 @@
 #pragma once
-// Page Setup and Print: the plot composed again at the printer's resolution and drawn on one
-// page, landscape when the stage is wider than tall, as large as the printable area allows.
+// Print: the plot composed again at the page's resolution and drawn on it, as large as its
+// printable area allows. The printer, its dialogs and the page setup are the windows' side's.
 #include "output/PlotComposition.h"
 #include "plot/Plot.h"
 
-#include <QString>
+#include <functional>
 
-class QWidget;
+class QPagedPaintDevice;
 
 namespace PlotPrint {
-// Page Setup: a new printer set up; the page setup the user confirms is kept in `state`.
-void pageSetup(OutputState &state, QWidget *parent);
-// Print: a new printer takes the page setup kept, the stage's orientation and `jobName`; the
-// print dialog follows, and the plot is printed when the user asks. A failure is told.
-void print(const PlotComposition &view, const Plot &plot, OutputState &state, const QString &jobName,
-           QWidget *parent);
+// Draws the plot on `page` (`dotsPerInch` dots to the inch, its paper, orientation and margins
+// as the dialogs left them), in its proportions and centred in the printable area, running
+// `step` after every item composed; false when nothing could be drawn (no room on the page, not
+// enough memory, a device that would not open).
+bool drawPage(const PlotComposition &view, const Plot &plot, QPagedPaintDevice &page, int dotsPerInch,
+              const std::function<void()> &step);
 } // namespace PlotPrint

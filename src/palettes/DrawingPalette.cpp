@@ -1,5 +1,6 @@
 // The drawing palette's construction, its tools and grey, and its window events.
 #include "palettes/DrawingPalette.h"
+#include "platform/CanvasWindow.h"
 #include "platform/WindowPlacement.h"
 
 #include "app/DrawingTools.h"
@@ -36,7 +37,7 @@ QPointer<DrawingPalette> g_palette;
 
 DrawingPalette &DrawingPalette::instance() {
     if (!g_palette) {
-        auto *p = new DrawingPalette(StageView::existingWidget());
+        auto *p = new DrawingPalette(CanvasWindow::widgetOf(StageView::existing()));
         g_palette = p;
         p->Event_Open();
         p->show();
@@ -238,11 +239,11 @@ void DrawingPalette::Event_Open() {
         // Right edge 10 pixels left of the stage window, level with its top, kept on the screen;
         // where that would cover the stage's menu bar (a stage at the screen's left edge) or
         // another palette, clear of them.
-        const QRect frame = stage->widget().frameGeometry();
+        const QRect frame = CanvasWindow::of(*stage).widget().frameGeometry();
         const QMargins margins = WindowPlacement::frameMargins(*this);
         WindowPlacement::placeClearOf(
             *this, QPoint(frame.left() - (width() + 10) + margins.left(), frame.top() + margins.top()),
-            WindowPlacement::othersAround(stage->widget(), *this));
+            WindowPlacement::othersAround(CanvasWindow::of(*stage).widget(), *this));
     }
     setUnitTexts();
     showStageStep(false);

@@ -1,4 +1,5 @@
 #include "palettes/StageSizeReadout.h"
+#include "platform/CanvasWindow.h"
 #include "platform/WindowPlacement.h"
 
 #include "app/PrefsStore.h"
@@ -20,7 +21,7 @@ constexpr Qt::WindowFlags kOwn = Qt::Tool | Qt::CustomizeWindowHint | Qt::Window
 
 StageSizeReadout &StageSizeReadout::instance() {
     if (!g_readout) {
-        auto *w = new StageSizeReadout(StageView::existingWidget());
+        auto *w = new StageSizeReadout(CanvasWindow::widgetOf(StageView::existing()));
         g_readout = w;
         Dispatch::guardedVoid([w] { w->Event_Open(); });
         w->show();
@@ -60,11 +61,12 @@ void StageSizeReadout::Event_Open() {
 }
 
 void StageSizeReadout::ShowWithin(StageView &parent) {
-    if (!sheet_ || parentWidget() != &parent.widget()) {
+    if (!sheet_ || parentWidget() != &CanvasWindow::of(parent).widget()) {
         sheet_ = true;
-        setParent(&parent.widget(), kSheet);
+        setParent(&CanvasWindow::of(parent).widget(), kSheet);
     }
-    const QPoint top = parent.canvas().mapToGlobal(QPoint(parent.canvasSize().width() / 2 - width() / 2, 0));
+    const QPoint top = CanvasWindow::of(parent).canvas().mapToGlobal(
+        QPoint(parent.canvasSize().width() / 2 - width() / 2, 0));
     move(top);
     WindowPlacement::keepOnScreen(*this);
     show();

@@ -1,5 +1,6 @@
 // The text palette's construction, its buttons, the Edit tool, its window events and reset_all.
 #include "palettes/TextPalette.h"
+#include "platform/CanvasWindow.h"
 #include "platform/PaletteAccessible.h"
 #include "platform/WindowPlacement.h"
 #include "plot/EditHistory.h"
@@ -33,6 +34,7 @@ using Controls::onClicked;
 
 namespace {
 QPointer<TextPalette> g_palette;
+TextPaletteEntry *g_entry = nullptr; // the open palette's entry field
 
 int whole(double v) {
     return toInt32(v);
@@ -47,7 +49,7 @@ void disarmBlock() {
 
 TextPalette &TextPalette::instance() {
     if (!g_palette) {
-        auto *p = new TextPalette(StageView::existingWidget());
+        auto *p = new TextPalette(CanvasWindow::widgetOf(StageView::existing()));
         g_palette = p;
         p->show();
         p->Event_Open();
@@ -57,6 +59,10 @@ TextPalette &TextPalette::instance() {
 
 TextPalette *TextPalette::existing() {
     return g_palette.data();
+}
+
+TextPaletteEntry *TextPalette::entryInUse() {
+    return g_entry;
 }
 
 TextPalette::TextPalette(QWidget *parent)
@@ -81,8 +87,8 @@ TextPalette::~TextPalette() {
     // Gone with the stage window it floated over: its armed block can no longer be placed.
     if (!closed_)
         disarmBlock();
-    if (G.text_entry == textplace1)
-        G.text_entry = nullptr;
+    if (g_entry == textplace1)
+        g_entry = nullptr;
     if (g_palette == this)
         g_palette = nullptr;
 }
@@ -317,10 +323,10 @@ void TextPalette::showEditedBlock() {
 // ---- Window events ----
 
 void TextPalette::Event_Open() {
-    G.text_entry = textplace1;
+    g_entry = textplace1;
     // At the screen's left, level with the stage window, but clear of its menu bar and of the
     // other palettes where the screen leaves room.
-    if (const QWidget *stage = StageView::existingWidget())
+    if (const QWidget *stage = CanvasWindow::widgetOf(StageView::existing()))
         WindowPlacement::placeClearOf(*this, QPoint(0, geometry().top()),
                                       WindowPlacement::othersAround(*stage, *this));
     else
@@ -354,8 +360,8 @@ void TextPalette::Event_MouseEnter() {
 void TextPalette::Event_MouseExit() {
     textplace1->dochange();
     if (StageView *stage = StageView::existing()) {
-        stage->widget().show();
-        stage->widget().raise();
+        CanvasWindow::of(*stage).widget().show();
+        CanvasWindow::of(*stage).widget().raise();
     }
 }
 

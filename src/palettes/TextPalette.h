@@ -26,6 +26,9 @@ class TextPalette : public QWidget {
     static TextPalette &instance();
     // The palette when one exists (never builds one).
     static TextPalette *existing();
+    // The entry field of the palette opened last, while that palette lives: where a font chosen
+    // in the Fonts menu goes.
+    static TextPaletteEntry *entryInUse();
 
     static constexpr int kWidth = 344;
     static constexpr int kHeight = 297;

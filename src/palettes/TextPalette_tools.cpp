@@ -167,6 +167,6 @@ int TextPalette::highlightedAlignment() const {
 }
 
 void chooseFont(const QString &family) {
-    if (auto *entry = qobject_cast<TextPaletteEntry *>(G.text_entry))
+    if (TextPaletteEntry *entry = TextPalette::entryInUse())
         entry->setFontName(family);
 }

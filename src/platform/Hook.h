@@ -2,6 +2,7 @@
 // A call that a lower folder makes and a higher one answers: the higher folder installs the
 // function as the program starts; until then (and in a program that never installs it) the
 // call does nothing and answers the fallback, a default value unless one is given.
+#include <cassert>
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -43,4 +44,14 @@ template <typename R, typename... Args> class Hook<R(Args...)> {
 template <typename Table> Table &hookTable() {
     static Table table;
     return table;
+}
+
+// Marks an install of the hooks `Part` names (a table, or one installer's share of one): a
+// program installs each once, as it starts, whatever number of application objects it makes,
+// since every hook reaches the object of the moment. A second install is a wiring fault, refused
+// in debug builds.
+template <typename Part> void installOnce() {
+    [[maybe_unused]] static bool installed = false;
+    assert(!installed && "hooks installed a second time");
+    installed = true;
 }

@@ -6,6 +6,7 @@
 // shows the plot is asked to repaint what a step changes.
 #include "plot/EditHistory.h"
 
+#include "platform/Hook.h"
 #include "plot/LockRules.h"
 #include "plot/Plot.h"
 #include "plot/PlotHistory.h"
@@ -308,6 +309,7 @@ Plot &EditHistory::plot() {
 }
 
 void EditHistory::setHooks(Hooks hooks) {
+    installOnce<Hooks>();
     g_hooks = std::move(hooks);
 }
 

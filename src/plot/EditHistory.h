@@ -53,7 +53,7 @@ struct ItemState {
     bool matches(const instrument &item, int order) const;
     // Gives the item `target`'s value of every field in which `target` and `other` differ,
     // and leaves the rest as it stands now; its place in the order is the caller's. A change of
-    // stage scaling takes the view under the item's label along (EditHistory::Hooks).
+    // stage scaling takes the view under the item's label along.
     static void patch(instrument &item, const ItemState &target, const ItemState &other);
 };
 
@@ -84,8 +84,6 @@ class EditHistory {
         // The plot was put back whole as a step kept it, over the plot `before`: what shows it
         // follows.
         std::function<void(const Plot &before)> restored;
-        // The item's picture, scaled to the stage or back, is again the view under its label.
-        std::function<void(const instrument &)> viewFollows;
         // Whether stairs are locked to the floor now: a stair a step moves then keeps its new
         // distance from the floor's corner.
         std::function<bool()> stairsLocked;

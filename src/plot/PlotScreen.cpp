@@ -14,5 +14,6 @@ PlotScreen *PlotScreen::existing() {
 }
 
 void PlotScreen::setAccess(Hook<PlotScreen *()> existing) {
+    installOnce<Table>();
     table().existing = std::move(existing);
 }

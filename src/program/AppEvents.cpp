@@ -16,7 +16,9 @@
 #include "library/PrefsMessages.h"
 #include "menus/MenuBar.h"
 #include "palettes/PaletteCommands.h"
+#include "platform/CanvasWindow.h"
 #include "platform/Dialogs.h"
+#include "platform/FirstPaint.h"
 #include "platform/WindowFocus.h"
 #include "plot/Plot.h"
 #include "program/DocumentFiles.h"
@@ -27,7 +29,7 @@
 void AppEvents::open(App &app) {
     // A dialog or window that goes away hands the keys back to the one it was over, or to the
     // stage window when it was over none (the About box).
-    WindowFocus::followClosingWindows([] { return StageView::existingWidget(); });
+    WindowFocus::followClosingWindows([] { return CanvasWindow::widgetOf(StageView::existing()); });
     // 1. The hidden Fonts menu: one item per installed family; choosing one sets the text
     // palette's entry font. The scan of the installed fonts waits for the stage's first paint
     // (step 12).
@@ -65,14 +67,19 @@ void AppEvents::open(App &app) {
     StageView::instance().startSplashTimer();
     Splash::instance().show();
     // 12. The view-loading threads, once the stage has been painted.
-    App::afterFirstPaint(&StageView::instance().canvas(), [] { installFontsMenu(); });
+    FirstPaint::after(&CanvasWindow::of(StageView::instance()).canvas(), [] { installFontsMenu(); });
     // The stage is where the keys work from the start: a desktop with no window manager to hand
     // it the keys (or one that handed them to the licence as it went) leaves no window with them.
-    App::afterFirstPaint(&StageView::instance().canvas(), [] {
+    FirstPaint::after(&CanvasWindow::of(StageView::instance()).canvas(), [] {
         if (!QApplication::activeWindow() && StageView::existing())
             StageView::existing()->bringToFront();
     });
-    app.startLoadingAfterFirstPaint(&StageView::instance().canvas());
+    // Started right after the stage's first paint, the loading threads still fill the dictionary
+    // while the splash shows.
+    FirstPaint::after(&CanvasWindow::of(StageView::instance()).canvas(), [] {
+        if (App *a = App::instance())
+            a->startLoading();
+    });
 }
 
 // The plot in use is closed and the document read into a new stage window. The file is read and
@@ -84,7 +91,7 @@ bool AppEvents::openDocument(App &app, const QString &path, bool reverting) {
         app.preparedDoc = DocumentFiles::readDocumentFile(path);
     } catch (const Doc::DocumentError &e) {
         if (!e.message().isEmpty()) // empty: the user already answered it
-            Dialogs::message(StageView::existingWidget(), e.message());
+            Dialogs::message(CanvasWindow::widgetOf(StageView::existing()), e.message());
         return false;
     }
     StageView *w = StageView::existing();
@@ -115,11 +122,11 @@ bool AppEvents::closePlotInUse(App &app, bool reverting) {
     bool closed = false;
     if (reverting) {
         app.revert = true;
-        closed = w->widget().close();
+        closed = CanvasWindow::of(*w).widget().close();
         app.revert = false;
     } else {
         app.close_me = true;
-        closed = w->widget().close();
+        closed = CanvasWindow::of(*w).widget().close();
         app.close_me = false;
     }
     if (!closed || app.cancel_open) {

@@ -1,6 +1,7 @@
 // Opening a document: the file is parsed whole into a plot of its own first; only a document
 // that opened is put on the stage, step by step in the order the streams depend on each
 // other. A refused file leaves the stage, the identity and Open Recent as they were.
+#include "platform/CanvasWindow.h"
 #include "program/DocumentFiles.h"
 
 #include "app/App.h"
@@ -42,7 +43,7 @@ class Reading {
 
 std::shared_ptr<Doc::OpenedDocument> DocumentFiles::readDocumentFile(const QString &path) {
     // Decoding the pictures is the slow part: past two seconds a dialog says what is going on.
-    BusyCursor busy(StageView::existingWidget(),
+    BusyCursor busy(CanvasWindow::widgetOf(StageView::existing()),
                     QStringLiteral("Opening %1\u2026").arg(quotedFileName(path)));
     Doc::ReadOptions options;
     options.metric = PrefsStore::prefs().metric;
@@ -55,7 +56,7 @@ std::shared_ptr<Doc::OpenedDocument> DocumentFiles::readDocumentFile(const QStri
         // A change a stopped program left beside the plot: the user decides whether it is
         // applied; the plot opens as it is unless they say so.
         const int answer = Dialogs::question(
-            StageView::existingWidget(), doc->offered->message,
+            CanvasWindow::widgetOf(StageView::existing()), doc->offered->message,
             QStringLiteral("Open the plot as it is, leaving the change beside it, or apply the change to %1 "
                            "first?")
                 .arg(quotedFileName(path)),
@@ -72,7 +73,7 @@ std::shared_ptr<Doc::OpenedDocument> DocumentFiles::readDocumentFile(const QStri
         // The plot cannot be read as it is, but what a stopped save kept, or what a program that
         // stopped left beside it, makes it whole: one answer puts that back and opens the plot.
         const int answer = Dialogs::question(
-            StageView::existingWidget(), e.message(),
+            CanvasWindow::widgetOf(StageView::existing()), e.message(),
             (e.leftChange() ? QStringLiteral("Apply the change to %1 and open it?")
                             : QStringLiteral("Put the complete plot back as %1 and open it?"))
                 .arg(quotedFileName(path)),
@@ -97,7 +98,7 @@ bool DocumentFiles::readfile(App &app, const QString &file) {
             doc = readDocumentFile(path);
         } catch (const Doc::DocumentError &e) {
             if (!e.message().isEmpty()) // empty: the user already answered it
-                Dialogs::message(StageView::existingWidget(), e.message());
+                Dialogs::message(CanvasWindow::widgetOf(StageView::existing()), e.message());
             return false;
         }
     }
@@ -109,7 +110,7 @@ bool DocumentFiles::readfile(App &app, const QString &file) {
     app.vv = std::make_unique<VirtualVolume>(std::move(doc->volume));
     StageView &w = StageView::instance();
     w.setPlotTitle(FileNames::display(app.document.fileName()));
-    w.widget().show();
+    CanvasWindow::of(w).widget().show();
 
     const Doc::ReadResult &read = doc->read;
     Plot &plot = app.plot;
@@ -125,7 +126,7 @@ bool DocumentFiles::readfile(App &app, const QString &file) {
                                });
                            }});
     {
-        BusyCursor busy(&w.widget());
+        BusyCursor busy(&CanvasWindow::of(w).widget());
         apply.run();
     }
     // The Curtain and Legs items show the dressing read.
@@ -150,12 +151,12 @@ bool DocumentFiles::readfile(App &app, const QString &file) {
         PlotState::markSaved();
     if (!doc->leftAlone.isEmpty())
         Dialogs::message(
-            &w.widget(),
+            &CanvasWindow::of(w).widget(),
             QStringLiteral("%1 was opened as it is.").arg(quotedFileName(app.document.fileName())),
             doc->leftAlone);
     if (!read.damaged.isEmpty())
         Dialogs::message(
-            &w.widget(),
+            &CanvasWindow::of(w).widget(),
             QStringLiteral("Part of %1 could not be read.").arg(quotedFileName(app.document.fileName())),
             QStringLiteral("The document is damaged. What could be read has been opened; the rest "
                            "of the plot has its usual settings."));

@@ -1,6 +1,7 @@
 // Save and Save As. The document's identity (file, name, title, Open Recent, saved flag)
 // changes only once the document is safely on disk; a failed save leaves the plot marked
 // changed and the earlier file as it was.
+#include "platform/CanvasWindow.h"
 #include "program/DocumentFiles.h"
 
 #include "app/App.h"
@@ -81,7 +82,7 @@ bool savemore(App &app) {
     StageView &w = StageView::instance();
     if (volume.fileState() == VirtualVolume::FileState::ChangedElsewhere &&
         !Dialogs::confirmLoss(
-            w.widget(), nullptr,
+            CanvasWindow::of(w).widget(), nullptr,
             QStringLiteral("%1 has been changed by another program since it was opened here.")
                 .arg(quotedFileName(volume.path())),
             QStringLiteral("Replace it with this plot? To keep both, choose Cancel, then File > Save As."),
@@ -104,7 +105,7 @@ bool DocumentFiles::preparetosave(App &app, bool saveAs) {
             if (!savemore(app))
                 return true;
         } catch (const Doc::DocumentError &e) {
-            tellFailure(&w.widget(), e);
+            tellFailure(&CanvasWindow::of(w).widget(), e);
             return false;
         }
         app.quitting = true;
@@ -116,7 +117,7 @@ bool DocumentFiles::preparetosave(App &app, bool saveAs) {
     // A name typed without an extension gets ".bnx", and an existing file of that name is
     // replaced only when the user says so.
     const QString chosen = Dialogs::chooseSaveFile(
-        &w.widget(), QStringLiteral("Save Bandlayouter Document As"),
+        &CanvasWindow::of(w).widget(), QStringLiteral("Save Bandlayouter Document As"),
         suggested.isEmpty() ? QString()
                             : QDir(saveFolder(app.saved, app.document.path())).filePath(suggested),
         Doc::documentFilter(), Doc::documentExtensions());
@@ -135,7 +136,7 @@ bool DocumentFiles::preparetosave(App &app, bool saveAs) {
             return true;
         }
     } catch (const Doc::DocumentError &e) {
-        tellFailure(&w.widget(), e);
+        tellFailure(&CanvasWindow::of(w).widget(), e);
         return false;
     }
     if (!sameFile) {

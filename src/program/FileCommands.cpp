@@ -9,6 +9,7 @@
 #include "dialogs/DocumentPrompts.h"
 #include "dialogs/PrefsWindow.h"
 #include "menus/CommandDispatch.h"
+#include "platform/CanvasWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/Resources.h"
 #include "program/AppEvents.h"
@@ -39,8 +40,8 @@ bool FileCommands::open(App &app) {
         app.document.file() ? QFileInfo(*app.document.file()).absolutePath() : QString();
     const QString folder =
         !plotFolder.isEmpty() && QDir(plotFolder).exists() ? plotFolder : Dialogs::documentsFolder();
-    const QString path =
-        Dialogs::getOpenFileName(StageView::existingWidget(), QString(), documentFileFilter(), folder);
+    const QString path = Dialogs::getOpenFileName(CanvasWindow::widgetOf(StageView::existing()), QString(),
+                                                  documentFileFilter(), folder);
     if (path.isEmpty())
         return false;
     AppEvents::openDocument(app, path);
@@ -76,7 +77,7 @@ bool FileCommands::quit(App &app) {
 void FileCommands::quitProgram(App &app) {
     app.quitting = true;
     if (StageView *w = StageView::existing()) {
-        if (!w->widget().close()) {
+        if (!CanvasWindow::of(*w).widget().close()) {
             app.quitting = false;
             return;
         }
@@ -114,17 +115,27 @@ bool FileCommands::about() {
     return true;
 }
 
+namespace {
+// A command of the application object of the moment: bound once, for every one the program makes.
+std::function<bool()> onApp(bool (*command)(App &)) {
+    return [command] {
+        App *a = App::instance();
+        return a && command(*a);
+    };
+}
+} // namespace
+
 // The application's own commands, bound once at start-up by item name.
-void FileCommands::bind(App &app) {
-    CommandDispatch::bindApp(QStringLiteral("FileSave"), [&app] { return save(app); });
-    CommandDispatch::bindApp(QStringLiteral("FileNew"), [&app] { return newPlot(app); });
-    CommandDispatch::bindApp(QStringLiteral("FileOpen"), [&app] { return open(app); });
-    CommandDispatch::bindApp(QStringLiteral("FileQuit"), [&app] { return quit(app); });
-    CommandDispatch::bindApp(QStringLiteral("FileSaveAs"), [&app] { return saveAs(app); });
+void FileCommands::bind() {
+    CommandDispatch::bindApp(QStringLiteral("FileSave"), onApp(save));
+    CommandDispatch::bindApp(QStringLiteral("FileNew"), onApp(newPlot));
+    CommandDispatch::bindApp(QStringLiteral("FileOpen"), onApp(open));
+    CommandDispatch::bindApp(QStringLiteral("FileQuit"), onApp(quit));
+    CommandDispatch::bindApp(QStringLiteral("FileSaveAs"), onApp(saveAs));
     CommandDispatch::bindApp(QStringLiteral("HelpDocumentation"), [] { return helpDocumentation(); });
-    CommandDispatch::bindApp(QStringLiteral("FileReverttoSaved"), [&app] { return revertToSaved(app); });
+    CommandDispatch::bindApp(QStringLiteral("FileReverttoSaved"), onApp(revertToSaved));
     CommandDispatch::bindApp(QStringLiteral("OpenRecentClear"),
-                             [&app] { return app.OpenRecentClear_Action(); });
-    CommandDispatch::bindApp(QStringLiteral("MorePreferences"), [&app] { return morePreferences(app); });
+                             onApp([](App &app) { return app.OpenRecentClear_Action(); }));
+    CommandDispatch::bindApp(QStringLiteral("MorePreferences"), onApp(morePreferences));
     CommandDispatch::bindApp(QStringLiteral("AppleAbout"), [] { return about(); });
 }

@@ -4,8 +4,8 @@
 class App;
 
 namespace FileCommands {
-// Binds them by item name (start-up).
-void bind(App &app);
+// Binds them by item name, once (start-up): each reaches the application object of the moment.
+void bind();
 
 bool newPlot(App &app);
 bool open(App &app);

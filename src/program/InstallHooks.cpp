@@ -5,6 +5,12 @@
 #include "program/StageCommands.h"
 
 void installHooks() {
+    // Once per process: a test program that makes several application objects, or boots after
+    // installing these itself, wires the same hooks.
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
     CommandDispatch::installMenuHooks();
     installPendingInsertHooks();
     StageCommands::install();

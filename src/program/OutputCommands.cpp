@@ -1,6 +1,6 @@
 #include "program/OutputCommands.h"
 
-#include "output/PlotPrint.h"
+#include "dialogs/PlotPrinting.h"
 #include "platform/Announce.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
@@ -58,11 +58,11 @@ void OutputCommands::bind(View view) {
         return;
     const auto v = std::make_shared<View>(std::move(view));
     bindCommand(QStringLiteral("FilePageSetup"), [v] {
-        PlotPrint::pageSetup(v->state, v->parent);
+        PlotPrinting::pageSetup(v->state, v->printers, v->parent);
         return false;
     });
     bindCommand(QStringLiteral("FilePrint"), [v] {
-        PlotPrint::print(v->composition(), v->plot, v->state, v->jobName(), v->parent);
+        PlotPrinting::print(v->composition(), v->plot, v->state, v->printers, v->jobName(), v->parent);
         v->finished(false);
         return false;
     });

@@ -1,6 +1,7 @@
 #pragma once
 // File > Page Setup, Print and Export As, bound to their menu items by name: each hands the
 // outputs the plot as the view composes it now, and tells the view once it is done.
+#include "dialogs/PlotPrinting.h"
 #include "output/PlotComposition.h"
 #include "output/PlotExport.h"
 #include "plot/Plot.h"
@@ -16,6 +17,8 @@ struct View {
     Plot &plot;
     // What the outputs keep from one command to the next.
     OutputState &state;
+    // The printers Page Setup and Print set up last.
+    PlotPrinting::Printers &printers;
     // The plot's composition as the view shows it now.
     std::function<PlotComposition()> composition;
     // The print queue's name for the job: the document's, as the window's title names the plot.

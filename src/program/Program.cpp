@@ -24,9 +24,11 @@
 #include "menus/EnableStateNow.h"
 #include "menus/MenuBar.h"
 #include "menus/RecentItemsMenuItem.h"
+#include "platform/CanvasWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
 #include "platform/FileNames.h"
+#include "platform/FirstPaint.h"
 #include "platform/Look.h"
 #include "plot/EditHistory.h"
 #include "plot/Plot.h"
@@ -88,19 +90,20 @@ void releaseModuleState(Plot *plot) {
         plot->name.clear();
     }
     G.pick_pic = Picture();
-    G.text_entry = nullptr;
     G.stage_pics.assign(1, Picture());
 }
 } // namespace
 
-// The application object with its commands bound, the menus' enabling pass and quit handed the
-// application's, and the end of every user action settling the plot.
-std::unique_ptr<App> Program::create_app() {
-    std::unique_ptr<App> app(new App(EditHistory::current()));
-    // The library's lists are the store's, which do_prefs reads: nothing of an earlier
-    // application object's stays.
-    UserLibrary::current() = UserLibrary();
-    FileCommands::bind(*app);
+namespace {
+// What the folders below the program ask of the application object, installed once per process:
+// every hook reaches the application object of the moment (App::instance()), so the ones made
+// after the first answer through the same hooks.
+void installApplicationHooks() {
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    FileCommands::bind();
     LibraryEntryMenus::install();
     LibraryChoices::bind();
     // The import commands start their file dialogs at the document's file and keep what they
@@ -110,16 +113,6 @@ std::unique_ptr<App> Program::create_app() {
         if (!a)
             return std::nullopt;
         return ProgramSession::Session{a->document.file(), a->imports, a->impname};
-    });
-    // The File menu's Open Recent shows the list as it changes (once the menus below the bar's
-    // top menus are built); an entry chosen opens its file.
-    QObject::connect(app.get(), &App::recentsChanged, app.get(), [] {
-        MenuBar::instance().whenComplete([] {
-            App *a = App::instance();
-            if (MenuItem *submenu = a ? MenuBar::instance().openRecentMenu() : nullptr)
-                showRecentFiles(*submenu, a->recentPaths(),
-                                [a](const QString &path) { AppEvents::openDocument(*a, path); });
-        });
     });
     // Print and Export reach their menu items as every window command does.
     OutputCommands::setBinder(CommandDispatch::bindWindow);
@@ -185,6 +178,27 @@ std::unique_ptr<App> Program::create_app() {
         if (App *a = App::instance())
             FileCommands::quitProgram(*a);
     });
+}
+} // namespace
+
+// The application object with its commands bound, the menus' enabling pass and quit handed the
+// application's, and the end of every user action settling the plot.
+std::unique_ptr<App> Program::create_app() {
+    std::unique_ptr<App> app(new App(EditHistory::current()));
+    // The library's lists are the store's, which do_prefs reads: nothing of an earlier
+    // application object's stays.
+    UserLibrary::current() = UserLibrary();
+    installApplicationHooks();
+    // The File menu's Open Recent shows the list as it changes (once the menus below the bar's
+    // top menus are built); an entry chosen opens its file.
+    QObject::connect(app.get(), &App::recentsChanged, app.get(), [] {
+        MenuBar::instance().whenComplete([] {
+            App *a = App::instance();
+            if (MenuItem *submenu = a ? MenuBar::instance().openRecentMenu() : nullptr)
+                showRecentFiles(*submenu, a->recentPaths(),
+                                [a](const QString &path) { AppEvents::openDocument(*a, path); });
+        });
+    });
     return app;
 }
 
@@ -224,7 +238,8 @@ void Program::startUp(App &app, const QStringList &documents) {
     // The menus below the top ones are built right after the stage's first paint, queued ahead of
     // the work that waits for it (and sooner, on the first input, when one comes first).
     if (StageView *w = StageView::existing())
-        App::afterFirstPaint(&w->canvas(), [] { Dispatch::guardedVoid([] { MenuBar::completeMenus(); }); });
+        FirstPaint::after(&CanvasWindow::of(*w).canvas(),
+                          [] { Dispatch::guardedVoid([] { MenuBar::completeMenus(); }); });
     else
         MenuBar::completeMenus();
     for (const QString &doc : documents)

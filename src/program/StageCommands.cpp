@@ -42,7 +42,7 @@ void bindAll(StageWindow &w) {
     RiserCommands::bind();
     bindPalettes(w);
     OutputCommands::bind(
-        {w.plot, w.outputs, [&w] { return w.composer.composition(w.plot, w.scene()); },
+        {w.plot, w.outputs, w.printers, [&w] { return w.composer.composition(w.plot, w.scene()); },
          [] {
              // The print queue lists the job by the plot's name, as the title does.
              const QString &file = ProgramHooks::document().fileName;

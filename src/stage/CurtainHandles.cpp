@@ -5,6 +5,7 @@
 #include "catalogue/Catalogue.h"
 #include "menus/MenuMarks.h"
 #include "platform/CanvasControl.h"
+#include "platform/CanvasWindow.h"
 #include "plot/Curtain.h"
 #include "plot/Pen.h"
 #include "plot/Relayout.h"
@@ -180,7 +181,7 @@ void CurtainHandles::adjust() {
         const double top = double(w.canvasSize().height() - B) / 2.0 - plot.floorWithCurtain.height() / 2.0;
         if (top < K) {
             const int grow = int(std::ceil(2.0 * (K - top)));
-            QWidget &window = w.widget();
+            QWidget &window = CanvasWindow::of(w).widget();
             window.resize(window.width(), window.height() + grow);
         }
     }

@@ -11,6 +11,7 @@
 #include "menus/CommandDispatch.h"
 #include "menus/MenuMarks.h"
 #include "platform/CanvasControl.h"
+#include "platform/CanvasWindow.h"
 #include "platform/Dialogs.h"
 #include "plot/EditHistory.h"
 #include "plot/EditHooks.h"
@@ -32,7 +33,7 @@ EditHistory &history() {
 
 // The canvas a screen reader follows the selection on.
 CanvasControl *stageCanvas(StageView &w) {
-    return qobject_cast<CanvasControl *>(&w.canvas());
+    return qobject_cast<CanvasControl *>(&CanvasWindow::of(w).canvas());
 }
 
 // Every command ends with the menus following what it did.
@@ -74,7 +75,8 @@ void paste(StageView &w) {
     // The pasted picture joins the plot's pictures; beyond their budget the plot could not be
     // opened again once saved.
     if (!Doc::plotPixels(w.plot).admit(image.cacheKey(), qint64(image.width()) * image.height())) {
-        Dialogs::message(&w.widget(), Doc::overBudgetMessage(QStringLiteral("The picture on the clipboard")));
+        Dialogs::message(&CanvasWindow::of(w).widget(),
+                         Doc::overBudgetMessage(QStringLiteral("The picture on the clipboard")));
         return;
     }
     const InstrumentPtr item = PlotClipboard::itemFrom(image);
@@ -109,7 +111,7 @@ void reverseFirst(StageView &w) {
     for (const InstrumentPtr &item : selectedItems(w.plot)) {
         if (item->rotated) {
             Dialogs::message(
-                &w.widget(),
+                &CanvasWindow::of(w).widget(),
                 QStringLiteral("Cannot reverse a rotated instrument. Please reverse, then rotate."));
             continue;
         }
@@ -125,7 +127,7 @@ void reverseFirst(StageView &w) {
 bool resizeFirst(StageView &w) {
     for (const InstrumentPtr &item : selectedItems(w.plot)) {
         if (item->riser) {
-            Dialogs::message(&w.widget(),
+            Dialogs::message(&CanvasWindow::of(w).widget(),
                              QStringLiteral("Please create a new riser to your specifications."));
             item->selected = item->toresize = false;
             return false;
@@ -143,7 +145,7 @@ bool resizeFirst(StageView &w) {
 void alignSelected(StageView &w, Edge edge) {
     const std::vector<InstrumentPtr> items = selectedItems(w.plot);
     if (items.size() < kFewestToAlign || items.size() > kMostToAlign) {
-        Dialogs::message(&w.widget(), QStringLiteral("Maximum to Align is 8."));
+        Dialogs::message(&CanvasWindow::of(w).widget(), QStringLiteral("Maximum to Align is 8."));
         return;
     }
     history().beginEdit();
@@ -226,7 +228,6 @@ void installEditHooks() {
             if (StageView *shown = StageView::existing())
                 showRestored(*shown, before);
         },
-        storeView,
         ProgramHooks::stairsFollowStage,
     });
 }

@@ -10,6 +10,7 @@ const Hooks &hooks() {
 } // namespace
 
 void install(Hooks h) {
+    installOnce<Hooks>();
     hookTable<Hooks>() = std::move(h);
 }
 

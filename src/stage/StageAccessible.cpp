@@ -8,6 +8,7 @@
 #include "dialogs/RiserPictures.h"
 #include "platform/Announce.h"
 #include "platform/CanvasControl.h"
+#include "platform/CanvasWindow.h"
 #include "plot/Curtain.h"
 #include "plot/StageArea.h"
 
@@ -68,7 +69,7 @@ QString pastEdges(QPointF at, const QRectF &floor) {
 // The plot the open stage window shows, when `object` is its canvas; else none.
 const Plot *plotShownOn(const QObject *object) {
     StageView *w = StageView::existing();
-    return w && object && &w->canvas() == object ? &w->plot : nullptr;
+    return w && object && &CanvasWindow::of(*w).canvas() == object ? &w->plot : nullptr;
 }
 
 bool isStageCanvas(const QObject *object) {
@@ -565,7 +566,7 @@ enum ShownField { What, Name, Place, Size, Turn };
 QStringList shownNow() {
     QStringList out;
     StageView *w = StageView::existing();
-    const auto *canvas = w ? qobject_cast<const CanvasControl *>(&w->canvas()) : nullptr;
+    const auto *canvas = w ? qobject_cast<const CanvasControl *>(&CanvasWindow::of(*w).canvas()) : nullptr;
     if (canvas)
         for (const InstrumentPtr &it : shownItems(canvas))
             out << QStringList{whatItIs(*it), itemName(*it, floorOf(canvas), PrefsStore::prefs().metric),
@@ -624,7 +625,7 @@ void undone(const QStringList &before, bool redo) {
     words << changed;
     const QString what = redo ? QStringLiteral("Redo") : QStringLiteral("Undo");
     StageView *w = StageView::existing();
-    Announce::say(w ? &w->canvas() : nullptr,
+    Announce::say(w ? &CanvasWindow::of(*w).canvas() : nullptr,
                   words.isEmpty() ? what : what + QStringLiteral(": ") + words.join(QStringLiteral("; ")));
 }
 
@@ -652,14 +653,14 @@ void armedChanged() {
     // Taken back other than by placing it (Escape, the palette's Cancel): said, as the stage's
     // name no longer says it. A placing is heard as the placed item taking the reader's focus.
     if (words.isEmpty() && !was.isEmpty() && !follow().placing)
-        Announce::say(&w->canvas(), QStringLiteral("Stopped placing ") + was);
+        Announce::say(&CanvasWindow::of(*w).canvas(), QStringLiteral("Stopped placing ") + was);
     if (!QAccessible::isActive() || words.isEmpty())
         return;
     // With the keys on the stage the reader is taken back to the stage itself (it may be on an
     // item), which it reads with its new name; elsewhere (a menu open) the name waits for the
     // keys to come back.
-    send(QAccessible::queryAccessibleInterface(&w->canvas()),
-         w->canvas().hasFocus() ? QAccessible::Focus : QAccessible::NameChanged);
+    send(QAccessible::queryAccessibleInterface(&CanvasWindow::of(*w).canvas()),
+         CanvasWindow::of(*w).canvas().hasFocus() ? QAccessible::Focus : QAccessible::NameChanged);
 }
 
 } // namespace StageAccessible

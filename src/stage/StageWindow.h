@@ -12,9 +12,11 @@
 // (app/StageView.h), not through this class.
 #include "app/PendingInsert.h"
 #include "app/StageView.h"
+#include "dialogs/PlotPrinting.h"
 #include "output/PlotComposer.h"
 #include "output/PrintText.h"
 #include "platform/CanvasControl.h"
+#include "platform/CanvasWindow.h"
 #include "platform/Picture.h"
 #include "platform/Timer.h"
 #include "plot/EditHistory.h"
@@ -46,7 +48,7 @@ class KeyboardPlacing;
 class StageCanvasInput;
 class StageSizeLabel;
 
-class StageWindow : public QMainWindow, public StageView {
+class StageWindow : public QMainWindow, public StageView, public CanvasWindow {
     Q_OBJECT
   public:
     // The one stage window: returns the open window, or creates (and opens) a new one.
@@ -165,8 +167,10 @@ class StageWindow : public QMainWindow, public StageView {
     void setSizeReadout(std::function<void(const QString &text)> open, std::function<void()> showOnItsOwn);
 
     // ---- Printing and export (src/program/OutputCommands.h binds them) ----
-    // What the outputs keep between commands: the page setup, the printer, the last scale.
+    // What the outputs keep between commands: the page setup and the last scale; and the
+    // printers Page Setup and Print set up last.
     OutputState outputs;
+    PlotPrinting::Printers printers;
     // An output is done, printed or cancelled: the screen's grid comes back when the output
     // left it off, or (`evenWhenPrinted`, a PDF) whenever it is shown.
     void outputFinished(bool evenWhenPrinted);

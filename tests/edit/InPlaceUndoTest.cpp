@@ -195,3 +195,27 @@ TEST_F(InPlaceUndo, MixedStepsComeBackInTurn) {
     EXPECT_FALSE(enabled("EditUndo"));
     closeTextPalette();
 }
+
+// Scale to Stage keeps the item's picture as the view under its label: Undo and Redo take the
+// view back and forth with the picture, so the next item of that label is placed at the size
+// the plot shows.
+TEST_F(InPlaceUndo, ScaleToStageUndoAndRedoTakeTheViewAlong) {
+    buildPlot();
+    const QImage full = b->p.image();
+    dict.set(QStringLiteral("Bass"), b->p);
+    const auto view = [this] {
+        const std::optional<Picture> p = dict.lookup(QStringLiteral("Bass"));
+        return p ? p->image() : QImage();
+    };
+    onBass("ScaletoStageDo");
+    const QImage reduced = b->p.image();
+    ASSERT_NE(reduced.size(), full.size());
+    EXPECT_EQ(view(), reduced) << "the view follows the item scaled";
+
+    ASSERT_TRUE(choose("EditUndo"));
+    EXPECT_EQ(b->p.image(), full);
+    EXPECT_EQ(view(), full) << "Undo takes the view back with the picture";
+
+    ASSERT_TRUE(choose("EditRedo"));
+    EXPECT_EQ(view(), reduced) << "Redo brings the scaled view back";
+}

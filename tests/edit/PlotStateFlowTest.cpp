@@ -9,11 +9,11 @@
 #include "common/PdfPrinter.h"
 #include "common/PlotBytes.h"
 #include "dialogs/PrefsWindow.h"
+#include "dialogs/PrinterSeam.h"
 #include "document/model/write_streams.h"
 #include "inputlist/GridListWindow.h"
 #include "inputlist/InputListWindow.h"
 #include "menus/MenuMarks.h"
-#include "output/PrinterSeam.h"
 #include "palettes/DrawingPalette.h"
 #include "platform/Dispatch.h"
 

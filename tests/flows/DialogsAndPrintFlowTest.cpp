@@ -3,7 +3,7 @@
 #include "FlowFixture.h"
 
 #include "common/PdfPrinter.h"
-#include "output/PrinterSeam.h"
+#include "dialogs/PrinterSeam.h"
 
 #include <QDir>
 #include <QPrinter>

@@ -4,7 +4,7 @@
 
 #include "common/PdfPrinter.h"
 #include "common/StageSession.h"
-#include "output/PrinterSeam.h"
+#include "dialogs/PrinterSeam.h"
 #include "palettes/DrawingPalette.h"
 #include "platform/Timer.h"
 

@@ -101,6 +101,43 @@ TEST(LayerRules, LinkLinesNameExactlyTheLibrariesWhoseSymbolsAreUsed) {
     }
 }
 
+// The folders below the windows build against Qt Gui alone: a widget module on their link
+// line, or on that of a folder they link, is a broken rule that names the path.
+TEST(LayerRules, GuiOnlyFoldersLinkNoWidgets) {
+    struct Case {
+        const char *what;
+        std::function<void(layers::Build &)> change;
+        std::vector<Finding::Kind> expected;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"as built", [](layers::Build &) {}, {}, ""},
+        {"widgets on a Gui-only folder's own line",
+         [](layers::Build &b) {
+             b.linkLines["bl_plot"].push_back("Qt6::Widgets");
+             b.outsideSymbols["Qt6::Widgets"].insert("QPainter::end()"); // used, so linked for a reason
+         },
+         {Finding::WidgetsBelowWindows},
+         "bl_plot builds against Qt Gui alone but links Qt6::Widgets (bl_plot -> Qt6::Widgets)"},
+        {"printing, which brings the widgets, through a folder linked",
+         [](layers::Build &b) {
+             b.linkLines["bl_platform"].push_back("Qt6::PrintSupport");
+             b.outsideSymbols["Qt6::PrintSupport"].insert("QImage::load()");
+         },
+         {Finding::WidgetsBelowWindows, Finding::WidgetsBelowWindows},
+         "links Qt6::PrintSupport"},
+    };
+    for (const auto &c : cases) {
+        layers::Build b = threeFolders();
+        b.guiOnly = {"bl_platform", "bl_plot"};
+        c.change(b);
+        const auto findings = layers::check(b);
+        EXPECT_EQ(kinds(findings), c.expected) << c.what;
+        for (const auto &f : findings)
+            EXPECT_NE(f.text.find(c.said), std::string::npos) << c.what << ": " << f.text;
+    }
+}
+
 TEST(LayerRules, FoldersThatNeedEachOtherAreACycleWhateverTheLinkLinesSay) {
     layers::Build b = threeFolders();
     // The plot calls up into the window: the link lines alone would not show it.

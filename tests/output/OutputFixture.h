@@ -7,11 +7,11 @@
 #include "library/FloorPlacing.h"
 #include "stage/EditCommands.h"
 
+#include "dialogs/PrinterSeam.h"
 #include "inputlist/ListWriting.h"
 #include "menus/CommandDispatch.h"
 #include "output/ListBandScaled.h"
 #include "output/PlotRender.h"
-#include "output/PrinterSeam.h"
 #include "output/RasterPlot.h"
 #include "platform/Dialogs.h"
 #include "program/StageCommands.h"
@@ -41,7 +41,7 @@ struct StageWindowTestAccess {
     static QString &printsettings(StageWindow &w) { return w.outputs.pageSetup; }
     static double xps(StageWindow &w) { return w.outputs.xs; }
     static double yps(StageWindow &w) { return w.outputs.ys; }
-    static QPrinter *thePS(StageWindow &w) { return w.outputs.asked.get(); }
+    static QPrinter *thePS(StageWindow &w) { return w.printers.asked.get(); }
     // Grid list page `n` at the scale from the running edge `edge`, as an output draws it.
     static void WriteBigColumnList(StageWindow &w, std::int32_t &edge, int n, double xs, double ys,
                                    QPainter &g) {

@@ -30,7 +30,7 @@ TEST_F(PaletteTest, NewPaletteOpensAtTheLeftEdgeWithItsEntryInTheModuleState) {
     EXPECT_EQ(p.windowTitle(), "Text");
     EXPECT_EQ(p.size(), QSize(344, 297));
     EXPECT_EQ(p.x(), 0);
-    EXPECT_EQ(G.text_entry, p.textplace1);
+    EXPECT_EQ(TextPalette::entryInUse(), p.textplace1);
     EXPECT_EQ(entry().textSize(), 12);
     EXPECT_EQ(entry().alignment(), 0);
     EXPECT_FALSE(p.buttoncancel->isVisible());

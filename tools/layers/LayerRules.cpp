@@ -254,6 +254,30 @@ std::vector<Finding> check(const Build &build, std::size_t largestCircle) {
                                                               ") but its link line does not name it"});
     }
 
+    // Gui-only folders that bring in the widgets, with the path that brings them.
+    const std::set<std::string> widgetModules{"Qt6::Widgets", "Qt6::PrintSupport"};
+    for (const std::string &library : build.guiOnly) {
+        std::map<std::string, std::string> reached{{library, library}}; // each with its path
+        std::vector<std::string> todo{library};
+        while (!todo.empty()) {
+            const std::string from = todo.back();
+            todo.pop_back();
+            const auto line = build.linkLines.find(from);
+            if (line == build.linkLines.end())
+                continue;
+            for (const std::string &named : line->second) {
+                const std::string path = reached.at(from) + " -> " + named;
+                if (widgetModules.count(named)) {
+                    findings.push_back(
+                        {Finding::WidgetsBelowWindows,
+                         library + " builds against Qt Gui alone but links " + named + " (" + path + ")"});
+                } else if (build.linkLines.count(named) && reached.emplace(named, path).second) {
+                    todo.push_back(named);
+                }
+            }
+        }
+    }
+
     // Folders that need each other.
     std::vector<std::string> folders;
     for (const auto &[library, line] : build.linkLines)

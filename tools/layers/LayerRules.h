@@ -33,11 +33,15 @@ struct Build {
     std::map<std::string, std::vector<std::string>> linkLines;
     // What each outside library on a link line (Qt's modules, SQLite) exports.
     std::map<std::string, std::set<std::string>> outsideSymbols;
+    // The folder libraries below the windows, which build against Qt Gui alone: neither their
+    // link lines nor those of the folders they link name Qt's widgets (or its printing, which
+    // brings the widgets along).
+    std::set<std::string> guiOnly;
 };
 
 // One broken rule, said in words, with the symbols that show it.
 struct Finding {
-    enum Kind { UnusedLink, MissingLink, FolderCycle, FileCircle } kind;
+    enum Kind { UnusedLink, MissingLink, FolderCycle, FileCircle, WidgetsBelowWindows } kind;
     std::string text;
 };
 
@@ -54,7 +58,8 @@ std::map<std::string, std::map<std::string, std::string>> folderUses(const Build
 
 // Every broken rule: a link line naming a library none of whose symbols the library uses; a
 // folder library used but not named; folders that need each other round a cycle; objects
-// that need each other round a circle of more than `largestCircle` files.
+// that need each other round a circle of more than `largestCircle` files; a Gui-only folder that
+// links Qt's widgets, itself or through a folder it links.
 std::vector<Finding> check(const Build &build, std::size_t largestCircle = 8);
 
 // The class a compiler-made symbol belongs to ("Foo::bar(int)" -> "Foo", "vtable for Foo" ->

@@ -4,6 +4,7 @@
 //   library <name> <archive>
 //   link <library> <entry> <file of the entry, or - where it has none>
 //   source <library> <file>
+//   gui <library>                      (a folder library that builds against Qt Gui alone)
 // It prints which folders each library takes symbols from, then every broken rule, and exits
 // 1 when a rule is broken, 2 when the objects cannot be read. LARGEST_CIRCLE (8 unless given)
 // is the most files that may need each other round a circle: 1 lists every circle there is.
@@ -100,6 +101,8 @@ int main(int argc, char **argv) {
             std::stringstream all;
             all << text.rdbuf();
             build.sources.push_back({library, file, layers::quotedIncludes(all.str())});
+        } else if (kind == "gui") {
+            build.guiOnly.insert(library);
         } else if (kind == "link" && fields >> entry >> file) {
             build.linkLines[library].push_back(entry);
             if (file != "-")

@@ -1,4 +1,4 @@
-#include "output/PrinterSeam.h"
+#include "dialogs/PrinterSeam.h"
 
 #include <QPageSetupDialog>
 #include <QPagedPaintDevice>
