@@ -86,7 +86,7 @@ void releaseModuleState() {
     Plot::current().name.clear();
     G.pick_pic = Picture();
     G.text_entry = nullptr;
-    G.stage_pics.assign(1, Picture());
+    UserLibrary::current().stagePictures.assign(1, Picture());
 }
 } // namespace
 

@@ -66,7 +66,7 @@ bool readImports(App &app, VirtualVolume &store); // false when the Imports menu
 
 void applyStartupPrefs() {
     if (g_forWindow.have_stages)
-        G.library_has_floors = *g_forWindow.have_stages;
+        UserLibrary::current().hasFloors = *g_forWindow.have_stages;
     if (g_forWindow.keepvalue)
         PrefsStore::prefs().startupListStyle = *g_forWindow.keepvalue;
     g_forWindow = {};
@@ -155,7 +155,7 @@ bool readFloors(App &app, VirtualVolume &store) {
     if (app.starting)
         g_forWindow.have_stages = list.flag;
     else if (list.flag)
-        G.library_has_floors = true;
+        library.hasFloors = true;
     // (names this run lists already are not read twice; a list that names one twice keeps both)
     const QStringList known = library.stageNames;
     QStringList added;
@@ -173,7 +173,7 @@ bool readFloors(App &app, VirtualVolume &store) {
             }
         }
         library.stageLengths.push_back(entry.length);
-        G.stage_pics.push_back(entry.picture.value_or(Picture()));
+        library.stagePictures.push_back(entry.picture.value_or(Picture()));
         library.stageSpecs.append(entry.spec);
     }
     if (!LibraryMenus::has(Entry::StageGet) || !LibraryMenus::has(Entry::StageDelete))
