@@ -17,10 +17,6 @@ struct Globals : PendingInsert {
     // The column count ("1", "2" or "3") of the grid page shown: it outlives the grid window,
     // which takes it up again when it opens; empty until a page is shown.
     QString gridColumns;
-
-    // The library's stage floors
-    std::vector<Picture> stage_pics = std::vector<Picture>(1);
-    bool library_has_floors = false; // the user library holds stage floors
 };
 
 extern Globals G;

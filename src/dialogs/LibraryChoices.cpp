@@ -72,8 +72,9 @@ void chooseStage(const QString &name) {
     const UserLibrary &library = UserLibrary::current();
     StageView &w = StageView::instance();
     const int found = LibraryNames::indexOf(library.stageNames, name);
-    const Picture chosen =
-        found > 0 && size_t(found) < G.stage_pics.size() ? G.stage_pics[size_t(found)] : Picture();
+    const Picture chosen = found > 0 && size_t(found) < library.stagePictures.size()
+                               ? library.stagePictures[size_t(found)]
+                               : Picture();
     // Beyond the plot's pixel budget the plot, once saved, could not be opened again: the floor
     // in use stays.
     if (!chosen.isNull() && !Doc::floorFits(w.plot, chosen.image().size())) {
@@ -89,7 +90,7 @@ void chooseStage(const QString &name) {
     for (int i = 1; i < library.stageNames.size(); ++i) {
         if (!LibraryNames::same(library.stageNames[i], name))
             continue;
-        floor = G.stage_pics[size_t(i)];
+        floor = library.stagePictures[size_t(i)];
         const QString spec = i < library.stageSpecs.size() ? library.stageSpecs[i] : QString();
         const int plus = spec.indexOf(QLatin1Char('+'));
         if (plus >= 0) {
@@ -117,10 +118,11 @@ void chooseStage(const QString &name) {
 }
 
 void chooseStageRemoval(const QString &name) {
-    const int i = LibraryNames::indexOf(UserLibrary::current().stageNames, name);
+    const UserLibrary &library = UserLibrary::current();
+    const int i = LibraryNames::indexOf(library.stageNames, name);
     const StageView *w = StageView::existing();
-    const bool onCanvas = i > 0 && w && size_t(i) < G.stage_pics.size() &&
-                          Library::samePicture(w->plot.floor, G.stage_pics[size_t(i)]);
+    const bool onCanvas = i > 0 && w && size_t(i) < library.stagePictures.size() &&
+                          Library::samePicture(w->plot.floor, library.stagePictures[size_t(i)]);
     StageRemoveSheet &sheet = StageRemoveSheet::instance();
     sheet.setUp(name, onCanvas);
     sheet.ShowModalWithin();

@@ -64,7 +64,8 @@ PrefsWindow *PrefsWindow::existing() {
 }
 
 PrefsWindow::PrefsWindow(Plot &shown)
-    : QDialog(DialogParts::stageParent(), Qt::Dialog | Qt::WindowCloseButtonHint), plot_(shown) {
+    : QDialog(DialogParts::stageParent(), Qt::Dialog | Qt::WindowCloseButtonHint), plot_(shown),
+      prefs_(PrefsStore::prefs()) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("PrefsWindow"));
     setWindowTitle(QStringLiteral("Preferences"));
@@ -72,7 +73,7 @@ PrefsWindow::PrefsWindow(Plot &shown)
     setFixedSize(363, 471);
     makeControls();
     TextField2_Open();
-    const QString openUnit = PrefsStore::prefs().metric ? QStringLiteral("m") : QStringLiteral("ft");
+    const QString openUnit = prefs_.metric ? QStringLiteral("m") : QStringLiteral("ft");
     showAsWidthUnit->setText(openUnit);
     showAsDepthUnit->setText(openUnit);
 }
@@ -204,15 +205,15 @@ void PrefsWindow::Event_Activate() {
                                     QSignalBlocker(buttonblack), QSignalBlocker(buttonblue),
                                     QSignalBlocker(buttonRed),   QSignalBlocker(CheckBoxAs),
                                     QSignalBlocker(CheckBoxShow)};
-    (PrefsStore::prefs().metric ? buttonMetric : buttonUS)->setChecked(true);
-    if (PrefsStore::prefs().scaleToStage)
+    (prefs_.metric ? buttonMetric : buttonUS)->setChecked(true);
+    if (prefs_.scaleToStage)
         tickSts(true);
     QRadioButton *layout = plot_.listOff          ? ButtonList
                            : plot_.listEightLines ? button48
                            : plot_.listSubcolumns ? buttonsub
                                                   : button60;
     layout->setChecked(true);
-    const QRgb c = PrefsStore::prefs().selectColor.rgb() | 0xFF000000u;
+    const QRgb c = prefs_.selectColor.rgb() | 0xFF000000u;
     (c == kBlue.rgb() ? buttonblue : c == kRed.rgb() ? buttonRed : buttonblack)->setChecked(true);
     if (plot_.sizeLabelShown) {
         CheckBoxShow->setChecked(true);
@@ -331,7 +332,7 @@ void PrefsWindow::CheckBoxShow_Action() {
 }
 
 void PrefsWindow::CheckBox_sts_Action() {
-    PrefsStore::prefs().scaleToStage = CheckBox_sts->isChecked();
+    prefs_.scaleToStage = CheckBox_sts->isChecked();
 }
 
 // The two size fields open alike, empty and greyed, a floor in use or not: "Show as", when it

@@ -8,6 +8,7 @@
 #include <functional>
 
 class Plot;
+struct ProgramPrefs;
 
 class QCheckBox;
 class QGroupBox;
@@ -103,6 +104,7 @@ class PrefsWindow : public QDialog {
 
   private:
     Plot &plot_;
+    ProgramPrefs &prefs_; // the preferences in force, which the window shows and changes
     void makeControls();
     // Labels, enabling and preview that follow the loaded values (loading from code runs no
     // handler, so that showing the window never marks the plot as changed).

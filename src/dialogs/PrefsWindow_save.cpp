@@ -53,11 +53,11 @@ void PrefsWindow::acceptButton_Action() {
         return;
     }
     // 1.-2. Units and the selection colour.
-    PrefsStore::prefs().metric = buttonMetric->isChecked();
-    unit = PrefsStore::prefs().metric ? QStringLiteral("m.") : QStringLiteral("'");
-    PrefsStore::prefs().selectColor = buttonblue->isChecked()  ? QColor(0, 0, 255)
-                                      : buttonRed->isChecked() ? QColor(255, 0, 0)
-                                                               : QColor(0, 0, 0);
+    prefs_.metric = buttonMetric->isChecked();
+    unit = prefs_.metric ? QStringLiteral("m.") : QStringLiteral("'");
+    prefs_.selectColor = buttonblue->isChecked()  ? QColor(0, 0, 255)
+                         : buttonRed->isChecked() ? QColor(255, 0, 0)
+                                                  : QColor(0, 0, 0);
     // 3.-4. The input-list layout, and the stage laid out for it.
     const Layout layout = ButtonList->isChecked()  ? Layout{true, false, false}
                           : button48->isChecked()  ? Layout{false, true, false}
@@ -82,7 +82,7 @@ void PrefsWindow::acceptButton_Action() {
         const QString widthText = QString::number(*width), depthText = QString::number(*depth);
         // A floor's size stays in the unit it was given in, and the fields showed that unit;
         // the user's own size takes the unit in force.
-        const bool metric = floor ? plot_.floorSizeMetric : PrefsStore::prefs().metric;
+        const bool metric = floor ? plot_.floorSizeMetric : prefs_.metric;
         // The floor in use takes the size the user gives it.
         if (w && plot_.hasFloor) {
             plot_.floorSizeWidth = widthText;
@@ -110,10 +110,10 @@ void PrefsWindow::acceptButton_Action() {
     // 8. The store. When it cannot be written the user is told, and the window stays open
     // with the choices so that Save can be tried again.
     // Scaling that a plot's floor switched on for that plot alone is no preference of the user's.
-    const bool sts = stsChosen_ ? PrefsStore::prefs().scaleToStage : PrefsStore::prefs().scaleToStageStored;
-    if (PrefsWrites::writeSettings(PrefsStore::prefs().metric, sts, plot_.listEightLines,
-                                   plot_.listSubcolumns, plot_.listOff, PrefsStore::prefs().selectColor)) {
-        PrefsStore::prefs().scaleToStageStored = sts;
+    const bool sts = stsChosen_ ? prefs_.scaleToStage : prefs_.scaleToStageStored;
+    if (PrefsWrites::writeSettings(prefs_.metric, sts, plot_.listEightLines, plot_.listSubcolumns,
+                                   plot_.listOff, prefs_.selectColor)) {
+        prefs_.scaleToStageStored = sts;
         stsChosen_ = false;
         if (w && plot_.gridShown)
             w->do_grid(toInt32(plot_.gridStep));

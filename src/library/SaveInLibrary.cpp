@@ -2,7 +2,6 @@
 // at once and written to the preferences store, in one write with the list that names it.
 #include "library/SaveInLibrary.h"
 
-#include "app/Globals.h"
 #include "app/PrefsStore.h"
 #include "library/LibraryMenus.h"
 #include "library/LibraryNames.h"
@@ -40,7 +39,7 @@ bool SaveInLibrary::floor(Plot &plot, const QString &name, QWidget *parent) {
     UserLibrary &library = UserLibrary::current();
     // The floor in use, or without one the floor saved last, as it has always been stored.
     const bool hasFloor = !plot.floor.isNull();
-    const QByteArray encoded = PictureBlob::encode(hasFloor ? plot.floor : G.stage_pics.back());
+    const QByteArray encoded = PictureBlob::encode(hasFloor ? plot.floor : library.stagePictures.back());
     const QString spec = hasFloor ? plot.floorSizeWidth + QStringLiteral("+") + plot.floorSizeDepth
                                   : (library.stageSpecs.isEmpty() ? QString() : library.stageSpecs.last());
     // Without the Stage menus nothing is stored.
@@ -51,10 +50,10 @@ bool SaveInLibrary::floor(Plot &plot, const QString &name, QWidget *parent) {
               : Stored::Failed;
     if (stored == Stored::Taken)
         return false;
-    G.library_has_floors = true;
+    library.hasFloors = true;
     plot.hasFloor = true;
     if (hasFloor) {
-        G.stage_pics.push_back(plot.floor);
+        library.stagePictures.push_back(plot.floor);
         library.stageSpecs.append(spec);
     }
     library.stageLengths.push_back(std::int32_t(encoded.size()));

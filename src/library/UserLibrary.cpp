@@ -2,7 +2,6 @@
 // deleting an import and removing a saved stage floor.
 #include "library/UserLibrary.h"
 
-#include "app/Globals.h"
 #include "app/StageView.h"
 #include "plot/instrument.h"
 
@@ -75,8 +74,8 @@ void forgetStageAt(int i) {
     library.stageNames.removeAt(i);
     if (i < library.stageSpecs.size())
         library.stageSpecs.removeAt(i);
-    if (size_t(i) < G.stage_pics.size())
-        G.stage_pics.erase(G.stage_pics.begin() + i);
+    if (size_t(i) < library.stagePictures.size())
+        library.stagePictures.erase(library.stagePictures.begin() + i);
     if (size_t(i) < library.stageLengths.size())
         library.stageLengths.erase(library.stageLengths.begin() + i);
     --library.stageCount;
@@ -115,7 +114,7 @@ void forgetDeletedElsewhere(Kind kind, const QString &name) {
         if (i > 0)
             forgetStageAt(i);
         if (UserLibrary::current().stageNames.size() - 1 < 1)
-            G.library_has_floors = false;
+            UserLibrary::current().hasFloors = false;
         LibraryMenus::remove(Entry::StageGet, name);
         LibraryMenus::remove(Entry::StageDelete, name);
         return;
@@ -271,7 +270,7 @@ void Library::removeStage(const QString &name) {
         forgetStageAt(i);
     }
     if (names.size() - 1 < 1)
-        G.library_has_floors = false;
+        library.hasFloors = false;
     if (!PrefsStore::openExisting())
         return;
     // The stage's own stream goes with its name, so that nothing unlisted stays behind; the

@@ -1,10 +1,11 @@
 #pragma once
 // The user library as this run knows it: the names of its custom groups, kept imports and
 // saved stage floors, each list as the store's list streams hold it (entry 0 is empty: the
-// lists count from 1), with the stage floors' size specs and stored lengths. The start-up
+// lists count from 1), with the stage floors' size specs, stored lengths and pictures. The start-up
 // reading of the store fills it; the library's commands keep it in step with the menus and
 // the store.
 #include "library/LibraryNames.h"
+#include "platform/Picture.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,11 +30,13 @@ struct UserLibrary {
     QStringList importNames{QString()};
     std::int32_t importCount = 0;
 
-    // ---- Saved stage floors ("stagefile"); their pictures are G.stage_pics ----
+    // ---- Saved stage floors ("stagefile") ----
+    bool hasFloors = false; // the store's list says it holds stage floors
     QStringList stageNames{QString()};
     QStringList stageSpecs{QString()}; // "width+depth" as the user gave the floor's size
     std::vector<std::int32_t> stageLengths{0};
     std::int32_t stageCount = 0;
+    std::vector<Picture> stagePictures{Picture()}; // empty where a floor's picture could not be read
 
     // The names of each kind (index: LibraryNames::Kind) that this run has seen listed in the
     // store or has written there: one the store no longer lists was deleted by another copy of

@@ -90,7 +90,7 @@ void releaseModuleState(Plot *plot) {
         plot->name.clear();
     }
     G.pick_pic = Picture();
-    G.stage_pics.assign(1, Picture());
+    UserLibrary::current().stagePictures.assign(1, Picture());
 }
 } // namespace
 

@@ -66,7 +66,7 @@ bool readImports(App &app, VirtualVolume &store); // false when the Imports menu
 
 void applyStartupPrefs() {
     if (g_forWindow.have_stages)
-        G.library_has_floors = *g_forWindow.have_stages;
+        UserLibrary::current().hasFloors = *g_forWindow.have_stages;
     if (g_forWindow.keepvalue)
         PrefsStore::prefs().startupListStyle = *g_forWindow.keepvalue;
     g_forWindow = {};
@@ -87,7 +87,8 @@ void do_prefs(App &app, VirtualVolume *opened) {
     if (!opened)
         return;
     VirtualVolume &store = *opened;
-    readStream(store, "metrics", [](BinaryStream &in) { PrefsStore::prefs().metric = in.ReadBoolean(); });
+    ProgramPrefs &prefs = PrefsStore::prefs();
+    readStream(store, "metrics", [&prefs](BinaryStream &in) { prefs.metric = in.ReadBoolean(); });
     readStream(store, "concur", [&app](BinaryStream &in) { app.agreed = in.ReadBoolean(); });
 
     if (!readFloors(app, store)) {
@@ -95,13 +96,13 @@ void do_prefs(App &app, VirtualVolume *opened) {
         return;
     }
 
-    readStream(store, "sts", [](BinaryStream &in) {
-        PrefsStore::prefs().scaleToStage = in.ReadBoolean();
-        if (PrefsStore::prefs().scaleToStage)
-            PrefsStore::prefs().scaleToStageStored = true;
+    readStream(store, "sts", [&prefs](BinaryStream &in) {
+        prefs.scaleToStage = in.ReadBoolean();
+        if (prefs.scaleToStage)
+            prefs.scaleToStageStored = true;
     });
-    readStream(store, "inputs", [](BinaryStream &in) {
-        ProgramPrefs::StoredPlotPrefs &stored = PrefsStore::prefs().storedPlotPrefs;
+    readStream(store, "inputs", [&prefs](BinaryStream &in) {
+        ProgramPrefs::StoredPlotPrefs &stored = prefs.storedPlotPrefs;
         stored.eightLines = in.ReadBoolean();
         stored.subcolumns = in.ReadBoolean();
         if (stored.eightLines)
@@ -114,23 +115,21 @@ void do_prefs(App &app, VirtualVolume *opened) {
                 g_forWindow.keepvalue = QStringLiteral("no_list");
         }
     });
-    readStream(store, "name_pos", [](BinaryStream &in) {
-        PrefsStore::prefs().riserShowsDimensions = in.ReadBoolean();
-        PrefsStore::prefs().riserLabelPlace = in.ReadPString();
+    readStream(store, "name_pos", [&prefs](BinaryStream &in) {
+        prefs.riserShowsDimensions = in.ReadBoolean();
+        prefs.riserLabelPlace = in.ReadPString();
     });
-    readStream(store, "show", [](BinaryStream &in) {
-        PrefsStore::prefs().storedPlotPrefs.sizeLabelShown = in.ReadBoolean();
-    });
-    readStream(store, "color", [](BinaryStream &in) {
+    readStream(store, "show",
+               [&prefs](BinaryStream &in) { prefs.storedPlotPrefs.sizeLabelShown = in.ReadBoolean(); });
+    readStream(store, "color", [&prefs](BinaryStream &in) {
         // Three Int32 components; a store that holds a colour code string instead (its
         // first byte a non-zero length, which no component's high byte can be) names it.
         if (in.Length() > 0 && in.data().at(0) != 0) {
-            PrefsStore::prefs().selectColor = Doc::colourFromCode(in.ReadPString());
+            prefs.selectColor = Doc::colourFromCode(in.ReadPString());
             return;
         }
         const std::int32_t r = in.ReadInt32(), g = in.ReadInt32(), b = in.ReadInt32();
-        PrefsStore::prefs().selectColor =
-            QColor(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255));
+        prefs.selectColor = QColor(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255));
     });
     handOver();
 
@@ -155,7 +154,7 @@ bool readFloors(App &app, VirtualVolume &store) {
     if (app.starting)
         g_forWindow.have_stages = list.flag;
     else if (list.flag)
-        G.library_has_floors = true;
+        library.hasFloors = true;
     // (names this run lists already are not read twice; a list that names one twice keeps both)
     const QStringList known = library.stageNames;
     QStringList added;
@@ -173,7 +172,7 @@ bool readFloors(App &app, VirtualVolume &store) {
             }
         }
         library.stageLengths.push_back(entry.length);
-        G.stage_pics.push_back(entry.picture.value_or(Picture()));
+        library.stagePictures.push_back(entry.picture.value_or(Picture()));
         library.stageSpecs.append(entry.spec);
     }
     if (!LibraryMenus::has(Entry::StageGet) || !LibraryMenus::has(Entry::StageDelete))

@@ -72,14 +72,14 @@ void StageSizeLabel::measure() {
     const int W = canvas_->width();
     const int H = canvas_->height();
     const int B = plot_.bandHeight();
-    const long long wide = StageArea::wholeUnits(W, PrefsStore::prefs().metric);
-    const long long deep = StageArea::wholeUnits(H - B, PrefsStore::prefs().metric);
+    const bool metric = PrefsStore::prefs().metric;
+    const long long wide = StageArea::wholeUnits(W, metric);
+    const long long deep = StageArea::wholeUnits(H - B, metric);
     place();
     if (const QString floor = floorSizeText(); plot.sizeLabelShown && !floor.isEmpty())
         label_->setText(floor);
     else if (plot.sizeLabelShown && !plot.showAs)
-        label_->setText(
-            StageArea::labelText(QString::number(wide), QString::number(deep), PrefsStore::prefs().metric));
+        label_->setText(StageArea::labelText(QString::number(wide), QString::number(deep), metric));
     else if (plot.showAs)
         label_->setText(plot.userSizeText);
     showIfDue();
@@ -99,15 +99,15 @@ void StageSizeLabel::showStageSize() {
         return;
     const int W = canvas_->width();
     const int H = canvas_->height();
+    const bool metric = PrefsStore::prefs().metric;
     QString text = floorSizeText();
     if (text.isEmpty() && plot.showAs && ProgramHooks::running())
-        text = StageArea::labelText(QString::number(plot.shownWidth), QString::number(plot.shownDepth),
-                                    PrefsStore::prefs().metric);
+        text =
+            StageArea::labelText(QString::number(plot.shownWidth), QString::number(plot.shownDepth), metric);
     else if (text.isEmpty())
-        text = StageArea::labelText(
-            QString::number(StageArea::wholeUnits(W, PrefsStore::prefs().metric)),
-            QString::number(StageArea::wholeUnits(H - plot_.bandHeight(), PrefsStore::prefs().metric)),
-            PrefsStore::prefs().metric);
+        text = StageArea::labelText(QString::number(StageArea::wholeUnits(W, metric)),
+                                    QString::number(StageArea::wholeUnits(H - plot_.bandHeight(), metric)),
+                                    metric);
     label_->setText(text);
 }
 

@@ -90,20 +90,21 @@ void StageWindow::Event_Close() {
     plot.converted = false;
     plot.sizeLabelShown = false;
     // The next plot starts with the stored preference, whatever this plot's floor switched on.
-    if (!PrefsStore::prefs().scaleToStageStored)
-        PrefsStore::prefs().scaleToStage = false;
-    if (PrefsStore::prefs().startupListStyle == QLatin1String("forty8")) {
+    ProgramPrefs &programPrefs = PrefsStore::prefs();
+    if (!programPrefs.scaleToStageStored)
+        programPrefs.scaleToStage = false;
+    if (programPrefs.startupListStyle == QLatin1String("forty8")) {
         plot.listEightLines = true;
         plot.listSubcolumns = false;
         plot.listOff = false;
-    } else if (PrefsStore::prefs().startupListStyle == QLatin1String("columnar")) {
+    } else if (programPrefs.startupListStyle == QLatin1String("columnar")) {
         plot.listSubcolumns = true;
         plot.listEightLines = false;
         plot.listOff = false;
-    } else if (PrefsStore::prefs().startupListStyle == QLatin1String("no_list")) {
+    } else if (programPrefs.startupListStyle == QLatin1String("no_list")) {
         plot.listOff = true;
     }
-    PrefsStore::prefs().startupListStyle.clear();
+    programPrefs.startupListStyle.clear();
     plot.listBandHasText = false;
     plot.gridShown = false;
     plot.hasFloor = false;

@@ -166,7 +166,7 @@ TEST_F(StageFloorTest, GetPutsTheSavedFloorBackAndDeleteOffersThePlot) {
     EXPECT_TRUE(w.plot.floor.isNull());
     EXPECT_EQ(UserLibrary::current().stageNames, (QStringList{QString(), "Club"}));
     EXPECT_EQ(UserLibrary::current().stageCount, 1);
-    EXPECT_EQ(G.stage_pics.size(), 2u);
+    EXPECT_EQ(UserLibrary::current().stagePictures.size(), 2u);
     EXPECT_EQ(LibraryMenus::captions(Entry::StageDelete), QStringList{"Club"});
     EXPECT_EQ(LibraryStreams::readList(stream("stagefile")).names, QStringList{"Club"});
     EXPECT_FALSE(PrefsStore::read("Hall"));
@@ -182,7 +182,7 @@ TEST_F(StageFloorTest, GetPutsTheSavedFloorBackAndDeleteOffersThePlot) {
     EXPECT_EQ(sheet->buttoncancel->x(), 187);
     sheet->buttonmenu->click();
     EXPECT_FALSE(PrefsStore::read("stagefile"));
-    EXPECT_FALSE(G.library_has_floors);
+    EXPECT_FALSE(UserLibrary::current().hasFloors);
     EXPECT_TRUE(LibraryMenus::captions(Entry::StageGet).isEmpty());
 }
 

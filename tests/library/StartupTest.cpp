@@ -100,13 +100,13 @@ TEST_F(StartupTest, SavedStagesImportsAndGroupsWithTheirMenus) {
     }));
     stage();
     startUp(*app);
-    EXPECT_TRUE(G.library_has_floors);
+    EXPECT_TRUE(UserLibrary::current().hasFloors);
     EXPECT_EQ(UserLibrary::current().stageCount, 3);
     EXPECT_EQ(UserLibrary::current().stageNames, (QStringList{QString(), "Club", "Hall", "Arena"}));
     EXPECT_EQ(UserLibrary::current().stageSpecs, (QStringList{QString(), "20+10", "30+12", QString()}));
-    ASSERT_EQ(G.stage_pics.size(), 4u);
-    EXPECT_EQ(G.stage_pics[2].width(), 50);
-    EXPECT_TRUE(G.stage_pics[3].isNull());
+    ASSERT_EQ(UserLibrary::current().stagePictures.size(), 4u);
+    EXPECT_EQ(UserLibrary::current().stagePictures[2].width(), 50);
+    EXPECT_TRUE(UserLibrary::current().stagePictures[3].isNull());
     EXPECT_EQ(UserLibrary::current().stageLengths.size(), 4u);
     EXPECT_EQ(LibraryMenus::captions(Entry::StageGet), (QStringList{"Arena", "Hall", "Club"}));
     EXPECT_EQ(LibraryMenus::captions(Entry::StageDelete), (QStringList{"Arena", "Hall", "Club"}));
@@ -136,7 +136,7 @@ TEST_F(StartupTest, ListsWithAFalseFlagOrCutShortGiveNoEntries) {
                               {"groupfile", LibraryStreams::listBytes(true, {QString(), "A"}).left(6)}}));
     stage();
     startUp(*app);
-    EXPECT_FALSE(G.library_has_floors);
+    EXPECT_FALSE(UserLibrary::current().hasFloors);
     EXPECT_TRUE(LibraryMenus::captions(Entry::StageGet).isEmpty());
     EXPECT_TRUE(LibraryMenus::captions(Entry::Group).isEmpty());
 }
@@ -149,5 +149,5 @@ TEST_F(StartupTest, TheStageWindowGetsItsShareWhenItOpensLater) {
     stage();
     applyStartupPrefs();
     EXPECT_EQ(PrefsStore::prefs().startupListStyle, QStringLiteral("forty8"));
-    EXPECT_TRUE(G.library_has_floors);
+    EXPECT_TRUE(UserLibrary::current().hasFloors);
 }
