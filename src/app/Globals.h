@@ -1,9 +1,7 @@
 #pragma once
-// The state that every window shares: the input-list layout, preference mirrors, window and
-// quit flags and the pending insert (the PendingInsert it is made of). The plot itself, its
-// items included, is the Plot's.
+// The state that every window shares: preference mirrors and window and quit flags. The plot
+// itself, its items included, and the item waiting to be placed are the Document's.
 // It lives in this one struct; everything else is reached through its owner.
-#include "app/PendingInsert.h"
 #include "platform/Picture.h"
 #include "plot/Plot.h"
 
@@ -14,7 +12,7 @@
 
 class QTextEdit;
 
-struct Globals : PendingInsert {
+struct Globals {
     // Window and quit state
     bool stage_open = false;
     bool grid_list_open = false;
@@ -30,9 +28,6 @@ struct Globals : PendingInsert {
         bool eightLines = false, subcolumns = false, listOff = false;
         bool sizeLabelShown = false;
     } stored_plot_prefs;
-    // The column count ("1", "2" or "3") of the grid page shown: it outlives the grid window,
-    // which takes it up again when it opens; empty until a page is shown.
-    QString gridColumns;
 
     // Preference mirrors and stage-import state
     bool metric = false;
@@ -51,12 +46,3 @@ struct Globals : PendingInsert {
 };
 
 extern Globals G;
-
-// Swaps the picture of what is armed (another view of it, or its scaled copy): placing on,
-// the palette's Cancel shown with the current pending name, then the picture stored. What
-// kind of thing is armed stays as it is.
-void do_pick(const Picture &picture);
-
-// Without a load-in palette, its reset still disarms the pending insert: installed as the
-// program starts (and by programs that arm inserts without it).
-void installPendingInsertHooks();

@@ -4,6 +4,7 @@
 
 #include "platform/Controls.h"
 
+#include "app/Document.h"
 #include "app/Globals.h"
 #include "app/StageView.h"
 #include "dialogs/RiserPrefs.h"
@@ -189,7 +190,7 @@ void RiserDialog::Event_Open() {
 
 void RiserDialog::Event_Activate() {
     LoadInWindow::instance().do_reset();
-    G.pick_name.clear();
+    Document::open().pending.pick_name.clear();
 }
 
 void RiserDialog::Event_Close() {

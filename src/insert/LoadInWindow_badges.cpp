@@ -1,7 +1,7 @@
 // The palette's badge box: Write, the preview and the four badge style buttons.
 #include "insert/LoadInWindow.h"
 
-#include "app/Globals.h"
+#include "app/Document.h"
 #include "app/StageView.h"
 #include "platform/CanvasControl.h"
 #include "platform/Dialogs.h"
@@ -54,7 +54,7 @@ void LoadInWindow::ButtonWrite_Action() {
         return;
     }
 
-    if (G.mon()) {
+    if (Document::open().pending.mon()) {
         if (text.toInt() > 24) {
             Dialogs::message(this, QStringLiteral("Maximum number of monitor mixes is 24."));
             return;
@@ -65,9 +65,9 @@ void LoadInWindow::ButtonWrite_Action() {
             Dialogs::message(this, missingBadge(mixBadgeFile(key)));
             return;
         }
-        if (G.pick_pic.isNull())
+        if (Document::open().pending.pick_pic.isNull())
             return; // no monitor to write on
-        G.placing = true;
+        Document::open().pending.placing = true;
         disbutton->setVisible(true);
 
         Picture mix(22, 22);
@@ -77,12 +77,12 @@ void LoadInWindow::ButtonWrite_Action() {
         }
         mix.setTransparent(1);
         // The badge goes onto a copy: the dictionary's picture of the monitor stays clean.
-        Picture badged(G.pick_pic.image().copy(), 1);
+        Picture badged(Document::open().pending.pick_pic.image().copy(), 1);
         {
             QPainter g(&badged.edit());
             mix.drawOn(g, int(badged.width() / 2.0 - 11), int(badged.height() / 2.0 - 8));
         }
-        G.pick_pic = badged;
+        Document::open().pending.pick_pic = badged;
         if (StageView *stage = StageView::existing())
             stage->inserting.monitorMix = QStringLiteral("_mix") + text;
         badgeField->clear();
@@ -116,7 +116,7 @@ void LoadInWindow::ButtonWrite_Action() {
             g.drawImage(0, 0, badge->image());
         }
         marker.setTransparent(1);
-        G.arm(Armed::Item, marker, name);
+        Document::open().pending.arm(Armed::Item, marker, name);
         lose_buttons();
         Lp = marker; // the preview shows it
         badgeField->clear();
@@ -137,17 +137,17 @@ void LoadInWindow::ButtonWrite_Action() {
 void LoadInWindow::Canvas1_Paint(QPainter &g) {
     if (Lp.isNull())
         return;
-    G.pick_pic = Lp;
+    Document::open().pending.pick_pic = Lp;
     Lp = Picture();
-    G.pick_pic.setTransparent(1);
-    const Picture &pic = G.pick_pic;
-    G.pick_pic.drawOn(g, int(badgePreview->width() / 2.0 - pic.width() / 2.0),
-                      int(badgePreview->height() / 2.0 - pic.height() / 2.0));
+    Document::open().pending.pick_pic.setTransparent(1);
+    const Picture &pic = Document::open().pending.pick_pic;
+    Document::open().pending.pick_pic.drawOn(g, int(badgePreview->width() / 2.0 - pic.width() / 2.0),
+                                             int(badgePreview->height() / 2.0 - pic.height() / 2.0));
 }
 
 void LoadInWindow::disarm() {
-    G.placing = false;
-    G.pick_pic = Picture();
+    Document::open().pending.placing = false;
+    Document::open().pending.pick_pic = Picture();
     disbutton->setVisible(false);
     badgePreview->update();
 }

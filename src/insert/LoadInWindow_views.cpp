@@ -2,6 +2,7 @@
 // reset and hiding the buttons.
 #include "insert/LoadInWindow.h"
 
+#include "app/Document.h"
 #include "app/Globals.h"
 #include "app/StageView.h"
 #include "catalogue/ViewDictionary.h"
@@ -44,11 +45,12 @@ QRadioButton *LoadInWindow::viewButton(View v) const {
 // changes, and placing is never left on without a picture.
 void LoadInWindow::view_Action(View v) {
     const QString suffix = viewSuffix(v);
-    const std::optional<Picture> pic = ViewDictionary::viewPicture(G.pick_name + suffix);
+    const std::optional<Picture> pic =
+        ViewDictionary::viewPicture(Document::open().pending.pick_name + suffix);
     if (!pic) {
         refreshViewButtons();
-        if (G.pick_pic.isNull())
-            G.placing = false;
+        if (Document::open().pending.pick_pic.isNull())
+            Document::open().pending.placing = false;
         return;
     }
     annex = suffix;
@@ -63,7 +65,8 @@ void LoadInWindow::refreshViewButtons() {
         const View v = View(i);
         QRadioButton *b = viewButton(v);
         if (!b->isHidden())
-            b->setEnabled(ViewDictionary::viewPicture(G.pick_name + viewSuffix(v)).has_value());
+            b->setEnabled(
+                ViewDictionary::viewPicture(Document::open().pending.pick_name + viewSuffix(v)).has_value());
     }
 }
 
@@ -80,7 +83,7 @@ Picture LoadInWindow::do_sts(const Picture &picture) {
 }
 
 void LoadInWindow::do_reset() {
-    G.clear();
+    Document::open().pending.clear();
     followArmed(); // also when no palette hook is installed
     CheckLeave->setChecked(false);
 }
@@ -97,7 +100,7 @@ void LoadInWindow::followArmed() {
 }
 
 void LoadInWindow::showArmed() {
-    if (G.mon()) {
+    if (Document::open().pending.mon()) {
         setUpForMonitor();
     } else {
         buttonletters->setEnabled(true);
@@ -105,11 +108,11 @@ void LoadInWindow::showArmed() {
         buttonopen->setEnabled(true);
     }
     // Only catalogue items have views to choose.
-    if (G.armed != Armed::Item && G.armed != Armed::Monitor)
+    if (Document::open().pending.armed != Armed::Item && Document::open().pending.armed != Armed::Monitor)
         lose_buttons();
-    nameStrip->setText(G.pick_name);
+    nameStrip->setText(Document::open().pending.pick_name);
     // A text block is the text palette's to cancel.
-    disbutton->setVisible(G.placing && G.armed != Armed::Text);
+    disbutton->setVisible(Document::open().pending.placing && Document::open().pending.armed != Armed::Text);
     badgePreview->update();
 }
 

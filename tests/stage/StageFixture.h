@@ -1,6 +1,7 @@
 #pragma once
 // The real stage window, driven through its canvas with synthetic mouse and key events,
 // and read back from the pixels of the rendered stage.
+#include "app/Document.h"
 #include "app/Globals.h"
 #include "common/QStringPrinter.h"
 #include "common/SolidPicture.h"
@@ -77,7 +78,7 @@ class StageTest : public ::testing::Test {
 
     void SetUp() override {
         Plot::current().items.clear();
-        G.clear();
+        Document::open().pending.clear();
         StageSession::listStyleWithBand(153);
         G.select_color = Qt::black;
         w.plot.takenLabels.clear();
