@@ -23,13 +23,14 @@ void setLeft(QWidget *w, int left) {
 } // namespace
 
 void GridListWindow::Do_button() {
+    QString &count = Document::open().gridColumns;
     QRadioButton *button = nullptr;
-    if (Document::open().gridColumns == QLatin1String("1")) {
+    if (count == QLatin1String("1")) {
         button = columns1Button;
-    } else if (Document::open().gridColumns == QLatin1String("2")) {
+    } else if (count == QLatin1String("2")) {
         button = columns2Button;
     } else {
-        Document::open().gridColumns = QStringLiteral("3");
+        count = QStringLiteral("3");
         button = columns3Button;
     }
     // The button's action lays the page out: run it also when the button is on already.

@@ -45,6 +45,7 @@ void LoadInWindow::setEntryForLetters() {
 // Every refusal comes before anything is armed, so a refused badge changes nothing that
 // was pending.
 void LoadInWindow::ButtonWrite_Action() {
+    PendingInsert &pending = Document::open().pending;
     const QString text = badgeField->text();
     if (text.isEmpty())
         return;
@@ -54,7 +55,7 @@ void LoadInWindow::ButtonWrite_Action() {
         return;
     }
 
-    if (Document::open().pending.mon()) {
+    if (pending.mon()) {
         if (text.toInt() > 24) {
             Dialogs::message(this, QStringLiteral("Maximum number of monitor mixes is 24."));
             return;
@@ -65,9 +66,9 @@ void LoadInWindow::ButtonWrite_Action() {
             Dialogs::message(this, missingBadge(mixBadgeFile(key)));
             return;
         }
-        if (Document::open().pending.pick_pic.isNull())
+        if (pending.pick_pic.isNull())
             return; // no monitor to write on
-        Document::open().pending.placing = true;
+        pending.placing = true;
         disbutton->setVisible(true);
 
         Picture mix(22, 22);
@@ -77,12 +78,12 @@ void LoadInWindow::ButtonWrite_Action() {
         }
         mix.setTransparent(1);
         // The badge goes onto a copy: the dictionary's picture of the monitor stays clean.
-        Picture badged(Document::open().pending.pick_pic.image().copy(), 1);
+        Picture badged(pending.pick_pic.image().copy(), 1);
         {
             QPainter g(&badged.edit());
             mix.drawOn(g, int(badged.width() / 2.0 - 11), int(badged.height() / 2.0 - 8));
         }
-        Document::open().pending.pick_pic = badged;
+        pending.pick_pic = badged;
         if (StageView *stage = StageView::existing())
             stage->inserting.monitorMix = QStringLiteral("_mix") + text;
         badgeField->clear();
@@ -116,7 +117,7 @@ void LoadInWindow::ButtonWrite_Action() {
             g.drawImage(0, 0, badge->image());
         }
         marker.setTransparent(1);
-        Document::open().pending.arm(Armed::Item, marker, name);
+        pending.arm(Armed::Item, marker, name);
         lose_buttons();
         Lp = marker; // the preview shows it
         badgeField->clear();
@@ -135,19 +136,21 @@ void LoadInWindow::ButtonWrite_Action() {
 
 // The preview shows a new badge once, and hands it over as the pending picture.
 void LoadInWindow::Canvas1_Paint(QPainter &g) {
+    PendingInsert &pending = Document::open().pending;
     if (Lp.isNull())
         return;
-    Document::open().pending.pick_pic = Lp;
+    pending.pick_pic = Lp;
     Lp = Picture();
-    Document::open().pending.pick_pic.setTransparent(1);
-    const Picture &pic = Document::open().pending.pick_pic;
-    Document::open().pending.pick_pic.drawOn(g, int(badgePreview->width() / 2.0 - pic.width() / 2.0),
-                                             int(badgePreview->height() / 2.0 - pic.height() / 2.0));
+    pending.pick_pic.setTransparent(1);
+    const Picture &pic = pending.pick_pic;
+    pending.pick_pic.drawOn(g, int(badgePreview->width() / 2.0 - pic.width() / 2.0),
+                            int(badgePreview->height() / 2.0 - pic.height() / 2.0));
 }
 
 void LoadInWindow::disarm() {
-    Document::open().pending.placing = false;
-    Document::open().pending.pick_pic = Picture();
+    PendingInsert &pending = Document::open().pending;
+    pending.placing = false;
+    pending.pick_pic = Picture();
     disbutton->setVisible(false);
     badgePreview->update();
 }

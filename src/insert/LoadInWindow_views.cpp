@@ -100,7 +100,8 @@ void LoadInWindow::followArmed() {
 }
 
 void LoadInWindow::showArmed() {
-    if (Document::open().pending.mon()) {
+    const PendingInsert &pending = Document::open().pending;
+    if (pending.mon()) {
         setUpForMonitor();
     } else {
         buttonletters->setEnabled(true);
@@ -108,11 +109,11 @@ void LoadInWindow::showArmed() {
         buttonopen->setEnabled(true);
     }
     // Only catalogue items have views to choose.
-    if (Document::open().pending.armed != Armed::Item && Document::open().pending.armed != Armed::Monitor)
+    if (pending.armed != Armed::Item && pending.armed != Armed::Monitor)
         lose_buttons();
-    nameStrip->setText(Document::open().pending.pick_name);
+    nameStrip->setText(pending.pick_name);
     // A text block is the text palette's to cancel.
-    disbutton->setVisible(Document::open().pending.placing && Document::open().pending.armed != Armed::Text);
+    disbutton->setVisible(pending.placing && pending.armed != Armed::Text);
     badgePreview->update();
 }
 
