@@ -26,7 +26,7 @@ App &theApp() {
     return *notNil(App::instance(), "the application object does not exist");
 }
 
-App::App(EditHistory &edits) : document(edits) {
+App::App(Document &open) : document(open) {
     g_app = this;
 }
 

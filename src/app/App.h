@@ -31,9 +31,8 @@ class App : public QObject {
   public:
     // The application object; nullptr before it is created.
     static App *instance();
-    // The program makes it (Program::create_app) over the history of the plot it opens, and owns
-    // it for the run.
-    explicit App(EditHistory &edits);
+    // The program makes it (Program::create_app) over the document open, and owns it for the run.
+    explicit App(Document &open);
     ~App() override;
 
     // Open Recent's Clear command.
@@ -91,7 +90,7 @@ class App : public QObject {
     bool L2S = true;
 
     // The document open: its plot, history and file.
-    Document document;
+    Document &document;
     // Its plot (the stage window shows it; the reader and writer fill and write it).
     Plot &plot = document.plot;
 

@@ -1,6 +1,8 @@
 #pragma once
-// One plot as the user works on it: the plot, the history of its edits and the file it belongs
-// to. The application object owns the one open document and hands it to what works on it.
+// One plot as the user works on it: the plot, the history of its edits, the file it belongs to
+// and the item waiting to be placed on it. There is one open document for the run; it is there
+// before any application object or window, and those that work on it are handed it.
+#include "app/PendingInsert.h"
 #include "plot/EditHistory.h"
 #include "plot/Plot.h"
 
@@ -9,6 +11,9 @@
 
 class Document {
   public:
+    // The document open: its plot is the one the history edits. It lives for the process.
+    static Document &open();
+
     // The document of `history`'s plot, with no file yet.
     explicit Document(EditHistory &edits);
     Document(const Document &) = delete;
@@ -32,7 +37,24 @@ class Document {
     // The document has no file and no name any more.
     void dropFile();
 
+    // ---- Placing ----
+    // The item waiting to be placed: what the next click on the stage places. It stays armed
+    // across stage windows and plots until it is placed or disarmed.
+    PendingInsert pending;
+    // The column count ("1", "2" or "3") of the grid page shown: it outlives the grid window,
+    // which takes it up again when it opens; empty until a page is shown.
+    QString gridColumns;
+
   private:
     std::optional<QString> file_;
     QString name_;
 };
+
+// Swaps the picture of what is armed (another view of it, or its scaled copy): placing on,
+// the palette's Cancel shown with the current pending name, then the picture stored. What
+// kind of thing is armed stays as it is.
+void do_pick(const Picture &picture);
+
+// Without a load-in palette, its reset still disarms the pending insert: installed as the
+// program starts (and by programs that arm inserts without it).
+void installPendingInsertHooks();

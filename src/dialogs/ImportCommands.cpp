@@ -1,6 +1,6 @@
 #include "dialogs/ImportCommands.h"
 
-#include "app/Globals.h"
+#include "app/Document.h"
 #include "app/StageView.h"
 #include "dialogs/ImportDialog.h"
 #include "dialogs/ImportRenameDialog.h"
@@ -88,7 +88,7 @@ void armNow(bool save) {
     LoadInWindow::instance();
     Picture armed = copyOf(view.inserting.importPicture);
     armed.setTransparent(1);
-    G.arm(Armed::Import, armed, view.inserting.importName);
+    Document::open().pending.arm(Armed::Import, armed, view.inserting.importName);
     view.inserting.importPicture = Picture();
     if (session->importNames.size() > 1)
         // The name it was armed under (renamed or not).

@@ -1,6 +1,7 @@
 // What the library's menu entries do when chosen.
 #include "dialogs/LibraryChoices.h"
 
+#include "app/Document.h"
 #include "app/Globals.h"
 #include "app/StageView.h"
 #include "dialogs/ImportDeleteDialog.h"
@@ -134,7 +135,7 @@ void armImport(const QString &name) {
         return;
     LoadInWindow::instance();
     // Arming changes nothing in the plot: the placing click marks it changed.
-    G.arm(Armed::Import, *pic, name);
+    Document::open().pending.arm(Armed::Import, *pic, name);
 }
 
 void openGroup(const QString &name) {
@@ -148,7 +149,7 @@ void openGroup(const QString &name) {
     if (W != w.canvasSize().width() || H != w.canvasSize().height())
         w.setStageSize(W, H);
     // Arming changes nothing in the plot: the placing click records and marks the new item.
-    G.arm(Armed::Group, *pic, name);
+    Document::open().pending.arm(Armed::Group, *pic, name);
     CommandDispatch::requestEnable();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/CanvasWindow.h"
 #include "platform/Controls.h"
 
+#include "app/Document.h"
 #include "app/Globals.h"
 #include "app/PrefsStore.h"
 #include "app/StageView.h"
@@ -191,7 +192,7 @@ void RiserDialog::Event_Open() {
 
 void RiserDialog::Event_Activate() {
     LoadInWindow::instance().do_reset();
-    G.pick_name.clear();
+    Document::open().pending.pick_name.clear();
 }
 
 void RiserDialog::Event_Close() {

@@ -2,6 +2,7 @@
 // chosen angle (or the choral riser) is drawn, and the picture is armed for placing.
 #include "dialogs/RiserDialog.h"
 
+#include "app/Document.h"
 #include "app/Globals.h"
 #include "app/PrefsStore.h"
 #include "app/StageView.h"
@@ -87,7 +88,7 @@ void RiserDialog::acceptButton_Action() {
     stage.plot.riserNames.append(QStringLiteral("riser") + label + QLatin1Char('(') +
                                  QString::number(stage.inserting.riserViews.size() - 1) + QLatin1Char(')'));
     LoadInWindow &palette = LoadInWindow::instance();
-    G.arm(Armed::Riser, tempic, QStringLiteral("riser") + label);
+    Document::open().pending.arm(Armed::Riser, tempic, QStringLiteral("riser") + label);
     palette.annex = myannex;
     hide();
 }
@@ -147,7 +148,7 @@ void RiserDialog::choralBranch(const Units &units) {
         wi = button8->isChecked() ? QStringLiteral("8") : QStringLiteral("6");
     const QString prefix = StageView::instance().inserting.withChoir ? QStringLiteral("Riser+Choir_")
                                                                      : QStringLiteral("ChoralRiser_");
-    G.pick_name = prefix + wi + units.choralUnit;
+    Document::open().pending.pick_name = prefix + wi + units.choralUnit;
     do_choral();
     hide();
 }
@@ -157,11 +158,11 @@ void RiserDialog::do_choral() {
     LoadInWindow::instance();
     QString label;
     if (checkdim->isChecked()) {
-        label = G.pick_name.mid(12);
+        label = Document::open().pending.pick_name.mid(12);
         ss = label;
     }
     mainpicture = buildChoral(holdpic, label);
     // A choral riser is placed on top like any item: it is not marked a riser.
-    G.arm(Armed::Item, mainpicture, G.pick_name);
+    Document::open().pending.arm(Armed::Item, mainpicture, Document::open().pending.pick_name);
     mainpicture = Picture();
 }

@@ -2,6 +2,7 @@
 // focus of its cells.
 #include "inputlist/GridListWindow.h"
 
+#include "app/Document.h"
 #include "app/Globals.h"
 #include "app/StageView.h"
 #include "catalogue/Catalogue.h"
@@ -319,7 +320,7 @@ void GridListWindow::_CreateControls1() {
 }
 
 void GridListWindow::nameCells() {
-    const QString &count = G.gridColumns;
+    const QString &count = Document::open().gridColumns;
     const int n = count == QLatin1String("1") ? 1 : count == QLatin1String("2") ? 2 : 3;
     const QString page = QStringLiteral("Page ") + pageLabel->text();
     for (int i = 0; i < kCells; ++i) {

@@ -1,6 +1,6 @@
 // Grid columns: the radio button of the page's count, the divider drag on the header strip
 // and the placing of the cells under the headers.
-#include "app/Globals.h"
+#include "app/Document.h"
 #include "inputlist/GridListWindow.h"
 #include "platform/CanvasControl.h"
 
@@ -23,13 +23,14 @@ void setLeft(QWidget *w, int left) {
 } // namespace
 
 void GridListWindow::Do_button() {
+    QString &count = Document::open().gridColumns;
     QRadioButton *button = nullptr;
-    if (G.gridColumns == QLatin1String("1")) {
+    if (count == QLatin1String("1")) {
         button = columns1Button;
-    } else if (G.gridColumns == QLatin1String("2")) {
+    } else if (count == QLatin1String("2")) {
         button = columns2Button;
     } else {
-        G.gridColumns = QStringLiteral("3");
+        count = QStringLiteral("3");
         button = columns3Button;
     }
     // The button's action lays the page out: run it also when the button is on already.
@@ -40,7 +41,7 @@ void GridListWindow::Do_button() {
 }
 
 void GridListWindow::Do_columns() {
-    const QString &count = G.gridColumns;
+    const QString &count = Document::open().gridColumns;
     int n = 0;
     if (count == QLatin1String("1"))
         n = 1;
@@ -67,7 +68,7 @@ void GridListWindow::Do_columns() {
 // ---- The divider drag: nothing moves while the button is held; the release decides ----
 
 void GridListWindow::Canback_MouseEnter() {
-    const QString &count = G.gridColumns;
+    const QString &count = Document::open().gridColumns;
     const bool split = count == QLatin1String("2") || count == QLatin1String("3");
     Canback->setCursor(split ? Qt::SplitHCursor : Qt::ArrowCursor);
 }
@@ -77,7 +78,7 @@ void GridListWindow::Canback_MouseExit() {
 }
 
 bool GridListWindow::Canback_MouseDown(int x, int) {
-    const QString &count = G.gridColumns;
+    const QString &count = Document::open().gridColumns;
     startx = x;
     const int w1 = columnHeader1->width();
     const int w2 = columnHeader2->width();
@@ -97,7 +98,7 @@ bool GridListWindow::Canback_MouseDown(int x, int) {
 // columns beside it change: their sum stays, so the columns always abut and fill the strip. A
 // drag that would leave either of them narrower than the least width stops there.
 void GridListWindow::Canback_MouseUp(int x, int) {
-    const bool three = G.gridColumns == QLatin1String("3");
+    const bool three = Document::open().gridColumns == QLatin1String("3");
     const int d = x - startx;
     int w1 = columnHeader1->width();
     int w2 = columnHeader2->width();

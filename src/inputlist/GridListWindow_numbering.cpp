@@ -1,6 +1,6 @@
 // Grid column count, cell layout and numbering: the radio buttons, "Clear", "Number to",
 // "OK" and the timer that numbers a page turned to.
-#include "app/Globals.h"
+#include "app/Document.h"
 #include "inputlist/GridListWindow.h"
 #include "inputlist/ListPageLayout.h"
 #include "platform/CanvasControl.h"
@@ -38,7 +38,7 @@ const CountLayout *layoutFor(const QString &cnum) {
 
 void GridListWindow::chooseColumns(QRadioButton *button, int n) {
     if (button->isChecked()) {
-        G.gridColumns = QString::number(n);
+        Document::open().gridColumns = QString::number(n);
         if (calling && n > 1) {
             calling = false;
             Do_columns();
@@ -77,7 +77,7 @@ void GridListWindow::RadioButton3_Action() {
 // ---- Cell layout ----
 
 void GridListWindow::Do_num() {
-    const CountLayout *l = layoutFor(G.gridColumns);
+    const CountLayout *l = layoutFor(Document::open().gridColumns);
     if (l) {
         columnGroup1->setVisible(l->group1);
         columnGroup2->setVisible(l->group2);
@@ -113,7 +113,7 @@ void GridListWindow::Do_num() {
 }
 
 void GridListWindow::Num_lite() {
-    const CountLayout *l = layoutFor(G.gridColumns);
+    const CountLayout *l = layoutFor(Document::open().gridColumns);
     if (!l)
         return;
     columnGroup1->setVisible(l->group1);

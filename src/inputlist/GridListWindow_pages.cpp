@@ -1,6 +1,6 @@
 // Grid pages: the page shown is stored into the application's input list and pages are
 // loaded back, by the page arrows and when the window opens or a document is read.
-#include "app/Globals.h"
+#include "app/Document.h"
 #include "inputlist/GridListWindow.h"
 #include "inputlist/ListPageLayout.h"
 #include "platform/AccessibleQuiet.h"
@@ -27,8 +27,8 @@ void GridListWindow::storeShown(bool raiseBlocks, bool emptyCells) {
     if (plot.listPageLayouts.size() < n)
         plot.listPageLayouts.resize(n);
     plot.listPageLayouts[n - 1] =
-        ListPageLayout::format(G.gridColumns, col_one, col_two, col_three, columnHeader1->width(),
-                               columnHeader2->width(), columnHeader3->width());
+        ListPageLayout::format(Document::open().gridColumns, col_one, col_two, col_three,
+                               columnHeader1->width(), columnHeader2->width(), columnHeader3->width());
     if (raiseBlocks && plot.listPageCount < n)
         plot.listPageCount = n;
     list->clear();
@@ -46,9 +46,9 @@ void GridListWindow::Write_current() {
 // Count, header widths (for two and three columns), the column layout and the alignments.
 void GridListWindow::applyLayout(const QString &entry) {
     const ListPageLayout::Entry e = ListPageLayout::parse(entry);
-    G.gridColumns = e.count;
-    const bool three = G.gridColumns == QLatin1String("3");
-    if (e.hasWidths && (three || G.gridColumns == QLatin1String("2"))) {
+    Document::open().gridColumns = e.count;
+    const bool three = Document::open().gridColumns == QLatin1String("3");
+    if (e.hasWidths && (three || Document::open().gridColumns == QLatin1String("2"))) {
         columnHeader1->resize(e.widths[0], columnHeader1->height());
         columnHeader2->resize(e.widths[1], columnHeader2->height());
         columnHeader2->move(kHeaderLeft + columnHeader1->width(), columnHeader2->y());

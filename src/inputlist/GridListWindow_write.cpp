@@ -1,6 +1,6 @@
 // Writing a grid page onto the stage: the page is stored, drawn into a 175 x 130 picture
 // from its cells (each in its own font and alignment) and put into its column of the band.
-#include "app/Globals.h"
+#include "app/Document.h"
 #include "app/StageView.h"
 #include "inputlist/GridListWindow.h"
 #include "inputlist/ListPageLayout.h"
@@ -198,7 +198,7 @@ void GridListWindow::markCellsCutOnTheBand() {
         return; // still being built
     std::vector<PageColumn> columns;
     if (columnHeader1 && columnHeader2 && columnHeader3)
-        columns = pageColumns(G.gridColumns, columnHeader1->width(), columnHeader2->width(),
+        columns = pageColumns(Document::open().gridColumns, columnHeader1->width(), columnHeader2->width(),
                               columnHeader3->width());
     const QString page = QStringLiteral("Page ") + pageLabel->text();
     const int n = int(columns.size());
@@ -227,8 +227,8 @@ void GridListWindow::Do_write(std::int32_t index) {
     Write_current();
     if (big_pic.isNull())
         big_pic = Picture(kPicWidth, kPicHeight);
-    const std::vector<PageColumn> columns =
-        pageColumns(G.gridColumns, columnHeader1->width(), columnHeader2->width(), columnHeader3->width());
+    const std::vector<PageColumn> columns = pageColumns(Document::open().gridColumns, columnHeader1->width(),
+                                                        columnHeader2->width(), columnHeader3->width());
     // The page as it is now, kept with its picture: print and export draw the same page at
     // their scale, whatever the cells hold later.
     std::vector<PageCell> page;

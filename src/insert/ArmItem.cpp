@@ -1,6 +1,6 @@
 #include "insert/ArmItem.h"
 
-#include "app/Globals.h"
+#include "app/Document.h"
 #include "catalogue/ViewDictionary.h"
 #include "insert/LoadInWindow.h"
 #include "insert/ViewsWords.h"
@@ -20,7 +20,7 @@ void ArmItem::arm(const Picture &pic, const QString &label, const QString &views
     front.setTransparent(1);
     dict.set(label, front);
     LoadInWindow &palette = LoadInWindow::instance();
-    G.arm(kind, front, label);
+    Document::open().pending.arm(kind, front, label);
     showViews(viewsWord);
     palette.show();
     palette.CheckLeave->setChecked(false);

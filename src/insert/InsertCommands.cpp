@@ -2,7 +2,7 @@
 #include "platform/CanvasWindow.h"
 #include "plot/ItemLabels.h"
 
-#include "app/Globals.h"
+#include "app/Document.h"
 #include "app/LoadInHooks.h"
 #include "app/PlacingHooks.h"
 #include "app/StageView.h"
@@ -75,7 +75,7 @@ void installInsertCommands() {
     };
     // Nothing armed outlives the plot's window: the next plot starts with nothing to place.
     hooks.stageClosed = [] {
-        G.clear();
+        Document::open().pending.clear();
         if (LoadInWindow *p = LoadInWindow::existing())
             p->clearBadgeArea();
     };

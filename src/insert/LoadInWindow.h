@@ -3,7 +3,7 @@
 // catalogue item is armed for placing. It shows the armed item's name, offers the views the
 // item has, holds "Leave on Dock" and "Cancel", and writes number, letter and monitor-mix
 // badges. The pending insert itself (pick_pic, pick_name, placing and what kind of thing is
-// armed) is module-level state; the palette follows it.
+// armed) is the open document's; the palette follows it.
 //
 // LoadInWindow.cpp: construction, the window's events and the accessor;
 // LoadInWindow_views.cpp: view buttons, do_sts, do_reset, lose_buttons;

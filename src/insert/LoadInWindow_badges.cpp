@@ -1,7 +1,7 @@
 // The palette's badge box: Write, the preview and the four badge style buttons.
 #include "insert/LoadInWindow.h"
 
-#include "app/Globals.h"
+#include "app/Document.h"
 #include "app/StageView.h"
 #include "platform/CanvasControl.h"
 #include "platform/CanvasWindow.h"
@@ -46,6 +46,7 @@ void LoadInWindow::setEntryForLetters() {
 // Every refusal comes before anything is armed, so a refused badge changes nothing that
 // was pending.
 void LoadInWindow::ButtonWrite_Action() {
+    PendingInsert &pending = Document::open().pending;
     const QString text = badgeField->text();
     if (text.isEmpty())
         return;
@@ -55,7 +56,7 @@ void LoadInWindow::ButtonWrite_Action() {
         return;
     }
 
-    if (G.mon()) {
+    if (pending.mon()) {
         if (text.toInt() > 24) {
             Dialogs::message(this, QStringLiteral("Maximum number of monitor mixes is 24."));
             return;
@@ -66,9 +67,9 @@ void LoadInWindow::ButtonWrite_Action() {
             Dialogs::message(this, missingBadge(mixBadgeFile(key)));
             return;
         }
-        if (G.pick_pic.isNull())
+        if (pending.pick_pic.isNull())
             return; // no monitor to write on
-        G.placing = true;
+        pending.placing = true;
         disbutton->setVisible(true);
 
         Picture mix(22, 22);
@@ -78,12 +79,12 @@ void LoadInWindow::ButtonWrite_Action() {
         }
         mix.setTransparent(1);
         // The badge goes onto a copy: the dictionary's picture of the monitor stays clean.
-        Picture badged(G.pick_pic.image().copy(), 1);
+        Picture badged(pending.pick_pic.image().copy(), 1);
         {
             QPainter g(&badged.edit());
             mix.drawOn(g, int(badged.width() / 2.0 - 11), int(badged.height() / 2.0 - 8));
         }
-        G.pick_pic = badged;
+        pending.pick_pic = badged;
         if (StageView *stage = StageView::existing())
             stage->inserting.monitorMix = QStringLiteral("_mix") + text;
         badgeField->clear();
@@ -117,7 +118,7 @@ void LoadInWindow::ButtonWrite_Action() {
             g.drawImage(0, 0, badge->image());
         }
         marker.setTransparent(1);
-        G.arm(Armed::Item, marker, name);
+        pending.arm(Armed::Item, marker, name);
         lose_buttons();
         Lp = marker; // the preview shows it
         badgeField->clear();
@@ -136,19 +137,21 @@ void LoadInWindow::ButtonWrite_Action() {
 
 // The preview shows a new badge once, and hands it over as the pending picture.
 void LoadInWindow::Canvas1_Paint(QPainter &g) {
+    PendingInsert &pending = Document::open().pending;
     if (Lp.isNull())
         return;
-    G.pick_pic = Lp;
+    pending.pick_pic = Lp;
     Lp = Picture();
-    G.pick_pic.setTransparent(1);
-    const Picture &pic = G.pick_pic;
-    G.pick_pic.drawOn(g, int(badgePreview->width() / 2.0 - pic.width() / 2.0),
-                      int(badgePreview->height() / 2.0 - pic.height() / 2.0));
+    pending.pick_pic.setTransparent(1);
+    const Picture &pic = pending.pick_pic;
+    pending.pick_pic.drawOn(g, int(badgePreview->width() / 2.0 - pic.width() / 2.0),
+                            int(badgePreview->height() / 2.0 - pic.height() / 2.0));
 }
 
 void LoadInWindow::disarm() {
-    G.placing = false;
-    G.pick_pic = Picture();
+    PendingInsert &pending = Document::open().pending;
+    pending.placing = false;
+    pending.pick_pic = Picture();
     disbutton->setVisible(false);
     badgePreview->update();
 }

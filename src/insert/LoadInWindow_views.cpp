@@ -3,6 +3,7 @@
 #include "insert/LoadInWindow.h"
 
 #include "app/App.h"
+#include "app/Document.h"
 #include "app/Globals.h"
 #include "app/PrefsStore.h"
 #include "app/StageView.h"
@@ -46,11 +47,12 @@ QRadioButton *LoadInWindow::viewButton(View v) const {
 // changes, and placing is never left on without a picture.
 void LoadInWindow::view_Action(View v) {
     const QString suffix = viewSuffix(v);
-    const std::optional<Picture> pic = ViewDictionary::viewPicture(G.pick_name + suffix);
+    const std::optional<Picture> pic =
+        ViewDictionary::viewPicture(Document::open().pending.pick_name + suffix);
     if (!pic) {
         refreshViewButtons();
-        if (G.pick_pic.isNull())
-            G.placing = false;
+        if (Document::open().pending.pick_pic.isNull())
+            Document::open().pending.placing = false;
         return;
     }
     annex = suffix;
@@ -65,7 +67,8 @@ void LoadInWindow::refreshViewButtons() {
         const View v = View(i);
         QRadioButton *b = viewButton(v);
         if (!b->isHidden())
-            b->setEnabled(ViewDictionary::viewPicture(G.pick_name + viewSuffix(v)).has_value());
+            b->setEnabled(
+                ViewDictionary::viewPicture(Document::open().pending.pick_name + viewSuffix(v)).has_value());
     }
 }
 
@@ -84,7 +87,7 @@ Picture LoadInWindow::do_sts(const Picture &picture) {
 }
 
 void LoadInWindow::do_reset() {
-    G.clear();
+    Document::open().pending.clear();
     followArmed(); // also when no palette hook is installed
     CheckLeave->setChecked(false);
 }
@@ -101,7 +104,8 @@ void LoadInWindow::followArmed() {
 }
 
 void LoadInWindow::showArmed() {
-    if (G.mon()) {
+    const PendingInsert &pending = Document::open().pending;
+    if (pending.mon()) {
         setUpForMonitor();
     } else {
         buttonletters->setEnabled(true);
@@ -109,11 +113,11 @@ void LoadInWindow::showArmed() {
         buttonopen->setEnabled(true);
     }
     // Only catalogue items have views to choose.
-    if (G.armed != Armed::Item && G.armed != Armed::Monitor)
+    if (pending.armed != Armed::Item && pending.armed != Armed::Monitor)
         lose_buttons();
-    nameStrip->setText(G.pick_name);
+    nameStrip->setText(pending.pick_name);
     // A text block is the text palette's to cancel.
-    disbutton->setVisible(G.placing && G.armed != Armed::Text);
+    disbutton->setVisible(pending.placing && pending.armed != Armed::Text);
     badgePreview->update();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/WindowPlacement.h"
 #include "plot/EditHistory.h"
 
+#include "app/Document.h"
 #include "app/Globals.h"
 #include "app/StageView.h"
 #include "catalogue/Catalogue.h"
@@ -42,8 +43,8 @@ int whole(double v) {
 
 // The palette disarms its own text block only: an item armed elsewhere stays armed.
 void disarmBlock() {
-    if (G.placing_note())
-        G.clear();
+    if (Document::open().pending.placing_note())
+        Document::open().pending.clear();
 }
 } // namespace
 
@@ -193,7 +194,7 @@ void TextPalette::acceptButton_Action() {
     if (textplace1->toPlainText().isEmpty())
         return;
     // Armed first, so that the render knows the pending picture is the block's.
-    G.arm(Armed::Text, Picture(), QString());
+    Document::open().pending.arm(Armed::Text, Picture(), QString());
     textplace1->dochange();
     buttoncancel->show();
     // Nothing shows the change but the pointer over the stage: a screen reader is told.
@@ -232,7 +233,7 @@ void TextPalette::buttoncancel_Action() {
 }
 
 void TextPalette::followArmed() {
-    if (G.armed != Armed::Nothing && G.armed != Armed::Text)
+    if (Document::open().pending.armed != Armed::Nothing && Document::open().pending.armed != Armed::Text)
         buttoncancel->hide();
 }
 

@@ -2,7 +2,7 @@
 // The text palette: the floating window in which the user writes a text block, styles it with
 // the tools above the entry and the alignment buttons below it, and hands it to the stage with
 // OK. The text and its style live in the entry `textplace1`; an armed block shows only as the
-// visible "Cancel Text" button together with the module-level pending insert.
+// visible "Cancel Text" button together with the open document's pending insert.
 //
 // TextPalette.cpp: construction, buttons, the Edit tool, events, reset_all;
 // TextPalette_tools.cpp: the style tools, the alignment buttons and the font menu.

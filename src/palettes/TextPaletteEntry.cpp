@@ -1,6 +1,6 @@
 #include "palettes/TextPaletteEntry.h"
 
-#include "app/Globals.h"
+#include "app/Document.h"
 #include "platform/Dispatch.h"
 #include "platform/TextAlignment.h"
 
@@ -91,9 +91,10 @@ int TextPaletteEntry::lineWidth() const {
 // disarmed for a badge) its pending picture is left alone, so that moving the pointer across
 // this palette cannot swap a catalogue item's picture for text.
 void TextPaletteEntry::dochange() {
-    if ((G.placing || G.armed != Armed::Nothing) && !G.placing_note())
+    if ((Document::open().pending.placing || Document::open().pending.armed != Armed::Nothing) &&
+        !Document::open().pending.placing_note())
         return;
-    G.pick_pic = renderTextBlock(
+    Document::open().pending.pick_pic = renderTextBlock(
         toPlainText(), TextStyle::of(style_.font, style_.size, style_.bold, style_.color, style_.alignment),
         lineWidth());
 }

@@ -1,6 +1,6 @@
 #include "program/InstallHooks.h"
 
-#include "app/Globals.h"
+#include "app/Document.h"
 #include "menus/CommandDispatch.h"
 #include "program/StageCommands.h"
 

@@ -5,6 +5,7 @@
 #include "program/Program.h"
 
 #include "app/App.h"
+#include "app/Document.h"
 #include "app/Globals.h"
 
 #include "dialogs/CloseCheck.h"
@@ -82,14 +83,14 @@ bool startCopyFor(const QString &path) {
 }
 
 void releaseModuleState(Plot *plot) {
-    G.pick_name.clear();
+    Document::open().pending.pick_name.clear();
     if (plot) {
         plot->items.clear();
         plot->listText.clear();
         plot->listWritten.clear();
         plot->name.clear();
     }
-    G.pick_pic = Picture();
+    Document::open().pending.pick_pic = Picture();
     UserLibrary::current().stagePictures.assign(1, Picture());
 }
 } // namespace
@@ -184,7 +185,10 @@ void installApplicationHooks() {
 // The application object with its commands bound, the menus' enabling pass and quit handed the
 // application's, and the end of every user action settling the plot.
 std::unique_ptr<App> Program::create_app() {
-    std::unique_ptr<App> app(new App(EditHistory::current()));
+    // A new application object starts on the open document with no file, as the program does.
+    Document &document = Document::open();
+    document.dropFile();
+    std::unique_ptr<App> app(new App(document));
     // The library's lists are the store's, which do_prefs reads: nothing of an earlier
     // application object's stays.
     UserLibrary::current() = UserLibrary();

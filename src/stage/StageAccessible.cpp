@@ -2,6 +2,7 @@
 
 #include "app/PlacingHooks.h"
 
+#include "app/Document.h"
 #include "app/Globals.h"
 #include "app/PrefsStore.h"
 #include "app/StageView.h"
@@ -190,7 +191,8 @@ class ItemInterface : public QAccessibleInterface {
         s.focusable = true;
         s.selectable = true;
         s.selected = it->selected;
-        s.focused = canvas_->hasFocus() && G.armed == Armed::Nothing && follow().current.lock() == it;
+        s.focused = canvas_->hasFocus() && Document::open().pending.armed == Armed::Nothing &&
+                    follow().current.lock() == it;
         return s;
     }
 
@@ -317,7 +319,7 @@ class CanvasInterface : public QAccessibleWidget {
         return QAccessibleWidget::childAt(x, y);
     }
     QAccessibleInterface *focusChild() const override {
-        if (!canvas()->hasFocus() || G.armed != Armed::Nothing)
+        if (!canvas()->hasFocus() || Document::open().pending.armed != Armed::Nothing)
             return QAccessibleWidget::focusChild();
         const InstrumentPtr current = follow().current.lock();
         const std::vector<InstrumentPtr> items = shownItems(canvas());
@@ -352,17 +354,17 @@ class CanvasInterface : public QAccessibleWidget {
     }
 
     static QString armedWords() {
-        switch (G.armed) {
+        switch (Document::open().pending.armed) {
         case Armed::Nothing:
             return {};
         case Armed::Text:
             return QStringLiteral("text");
         case Armed::Import:
-            return G.pick_name + QStringLiteral(" image");
+            return Document::open().pending.pick_name + QStringLiteral(" image");
         case Armed::Group:
-            return G.pick_name + QStringLiteral(" group");
+            return Document::open().pending.pick_name + QStringLiteral(" group");
         default:
-            return readableLabel(G.pick_name);
+            return readableLabel(Document::open().pending.pick_name);
         }
     }
 };
@@ -400,7 +402,7 @@ class FocusFollower : public QObject {
     bool eventFilter(QObject *watched, QEvent *e) override {
         if (watched == canvas_ && e->type() == QEvent::FocusIn)
             QTimer::singleShot(0, this, [this] {
-                if (canvas_ && G.armed == Armed::Nothing)
+                if (canvas_ && Document::open().pending.armed == Armed::Nothing)
                     focusCurrent(canvas_);
             });
         return false;

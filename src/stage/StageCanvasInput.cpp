@@ -4,6 +4,7 @@
 // arrows nudge and Backspace and Delete remove the selected items) and the drop of dragged items.
 #include "stage/StageCanvasInput.h"
 
+#include "app/Document.h"
 #include "app/Globals.h"
 #include "app/LoadInHooks.h"
 #include "app/PlacingHooks.h"
@@ -108,7 +109,7 @@ void StageCanvasInput::dropOverlays() {
 bool StageCanvasInput::press(int x, int y) {
     gesture_ = Gesture::None;
     dropOverlays();
-    if (G.placing) {
+    if (Document::open().pending.placing) {
         placeItem(x, y);
         return true;
     }
@@ -173,27 +174,29 @@ bool StageCanvasInput::press(int x, int y) {
 // The placing click: the pending picture becomes a new item centred on the press.
 InstrumentPtr StageCanvasInput::placeItem(int x, int y) {
     const StageAccessible::Placing placing;
-    if (G.pick_pic.isNull()) {
+    if (Document::open().pending.pick_pic.isNull()) {
         // Nothing is pending after all: placing ends and nothing is placed.
-        G.placing = false;
-        G.pick_pic = Picture();
+        Document::open().pending.placing = false;
+        Document::open().pending.pick_pic = Picture();
         return nullptr;
     }
     // Every placed picture enters the plot here, from whichever menu it was armed: one beyond
     // the plot's pixel budget would make a plot that, once saved, could not be opened again.
-    if (!Doc::plotPixels(w_.plot).admit(G.pick_pic)) {
-        const QString what = G.pick_name.isEmpty()
-                                 ? QStringLiteral("The picture")
-                                 : QStringLiteral("The picture \u201C%1\u201D").arg(G.pick_name);
-        G.clear();
+    if (!Doc::plotPixels(w_.plot).admit(Document::open().pending.pick_pic)) {
+        const QString what =
+            Document::open().pending.pick_name.isEmpty()
+                ? QStringLiteral("The picture")
+                : QStringLiteral("The picture \u201C%1\u201D").arg(Document::open().pending.pick_name);
+        Document::open().pending.clear();
         Dialogs::message(&w_, Doc::overBudgetMessage(what));
         return nullptr;
     }
     // What is armed decides the kind of item; it stays armed while "Leave on Dock" is ticked.
-    const Armed kind = G.armed;
+    const Armed kind = Document::open().pending.armed;
     auto item = std::make_shared<instrument>();
     const bool underAll =
-        kind == Armed::Riser && !(G.pick_name.size() >= 6 && G.pick_name.at(5) == QLatin1Char('+'));
+        kind == Armed::Riser && !(Document::open().pending.pick_name.size() >= 6 &&
+                                  Document::open().pending.pick_name.at(5) == QLatin1Char('+'));
     if (underAll)
         w_.plot.items.insert(w_.plot.items.begin(), item);
     else
@@ -201,7 +204,7 @@ InstrumentPtr StageCanvasInput::placeItem(int x, int y) {
 
     // The armed picture's pixels, shared until either is edited: a catalogue picture keeps the
     // PNG bytes it was read from, so the first save does not encode it again.
-    item->p = G.pick_pic;
+    item->p = Document::open().pending.pick_pic;
     item->p.setTransparent(0);
     item->width = item->p.width();
     item->height = item->p.height();
@@ -224,7 +227,7 @@ InstrumentPtr StageCanvasInput::placeItem(int x, int y) {
         if (!keepText) {
             if (h.textPlaced)
                 h.textPlaced();
-            G.clear();
+            Document::open().pending.clear();
         }
     }
 
@@ -237,7 +240,7 @@ InstrumentPtr StageCanvasInput::placeItem(int x, int y) {
         item->top = std::max(0, std::min(item->top, w_.stageCanvas->height() - item->height));
     }
 
-    const QString &name = G.pick_name;
+    const QString &name = Document::open().pending.pick_name;
     if (!name.isEmpty()) {
         if (PrefsStore::prefs().scaleToStage)
             item->scaled = true;
@@ -284,16 +287,16 @@ InstrumentPtr StageCanvasInput::placeItem(int x, int y) {
 }
 
 void StageCanvasInput::endPlacing() {
-    if (G.placing && !LoadInHooks::leaveOn()) {
-        G.placing = false;
-        G.pick_pic = Picture();
+    if (Document::open().pending.placing && !LoadInHooks::leaveOn()) {
+        Document::open().pending.placing = false;
+        Document::open().pending.pick_pic = Picture();
     }
 }
 
 // A right click: over a selected item the Edit menu pops up (once); any item under the
 // pointer ends curtain adjust mode.
 void StageCanvasInput::contextClick(int x, int y, const QPoint &global) {
-    if (G.placing || w_.rotation.open)
+    if (Document::open().pending.placing || w_.rotation.open)
         return;
     bool popped = false;
     auto &items = w_.plot.items;
@@ -330,7 +333,7 @@ void StageCanvasInput::drag(int x, int y) {
     // plot has them (moving the right end's here would change the plot by a selection).
     if (gesture_ == Gesture::GripResize && item_ >= 0 && item_ < int(w_.plot.items.size()))
         sizeFrame(x, y, W, overlayH);
-    if (G.placing && !G.pick_pic.isNull())
+    if (Document::open().pending.placing && !Document::open().pending.pick_pic.isNull())
         ghostAt_ = QPoint(x, y);
     w_.stageCanvas->update();
 }
@@ -434,7 +437,7 @@ void StageCanvasInput::release(int x, int y) {
 }
 
 void StageCanvasInput::move(int x, int y) {
-    if (G.placing && !G.pick_pic.isNull()) {
+    if (Document::open().pending.placing && !Document::open().pending.pick_pic.isNull()) {
         ghostAt_ = QPoint(x, y);
         w_.stageCanvas->update();
     }
@@ -584,7 +587,7 @@ bool StageCanvasInput::keyDown(QKeyEvent *key) {
     const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
     if (enter && curtainHandles_.adjusting()) {
         curtainHandles_.leave();
-    } else if ((enter || k == Qt::Key_Space) && G.placing) {
+    } else if ((enter || k == Qt::Key_Space) && Document::open().pending.placing) {
         // Held down, the key would scatter copies while "Leave on Dock" keeps placing on.
         if (!key->isAutoRepeat())
             keyboardPlacing_->place();
@@ -662,8 +665,8 @@ void StageCanvasInput::paintOverDrawing(QPainter &g) {
 }
 
 void StageCanvasInput::paintGhost(QPainter &g) const {
-    const Picture &ghost = G.pick_pic;
-    if (G.placing && !ghost.isNull() && ghostAt_.x() > 0 && ghostAt_.y() > 0)
+    const Picture &ghost = Document::open().pending.pick_pic;
+    if (Document::open().pending.placing && !ghost.isNull() && ghostAt_.x() > 0 && ghostAt_.y() > 0)
         ghost.drawOn(g, toInt32(ghostAt_.x() - ghost.width() / 2.0),
                      toInt32(ghostAt_.y() - ghost.height() / 2.0));
 }
@@ -676,7 +679,8 @@ void StageCanvasInput::paintGhost(QPainter &g) const {
 // something else moves with it (a frame being resized, a pending item, a rotation preview).
 bool StageCanvasInput::paintRubberBand(QPainter &g) {
     if (band_.isNull() || bandRect_.isNull() || !drawingCanvas_.layer().isNull() || !frame_.isNull() ||
-        w_.rotation.previewing || (G.placing && !G.pick_pic.isNull()))
+        w_.rotation.previewing ||
+        (Document::open().pending.placing && !Document::open().pending.pick_pic.isNull()))
         return false;
     // At the screen's own resolution, so that nothing looks coarser while the band moves.
     const qreal ratio = g.device() ? g.device()->devicePixelRatioF() : 1.0;

@@ -1,7 +1,7 @@
 // Drawing mode: clearing the drawing layer, and the drawing tools coming out and going back (the
 // drawing canvas itself is stage/DrawingCanvas.h).
+#include "app/Document.h"
 #include "app/DrawingTools.h"
-#include "app/Globals.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuMarks.h"
 #include "stage/CurtainHandles.h"
@@ -30,8 +30,8 @@ void StageWindow::do_setupwindow() {
     drawingCanvas->setOut(true);
     // The clicks on the stage draw now: whatever was armed for placing is taken back, as a
     // text block is when its palette closes, so no click after Done places it unasked.
-    if (G.armed != Armed::Nothing)
-        G.clear();
+    if (Document::open().pending.armed != Armed::Nothing)
+        Document::open().pending.clear();
     MenuMarks::setChecked("WindowDrawWindow", true);
     if (MenuMarks::checked("WindowText")) {
         MenuMarks::setChecked("WindowText", false);

@@ -2,6 +2,7 @@
 #include "plot/Plot.h"
 #include "stage/StageWindow.h"
 
+#include "app/Document.h"
 #include "app/Globals.h"
 #include "app/InputListHooks.h"
 #include "app/LoadInHooks.h"
@@ -85,7 +86,7 @@ void StageWindow::Event_Close() {
     if (const auto &listEnds = InputListHooks::hooks().plotEnds)
         listEnds();
     plot.name.clear();
-    G.pick_pic = Picture();
+    Document::open().pending.pick_pic = Picture();
     ProgramHooks::forgetDocument();
     plot.converted = false;
     plot.sizeLabelShown = false;

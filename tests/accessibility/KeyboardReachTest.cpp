@@ -3,6 +3,7 @@
 // stage behind it; and a window that only informs is left again with a key.
 #include "flows/FlowFixture.h"
 
+#include "app/Document.h"
 #include "app/Globals.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/DocWindow.h"
@@ -291,5 +292,6 @@ TEST_F(KeyboardReach, TabReachesTheArmedItemsViews) {
     type(Qt::Key_Right);
     EXPECT_EQ(QApplication::focusWidget(), palette.ButtonRA);
     EXPECT_TRUE(palette.ButtonRA->isChecked());
-    EXPECT_TRUE(G.pick_name.startsWith(QStringLiteral("Acoustic"))) << G.pick_name.toStdString();
+    EXPECT_TRUE(Document::open().pending.pick_name.startsWith(QStringLiteral("Acoustic")))
+        << Document::open().pending.pick_name.toStdString();
 }

@@ -2,6 +2,7 @@
 // by its focus with its caret at the end of its whole text; a page turned says its page and puts
 // the keys in its first cell.
 #include "accessibility/ScreenReaderFixture.h"
+#include "app/Document.h"
 
 #include "inputlist/GridCell.h"
 #include "inputlist/GridListWindow.h"
@@ -121,7 +122,7 @@ TEST_F(ScreenReader, APageTurnedIsSaidAndPutsTheKeysInItsFirstCell) {
         press(Qt::Key_Return, QStringLiteral("\r"));
     }
     ASSERT_EQ(grid->pageShown(), 1);
-    ASSERT_EQ(G.gridColumns, QStringLiteral("3"));
+    ASSERT_EQ(Document::open().gridColumns, QStringLiteral("3"));
     const QStringList layouts = Plot::current().listPageLayouts;
 
     const auto onlyFocusIsTheFirstCell = [grid] {

@@ -3,6 +3,7 @@
 // program and on the accessibility bus, where a reader takes the focus only in the window it was
 // told is active.
 #include "accessibility/ScreenReaderFixture.h"
+#include "app/Document.h"
 
 #include "dialogs/AboutBox.h"
 #include "dialogs/PrefsWindow.h"
@@ -180,7 +181,7 @@ TEST_F(ScreenReader, TheTextPalettesOkLeavesTheKeysOnTheStage) {
     heard().clear();
     palette->acceptButton->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Space, QStringLiteral(" "));
-    ASSERT_EQ(G.armed, Armed::Text);
+    ASSERT_EQ(Document::open().pending.armed, Armed::Text);
     EXPECT_EQ(Announce::last(),
               QStringLiteral("Text ready to place: click the stage, or press Return on it"));
     expectStageHasTheKeys(before);

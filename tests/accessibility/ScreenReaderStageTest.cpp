@@ -2,6 +2,7 @@
 // what Undo and Redo put back, of a plot reverted, of an export and of a placing taken back;
 // and a screen reader's Toggle stored as a click is.
 #include "accessibility/ScreenReaderFixture.h"
+#include "app/Document.h"
 
 #include "app/PrefsStore.h"
 #include "dialogs/PrefsWindow.h"
@@ -210,7 +211,7 @@ TEST_F(ScreenReader, AnArmedItemTakenBackIsSaid) {
     ASSERT_TRUE(choose("KeysUprightPiano"));
     stageInFront();
     press(Qt::Key_Escape);
-    EXPECT_EQ(G.armed, Armed::Nothing);
+    EXPECT_EQ(Document::open().pending.armed, Armed::Nothing);
     EXPECT_EQ(Announce::last(), QStringLiteral("Stopped placing Upright Piano"));
     EXPECT_EQ(reader(stage().stageCanvas)->text(QAccessible::Name), QStringLiteral("Stage"));
 }

@@ -6,6 +6,7 @@
 
 #include "common/QStringPrinter.h"
 
+#include "app/Document.h"
 #include "app/Globals.h"
 #include "app/PrefsStore.h"
 #include "dialogs/AboutBox.h"
@@ -654,7 +655,7 @@ TEST_F(ScreenReader, ThePalettesSayWhatTheyDid) {
     heard().clear();
     palette->acceptButton->click();
     settle();
-    ASSERT_EQ(G.armed, Armed::Text);
+    ASSERT_EQ(Document::open().pending.armed, Armed::Text);
     const QString textSaid = QStringLiteral("Text ready to place: click the stage, or press Return on it");
     EXPECT_EQ(Announce::last(), textSaid);
     if (listening()) {

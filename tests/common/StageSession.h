@@ -3,6 +3,7 @@
 // globals, the stage window at the size the tests measure against, the window's close-down
 // with its deferred delete, and the canvas read back as it stands on the screen.
 #include "app/App.h"
+#include "app/Document.h"
 #include "app/Globals.h"
 #include "app/PrefsStore.h"
 #include "document/PlotState.h"
@@ -23,6 +24,8 @@ namespace StageSession {
 inline void freshState() {
     G = Globals();
     PrefsStore::prefs() = ProgramPrefs();
+    Document::open().pending = PendingInsert();
+    Document::open().gridColumns.clear();
     Plot::current() = Plot{};
 }
 

@@ -2,6 +2,7 @@
 // close button or close key, and a plot opened over one in drawing mode. Whatever ends the
 // mode, the palette, the Window > Draw mark and the stage agree afterwards.
 #include "FlowFixture.h"
+#include "app/Document.h"
 #include "document/PlotState.h"
 #include "menus/CommandDispatch.h"
 
@@ -249,7 +250,7 @@ TEST_F(DrawingModeFlow, AddTextIsOffWhileTheStageDraws) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
     settle();
     EXPECT_EQ(TextPalette::existing(), nullptr) << "the key does not open the text palette";
-    EXPECT_FALSE(G.placing_note());
+    EXPECT_FALSE(Document::open().pending.placing_note());
     const std::size_t items = Plot::current().items.size();
     const int before = shapes();
     drag({100, 140}, {300, 160});

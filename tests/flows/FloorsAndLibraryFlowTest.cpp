@@ -3,6 +3,7 @@
 // keeping its unit, the size shown in Preferences, stairs and legs put back where they were after
 // a resize and a reopen, and a floor taken off the plot.
 #include "FloorFlowFixture.h"
+#include "app/Document.h"
 #include "app/PrefsStore.h"
 
 #include "common/StageSession.h"
@@ -134,7 +135,7 @@ TEST_F(FloorsAndLibraryFlow, LibraryPicturesPlacedKeepThePlotWithinItsBudget) {
                           "The picture \u201CBackline4\u201D is too large to add to this plot: its pictures "
                           "would take more than 67,108,864 pixels."});
             EXPECT_EQ(Plot::current().items.size(), 3u);
-            EXPECT_FALSE(G.placing) << "the refused picture is no longer armed";
+            EXPECT_FALSE(Document::open().pending.placing) << "the refused picture is no longer armed";
         }
     }
     const QString file = path(QStringLiteral("Backline.bnx"));
@@ -291,7 +292,7 @@ TEST_F(FloorsAndLibraryFlow, StairsStayOnTheFloorsEdgeAfterAResizeAndAReopen) {
     const QPoint front = floorFrontLeft();
     ASSERT_GE(front.x(), 0);
     ASSERT_TRUE(choose("StairsOutside"));
-    const int h = G.pick_pic.height(), wd = G.pick_pic.width();
+    const int h = Document::open().pending.pick_pic.height(), wd = Document::open().pending.pick_pic.width();
     clickStage(QPoint(front.x() + 100 + wd / 2, front.y() + 1 + h / 2));
     ASSERT_FALSE(Plot::current().items.empty());
     const InstrumentPtr stair = Plot::current().items.back();
@@ -316,7 +317,7 @@ TEST_F(FloorsAndLibraryFlow, NudgedStairsGoWithTheFloorUnderTheCurtain) {
     const QPoint front = floorFrontLeft();
     ASSERT_GE(front.x(), 0);
     ASSERT_TRUE(choose("StairsOutside"));
-    const int h = G.pick_pic.height(), wd = G.pick_pic.width();
+    const int h = Document::open().pending.pick_pic.height(), wd = Document::open().pending.pick_pic.width();
     clickStage(QPoint(front.x() + 60 + wd / 2, front.y() + 1 + h / 2));
     ASSERT_FALSE(Plot::current().items.empty());
     const InstrumentPtr stair = Plot::current().items.back();
@@ -638,7 +639,7 @@ TEST_F(FloorsAndLibraryFlow, StairsSetBeforeTheFloorStayWhereTheyWere) {
     StageWindow &w = stage();
     w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     ASSERT_TRUE(choose("StairsRecessed"));
-    const int h = G.pick_pic.height(), wd = G.pick_pic.width();
+    const int h = Document::open().pending.pick_pic.height(), wd = Document::open().pending.pick_pic.width();
     clickStage(QPoint(21 * 18 + wd / 2, 6 * 18 + h / 2));
     ASSERT_FALSE(Plot::current().items.empty());
     const InstrumentPtr stair = Plot::current().items.back();

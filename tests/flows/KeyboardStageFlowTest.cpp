@@ -2,6 +2,7 @@
 // Space, the placed items walked through with "]" and "[", and the focus frame that shows
 // where the keys go while the keyboard is in use.
 #include "FlowFixture.h"
+#include "app/Document.h"
 #include "document/PlotState.h"
 
 #include "common/StageSession.h"
@@ -84,7 +85,7 @@ TEST_F(KeyboardStageFlow, ReturnEnterOrSpacePlacesWhatIsArmedSelectedAloneAsOneU
     for (const Case &c : cases) {
         SCOPED_TRACE(c.key);
         ASSERT_TRUE(choose(QStringLiteral("KeysUprightPiano")));
-        ASSERT_TRUE(G.placing);
+        ASSERT_TRUE(Document::open().pending.placing);
         focusStage();
         PlotState::markSaved();
         press(c.key, QString::fromLatin1(c.text));
@@ -95,7 +96,7 @@ TEST_F(KeyboardStageFlow, ReturnEnterOrSpacePlacesWhatIsArmedSelectedAloneAsOneU
         EXPECT_LE((centreOf(placed) - floorMiddle()).manhattanLength(), 2)
             << "placed in the middle of the floor";
         EXPECT_TRUE(PlotState::changed());
-        EXPECT_FALSE(G.placing) << "without Leave on Dock one item is placed";
+        EXPECT_FALSE(Document::open().pending.placing) << "without Leave on Dock one item is placed";
         std::vector<bool> alone(count, false);
         alone.back() = true;
         EXPECT_EQ(selection(), alone) << "the placed item alone is selected";

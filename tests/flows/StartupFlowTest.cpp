@@ -1,4 +1,5 @@
 #include "FlowFixture.h"
+#include "app/Document.h"
 #include "app/PrefsStore.h"
 #include "library/UserLibrary.h"
 
@@ -223,7 +224,7 @@ TEST_F(StartupFlow, EscapeOverTheStageTakesBackTheArmedItem) {
     for (QWidget *focus : {static_cast<QWidget *>(stage().stageCanvas), static_cast<QWidget *>(&stage())}) {
         SCOPED_TRACE(focus->objectName().toStdString());
         ASSERT_TRUE(choose(QStringLiteral("KeysUprightPiano")));
-        ASSERT_TRUE(G.placing);
+        ASSERT_TRUE(Document::open().pending.placing);
         const QPoint pointer(300, 200);
         QMouseEvent move(QEvent::MouseMove, QPointF(pointer),
                          stage().stageCanvas->mapToGlobal(QPointF(pointer)), Qt::NoButton, Qt::NoButton, {});
@@ -241,7 +242,7 @@ TEST_F(StartupFlow, EscapeOverTheStageTakesBackTheArmedItem) {
         focus->setFocus();
         QTest::keyClick(focus, Qt::Key_Escape);
         settle();
-        EXPECT_FALSE(G.placing);
+        EXPECT_FALSE(Document::open().pending.placing);
         EXPECT_EQ(inkAtPointer(), 0) << "the piano still shows at the pointer";
         clickStage(pointer);
         EXPECT_TRUE(Plot::current().items.empty());

@@ -1,6 +1,7 @@
 // Every input-list action that destroys typed text asks first, with the safe button as the
 // default; Cancel keeps the text, the destructive answer goes ahead.
 #include "InputListFixture.h"
+#include "app/Document.h"
 #include "document/PlotState.h"
 
 #include "platform/Dialogs.h"
@@ -100,7 +101,7 @@ class AskBeforeDestroyingTest : public InputListTest {
              [] {
                  return GridListWindow::instance(Plot::current()).cellAt(0)->text() ==
                             QLatin1String("Kick") &&
-                        G.gridColumns == QLatin1String("1");
+                        Document::open().gridColumns == QLatin1String("1");
              },
              [] {
                  return GridListWindow::instance(Plot::current()).cellAt(0)->text() == QLatin1String("1.");

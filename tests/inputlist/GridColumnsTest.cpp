@@ -1,5 +1,6 @@
 // The grid window's column count, divider drag, alignment and numbering.
 #include "InputListFixture.h"
+#include "app/Document.h"
 #include "document/PlotState.h"
 
 #include "platform/CanvasControl.h"
@@ -38,7 +39,7 @@ TEST_F(InputListTest, ColumnCountLaysThePageOut) {
                           {g.columns2Button, "2", 16, true, false, true, true, false, 100, 75}};
     for (const Case &c : cases) {
         c.button->click();
-        EXPECT_EQ(G.gridColumns, QString::fromLatin1(c.cnum));
+        EXPECT_EQ(Document::open().gridColumns, QString::fromLatin1(c.cnum));
         EXPECT_EQ(visibleCells(g), c.cells) << c.cnum;
         EXPECT_EQ(g.columnGroup1->isVisibleTo(&g), c.group1) << c.cnum;
         EXPECT_EQ(g.columnGroup2->isVisibleTo(&g), c.group2) << c.cnum;

@@ -1,5 +1,6 @@
 // The grid window's pages: opening, storing and loading, turning pages, closing.
 #include "InputListFixture.h"
+#include "app/Document.h"
 #include "document/PlotState.h"
 
 #include "document/model/write_streams.h"
@@ -29,7 +30,7 @@ TEST_F(InputListTest, OpeningWithoutStoredPageShowsThreeLeftAlignedColumns) {
     EXPECT_EQ(g.windowTitle(), QStringLiteral("Input List"));
     EXPECT_EQ(g.size(), QSize(199, 354));
     EXPECT_EQ(g.pageLabel->text(), QStringLiteral("1"));
-    EXPECT_EQ(G.gridColumns, QStringLiteral("3"));
+    EXPECT_EQ(Document::open().gridColumns, QStringLiteral("3"));
     EXPECT_TRUE(g.columns3Button->isChecked());
     EXPECT_EQ(std::make_tuple(g.col_one, g.col_two, g.col_three), std::make_tuple(1, 1, 1));
     EXPECT_EQ(g.columnHeader1->width(), 65);
@@ -93,7 +94,7 @@ TEST_F(InputListTest, StepOntoUnstoredPageKeepsLayoutAndEmptiesCells) {
     fillPage(g, 1);
     g.cannext_MouseUp(0, 0);
     EXPECT_EQ(g.pageShown(), 2);
-    EXPECT_EQ(G.gridColumns, QStringLiteral("2"));
+    EXPECT_EQ(Document::open().gridColumns, QStringLiteral("2"));
     EXPECT_TRUE(g.columns2Button->isChecked());
     for (int i = 0; i < 24; ++i)
         EXPECT_TRUE(g.cellAt(i)->text().isEmpty()) << i;
@@ -118,7 +119,7 @@ TEST_F(InputListTest, PagesKeepTheirOwnLayouts) {
     EXPECT_EQ(app->plot.listPageLayouts[0], QStringLiteral("2113.120,55!65"));
     EXPECT_EQ(app->plot.listPageLayouts[1], QStringLiteral("1123.175,55!65"))
         << "a new count resets only the selectors it shows";
-    EXPECT_EQ(G.gridColumns, QStringLiteral("2"));
+    EXPECT_EQ(Document::open().gridColumns, QStringLiteral("2"));
     EXPECT_EQ(g.columnHeader1->width(), 120);
     EXPECT_EQ(g.columnHeader2->geometry().x(), 132);
     EXPECT_EQ(g.columnHeader2->width(), 55);
@@ -129,7 +130,7 @@ TEST_F(InputListTest, PagesKeepTheirOwnLayouts) {
     EXPECT_EQ(g.cellAt(16)->text(), cellText(1, 16)) << "hidden cells are stored too";
 
     g.cannext_MouseUp(0, 0);
-    EXPECT_EQ(G.gridColumns, QStringLiteral("1"));
+    EXPECT_EQ(Document::open().gridColumns, QStringLiteral("1"));
     EXPECT_TRUE(g.columns1Button->isChecked());
     EXPECT_EQ(g.columnHeader1->width(), 175);
     EXPECT_EQ(g.cellAt(7)->alignmentCode(), 2);

@@ -1,6 +1,7 @@
 // One thing armed at a time: whatever was armed before, the item a click places, saves and
 // reads back as is the kind of the last thing armed.
 #include "InsertFixture.h"
+#include "app/Document.h"
 #include "plot/ItemLabels.h"
 
 #include "dialogs/ImportDialog.h"
@@ -173,7 +174,7 @@ TEST_F(ArmedState, ThePlacedItemIsOfTheKindArmedLast) {
         arm(c.second);
         clickStage(QPoint(300, 250));
         ASSERT_EQ(Plot::current().items.size(), 2u);
-        EXPECT_EQ(G.armed, Armed::Nothing);
+        EXPECT_EQ(Document::open().pending.armed, Armed::Nothing);
 
         const Plot plot = saveAndRead();
         ASSERT_EQ(plot.items.size(), 2u);
@@ -190,7 +191,7 @@ TEST_F(ArmedState, APlacedCatalogueItemKeepsItsPictureBytes) {
         GTEST_SKIP() << "no generated pictures";
     Plot::current().items.clear();
     arm(Kind::Item);
-    const QByteArray armedBytes = G.pick_pic.encodedPng();
+    const QByteArray armedBytes = Document::open().pending.pick_pic.encodedPng();
     ASSERT_FALSE(armedBytes.isEmpty()) << "the catalogue remembers the bytes it read";
     clickStage(QPoint(300, 250));
     ASSERT_EQ(Plot::current().items.size(), 1u);
@@ -208,12 +209,12 @@ TEST_F(ArmedState, ClosingTheTextPaletteLeavesAnArmedItemArmed) {
     trigger("EditAddText");
     ASSERT_NE(TextPalette::existing(), nullptr);
     trigger("KeysUprightPiano");
-    ASSERT_EQ(G.armed, Armed::Item);
+    ASSERT_EQ(Document::open().pending.armed, Armed::Item);
     TextPalette::existing()->closeButton->click(); // "Close"
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(G.placing);
-    EXPECT_EQ(G.pick_name, QStringLiteral("Upright"));
+    EXPECT_TRUE(Document::open().pending.placing);
+    EXPECT_EQ(Document::open().pending.pick_name, QStringLiteral("Upright"));
     clickStage(QPoint(300, 250));
     ASSERT_EQ(Plot::current().items.size(), 1u);
     EXPECT_EQ(Plot::current().items.back()->label, QStringLiteral("Upright"));
@@ -229,14 +230,14 @@ TEST_F(ArmedState, APaletteBuiltAgainShowsWhatIsArmed) {
     } cases[] = {{"KeysUprightPiano", false}, {"MonitorWedge", true}};
     for (const auto &c : cases) {
         trigger(c.command);
-        ASSERT_TRUE(G.placing) << c.command;
-        const QString armedName = G.pick_name;
+        ASSERT_TRUE(Document::open().pending.placing) << c.command;
+        const QString armedName = Document::open().pending.pick_name;
         ASSERT_FALSE(armedName.isEmpty()) << c.command;
         ASSERT_TRUE(LoadInWindow::existing()->close());
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_EQ(LoadInWindow::existing(), nullptr) << c.command;
-        EXPECT_TRUE(G.placing) << c.command;
+        EXPECT_TRUE(Document::open().pending.placing) << c.command;
 
         trigger("windowLoadIn");
         palette = LoadInWindow::existing();
@@ -246,7 +247,7 @@ TEST_F(ArmedState, APaletteBuiltAgainShowsWhatIsArmed) {
         EXPECT_TRUE(palette->disbutton->isVisible()) << c.command;
         EXPECT_EQ(palette->buttonletters->isEnabled(), !c.monitor) << c.command;
         palette->disbutton->click();
-        EXPECT_FALSE(G.placing) << c.command;
+        EXPECT_FALSE(Document::open().pending.placing) << c.command;
         EXPECT_TRUE(palette->nameStrip->text().isEmpty()) << c.command;
     }
 }
@@ -260,11 +261,11 @@ TEST_F(ArmedState, DrawingModeTakesBackWhatWasArmed) {
         SCOPED_TRACE(nameOf(k));
         Plot::current().items.clear();
         arm(k);
-        ASSERT_TRUE(G.placing);
+        ASSERT_TRUE(Document::open().pending.placing);
         trigger("WindowDrawWindow");
         ASSERT_TRUE(stage->isDrawing());
-        EXPECT_EQ(G.armed, Armed::Nothing);
-        EXPECT_FALSE(G.placing);
+        EXPECT_EQ(Document::open().pending.armed, Armed::Nothing);
+        EXPECT_FALSE(Document::open().pending.placing);
         EXPECT_FALSE(palette->disbutton->isVisible()); // nothing left for Cancel to take back
         trigger("WindowDrawWindow");                   // Draw again: back to the stage
         ASSERT_FALSE(stage->isDrawing());
@@ -287,7 +288,7 @@ TEST_F(ArmedState, CancelTextGoesWhenSomethingElseIsArmed) {
         arm(k);
         EXPECT_FALSE(t->buttoncancel->isVisible());
         EXPECT_EQ(t->textplace1->toPlainText(), QStringLiteral("Click track")); // the entry keeps its text
-        EXPECT_TRUE(G.placing);
-        EXPECT_FALSE(G.placing_note());
+        EXPECT_TRUE(Document::open().pending.placing);
+        EXPECT_FALSE(Document::open().pending.placing_note());
     }
 }

@@ -2,6 +2,7 @@
 // picture under its label and offers exactly the views of its views word.
 #include "menus/InsertTable.h"
 #include "InsertFixture.h"
+#include "app/Document.h"
 #include "insert/ViewsWords.h"
 
 namespace {
@@ -43,15 +44,15 @@ TEST_F(InsertTable, EveryRowArmsItsItem) {
         if (r.kind == InsertKind::PlaceDirect)
             continue;
         SCOPED_TRACE(r.menu_item.toStdString());
-        G.placing = false;
-        G.pick_pic = Picture();
+        Document::open().pending.placing = false;
+        Document::open().pending.pick_pic = Picture();
         ASSERT_TRUE(choose(r.menu_item));
-        EXPECT_EQ(G.pick_name, r.label);
-        EXPECT_TRUE(G.placing);
+        EXPECT_EQ(Document::open().pending.pick_name, r.label);
+        EXPECT_TRUE(Document::open().pending.placing);
         const Picture expected = Catalogue::picture(r.picture_file);
         ASSERT_FALSE(expected.isNull()) << r.picture_file.toStdString();
-        EXPECT_TRUE(samePixels(G.pick_pic.image(), expected.image()));
-        EXPECT_EQ(G.pick_pic.Transparent(), 1);
+        EXPECT_TRUE(samePixels(Document::open().pending.pick_pic.image(), expected.image()));
+        EXPECT_EQ(Document::open().pending.pick_pic.Transparent(), 1);
         ASSERT_TRUE(dict.lookup(r.label).has_value());
         EXPECT_TRUE(samePixels(dict.lookup(r.label)->image(), expected.image()));
         EXPECT_TRUE(palette->annex.isEmpty());
@@ -71,9 +72,10 @@ TEST_F(InsertTable, EveryRowArmsItsItem) {
             if (!hasPicture)
                 continue;
             b->click();
-            EXPECT_EQ(G.pick_name, r.label);
+            EXPECT_EQ(Document::open().pending.pick_name, r.label);
             EXPECT_EQ(palette->annex, viewSuffix(View(i)));
-            EXPECT_TRUE(samePixels(G.pick_pic.image(), stored->image())) << key.toStdString();
+            EXPECT_TRUE(samePixels(Document::open().pending.pick_pic.image(), stored->image()))
+                << key.toStdString();
             ++viewsArmed;
         }
         palette->ButtonCenter->click();
@@ -113,11 +115,11 @@ TEST_F(InsertTable, CaseDifferingViewKeysAreFound) {
         ASSERT_TRUE(choose(QString::fromLatin1(c.item)));
         QRadioButton *b = palette->*c.button;
         ASSERT_TRUE(b->isEnabled()) << c.item;
-        const QString label = G.pick_name;
+        const QString label = Document::open().pending.pick_name;
         b->click();
-        EXPECT_TRUE(G.placing) << c.item;
-        EXPECT_FALSE(G.pick_pic.isNull()) << c.item;
-        EXPECT_EQ(G.pick_name, label);
+        EXPECT_TRUE(Document::open().pending.placing) << c.item;
+        EXPECT_FALSE(Document::open().pending.pick_pic.isNull()) << c.item;
+        EXPECT_EQ(Document::open().pending.pick_name, label);
         // The key the view loader stored differs in case from label + suffix.
         EXPECT_TRUE(dict.lookup(label + palette->annex).has_value()) << c.item;
     }
@@ -129,12 +131,12 @@ TEST_F(InsertTable, AViewWithoutAPictureIsDisabled) {
     EXPECT_TRUE(palette->ButtonCenter->isEnabled());
     EXPECT_FALSE(palette->ButtonL->isHidden());
     EXPECT_FALSE(palette->ButtonL->isEnabled());
-    const Picture front = G.pick_pic;
+    const Picture front = Document::open().pending.pick_pic;
     palette->view_Action(View::L);
-    EXPECT_EQ(G.pick_name, QStringLiteral("Keyboardist"));
+    EXPECT_EQ(Document::open().pending.pick_name, QStringLiteral("Keyboardist"));
     EXPECT_TRUE(palette->annex.isEmpty());
-    EXPECT_TRUE(G.placing);
-    EXPECT_TRUE(samePixels(G.pick_pic.image(), front.image()));
+    EXPECT_TRUE(Document::open().pending.placing);
+    EXPECT_TRUE(samePixels(Document::open().pending.pick_pic.image(), front.image()));
 
     // A view that arrives later is offered as soon as the palette looks again.
     QImage img(10, 10, QImage::Format_RGB32);

@@ -1,6 +1,7 @@
 // The load-in palette driven as a user drives it: insert, pick a view, write a badge, click
 // the stage.
 #include "InsertFixture.h"
+#include "app/Document.h"
 #include "app/LoadInHooks.h"
 #include "app/PrefsStore.h"
 #include "document/PlotState.h"
@@ -55,7 +56,7 @@ TEST_F(Palette, WindowFrameAndInitialState) {
     EXPECT_TRUE(palette->buttonclosed->isChecked());
     EXPECT_EQ(palette->badgeField->maxLength(), 2);
     EXPECT_TRUE(palette->disbutton->isHidden());
-    EXPECT_FALSE(G.mon());
+    EXPECT_FALSE(Document::open().pending.mon());
     EXPECT_FALSE(palette->lettered());
     EXPECT_EQ(palette->badges().dic_n.count(), 198);
     EXPECT_EQ(palette->badges().dic_x.count(), 24);
@@ -83,20 +84,20 @@ TEST_F(Palette, PlacingGivesUniqueLabels) {
     ASSERT_TRUE(choose(QStringLiteral("KeysUprightPiano")));
     EXPECT_EQ(palette->nameStrip->text(), QStringLiteral("Upright"));
     EXPECT_FALSE(palette->disbutton->isHidden());
-    const QSize size = G.pick_pic.image().size();
+    const QSize size = Document::open().pending.pick_pic.image().size();
     clickStage(QPoint(300, 200));
     ASSERT_EQ(placedNames(), QStringList{"Upright"});
     const instrument &first = *Plot::current().items.back();
     EXPECT_EQ(first.left, 300 - size.width() / 2);
-    EXPECT_FALSE(G.placing); // Leave on Dock was clear: the click ended placing
-    EXPECT_TRUE(G.pick_name.isEmpty());
+    EXPECT_FALSE(Document::open().pending.placing); // Leave on Dock was clear: the click ended placing
+    EXPECT_TRUE(Document::open().pending.pick_name.isEmpty());
     EXPECT_TRUE(palette->ButtonL->isHidden());
 
     ASSERT_TRUE(choose(QStringLiteral("KeysUprightPiano")));
     clickStage(QPoint(400, 200));
     ASSERT_TRUE(choose(QStringLiteral("KeysUprightPiano")));
     palette->ButtonLA->click();
-    EXPECT_EQ(G.pick_name, QStringLiteral("Upright"));
+    EXPECT_EQ(Document::open().pending.pick_name, QStringLiteral("Upright"));
     EXPECT_EQ(palette->nameStrip->text(), QStringLiteral("Upright"));
     clickStage(QPoint(500, 200));
     EXPECT_EQ(placedNames(), (QStringList{"Upright", "Upright.2", "UprightLA"}));
@@ -110,19 +111,20 @@ TEST_F(Palette, LeaveOnDockKeepsPlacingAndCancelDisarms) {
     clickStage(QPoint(200, 200));
     clickStage(QPoint(400, 200));
     EXPECT_EQ(placedNames(), (QStringList{"Upright", "Upright.2"}));
-    EXPECT_TRUE(G.placing);
-    EXPECT_FALSE(G.pick_pic.isNull());
+    EXPECT_TRUE(Document::open().pending.placing);
+    EXPECT_FALSE(Document::open().pending.pick_pic.isNull());
 
-    G.armed = Armed::Riser; // as if a riser were left armed
+    Document::open().pending.armed = Armed::Riser; // as if a riser were left armed
     palette->disbutton->click();
-    EXPECT_FALSE(G.placing);
-    EXPECT_TRUE(G.pick_pic.isNull());
-    EXPECT_TRUE(G.pick_name.isEmpty());
+    EXPECT_FALSE(Document::open().pending.placing);
+    EXPECT_TRUE(Document::open().pending.pick_pic.isNull());
+    EXPECT_TRUE(Document::open().pending.pick_name.isEmpty());
     EXPECT_TRUE(palette->nameStrip->text().isEmpty());
     EXPECT_TRUE(palette->disbutton->isHidden());
     EXPECT_FALSE(palette->CheckLeave->isChecked());
     EXPECT_TRUE(palette->ButtonCenter->isHidden());
-    EXPECT_EQ(G.armed, Armed::Nothing); // a cancelled riser leaves no riser state behind
+    EXPECT_EQ(Document::open().pending.armed,
+              Armed::Nothing); // a cancelled riser leaves no riser state behind
 
     // A new insert unticks the box the user ticked.
     palette->CheckLeave->setChecked(true);
@@ -135,11 +137,11 @@ TEST_F(Palette, TheFrontViewIsArmedAlsoWhenSelectedAlready) {
     ASSERT_TRUE(choose(QStringLiteral("KeysUprightPiano")));
     palette->disbutton->click();
     ASSERT_TRUE(palette->ButtonCenter->isChecked());
-    ASSERT_FALSE(G.placing);
+    ASSERT_FALSE(Document::open().pending.placing);
     ASSERT_TRUE(choose(QStringLiteral("StringsViolin")));
-    EXPECT_TRUE(G.placing);
-    EXPECT_EQ(G.pick_name, QStringLiteral("Violin"));
-    EXPECT_FALSE(G.pick_pic.isNull());
+    EXPECT_TRUE(Document::open().pending.placing);
+    EXPECT_EQ(Document::open().pending.pick_name, QStringLiteral("Violin"));
+    EXPECT_FALSE(Document::open().pending.pick_pic.isNull());
 }
 
 TEST_F(Palette, AnUnknownViewsWordLeavesTheButtons) {
@@ -148,8 +150,8 @@ TEST_F(Palette, AnUnknownViewsWordLeavesTheButtons) {
     ArmItem::arm(Picture(solid(20, 20, Qt::black)), QStringLiteral("Odd"), QStringLiteral("sideways"));
     EXPECT_FALSE(palette->ButtonL->isHidden()); // as the trumpet left them
     EXPECT_TRUE(palette->ButtonL->isChecked());
-    EXPECT_EQ(G.pick_name, QStringLiteral("Odd"));
-    EXPECT_EQ(G.pick_pic.width(), 20);
+    EXPECT_EQ(Document::open().pending.pick_name, QStringLiteral("Odd"));
+    EXPECT_EQ(Document::open().pending.pick_pic.width(), 20);
 }
 
 struct BadgeCase {
@@ -177,13 +179,13 @@ TEST_F(Palette, NumberAndLetterBadges) {
         type(QString::fromLatin1(c.typed));
         EXPECT_EQ(palette->badgeField->text(), QString::fromLatin1(c.shown));
         palette->ButtonWrite->click();
-        EXPECT_TRUE(G.placing);
-        EXPECT_EQ(G.pick_name, QString::fromLatin1(c.name));
+        EXPECT_TRUE(Document::open().pending.placing);
+        EXPECT_EQ(Document::open().pending.pick_name, QString::fromLatin1(c.name));
         EXPECT_TRUE(palette->badgeField->text().isEmpty());
-        ASSERT_EQ(G.pick_pic.image().size(), QSize(28, 28));
-        EXPECT_EQ(G.pick_pic.Transparent(), 1);
-        EXPECT_TRUE(badgeDrawnAt(G.pick_pic.image(), Catalogue::picture(QString::fromLatin1(c.file)).image(),
-                                 0, 0, 28));
+        ASSERT_EQ(Document::open().pending.pick_pic.image().size(), QSize(28, 28));
+        EXPECT_EQ(Document::open().pending.pick_pic.Transparent(), 1);
+        EXPECT_TRUE(badgeDrawnAt(Document::open().pending.pick_pic.image(),
+                                 Catalogue::picture(QString::fromLatin1(c.file)).image(), 0, 0, 28));
         clickStage(QPoint(x, 100));
         x += 60;
         EXPECT_EQ(Plot::current().items.back()->label, QString::fromLatin1(c.name));
@@ -216,15 +218,16 @@ TEST_F(Palette, ButtonsAnswerTheirStateNotOnlyAClick) {
         EXPECT_NE(palette->buttonclosed->isChecked(), palette->buttonopen->isChecked());
         type(QString::fromLatin1(c.typed));
         palette->ButtonWrite->click();
-        EXPECT_EQ(G.pick_name, QString::fromLatin1(c.name));
-        EXPECT_EQ(G.pick_pic.image().size(), QSize(28, 28));
+        EXPECT_EQ(Document::open().pending.pick_name, QString::fromLatin1(c.name));
+        EXPECT_EQ(Document::open().pending.pick_pic.image().size(), QSize(28, 28));
     }
 
     // A view chosen by its setter is armed; choosing the style by its setter disarms once.
     ASSERT_TRUE(choose(QStringLiteral("KeysUprightPiano")));
     palette->ButtonLA->setChecked(true);
     EXPECT_EQ(palette->annex, QStringLiteral("LA"));
-    EXPECT_TRUE(samePixels(G.pick_pic.image(), dict.lookup(QStringLiteral("UprightLA"))->image()));
+    EXPECT_TRUE(samePixels(Document::open().pending.pick_pic.image(),
+                           dict.lookup(QStringLiteral("UprightLA"))->image()));
     clickStage(QPoint(300, 300));
     EXPECT_EQ(Plot::current().items.back()->label, QStringLiteral("UprightLA"));
 }
@@ -233,7 +236,7 @@ TEST_F(Palette, MonitorMixBadge) {
     if (!haveResources())
         GTEST_SKIP() << "no generated pictures";
     ASSERT_TRUE(choose(QStringLiteral("MonitorWedge")));
-    EXPECT_TRUE(G.mon());
+    EXPECT_TRUE(Document::open().pending.mon());
     EXPECT_FALSE(palette->buttonletters->isEnabled());
     EXPECT_FALSE(palette->buttonclosed->isEnabled());
     EXPECT_FALSE(palette->buttonopen->isEnabled());
@@ -241,12 +244,12 @@ TEST_F(Palette, MonitorMixBadge) {
     const Picture clean = *dict.lookup(QStringLiteral("Wedge"));
 
     write(QStringLiteral("24"));
-    EXPECT_TRUE(G.placing);
-    EXPECT_EQ(G.pick_name, QStringLiteral("Wedge"));
+    EXPECT_TRUE(Document::open().pending.placing);
+    EXPECT_EQ(Document::open().pending.pick_name, QStringLiteral("Wedge"));
     EXPECT_EQ(stage->inserting.monitorMix, QStringLiteral("_mix24"));
     EXPECT_TRUE(palette->Lp.isNull());
     EXPECT_FALSE(palette->buttonBack->isHidden()); // a monitor keeps its views
-    const QImage badged = G.pick_pic.image();
+    const QImage badged = Document::open().pending.pick_pic.image();
     ASSERT_EQ(badged.size(), clean.image().size());
     EXPECT_TRUE(badgeDrawnAt(badged, Catalogue::picture(QStringLiteral("twentyfour24.png")).image(),
                              int(badged.width() / 2.0 - 11), int(badged.height() / 2.0 - 8), 22));
@@ -265,13 +268,13 @@ TEST_F(Palette, TheMonitorSetUpEndsWithTheMonitor) {
     for (const char *next : {"StringsViolin", ""}) {
         SCOPED_TRACE(next);
         ASSERT_TRUE(choose(QStringLiteral("MonitorWedge")));
-        EXPECT_TRUE(G.mon());
+        EXPECT_TRUE(Document::open().pending.mon());
         EXPECT_FALSE(palette->buttonletters->isEnabled());
         if (*next)
             ASSERT_TRUE(choose(QLatin1String(next)));
         else
             palette->disbutton->click();
-        EXPECT_FALSE(G.mon());
+        EXPECT_FALSE(Document::open().pending.mon());
         EXPECT_TRUE(palette->buttonletters->isEnabled());
         EXPECT_TRUE(palette->buttonclosed->isEnabled());
         EXPECT_TRUE(palette->buttonopen->isEnabled());
@@ -284,7 +287,7 @@ TEST_F(Palette, TheMonitorSetUpEndsWithTheMonitor) {
     ASSERT_TRUE(choose(QStringLiteral("StringsViolin")));
     write(QStringLiteral("25"));
     EXPECT_TRUE(dialogs.shown.isEmpty());
-    EXPECT_EQ(G.pick_name, QStringLiteral("#25"));
+    EXPECT_EQ(Document::open().pending.pick_name, QStringLiteral("#25"));
 }
 
 TEST_F(Palette, RefusedBadgesArmNothing) {
@@ -293,26 +296,26 @@ TEST_F(Palette, RefusedBadgesArmNothing) {
     write(QStringLiteral("0"));
     EXPECT_EQ(dialogs.shown, QStringList{"Please do not start a number with, or use \"0\" alone."});
     EXPECT_TRUE(palette->badgeField->text().isEmpty());
-    EXPECT_FALSE(G.placing);
+    EXPECT_FALSE(Document::open().pending.placing);
     EXPECT_TRUE(palette->disbutton->isHidden());
 
     // "05" over an armed item: the item stays armed with its views.
     ASSERT_TRUE(choose(QStringLiteral("KeysUprightPiano")));
     write(QStringLiteral("05"));
     EXPECT_EQ(dialogs.shown.size(), 2);
-    EXPECT_EQ(G.pick_name, QStringLiteral("Upright"));
+    EXPECT_EQ(Document::open().pending.pick_name, QStringLiteral("Upright"));
     EXPECT_FALSE(palette->ButtonL->isHidden());
 
     // A 25th mix: the message, the entry kept, the monitor armed clean.
     if (!haveResources())
         return;
     ASSERT_TRUE(choose(QStringLiteral("MonitorWedge")));
-    const QImage armed = G.pick_pic.image();
+    const QImage armed = Document::open().pending.pick_pic.image();
     write(QStringLiteral("25"));
     EXPECT_EQ(dialogs.shown.last(), QStringLiteral("Maximum number of monitor mixes is 24."));
     EXPECT_EQ(palette->badgeField->text(), QStringLiteral("25"));
     EXPECT_TRUE(stage->inserting.monitorMix.isEmpty());
-    EXPECT_EQ(G.pick_pic.image(), armed);
+    EXPECT_EQ(Document::open().pending.pick_pic.image(), armed);
 }
 
 TEST_F(Palette, EntryFilters) {
@@ -331,10 +334,10 @@ TEST_F(Palette, EntryFilters) {
 TEST_F(Palette, StyleButtonsDisarm) {
     ASSERT_TRUE(choose(QStringLiteral("KeysUprightPiano")));
     palette->buttonopen->click();
-    EXPECT_FALSE(G.placing);
-    EXPECT_TRUE(G.pick_pic.isNull());
+    EXPECT_FALSE(Document::open().pending.placing);
+    EXPECT_TRUE(Document::open().pending.pick_pic.isNull());
     EXPECT_TRUE(palette->disbutton->isHidden());
-    EXPECT_EQ(G.pick_name, QStringLiteral("Upright"));
+    EXPECT_EQ(Document::open().pending.pick_name, QStringLiteral("Upright"));
     EXPECT_EQ(palette->nameStrip->text(), QStringLiteral("Upright"));
     EXPECT_TRUE(palette->buttonclosed->isEnabled());
 }
@@ -343,9 +346,9 @@ TEST_F(Palette, ScaleToStageArmsAtEightTenths) {
     PrefsStore::prefs().scaleToStage = true;
     ArmItem::arm(Picture(solid(100, 61, QColor(30, 30, 30))), QStringLiteral("TestBox"),
                  QStringLiteral("justone"));
-    EXPECT_TRUE(G.placing);
-    EXPECT_EQ(G.pick_pic.image().size(), QSize(80, 48));
-    EXPECT_EQ(G.pick_pic.Transparent(), 1);
+    EXPECT_TRUE(Document::open().pending.placing);
+    EXPECT_EQ(Document::open().pending.pick_pic.image().size(), QSize(80, 48));
+    EXPECT_EQ(Document::open().pending.pick_pic.Transparent(), 1);
     EXPECT_EQ(dict.lookup(QStringLiteral("TestBox"))->image().size(), QSize(100, 61));
     clickStage(QPoint(200, 200));
     ASSERT_EQ(Plot::current().items.size(), 1u);
@@ -358,7 +361,7 @@ TEST_F(Palette, ScaleToStageArmsAtEightTenths) {
     const Picture copy = palette->do_sts(Picture(solid(100, 61, Qt::black)));
     stage->inserting.handScaledCopyBack = false;
     EXPECT_EQ(copy.image().size(), QSize(80, 48));
-    EXPECT_FALSE(G.placing);
+    EXPECT_FALSE(Document::open().pending.placing);
 }
 
 // The suspended microphone goes straight to the top centre; what was armed is reset, never
@@ -375,8 +378,8 @@ TEST_F(Palette, SuspendedMicrophoneIsPlacedDirectly) {
     EXPECT_EQ(it.left, int(stage->stageCanvas->width() / 2.0 - it.width / 2.0));
     EXPECT_EQ(EditHistory::current().culprit().last(), QStringLiteral("NeumannU87suspended.2"));
     EXPECT_TRUE(PlotState::changed());
-    EXPECT_FALSE(G.placing);
-    EXPECT_TRUE(G.pick_name.isEmpty());
+    EXPECT_FALSE(Document::open().pending.placing);
+    EXPECT_TRUE(Document::open().pending.pick_name.isEmpty());
     EXPECT_TRUE(palette->nameStrip->text().isEmpty());
 }
 
@@ -395,8 +398,8 @@ TEST_F(Palette, StageOpenShowsAndStageCloseClearsTheBadgeArea) {
     EXPECT_TRUE(palette->badgeField->text().isEmpty());
     EXPECT_TRUE(palette->Lp.isNull());
     EXPECT_TRUE(palette->ButtonCenter->isHidden());
-    EXPECT_EQ(G.armed, Armed::Nothing); // nothing armed outlives the plot's window
-    EXPECT_FALSE(G.placing);
+    EXPECT_EQ(Document::open().pending.armed, Armed::Nothing); // nothing armed outlives the plot's window
+    EXPECT_FALSE(Document::open().pending.placing);
     EXPECT_TRUE(palette->nameStrip->text().isEmpty());
 
     LoadInHooks::hide();
@@ -425,11 +428,11 @@ TEST_F(Palette, MusicStandsArmAndPlaceTheirOwnPictures) {
         QAction *action = MenuBar::instance().byName(QLatin1String(c.item))->action();
         ASSERT_TRUE(action->isEnabled());
         action->trigger();
-        ASSERT_TRUE(G.placing);
+        ASSERT_TRUE(Document::open().pending.placing);
         EXPECT_EQ(palette->nameStrip->text(), QLatin1String(c.label));
         const QImage expected = Catalogue::picture(QLatin1String(c.file)).image();
         ASSERT_FALSE(expected.isNull());
-        EXPECT_TRUE(samePixels(G.pick_pic.image(), expected));
+        EXPECT_TRUE(samePixels(Document::open().pending.pick_pic.image(), expected));
         EXPECT_FALSE(seen.contains(expected)); // three different stands, not one picture thrice
         seen << expected;
         clickStage(QPoint(x, 200));

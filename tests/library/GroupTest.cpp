@@ -1,5 +1,6 @@
 // Custom groups: composed from the selection, saved, placed again and deleted.
 #include "LibraryFixture.h"
+#include "app/Document.h"
 #include "dialogs/LibraryChoices.h"
 #include "document/PlotState.h"
 #include "library/UserLibrary.h"
@@ -69,9 +70,9 @@ TEST_F(GroupTest, SaveOpenAndDeleteAGroup) {
 
     PlotState::markSaved();
     CommandDispatch::choose(LibraryMenus::menu(Entry::Group)->Item(0));
-    EXPECT_TRUE(G.placing);
-    EXPECT_EQ(G.pick_name, "Risers");
-    EXPECT_TRUE(G.custom());
+    EXPECT_TRUE(Document::open().pending.placing);
+    EXPECT_EQ(Document::open().pending.pick_name, "Risers");
+    EXPECT_TRUE(Document::open().pending.custom());
     // Arming a group changes nothing yet: only the placing click records and marks it.
     EXPECT_FALSE(PlotState::changed());
     EXPECT_FALSE(EditHistory::current().culprit().contains("Risers"));
@@ -98,7 +99,7 @@ TEST_F(GroupTest, OpeningAGroupWhoseStreamIsGoneChangesNothing) {
     stage();
     ASSERT_TRUE(PrefsStore::write("groupfile", LibraryStreams::listBytes(true, {QString(), "Gone"})));
     LibraryChoices::openGroup("Gone");
-    EXPECT_FALSE(G.placing);
+    EXPECT_FALSE(Document::open().pending.placing);
     EXPECT_FALSE(PlotState::changed());
 }
 

@@ -1,5 +1,6 @@
 // File > Import: arming, keeping in the Imports library, the rename on a clash, deleting.
 #include "LibraryFixture.h"
+#include "app/Document.h"
 #include "document/PlotState.h"
 #include "library/UserLibrary.h"
 
@@ -35,9 +36,9 @@ TEST_F(ImportTest, SaveKeepsTheImportAndAClashingNameIsRenamed) {
     EXPECT_EQ(w.inserting.importName, "Kick");
     EXPECT_EQ(w.stageCanvas->width(), 900 > w.maximumWidth() ? w.stageCanvas->width() : 900);
     ask->acceptButton->click();
-    EXPECT_TRUE(G.placing);
-    EXPECT_EQ(G.pick_name, "Kick");
-    EXPECT_TRUE(G.is_import());
+    EXPECT_TRUE(Document::open().pending.placing);
+    EXPECT_EQ(Document::open().pending.pick_name, "Kick");
+    EXPECT_TRUE(Document::open().pending.is_import());
     EXPECT_EQ(LoadInWindow::instance().nameStrip->text(), "Kick");
     EXPECT_FALSE(w.inserting.saveImport);
     EXPECT_TRUE(w.inserting.importName.isEmpty());
@@ -64,7 +65,7 @@ TEST_F(ImportTest, SaveKeepsTheImportAndAClashingNameIsRenamed) {
     }
     rename->nameField->setText("Kick2");
     rename->acceptButton->click();
-    EXPECT_EQ(G.pick_name, "Kick2");
+    EXPECT_EQ(Document::open().pending.pick_name, "Kick2");
     EXPECT_EQ(LibraryMenus::captions(Entry::Import), (QStringList{"Kick2", "Kick"}));
     EXPECT_EQ(LibraryStreams::readList(stream("importfile")).names, (QStringList{"Kick", "Kick2"}));
     EXPECT_EQ(app->impname.size(), qsizetype(app->imports.size()));
@@ -85,8 +86,8 @@ TEST_F(ImportTest, ANameOfTheStoresOwnStreamsGoesThroughTheRename) {
     EXPECT_FALSE(dialogs.shown.isEmpty());
     EXPECT_FALSE(PrefsStore::read("stagefile"));
     rename->rejectButton->click(); // Cancel Import
-    EXPECT_FALSE(G.placing);
-    EXPECT_FALSE(G.is_import());
+    EXPECT_FALSE(Document::open().pending.placing);
+    EXPECT_FALSE(Document::open().pending.is_import());
 }
 
 TEST_F(ImportTest, APictureThatWontDecodeIsReported) {
@@ -112,12 +113,12 @@ TEST_F(ImportTest, ChoosingAndDeletingAKeptImport) {
         ASSERT_TRUE(ask);
         ask->acceptButton->click();
     }
-    G.placing = false;
+    Document::open().pending.placing = false;
     PlotState::markSaved();
     MenuItem *imports = LibraryMenus::menu(Entry::Import);
     CommandDispatch::choose(imports->Item(1)); // Amp
-    EXPECT_TRUE(G.placing);
-    EXPECT_EQ(G.pick_name, "Amp");
+    EXPECT_TRUE(Document::open().pending.placing);
+    EXPECT_EQ(Document::open().pending.pick_name, "Amp");
     EXPECT_FALSE(PlotState::changed()) << "arming places nothing yet";
 
     // Only labels given for Amp lose the mark: the name itself or with the plot's "." and number.
@@ -178,7 +179,7 @@ TEST_F(ImportTest, APlacedPictureGrowsTheWindowOnlyWithinTheScreen) {
     ASSERT_TRUE(ask);
     EXPECT_TRUE(avail.contains(w.frameGeometry())) << "the import's own growth keeps it on the screen too";
     ask->rejectButton->click(); // "Don't Save": armed for placing
-    ASSERT_TRUE(G.is_import());
+    ASSERT_TRUE(Document::open().pending.is_import());
     // placed near the bottom right corner, so that it reaches far past the stage
     const QPoint at(w.stageCanvas->width() - 20, w.stageCanvas->height() - 20);
     QTest::mouseClick(w.stageCanvas, Qt::LeftButton, {}, at);

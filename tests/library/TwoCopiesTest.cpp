@@ -3,6 +3,7 @@
 // windows; where the moment between two steps matters, the other copy's write is made through a
 // second handle on the store.
 #include "LibraryFixture.h"
+#include "app/Document.h"
 #include "dialogs/GroupSaveSheet.h"
 #include "dialogs/ImportDeleteDialog.h"
 #include "dialogs/StageAlignSheet.h"
@@ -185,7 +186,7 @@ TEST_F(TwoCopies, TheMenusListWhatTheOtherCopySavedOrDeleted) {
         dialogs.shown[0],
         QStringLiteral(
             "\u201CDelta\u201D is no longer in your library: another copy of Bandlayouter deleted it."));
-    EXPECT_FALSE(G.placing);
+    EXPECT_FALSE(Document::open().pending.placing);
     EXPECT_TRUE(LibraryMenus::captions(Entry::Group).isEmpty());
     EXPECT_TRUE(LibraryMenus::captions(Entry::GroupDelete).isEmpty());
 }

@@ -2,6 +2,7 @@
 // has the focus, a focused field keeps only the keys it needs itself, and the load-in
 // palette's badge entry gives the keyboard back to the stage once a badge is written.
 #include "FrontFixture.h"
+#include "app/Document.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -98,7 +99,7 @@ TEST_F(PaletteShortcutTest, WriteHandsTheKeyboardBackToTheStage) {
     p.ButtonWrite->click();
     ASSERT_TRUE(QTest::qWaitForWindowActive(stage));
     QApplication::processEvents();
-    EXPECT_TRUE(G.placing) << "the badge is armed";
+    EXPECT_TRUE(Document::open().pending.placing) << "the badge is armed";
     EXPECT_EQ(QApplication::focusWidget(), stage->stageCanvas);
     EXPECT_NE(p.focusWidget(), p.badgeField) << "the emptied entry does not wait for keys";
     press(Qt::Key_E);

@@ -5,7 +5,7 @@
 
 #include "common/EntryLines.h"
 
-#include "app/Globals.h"
+#include "app/Document.h"
 #include "menus/MenuBar.h"
 #include "palettes/TextPalette.h"
 #include "palettes/TextPaletteEntry.h"
@@ -121,7 +121,7 @@ class TextBlockFlowTest : public OutputTest {
         shown = linesShown(*entry);
         palette->acceptButton->click();
         QApplication::processEvents();
-        const QSize pending = G.pick_pic.image().size();
+        const QSize pending = Document::open().pending.pick_pic.image().size();
         const QPoint at(left + pending.width() / 2, top + pending.height() / 2);
         const std::size_t before = Plot::current().items.size();
         click(w->stageCanvas, at);

@@ -1,6 +1,7 @@
 // The text palette: arming a block with OK, Cancel Text, Close, the Save boxes around the
 // placing click, the style tools, the alignment buttons, the Edit tool and the Fonts menu.
 #include "PaletteFixture.h"
+#include "app/Document.h"
 #include "common/SolidPicture.h"
 #include "document/PlotState.h"
 
@@ -44,20 +45,20 @@ TEST_F(PaletteTest, NewPaletteOpensAtTheLeftEdgeWithItsEntryInTheModuleState) {
 
 TEST_F(PaletteTest, OkArmsTheBlockAndEmptyOkDoesNothing) {
     TextPalette &p = textPalette();
-    G.pick_name = "Upright";
+    Document::open().pending.pick_name = "Upright";
     p.acceptButton->click();
-    EXPECT_FALSE(G.placing);
-    EXPECT_FALSE(G.placing_note());
+    EXPECT_FALSE(Document::open().pending.placing);
+    EXPECT_FALSE(Document::open().pending.placing_note());
     EXPECT_FALSE(p.buttoncancel->isVisible());
 
     entry().setPlainText("Drum fill");
     p.acceptButton->click();
-    EXPECT_TRUE(G.placing);
-    EXPECT_TRUE(G.placing_note());
-    EXPECT_FALSE(G.pick_pic.isNull());
-    EXPECT_EQ(G.pick_pic.Transparent(), 1);
+    EXPECT_TRUE(Document::open().pending.placing);
+    EXPECT_TRUE(Document::open().pending.placing_note());
+    EXPECT_FALSE(Document::open().pending.pick_pic.isNull());
+    EXPECT_EQ(Document::open().pending.pick_pic.Transparent(), 1);
     EXPECT_TRUE(p.buttoncancel->isVisible());
-    EXPECT_TRUE(G.pick_name.isEmpty()); // the block takes no name of an earlier item
+    EXPECT_TRUE(Document::open().pending.pick_name.isEmpty()); // the block takes no name of an earlier item
     EXPECT_EQ(entry().toPlainText(), "Drum fill");
 }
 
@@ -74,9 +75,9 @@ TEST_F(PaletteTest, CancelTextDisarmsAndResetsTheStyleUnlessSaveStyle) {
         entry().setFontName("DejaVu Sans");
         p.acceptButton->click();
         p.buttoncancel->click();
-        EXPECT_FALSE(G.placing);
-        EXPECT_FALSE(G.placing_note());
-        EXPECT_TRUE(G.pick_pic.isNull());
+        EXPECT_FALSE(Document::open().pending.placing);
+        EXPECT_FALSE(Document::open().pending.placing_note());
+        EXPECT_TRUE(Document::open().pending.pick_pic.isNull());
         EXPECT_TRUE(entry().toPlainText().isEmpty());
         EXPECT_FALSE(p.buttoncancel->isVisible());
         EXPECT_EQ(entry().textSize(), saveStyle ? 20 : 12);
@@ -127,15 +128,15 @@ TEST_F(PaletteTest, PlacingClickMakesATextBlockAndKeepsWhatTheBoxesSay) {
         EXPECT_EQ(it.notecolor, QColor(0, 0, 160));
         EXPECT_EQ(it.fontname, "DejaVu Sans");
         EXPECT_EQ(it.lined, 2);
-        EXPECT_FALSE(G.placing_note());
+        EXPECT_FALSE(Document::open().pending.placing_note());
 
         EXPECT_EQ(entry().toPlainText().isEmpty(), !c.textKept);
         EXPECT_EQ(entry().textSize(), c.styleKept ? 18 : 12);
         EXPECT_EQ(entry().alignment(), c.styleKept ? 2 : 1);
-        EXPECT_FALSE(G.placing);
+        EXPECT_FALSE(Document::open().pending.placing);
         EXPECT_EQ(p.buttoncancel->isVisible(), c.cancelShown);
         p.CheckText->setChecked(false);
-        G.placing = false;
+        Document::open().pending.placing = false;
     }
 }
 
@@ -160,8 +161,8 @@ TEST_F(PaletteTest, CloseClosesOrHidesByTheBoxes) {
         EXPECT_FALSE(MenuMarks::checked("WindowText"));
         EXPECT_EQ(TextPalette::existing() == nullptr, c.closed);
         // A hidden palette's block can still be placed.
-        EXPECT_EQ(G.placing, !c.closed);
-        EXPECT_EQ(G.pick_pic.isNull(), c.closed);
+        EXPECT_EQ(Document::open().pending.placing, !c.closed);
+        EXPECT_EQ(Document::open().pending.pick_pic.isNull(), c.closed);
         if (!c.closed) {
             EXPECT_FALSE(TextPalette::existing()->isVisible());
             EXPECT_EQ(entry().toPlainText().isEmpty(), !c.textKept);
@@ -170,7 +171,7 @@ TEST_F(PaletteTest, CloseClosesOrHidesByTheBoxes) {
             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_EQ(TextPalette::existing(), nullptr);
         }
-        G.placing = false;
+        Document::open().pending.placing = false;
     }
 }
 
@@ -179,7 +180,7 @@ TEST_F(PaletteTest, WindowTextTogglesThePaletteAndAddTextLeavesTheMark) {
     ASSERT_NE(TextPalette::existing(), nullptr);
     EXPECT_TRUE(TextPalette::existing()->isVisible());
     EXPECT_FALSE(MenuMarks::checked("WindowText"));
-    EXPECT_FALSE(G.placing_note()); // nothing is armed until OK
+    EXPECT_FALSE(Document::open().pending.placing_note()); // nothing is armed until OK
     CommandDispatch::run("windowText");
     EXPECT_TRUE(MenuMarks::checked("WindowText"));
     EXPECT_NE(TextPalette::existing(), nullptr);
@@ -210,15 +211,15 @@ TEST_F(PaletteTest, ToolsRenderTheEntryAgain) {
     TextPalette &p = textPalette();
     entry().setPlainText("Horns");
     click(p.canbig);
-    const QSize at14 = G.pick_pic.image().size();
+    const QSize at14 = Document::open().pending.pick_pic.image().size();
     click(p.canbig);
     click(p.canbig);
-    EXPECT_GT(G.pick_pic.height(), at14.height());
+    EXPECT_GT(Document::open().pending.pick_pic.height(), at14.height());
     click(p.canbold);
     EXPECT_TRUE(entry().bold());
     click(p.canbold);
     EXPECT_FALSE(entry().bold());
-    EXPECT_FALSE(G.placing); // rendering never arms
+    EXPECT_FALSE(Document::open().pending.placing); // rendering never arms
 }
 
 TEST_F(PaletteTest, ColourToolOpensOnRedAndCancelKeepsTheColour) {
@@ -237,11 +238,11 @@ TEST_F(PaletteTest, ColourToolOpensOnRedAndCancelKeepsTheColour) {
     EXPECT_EQ(preset, QColor(255, 0, 0));
     EXPECT_EQ(entry().style().color, QColor(0, 128, 0));
     answer.reset();
-    G.pick_pic = Picture();
+    Document::open().pending.pick_pic = Picture();
     click(p.cancolor);
     EXPECT_EQ(preset, QColor(255, 0, 0));
     EXPECT_EQ(entry().style().color, QColor(0, 128, 0));
-    EXPECT_FALSE(G.pick_pic.isNull()); // rendered again all the same
+    EXPECT_FALSE(Document::open().pending.pick_pic.isNull()); // rendered again all the same
 }
 
 TEST_F(PaletteTest, AlignmentButtonsHighlightOneAndTypingFollowsThem) {
@@ -339,12 +340,13 @@ TEST_F(PaletteTest, FontsMenuEntrySetsTheEntryFont) {
     EXPECT_TRUE(CommandDispatch::choose(fonts->Item(0)));
     textPalette();
     entry().setPlainText("Vocals");
-    const Picture before = G.pick_pic;
+    const Picture before = Document::open().pending.pick_pic;
     MenuItem *last = fonts->Item(fonts->Count() - 1);
     CommandDispatch::choose(last);
     EXPECT_EQ(entry().style().font, last->shownText());
     EXPECT_EQ(entry().font().family(), last->shownText());
-    EXPECT_TRUE(G.pick_pic.isNull() == before.isNull()); // nothing rendered by the choice
+    EXPECT_TRUE(Document::open().pending.pick_pic.isNull() ==
+                before.isNull()); // nothing rendered by the choice
 }
 
 TEST_F(PaletteTest, EditToolTakesTheOneSelectedTextBlockBack) {
@@ -387,8 +389,8 @@ TEST_F(PaletteTest, EditToolTakesTheOneSelectedTextBlockBack) {
     EXPECT_EQ(entry().style().color, QColor(120, 0, 0));
     EXPECT_EQ(entry().style().font, "DejaVu Serif");
     EXPECT_EQ(entry().alignment(), 3);
-    EXPECT_FALSE(G.pick_pic.isNull());
-    EXPECT_FALSE(G.placing);
+    EXPECT_FALSE(Document::open().pending.pick_pic.isNull());
+    EXPECT_FALSE(Document::open().pending.placing);
     EXPECT_FALSE(PlotState::changed());
 }
 
@@ -408,17 +410,17 @@ TEST_F(PaletteTest, ResizingRecentresTheToolRows) {
 // item that is armed for placing.
 TEST_F(PaletteTest, PointerLeavingRendersOnlyWhenNoOtherItemIsArmed) {
     TextPalette &p = textPalette();
-    G.pick_pic = solid(30, 30);
-    G.pick_name = "Amp";
-    G.placing = true;
+    Document::open().pending.pick_pic = solid(30, 30);
+    Document::open().pending.pick_name = "Amp";
+    Document::open().pending.placing = true;
     p.Event_MouseExit();
-    EXPECT_EQ(G.pick_pic.image().size(), QSize(30, 30));
-    EXPECT_EQ(G.pick_name, "Amp");
-    G.placing = false;
+    EXPECT_EQ(Document::open().pending.pick_pic.image().size(), QSize(30, 30));
+    EXPECT_EQ(Document::open().pending.pick_name, "Amp");
+    Document::open().pending.placing = false;
     entry().setPlainText("Amp line");
     p.Event_MouseExit();
-    EXPECT_NE(G.pick_pic.image().size(), QSize(30, 30));
-    EXPECT_FALSE(G.placing);
+    EXPECT_NE(Document::open().pending.pick_pic.image().size(), QSize(30, 30));
+    EXPECT_FALSE(Document::open().pending.placing);
 }
 
 TEST_F(PaletteTest, DrawModeClosesTheMarkedTextPalette) {

@@ -1,6 +1,7 @@
 // The riser dialog driven as the user drives it: field limits, the choral switch, OK's
 // validation, arming and the placing click, and the label setting kept in the store.
 #include "RiserFixture.h"
+#include "app/Document.h"
 #include "app/PrefsStore.h"
 #include "common/StageSession.h"
 #include "menus/CommandDispatch.h"
@@ -153,9 +154,9 @@ TEST_F(RiserFixture, AnEmptyFieldIsRefusedAndNothingIsArmed) {
         dialogs.shown.clear();
         r.acceptButton_Action();
         EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("Please Fill in the Blanks or Press 'Cancel'.")});
-        EXPECT_FALSE(G.placing);
+        EXPECT_FALSE(Document::open().pending.placing);
         EXPECT_TRUE(stage->inserting.riserViews.empty());
-        EXPECT_FALSE(G.isriser());
+        EXPECT_FALSE(Document::open().pending.isriser());
     }
     // Choral risers do not look at the fields.
     RiserDialog &r = fill("", "", "");
@@ -175,17 +176,17 @@ TEST_F(RiserFixture, OkArmsAStraightRiserAndTheClickPlacesItUnderEverything) {
     r.showWithin();
     r.acceptButton_Action();
     EXPECT_FALSE(r.isVisible());
-    EXPECT_EQ(G.pick_pic.image().size(), QSize(144, 82));
-    EXPECT_EQ(G.pick_pic.Transparent(), 1);
+    EXPECT_EQ(Document::open().pending.pick_pic.image().size(), QSize(144, 82));
+    EXPECT_EQ(Document::open().pending.pick_pic.Transparent(), 1);
     EXPECT_EQ(r.floorpic.image().size(), QSize(144, 72));
     EXPECT_EQ(r.frontpic.image().size(), QSize(144, 10));
-    EXPECT_TRUE(G.placing);
-    EXPECT_EQ(G.pick_name, QStringLiteral("riser"));
+    EXPECT_TRUE(Document::open().pending.placing);
+    EXPECT_EQ(Document::open().pending.pick_name, QStringLiteral("riser"));
     EXPECT_EQ(stage->plot.riserNames, QStringList{QStringLiteral("riser(0)")});
     EXPECT_EQ(palette->annex, QStringLiteral("0"));
     EXPECT_EQ(palette->nameStrip->text(), QStringLiteral("riser"));
     EXPECT_TRUE(palette->disbutton->isVisibleTo(palette));
-    EXPECT_TRUE(G.isriser());
+    EXPECT_TRUE(Document::open().pending.isriser());
 
     clickStage({300, 200});
     ASSERT_EQ(Plot::current().items.size(), 2u);
@@ -193,7 +194,7 @@ TEST_F(RiserFixture, OkArmsAStraightRiserAndTheClickPlacesItUnderEverything) {
     EXPECT_TRUE(placed->riser);
     EXPECT_EQ(placed->label, QStringLiteral("riser0"));
     EXPECT_EQ(placed->width, 144);
-    EXPECT_FALSE(G.isriser());
+    EXPECT_FALSE(Document::open().pending.isriser());
     EXPECT_EQ(stage->plot.riserNames.last(), QStringLiteral("riser0"));
 }
 
@@ -205,15 +206,15 @@ TEST_F(RiserFixture, LabelledAndTurnedRisersAreNumberedInTurn) {
     r.checkdim->setChecked(true);
     r.placemenu->setCurrentIndex(1); // "Above Riser"
     r.acceptButton_Action();
-    EXPECT_EQ(G.pick_pic.image().size(), QSize(144, 97));
-    EXPECT_EQ(G.pick_name, QStringLiteral("riser8ft. X 4ft. X 25in."));
+    EXPECT_EQ(Document::open().pending.pick_pic.image().size(), QSize(144, 97));
+    EXPECT_EQ(Document::open().pending.pick_name, QStringLiteral("riser8ft. X 4ft. X 25in."));
     EXPECT_TRUE(r.bov);
     EXPECT_FALSE(r.low);
 
     r.checkdim->setChecked(false);
     r.button_90->setChecked(true);
     r.acceptButton_Action();
-    EXPECT_EQ(G.pick_pic.image().size(), QSize(72, 154));
+    EXPECT_EQ(Document::open().pending.pick_pic.image().size(), QSize(72, 154));
     EXPECT_EQ(r.myannex, QStringLiteral("0"));
 
     r.button30->setChecked(true);
@@ -232,8 +233,8 @@ TEST_F(RiserFixture, MetricRiserUsesMetresAndCentimetres) {
     r.acceptButton_Action();
     // 59 pixels a metre, fractions dropped: 2.4 m is 141 pixels, 1.8 m 106.
     EXPECT_EQ(r.floorpic.image().size(), QSize(141, 106));
-    EXPECT_EQ(G.pick_pic.image().size(), QSize(141, 106 + 16 + 15));
-    EXPECT_EQ(G.pick_name, QStringLiteral("riser2.4m. X 1.8m. X 40cm."));
+    EXPECT_EQ(Document::open().pending.pick_pic.image().size(), QSize(141, 106 + 16 + 15));
+    EXPECT_EQ(Document::open().pending.pick_name, QStringLiteral("riser2.4m. X 1.8m. X 40cm."));
     EXPECT_TRUE(r.low);
 }
 
@@ -260,12 +261,14 @@ TEST_F(RiserFixture, ChoralRisersAreNamedByChoirAndSizeAndPlacedOnTop) {
         r.checkdim->setChecked(c.dims);
         r.acceptButton_Action();
         const Picture cat = Catalogue::picture(QLatin1String(c.file));
-        EXPECT_EQ(G.pick_name, QLatin1String(c.name));
-        EXPECT_EQ(G.pick_pic.image().size(), cat.image().size() + QSize(0, c.dims ? 15 : 0)) << c.name;
-        EXPECT_TRUE(G.placing);
+        EXPECT_EQ(Document::open().pending.pick_name, QLatin1String(c.name));
+        EXPECT_EQ(Document::open().pending.pick_pic.image().size(),
+                  cat.image().size() + QSize(0, c.dims ? 15 : 0))
+            << c.name;
+        EXPECT_TRUE(Document::open().pending.placing);
         EXPECT_TRUE(palette->annex.isEmpty());
         EXPECT_EQ(palette->nameStrip->text(), QLatin1String(c.name));
-        EXPECT_FALSE(G.isriser());
+        EXPECT_FALSE(Document::open().pending.isriser());
         EXPECT_TRUE(stage->inserting.riserViews.empty());
     }
     Plot::current().items.push_back(std::make_shared<instrument>());
@@ -296,9 +299,9 @@ TEST_F(RiserFixture, ChoralSizeButtonsReadInTheUnitsInForce) {
 }
 
 TEST_F(RiserFixture, RiserCommandShowsPaletteAndDialogAndActivationCancelsThePendingInsert) {
-    G.placing = true;
-    G.pick_name = QStringLiteral("Drums");
-    G.pick_pic = Picture(10, 10);
+    Document::open().pending.placing = true;
+    Document::open().pending.pick_name = QStringLiteral("Drums");
+    Document::open().pending.pick_pic = Picture(10, 10);
     ASSERT_TRUE(CommandDispatch::run(QStringLiteral("DizaroriduRevor")));
     RiserDialog *r = RiserDialog::existing();
     ASSERT_NE(r, nullptr);
@@ -307,9 +310,9 @@ TEST_F(RiserFixture, RiserCommandShowsPaletteAndDialogAndActivationCancelsThePen
     EXPECT_TRUE(MenuMarks::checked("windowLoadIn"));
     r->Event_Activate();
     EXPECT_TRUE(r->isVisible());
-    EXPECT_FALSE(G.placing);
-    EXPECT_TRUE(G.pick_name.isEmpty());
-    EXPECT_TRUE(G.pick_pic.isNull());
+    EXPECT_FALSE(Document::open().pending.placing);
+    EXPECT_TRUE(Document::open().pending.pick_name.isEmpty());
+    EXPECT_TRUE(Document::open().pending.pick_pic.isNull());
 }
 
 // A sheet of the stage window: it opens attached to the stage window, centred over its top
@@ -475,8 +478,8 @@ TEST_F(RiserFixture, ATurnedNarrowRisersLabelIsWhole) {
         r.checkdim->setChecked(true);
         r.placemenu->setCurrentIndex(0); // "Below Riser"
         r.acceptButton_Action();
-        ASSERT_TRUE(G.placing);
-        const QImage pic = G.pick_pic.image();
+        ASSERT_TRUE(Document::open().pending.placing);
+        const QImage pic = Document::open().pending.pick_pic.image();
         ASSERT_GT(pic.width(), 4 * 18) << "wider than the 4 ft deck, for the label";
         // The label band: the bottom rows. Its dark pixels lie inside, away from both edges.
         int first = pic.width(), last = -1;
@@ -495,7 +498,7 @@ TEST_F(RiserFixture, ATurnedNarrowRisersLabelIsWhole) {
             if (qGray(pic.pixel(x, 5)) < 128)
                 deckLeft = x;
         EXPECT_EQ(deckLeft, (pic.width() - 4 * 18) / 2);
-        G.clear();
+        Document::open().pending.clear();
     }
 }
 
@@ -506,15 +509,15 @@ TEST_F(RiserFixture, NamesKeepThePointAndALonePointIsBlank) {
     RiserDialog &r = fill("2,4", "1.2", "40");
     r.checkdim->setChecked(true);
     r.acceptButton_Action();
-    EXPECT_EQ(G.pick_name, QStringLiteral("riser2.4m. X 1.2m. X 40cm."));
-    G.clear();
+    EXPECT_EQ(Document::open().pending.pick_name, QStringLiteral("riser2.4m. X 1.2m. X 40cm."));
+    Document::open().pending.clear();
     for (const char *lone : {".", ","}) {
         SCOPED_TRACE(lone);
         RiserDialog &again = fill(QString::fromLatin1(lone), "1.2", "40");
         dialogs.shown.clear();
         again.acceptButton_Action();
         EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("Please Fill in the Blanks or Press 'Cancel'.")});
-        EXPECT_FALSE(G.placing);
+        EXPECT_FALSE(Document::open().pending.placing);
     }
 }
 
@@ -534,7 +537,7 @@ TEST_F(RiserFixture, ARiserWithNoWidthOrDepthIsRefused) {
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.width) + " x " + c.depth + " x " + c.height +
                      (c.metric ? " metric" : " feet"));
-        G.clear();
+        Document::open().pending.clear();
         PrefsStore::prefs().metric = c.metric;
         stage->inserting.riserViews.clear();
         RiserDialog &r =
@@ -545,13 +548,13 @@ TEST_F(RiserFixture, ARiserWithNoWidthOrDepthIsRefused) {
         if (c.refused) {
             EXPECT_EQ(dialogs.shown,
                       QStringList{QStringLiteral("Please enter a width and a depth greater than 0.")});
-            EXPECT_FALSE(G.placing);
+            EXPECT_FALSE(Document::open().pending.placing);
             EXPECT_TRUE(stage->inserting.riserViews.empty());
             EXPECT_TRUE(r.isVisible()) << "the dialog stays open for the user to correct the size";
         } else {
             EXPECT_TRUE(dialogs.shown.isEmpty());
-            EXPECT_TRUE(G.placing);
-            EXPECT_GE(G.pick_pic.image().width(), 1);
+            EXPECT_TRUE(Document::open().pending.placing);
+            EXPECT_GE(Document::open().pending.pick_pic.image().width(), 1);
         }
     }
 }

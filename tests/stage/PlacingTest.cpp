@@ -1,5 +1,6 @@
 // The placing click, the ghost of the pending picture, selection and moving by drag and drop.
 #include "StageFixture.h"
+#include "app/Document.h"
 #include "document/PlotState.h"
 #include "menus/CommandDispatch.h"
 
@@ -18,9 +19,9 @@ Picture solid(int w, int h, QColor c = QColor(30, 60, 90)) {
 
 TEST_F(StageTest, PlacingClickCentresANewUniquelyLabelledItemAndEndsPlacing) {
     w.plot.takenLabels = {"Upright"};
-    G.pick_pic = solid(60, 40);
-    G.pick_name = "Upright";
-    G.placing = true;
+    Document::open().pending.pick_pic = solid(60, 40);
+    Document::open().pending.pick_name = "Upright";
+    Document::open().pending.placing = true;
     click({300, 200});
     ASSERT_EQ(Plot::current().items.size(), 1u);
     const instrument &it = *Plot::current().items[0];
@@ -28,21 +29,21 @@ TEST_F(StageTest, PlacingClickCentresANewUniquelyLabelledItemAndEndsPlacing) {
     EXPECT_EQ(it.label, "Upright.2");
     EXPECT_FALSE(it.selected);
     EXPECT_EQ(EditHistory::current().culprit(), QStringList{"Upright.2"});
-    EXPECT_FALSE(G.placing);
-    EXPECT_TRUE(G.pick_pic.isNull());
+    EXPECT_FALSE(Document::open().pending.placing);
+    EXPECT_TRUE(Document::open().pending.pick_pic.isNull());
 }
 
 TEST_F(StageTest, PlacingWithoutAPendingPictureEndsPlacingAndPlacesNothing) {
-    G.placing = true;
+    Document::open().pending.placing = true;
     click({300, 200});
     EXPECT_TRUE(Plot::current().items.empty());
-    EXPECT_FALSE(G.placing);
+    EXPECT_FALSE(Document::open().pending.placing);
 }
 
 TEST_F(StageTest, RisersGoUnderEverythingButChoralRisersOnTop) {
     addItem(0, 0, 10, 10, "Amp");
     for (const QString &name : {QStringLiteral("Riser8x8"), QStringLiteral("Riser+Choir_3")}) {
-        G.arm(Armed::Riser, solid(20, 20), name);
+        Document::open().pending.arm(Armed::Riser, solid(20, 20), name);
         click({100, 100});
     }
     ASSERT_EQ(Plot::current().items.size(), 3u);
@@ -53,9 +54,9 @@ TEST_F(StageTest, RisersGoUnderEverythingButChoralRisersOnTop) {
 }
 
 TEST_F(StageTest, GhostFollowsThePointerWhilePlacingAndHidesOnExit) {
-    G.pick_pic = solid(20, 20, QColor(200, 0, 0));
-    G.pick_name = "Amp";
-    G.placing = true;
+    Document::open().pending.pick_pic = solid(20, 20, QColor(200, 0, 0));
+    Document::open().pending.pick_name = "Amp";
+    Document::open().pending.placing = true;
     hover({100, 100});
     EXPECT_EQ(rgb(stage(), 100, 100), 0xC80000u);
     QEvent leave(QEvent::Leave);

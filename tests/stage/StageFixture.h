@@ -1,6 +1,7 @@
 #pragma once
 // The real stage window, driven through its canvas with synthetic mouse and key events,
 // and read back from the pixels of the rendered stage.
+#include "app/Document.h"
 #include "app/Globals.h"
 #include "app/PrefsStore.h"
 #include "common/QStringPrinter.h"
@@ -78,7 +79,7 @@ class StageTest : public ::testing::Test {
 
     void SetUp() override {
         Plot::current().items.clear();
-        G.clear();
+        Document::open().pending.clear();
         StageSession::listStyleWithBand(153);
         PrefsStore::prefs().selectColor = Qt::black;
         w.plot.takenLabels.clear();
