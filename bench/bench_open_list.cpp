@@ -6,7 +6,6 @@
 // Run by hand: QT_QPA_PLATFORM=offscreen bench_open_list
 #include "BenchEnvironment.h"
 #include "app/App.h"
-#include "app/Globals.h"
 #include "document/PlotState.h"
 #include "document/model/DocumentFile.h"
 #include "document/model/write_streams.h"
@@ -103,7 +102,6 @@ int main(int argc, char **argv) {
     QTemporaryDir dir;
     benchEnvironment(dir);
     QApplication qapp(argc, argv);
-    G = Globals();
     Plot::current() = Plot{};
     installHooks(); // as the program's start installs them
     auto app = Program::create_app();

@@ -19,7 +19,6 @@
 //                         alone and as many runs of it as asked: to profile)
 #include "BenchEnvironment.h"
 #include "app/App.h"
-#include "app/Globals.h"
 #include "dialogs/PrinterSeam.h"
 #include "inputlist/InputListCommands.h"
 #include "inputlist/ListWriting.h"
@@ -203,7 +202,6 @@ int main(int argc, char **argv) {
     benchEnvironment(dir);
     QApplication qapp(argc, argv);
     g_printFile = dir.filePath(QStringLiteral("printed.pdf"));
-    G = Globals();
     Plot::current() = Plot{};
     installHooks(); // as the program's start installs them
     auto app = Program::create_app();

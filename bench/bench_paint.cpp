@@ -1,7 +1,6 @@
 // One full paint of a 720 x 576 stage with 500 placed items, the grid and the curtain,
 // against plain QPainter::drawImage of the same 500 pictures onto a blank image.
 // Run by hand: QT_QPA_PLATFORM=offscreen bench_paint
-#include "app/Globals.h"
 #include "catalogue/Catalogue.h"
 #include "program/InstallHooks.h"
 #include "stage/StageWindow.h"

@@ -10,7 +10,6 @@
 #include "BenchEnvironment.h"
 #include "BenchPlots.h"
 #include "app/App.h"
-#include "app/Globals.h"
 #include "document/PlotState.h"
 #include "document/model/DocumentFile.h"
 #include "document/model/write_streams.h"

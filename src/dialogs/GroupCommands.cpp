@@ -6,7 +6,6 @@
 #include "platform/CanvasWindow.h"
 #include "plot/instrument.h"
 
-#include "app/Globals.h"
 #include "dialogs/GroupSaveSheet.h"
 #include "platform/Dialogs.h"
 

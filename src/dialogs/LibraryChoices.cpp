@@ -2,7 +2,6 @@
 #include "dialogs/LibraryChoices.h"
 
 #include "app/Document.h"
-#include "app/Globals.h"
 #include "app/StageView.h"
 #include "dialogs/ImportDeleteDialog.h"
 #include "dialogs/StageAlignSheet.h"

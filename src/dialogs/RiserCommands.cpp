@@ -3,7 +3,6 @@
 #include "dialogs/RiserDialog.h"
 #include "dialogs/RotateDialog.h"
 
-#include "app/Globals.h"
 #include "app/LoadInHooks.h"
 #include "app/StageView.h"
 #include "menus/CommandDispatch.h"

@@ -6,7 +6,6 @@
 #include "platform/Controls.h"
 
 #include "app/Document.h"
-#include "app/Globals.h"
 #include "app/PrefsStore.h"
 #include "app/StageView.h"
 #include "dialogs/RiserPrefs.h"

@@ -3,7 +3,6 @@
 #include "dialogs/RiserDialog.h"
 
 #include "app/Document.h"
-#include "app/Globals.h"
 #include "app/PrefsStore.h"
 #include "app/StageView.h"
 #include "catalogue/Catalogue.h"

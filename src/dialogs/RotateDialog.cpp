@@ -1,7 +1,6 @@
 // The rotate dialog: its controls, the live preview and OK and Cancel.
 #include "dialogs/RotateDialog.h"
 
-#include "app/Globals.h"
 #include "platform/CanvasWindow.h"
 #include "platform/Controls.h"
 

@@ -1,6 +1,5 @@
 #include "dialogs/StageRemoveSheet.h"
 
-#include "app/Globals.h"
 #include "app/StageView.h"
 #include "dialogs/DialogParts.h"
 #include "dialogs/FloorCommands.h"

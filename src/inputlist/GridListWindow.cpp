@@ -3,7 +3,6 @@
 #include "inputlist/GridListWindow.h"
 
 #include "app/Document.h"
-#include "app/Globals.h"
 #include "app/StageView.h"
 #include "catalogue/Catalogue.h"
 #include "inputlist/ListPageLayout.h"

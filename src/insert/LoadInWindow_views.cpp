@@ -4,7 +4,6 @@
 
 #include "app/App.h"
 #include "app/Document.h"
-#include "app/Globals.h"
 #include "app/PrefsStore.h"
 #include "app/StageView.h"
 #include "catalogue/ViewDictionary.h"

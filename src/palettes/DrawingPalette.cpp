@@ -4,7 +4,6 @@
 #include "platform/WindowPlacement.h"
 
 #include "app/DrawingTools.h"
-#include "app/Globals.h"
 #include "app/StageView.h"
 #include "dialogs/ConfirmDialog.h"
 #include "platform/CanvasControl.h"

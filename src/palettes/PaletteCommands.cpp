@@ -2,7 +2,6 @@
 // stage reaches the palettes built on top of it.
 #include "palettes/PaletteCommands.h"
 #include "app/DrawingTools.h"
-#include "app/Globals.h"
 #include "app/PlacingHooks.h"
 #include "app/StageView.h"
 #include "menus/CommandDispatch.h"

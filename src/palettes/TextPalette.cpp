@@ -6,7 +6,6 @@
 #include "plot/EditHistory.h"
 
 #include "app/Document.h"
-#include "app/Globals.h"
 #include "app/StageView.h"
 #include "catalogue/Catalogue.h"
 #include "menus/CommandDispatch.h"

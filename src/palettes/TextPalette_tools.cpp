@@ -3,7 +3,6 @@
 // the entry again, so that the pending text picture always shows the current style.
 #include "palettes/TextPalette.h"
 
-#include "app/Globals.h"
 #include "catalogue/Catalogue.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar.h"

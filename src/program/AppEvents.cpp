@@ -3,7 +3,6 @@
 #include "program/AppEvents.h"
 
 #include "app/App.h"
-#include "app/Globals.h"
 #include "document/PlotState.h"
 #include "menus/EnableStateNow.h"
 

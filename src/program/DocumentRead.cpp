@@ -5,7 +5,6 @@
 #include "program/DocumentFiles.h"
 
 #include "app/App.h"
-#include "app/Globals.h"
 #include "app/InputListHooks.h"
 #include "app/PrefsStore.h"
 #include "app/StageView.h"

@@ -6,7 +6,6 @@
 
 #include "app/App.h"
 #include "app/Document.h"
-#include "app/Globals.h"
 
 #include "dialogs/CloseCheck.h"
 #include "dialogs/DocumentPrompts.h"

@@ -3,7 +3,6 @@
 #include "program/StartupPrefs.h"
 
 #include "app/App.h"
-#include "app/Globals.h"
 #include "document/model/read_streams.h"
 
 #include "app/PrefsStore.h"

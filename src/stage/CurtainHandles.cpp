@@ -1,6 +1,5 @@
 #include "stage/CurtainHandles.h"
 
-#include "app/Globals.h"
 #include "app/StageView.h"
 #include "catalogue/Catalogue.h"
 #include "menus/MenuMarks.h"

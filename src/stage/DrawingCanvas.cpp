@@ -3,7 +3,6 @@
 #include "stage/DrawingCanvas.h"
 
 #include "app/DrawingTools.h"
-#include "app/Globals.h"
 #include "app/StageView.h"
 #include "catalogue/Catalogue.h"
 #include "platform/CanvasControl.h"

@@ -2,7 +2,6 @@
 // one. The keys themselves are the canvas's (StageCanvasInput).
 #include "stage/KeyboardPlacing.h"
 
-#include "app/Globals.h"
 #include "menus/CommandDispatch.h"
 #include "platform/CanvasControl.h"
 #include "plot/Plot.h"

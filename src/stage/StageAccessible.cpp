@@ -3,7 +3,6 @@
 #include "app/PlacingHooks.h"
 
 #include "app/Document.h"
-#include "app/Globals.h"
 #include "app/PrefsStore.h"
 #include "app/StageView.h"
 #include "dialogs/RiserPictures.h"

@@ -5,7 +5,6 @@
 #include "stage/StageCanvasInput.h"
 
 #include "app/Document.h"
-#include "app/Globals.h"
 #include "app/LoadInHooks.h"
 #include "app/PlacingHooks.h"
 #include "app/PrefsStore.h"

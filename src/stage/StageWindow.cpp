@@ -5,7 +5,6 @@
 #include "stage/ShownGrid.h"
 #include "stage/StageWindowAccess.h"
 
-#include "app/Globals.h"
 #include "app/LoadInHooks.h"
 #include "app/PrefsStore.h"
 #include "dialogs/Splash.h"

@@ -1,7 +1,6 @@
 // The stage window's commands that dress the stage (curtain, wings, adjust, legs, stairs)
 // and show its palettes, bound by item name. The dressing's edits are the plot's
 // (plot/Dressing.h); adjust mode and the palettes are the window's own.
-#include "app/Globals.h"
 #include "app/LoadInHooks.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuMarks.h"

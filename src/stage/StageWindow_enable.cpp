@@ -2,7 +2,6 @@
 // the window only shows what they decide.
 #include "stage/StageWindow.h"
 
-#include "app/Globals.h"
 #include "menus/EnableStateNow.h"
 #include "stage/StageCanvasInput.h"
 

@@ -3,7 +3,6 @@
 #include "stage/StageWindow.h"
 
 #include "app/Document.h"
-#include "app/Globals.h"
 #include "app/InputListHooks.h"
 #include "app/LoadInHooks.h"
 #include "app/PrefsStore.h"

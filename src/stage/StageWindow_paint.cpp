@@ -1,5 +1,4 @@
 // Painting the stage canvas, the grid picture, the stage-area label and the list band.
-#include "app/Globals.h"
 #include "inputlist/ListWriting.h"
 #include "output/PrintText.h"
 #include "plot/Curtain.h"

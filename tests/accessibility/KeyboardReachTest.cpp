@@ -4,7 +4,6 @@
 #include "flows/FlowFixture.h"
 
 #include "app/Document.h"
-#include "app/Globals.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/DocWindow.h"
 #include "dialogs/RotateDialog.h"

@@ -6,7 +6,6 @@
 
 #include "common/QStringPrinter.h"
 
-#include "app/Globals.h"
 #include "inputlist/GridListWindow.h"
 #include "stage/StageWindow.h"
 

@@ -7,7 +7,6 @@
 #include "common/QStringPrinter.h"
 
 #include "app/Document.h"
-#include "app/Globals.h"
 #include "app/PrefsStore.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/EULA_win.h"

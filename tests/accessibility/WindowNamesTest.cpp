@@ -5,7 +5,6 @@
 #include "document/PlotState.h"
 
 #include "app/App.h"
-#include "app/Globals.h"
 #include "app/PrefsStore.h"
 #include "catalogue/ViewDictionary.h"
 #include "dialogs/AboutBox.h"

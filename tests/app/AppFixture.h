@@ -1,7 +1,6 @@
 #pragma once
 // One application object per test, with the menu bar and a clean preferences folder.
 #include "app/App.h"
-#include "app/Globals.h"
 #include "app/PrefsStore.h"
 #include "common/StageSession.h"
 #include "menus/MenuBar.h"

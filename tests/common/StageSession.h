@@ -4,7 +4,6 @@
 // with its deferred delete, and the canvas read back as it stands on the screen.
 #include "app/App.h"
 #include "app/Document.h"
-#include "app/Globals.h"
 #include "app/PrefsStore.h"
 #include "document/PlotState.h"
 #include "menus/MenuBar.h"
@@ -22,7 +21,6 @@ namespace StageSession {
 
 // The shared window state and the plot as a program starts with them.
 inline void freshState() {
-    G = Globals();
     PrefsStore::prefs() = ProgramPrefs();
     Document::open().pending = PendingInsert();
     Document::open().gridColumns.clear();

@@ -2,7 +2,6 @@
 // The application object and the real stage window, a clean preferences folder, scripted
 // dialogs, and the menu's own actions to drive saving, pasting and opening.
 #include "app/App.h"
-#include "app/Globals.h"
 #include "app/PrefsStore.h"
 #include "common/StageSession.h"
 #include "document/PlotState.h"

@@ -2,7 +2,6 @@
 // The real stage window over one application object per test, with a view dictionary of the
 // test's own and scripted message boxes; items are added straight to the item list.
 #include "app/App.h"
-#include "app/Globals.h"
 #include "app/PrefsStore.h"
 #include "catalogue/ViewDictionary.h"
 #include "common/QStringPrinter.h"

@@ -3,7 +3,6 @@
 // actions, the stage through mouse and key events on its canvas, dialogs answered by a
 // script, and windows closed (never deleted by hand) with the event loop run after them.
 #include "app/App.h"
-#include "app/Globals.h"
 #include "catalogue/ViewDictionary.h"
 #include "common/ProgramFixture.h"
 #include "common/QStringPrinter.h"

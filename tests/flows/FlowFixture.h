@@ -4,7 +4,6 @@
 // dialogs answered through the dialog seam and the event loop run (deferred deletes too).
 // Nothing here deletes a window or calls a handler that the user cannot reach.
 #include "app/App.h"
-#include "app/Globals.h"
 #include "app/PrefsStore.h"
 #include "common/ProgramFixture.h"
 #include "document/model/DocumentFile.h"

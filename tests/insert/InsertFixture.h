@@ -3,7 +3,6 @@
 // with the insert commands installed; menu items are chosen by name and the stage is
 // clicked with synthetic mouse events.
 #include "app/App.h"
-#include "app/Globals.h"
 #include "app/PrefsStore.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/ViewDictionary.h"

@@ -2,7 +2,6 @@
 // One application object, menu bar and stage window per test, over an empty preferences
 // folder; helpers to fill the store and to find the library's windows.
 #include "app/App.h"
-#include "app/Globals.h"
 #include "app/PrefsStore.h"
 #include "common/StageSession.h"
 #include "dialogs/FloorCommands.h"

@@ -4,7 +4,6 @@
 // and load-in palettes. Commands are reached through the menu bar's actions, windows are
 // brought to the front as the window system does, and every window is closed, never deleted.
 #include "app/App.h"
-#include "app/Globals.h"
 #include "common/ProgramFixture.h"
 #include "common/QStringPrinter.h"
 #include "document/PlotState.h"

@@ -3,7 +3,6 @@
 // commands and hooks bound on it, and scripted message boxes.
 #include "../app/AppFixture.h"
 #include "app/App.h"
-#include "app/Globals.h"
 #include "common/QStringPrinter.h"
 #include "document/PlotState.h"
 #include "menus/CommandDispatch.h"

@@ -2,7 +2,6 @@
 // The application object, the real stage window and load-in palette with the insert commands'
 // hooks installed, scripted message boxes, and helpers to fill and press the riser dialog.
 #include "app/App.h"
-#include "app/Globals.h"
 #include "app/PrefsStore.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/ViewDictionary.h"

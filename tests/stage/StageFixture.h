@@ -2,7 +2,6 @@
 // The real stage window, driven through its canvas with synthetic mouse and key events,
 // and read back from the pixels of the rendered stage.
 #include "app/Document.h"
-#include "app/Globals.h"
 #include "app/PrefsStore.h"
 #include "common/QStringPrinter.h"
 #include "common/SolidPicture.h"
