@@ -16,6 +16,7 @@
 #include "menus/CommandDispatch.h"
 #include "platform/Dialogs.h"
 #include "plot/Dressing.h"
+#include "plot/EditHistory.h"
 
 namespace LibraryChoices {
 
@@ -80,6 +81,7 @@ void chooseStage(const QString &name) {
                          Doc::overBudgetMessage(QStringLiteral("The stage floor \u201C%1\u201D").arg(name)));
         return;
     }
+    EditHistory::current().noteEdit();
     w.showBackdrop(Picture());
     w.plot.backdrop = Picture();
     if (w.plot.hasCurtain)

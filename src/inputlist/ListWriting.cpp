@@ -4,6 +4,7 @@
 #include "app/InputListHooks.h"
 #include "app/StageView.h"
 #include "platform/BusyCursor.h"
+#include "plot/EditHistory.h"
 #include "plot/Plot.h"
 
 #include <QTextDocument>
@@ -41,6 +42,7 @@ int layOutBand(StageView &view) {
     const FreeTextBandPicture band =
         freeTextBandPicture(freeTextBand(view.plot, view.canvasSize().width(), view.plot.bandHeight()));
     view.plot.listBand = band.pic;
+    EditHistory::current().noteEdit();
     return band.need;
 }
 
@@ -55,6 +57,7 @@ void writeList(StageView &view) {
     Plot &plot = view.plot;
     const int B = plot.bandHeight();
     // What the band shows from now on is the list as it is typed now.
+    EditHistory::current().noteEdit();
     plot.listWritten = plot.listText;
     handListToEditor(plot);
     const bool empty = plot.listWritten.isEmpty();

@@ -11,6 +11,7 @@
 #include "library/UserLibrary.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBlob.h"
+#include "plot/EditHistory.h"
 
 using LibraryMenus::Entry;
 
@@ -52,7 +53,7 @@ bool SaveInLibrary::floor(Plot &plot, const QString &name, QWidget *parent) {
     if (stored == Stored::Taken)
         return false;
     G.library_has_floors = true;
-    plot.hasFloor = true;
+    EditHistory::current().edit([&plot] { plot.hasFloor = true; });
     if (hasFloor) {
         G.stage_pics.push_back(plot.floor);
         library.stageSpecs.append(spec);
