@@ -1,8 +1,9 @@
-// The step that runs where every user action ends: it works out whether the plot is changed
-// (a digest of what Save would write) and keeps the history and the title up to it. Timed on a
-// plot of 1,000 items, each with a picture of its own, after an action that moved one item: the
-// action comes as an event, as a user's does, and its end settles once for what it changed and
-// again for the input that brought it (which finds nothing new). Goal: at most 1 ms per action.
+// The step that runs where every user action ends: when the action noted an edit it works out
+// whether the plot is changed (a digest of what Save would write) and keeps the history and the
+// title up to it; when it noted none there is nothing to look at. Timed on a plot of 1,000 items,
+// each with a picture of its own, after an action that moved one item: the action comes as an
+// event, as a user's does, and its end settles once for what it changed and again for the input
+// that brought it (which finds nothing new). Goal: at most 1 ms per action.
 // Then the end of opening a plot of 5,000 items (every picture distinct) as File > Open opens it:
 // the plot read and laid out, and what it is as saved taken as where "changed" starts. Printed
 // as the processor time on the main thread, which is what a user waits on once the pictures are
@@ -13,6 +14,7 @@
 #include "document/PlotState.h"
 #include "document/model/DocumentFile.h"
 #include "document/model/write_streams.h"
+#include "plot/EditHistory.h"
 #include "plot/ItemLabels.h"
 #include "program/AppEvents.h"
 #include "program/InstallHooks.h"
@@ -73,6 +75,7 @@ int main(int argc, char **argv) {
     QApplication qapp(argc, argv);
     installHooks(); // as the program's start installs them
     std::unique_ptr<App> app = Program::create_app();
+    PlotState::checkEdits(false); // as the program runs
     StageWindow &w = StageWindow::instance();
     for (int i = 0; i < 1000; ++i) {
         auto item = std::make_shared<instrument>();
@@ -91,7 +94,9 @@ int main(int argc, char **argv) {
         instrument &moved = *Plot::current().items[std::size_t(run * 7 % 1000)];
         // The action: one item nudged, delivered as an event.
         QMetaObject::invokeMethod(
-            &w, [&moved, run] { moved.left += run % 2 ? 1 : -1; }, Qt::QueuedConnection);
+            &w,
+            [&moved, run] { EditHistory::current().edit([&moved, run] { moved.left += run % 2 ? 1 : -1; }); },
+            Qt::QueuedConnection);
         QCoreApplication::processEvents();
         QElapsedTimer t;
         t.start();

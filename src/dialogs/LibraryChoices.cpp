@@ -17,6 +17,7 @@
 #include "platform/CanvasWindow.h"
 #include "platform/Dialogs.h"
 #include "plot/Dressing.h"
+#include "plot/EditHistory.h"
 
 namespace LibraryChoices {
 
@@ -82,6 +83,7 @@ void chooseStage(const QString &name) {
                          Doc::overBudgetMessage(QStringLiteral("The stage floor \u201C%1\u201D").arg(name)));
         return;
     }
+    EditHistory::current().noteEdit();
     w.showBackdrop(Picture());
     w.plot.backdrop = Picture();
     if (w.plot.hasCurtain)

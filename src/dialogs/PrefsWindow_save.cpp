@@ -11,6 +11,7 @@
 #include "library/PrefsWrites.h"
 #include "platform/CanvasWindow.h"
 #include "platform/Dialogs.h"
+#include "plot/EditHistory.h"
 #include "plot/StageArea.h"
 #include "plot/instrument.h"
 
@@ -64,6 +65,7 @@ void PrefsWindow::acceptButton_Action() {
                           : buttonsub->isChecked() ? Layout{false, false, true}
                                                    : Layout{false, false, false};
     const int bandBefore = plot_.bandHeight();
+    EditHistory::current().noteEdit();
     plot_.listOff = layout.listOff;
     plot_.listEightLines = layout.eightLines;
     plot_.listSubcolumns = layout.useSubcolumns;

@@ -8,6 +8,7 @@
 #include "catalogue/Catalogue.h"
 #include "insert/LoadInWindow.h"
 #include "platform/Dialogs.h"
+#include "plot/EditHistory.h"
 #include "plot/ItemPictures.h"
 #include "plot/instrument.h"
 
@@ -84,6 +85,7 @@ void RiserDialog::acceptButton_Action() {
     tempic.setTransparent(1);
     StageView &stage = StageView::instance();
     stage.inserting.riserViews.push_back(tempic);
+    EditHistory::current().noteEdit();
     stage.plot.riserNames.append(QStringLiteral("riser") + label + QLatin1Char('(') +
                                  QString::number(stage.inserting.riserViews.size() - 1) + QLatin1Char(')'));
     LoadInWindow &palette = LoadInWindow::instance();

@@ -4,6 +4,7 @@
 #include "dialogs/DialogParts.h"
 #include "dialogs/FloorCommands.h"
 #include "dialogs/StageSizeSheet.h"
+#include "plot/EditHistory.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -71,22 +72,27 @@ void StageAlignSheet::reject() {
     }
     created = false;
     snums.clear();
-    if (StageView *w = StageView::existing())
+    if (StageView *w = StageView::existing()) {
         w->plot.floorAtTop = topsideBefore_;
+        EditHistory::current().noteEdit();
+    }
     QDialog::reject();
 }
 
 void StageAlignSheet::buttontop_Action() {
     StageView::instance().plot.floorAtTop = true;
+    EditHistory::current().noteEdit();
 }
 
 void StageAlignSheet::buttonmiddle_Action() {
     StageView::instance().plot.floorAtTop = false;
+    EditHistory::current().noteEdit();
 }
 
 void StageAlignSheet::acceptButton_Action() {
     StageView &w = StageView::instance();
     w.plot.floorAtTop = buttontop->isChecked();
+    EditHistory::current().noteEdit();
     if (get) {
         get = false;
         FloorCommands::useGotFloor();

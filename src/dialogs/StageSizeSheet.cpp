@@ -8,6 +8,7 @@
 #include "document/PlotPixels.h"
 #include "library/StageFloors.h"
 #include "platform/Dialogs.h"
+#include "plot/EditHistory.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -132,6 +133,7 @@ void StageSizeSheet::acceptButton_Action() {
         Dialogs::message(this, Doc::overBudgetMessage(QStringLiteral("The stage floor")));
         return;
     }
+    EditHistory::current().noteEdit();
     w.inserting.floorWidthText = widthField->text();
     w.plot.floorSizeWidth = widthField->text();
     w.inserting.floorDepthText = depthField->text();

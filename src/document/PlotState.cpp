@@ -34,6 +34,7 @@ struct Seen {
     QString written; // the list as the band shows it (no part of the file)
     SharedSnapshot plot;
     int moves = -1, pushes = -1; // the history's counts of Undos and Redos, and item steps
+    std::uint64_t edits = 0;     // the edits the history had been told of
 };
 
 struct State {
@@ -49,6 +50,12 @@ struct State {
     bool settling = false;
     bool settleQueued = false;
     bool netInstalled = false; // the stage window's making and resizes count only with the net
+    // Whether the end of every action still looks at the whole plot, and counts the changes it
+    // finds that no edit noted (an edit that does not record itself); without it only an action
+    // that noted an edit is looked at.
+    bool checking = true;
+    int unnoted = 0;
+    std::uint64_t digests = 0; // whole-plot digests taken so far
 };
 
 State &state() {
@@ -145,6 +152,7 @@ bool mayRecordNow() {
 
 // The digest of what Save writes of `plot`.
 QByteArray digestOf(const Plot &plot) {
+    ++state().digests;
     QCryptographicHash h(QCryptographicHash::Md5);
     for (const auto &[name, bytes] :
          Doc::writeStreams(plot, plot.nameOnStage, plot.bandHeight(), {writePictureHash, writeListHash})) {
@@ -161,12 +169,13 @@ QByteArray digestOf(const Plot &plot) {
 // differs from `unless`). The snapshot is taken with the last two.
 Seen see(QWidget &w, const QByteArray *unless = nullptr, const QString &unlessWritten = {},
          std::size_t gridPagesBefore = SIZE_MAX) {
-    const Plot &open = Plot::current();
+    const Plot &open = history().plot();
     Seen out;
     out.all = digestOf(open);
     out.moves = history().moves();
     out.pushes = history().pushes();
-    out.written = Plot::current().listWritten;
+    out.edits = history().edits();
+    out.written = history().plot().listWritten;
     if (unless && *unless == out.all && sameText(out.written, unlessWritten))
         return out;
     Plot shape = open;
@@ -197,6 +206,14 @@ void seenNow(Seen seen, QWidget &w) {
     s.seenIn = &w;
 }
 
+// Whether the plot is still as last seen in `w` by what the history knows: no edit noted, no
+// step recorded, nothing undone or redone since.
+bool seenIsCurrent(const QWidget &w) {
+    const State &s = state();
+    return s.seen.plot && s.seenIn == &w && history().edits() == s.seen.edits &&
+           history().moves() == s.seen.moves && history().pushes() == s.seen.pushes;
+}
+
 // The baseline of a stage window that no save or open has set: the plot it starts with.
 void adopt(QWidget &w) {
     State &s = state();
@@ -214,7 +231,7 @@ void adopt(QWidget &w) {
 // A digest that differs from the last one seen shows a change that no event brought (code that
 // edits the plot and asks at once): the next settle looks at the plot again.
 QByteArray digest() {
-    const Plot &open = Plot::current();
+    const Plot &open = history().plot();
     QByteArray now = digestOf(open);
     State &s = state();
     if (now != s.seen.all)
@@ -294,6 +311,9 @@ bool changed() {
         return false;
     adopt(*w);
     const State &s = state();
+    // Nothing edited, undone or redone since the plot was last looked at: it is as then.
+    if (!s.checking && seenIsCurrent(*w))
+        return !s.saved || *s.saved != s.seen.all;
     return !s.saved || *s.saved != digest();
 }
 
@@ -313,7 +333,10 @@ void settle() {
     // Nothing has run since the plot was last looked at (a command's end and the input that
     // started it both settle; a save settles after its own digest): the history and the title
     // are only brought up to the saved state.
-    const bool current = !moved && s.seenAt == s.epoch && s.seenIn == w && pushes == s.seen.pushes;
+    // Without the check, what the history was told is all that can have changed the plot.
+    const bool current = s.checking
+                             ? !moved && s.seenAt == s.epoch && s.seenIn == w && pushes == s.seen.pushes
+                             : !moved && seenIsCurrent(*w);
     Seen now = current ? Seen{} : see(*w, moved ? nullptr : &s.seen.all, s.seen.written, s.seen.gridPages);
     if (current) {
         // the plot as last seen: nothing to record
@@ -321,6 +344,10 @@ void settle() {
         // Undo or Redo moved through the history: it took the plot where it is now.
         seenNow(std::move(now), *w);
     } else if (now.all != s.seen.all || !sameText(now.written, s.seen.written)) {
+        if (now.edits == s.seen.edits) {
+            ++s.unnoted;
+            qWarning("The plot changed without an edit noted on its history");
+        }
         // Writing the list onto the stage changes what the band and every output show, though
         // not the file: it is a step of its own.
         // The action recorded what it did to items; the whole plot before and after it goes
@@ -344,6 +371,7 @@ void settle() {
             program().enableAnew();
     } else {
         s.seen.pushes = pushes;
+        s.seen.edits = now.edits;
         s.seenAt = s.epoch;
         s.seenIn = w;
     }
@@ -466,6 +494,18 @@ void windowResized(bool ends) {
     }
     ++state().epoch;
     settle();
+}
+
+void checkEdits(bool on) {
+    state().checking = on;
+}
+
+int unnotedEdits() {
+    return state().unnoted;
+}
+
+std::uint64_t digestsTaken() {
+    return state().digests;
 }
 
 void settleCommand() {

@@ -4,11 +4,13 @@
 // window starts with). Nothing sets it by hand; every reader asks changed().
 //
 // settle() runs where a user action ends: after a menu command, a mouse gesture, a key, a
-// palette or list edit, a dialog's OK, a window's close. It records the action as one step of
-// the edit history when it changed the plot, and shows the unsaved marker in the title. An
-// application-wide net (installSettleNet) reaches it after any user input too, so a new path
-// that forgets to settle still does.
+// palette or list edit, a dialog's OK, a window's close. When the action noted an edit on the
+// plot's history (every edit does, see EditHistory::noteEdit) it records the action as one step
+// of the history, and shows the unsaved marker in the title; an action that noted none leaves
+// nothing to look at. An application-wide net (installSettleNet) reaches it after any user input
+// too, so a new path that forgets to settle still does.
 #include <QByteArray>
+#include <cstdint>
 #include <functional>
 
 namespace PlotState {
@@ -52,5 +54,15 @@ void windowResized(bool ends);
 // A command has run, or one is about to start, perhaps without an event (an action triggered
 // from code): what it changed counts, and the plot is settled.
 void settleCommand();
+
+// Every edit notes itself on the plot's history (EditHistory::noteEdit, or the item step it
+// records): the end of an action that noted none has nothing to look at. With the check on (the
+// tests and debug builds) the end of every action still takes the whole plot's digest, records
+// what it finds as before, and counts each change that no edit had noted.
+void checkEdits(bool on);
+// How often the plot was found changed where no edit had been noted on its history so far.
+int unnotedEdits();
+// The whole-plot digests taken so far.
+std::uint64_t digestsTaken();
 
 } // namespace PlotState

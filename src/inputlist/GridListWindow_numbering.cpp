@@ -5,6 +5,7 @@
 #include "inputlist/ListPageLayout.h"
 #include "platform/CanvasControl.h"
 #include "platform/Dialogs.h"
+#include "plot/EditHistory.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -188,6 +189,7 @@ void GridListWindow::buttonGo_Action() {
     for (int n = 1; n <= kPages; ++n)
         if (QStringList *list = plot.page(n))
             list->clear();
+    EditHistory::current().noteEdit();
     pageLabel->setText(QStringLiteral("1"));
     nameCells();
     done = QStringList{QString()};

@@ -7,6 +7,7 @@
 #include "platform/Announce.h"
 #include "platform/CanvasControl.h"
 #include "platform/Timer.h"
+#include "plot/EditHistory.h"
 #include "plot/Plot.h"
 
 #include <QCheckBox>
@@ -24,6 +25,7 @@ void GridListWindow::storeShown(bool raiseBlocks, bool emptyCells) {
     QStringList *list = plot.page(n);
     if (!list)
         return;
+    EditHistory::current().noteEdit();
     if (plot.listPageLayouts.size() < n)
         plot.listPageLayouts.resize(n);
     plot.listPageLayouts[n - 1] =

@@ -12,6 +12,7 @@
 #include "platform/CanvasControl.h"
 #include "platform/Dialogs.h"
 #include "platform/TextAlignment.h"
+#include "plot/EditHistory.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -248,7 +249,9 @@ void GridListWindow::Do_write(std::int32_t index) {
     }
     BandDrawings::remember(big_pic, [page = std::move(page)](QPainter &g) { drawPage(g, page); });
     StageView &stage = StageView::instance();
-    if (index >= 0 && std::size_t(index) < stage.plot.listPages.size())
+    if (index >= 0 && std::size_t(index) < stage.plot.listPages.size()) {
         stage.plot.listPages[std::size_t(index)] = big_pic;
+        EditHistory::current().noteEdit();
+    }
     stage.repaintStage();
 }

@@ -16,6 +16,7 @@
 #include "platform/Dispatch.h"
 #include "platform/PaletteAccessible.h"
 #include "platform/WindowPlacement.h"
+#include "plot/EditHistory.h"
 #include "plot/Plot.h"
 
 #include <QCheckBox>
@@ -113,7 +114,7 @@ void InputListWindow::CreateControls() {
     // Every edit of the text, typed, pasted, cleared or numbered, is the plot's at once.
     connect(listText->document(), &QTextDocument::contentsChanged, this, [this] {
         if (!showingPlotText_ && !hasPendingText_)
-            plot.listText = listText->toPlainText();
+            EditHistory::current().edit([this] { plot.listText = listText->toPlainText(); });
     });
 
     PushButtonWrite = make<QPushButton>(this, "PushButtonWrite", {92, 433, 113, 20});

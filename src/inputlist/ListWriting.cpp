@@ -5,6 +5,7 @@
 #include "app/StageView.h"
 #include "platform/BusyCursor.h"
 #include "platform/CanvasWindow.h"
+#include "plot/EditHistory.h"
 #include "plot/Plot.h"
 
 #include <QTextDocument>
@@ -48,6 +49,7 @@ int layOutBand(StageView &view) {
     const FreeTextBandPicture band =
         freeTextBandPicture(freeTextBand(view.plot, view.canvasSize().width(), view.plot.bandHeight()));
     view.plot.listBand = band.pic;
+    EditHistory::current().noteEdit();
     return band.need;
 }
 
@@ -62,6 +64,7 @@ void writeList(StageView &view) {
     Plot &plot = view.plot;
     const int B = plot.bandHeight();
     // What the band shows from now on is the list as it is typed now.
+    EditHistory::current().noteEdit();
     plot.listWritten = plot.listText;
     if (readingDocument())
         handListToEditor(plot);

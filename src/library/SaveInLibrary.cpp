@@ -10,6 +10,7 @@
 #include "library/UserLibrary.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBlob.h"
+#include "plot/EditHistory.h"
 
 using LibraryMenus::Entry;
 
@@ -51,7 +52,7 @@ bool SaveInLibrary::floor(Plot &plot, const QString &name, QWidget *parent) {
     if (stored == Stored::Taken)
         return false;
     library.hasFloors = true;
-    plot.hasFloor = true;
+    EditHistory::current().edit([&plot] { plot.hasFloor = true; });
     if (hasFloor) {
         library.stagePictures.push_back(plot.floor);
         library.stageSpecs.append(spec);

@@ -8,6 +8,7 @@
 #include "app/StageView.h"
 #include "platform/CanvasControl.h"
 #include "platform/Controls.h"
+#include "plot/EditHistory.h"
 #include "plot/StageArea.h"
 #include "plot/instrument.h"
 
@@ -116,6 +117,7 @@ void DrawingPalette::CheckBox1_Action() {
     StageView *stage = StageView::existing();
     if (!stage)
         return;
+    EditHistory::current().noteEdit();
     if (showGridBox->isChecked()) {
         stage->plot.gridShown = true;
         m = StageArea::gridUnit(PrefsStore::prefs().metric);
@@ -143,7 +145,7 @@ void DrawingPalette::CheckBox1_Action() {
 
 void DrawingPalette::CheckBox2_Action() {
     if (StageView *stage = StageView::existing())
-        stage->plot.gridPrinted = printGridBox->isChecked();
+        EditHistory::current().edit([&] { stage->plot.gridPrinted = printGridBox->isChecked(); });
 }
 
 void DrawingPalette::buttongrid_Action(int n) {
@@ -160,6 +162,7 @@ void DrawingPalette::drawgrid() {
     stage->plot.gridPicture = Picture();
     if (!showGridBox->isChecked())
         return;
+    EditHistory::current().noteEdit();
     stage->plot.gridStep = mg;
     stage->do_grid(toInt32(mg));
     stage->repaintDrawing();

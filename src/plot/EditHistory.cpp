@@ -344,6 +344,7 @@ void EditHistory::pushStep(Step step) {
     finishMoves(step);
     stairsFollow(step);
     ++pushes_;
+    ++edits_;
     stack().push(new ItemStep(std::move(step)));
 }
 
@@ -364,6 +365,7 @@ void EditHistory::clear() {
     carry_.clear();
     moves_ = 0;
     pushes_ = 0;
+    ++edits_; // a plot without a history is a plot to look at anew
     stack().clear();
 }
 

@@ -7,9 +7,9 @@
 // An action on items records what it did to them (moved, added, removed, changed in place):
 // the history is the one keeper of where a moved item was, so Undo and Redo put it back by
 // the distance it moved, wherever a resize or the floor has taken it since. Whatever else an action
-// changes of what Save writes (dressing, floor, grid, list, drawing, preferences) is found
-// where the action ends, by comparing the plot with the plot before it (PlotState::settle),
-// and kept as a whole before and after (a PlotSnapshot: a copy of the plot, which Undo and Redo
+// changes of what Save writes (dressing, floor, grid, list, drawing, preferences) is noted by the
+// code that changes it (noteEdit) and recorded where the action ends (PlotState::settle), kept
+// as a whole before and after (a PlotSnapshot: a copy of the plot, which Undo and Redo
 // put back; whoever shows the plot then works out what it shows from it).
 #include "plot/instrument.h"
 
@@ -18,6 +18,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -148,6 +149,20 @@ class EditHistory {
     int moves() const { return moves_; }
     int pushes() const { return pushes_; }
 
+    // Recording an edit that is no item step (the floor, the dressing, the grid, the lists, the
+    // drawing, what Preferences keep with the plot, an item's label or kind): whoever changes the
+    // plot says so, and where the action ends the plot before and after it become one step (with
+    // the item step the action recorded, if any). The end of an action that noted nothing has
+    // nothing to record and looks at nothing.
+    void noteEdit() { ++edits_; }
+    // Runs `change` on the plot and notes it as an edit.
+    template <class Change> void edit(Change &&change) {
+        std::forward<Change>(change)();
+        noteEdit();
+    }
+    // Edits noted and item steps recorded so far; it only grows.
+    std::uint64_t edits() const { return edits_; }
+
     // Removed entries put no name on `culprit`.
     static bool named(const Entry &e) { return e.kind != Kind::Removed; }
 
@@ -160,4 +175,5 @@ class EditHistory {
     Step carry_;     // removals that join the next recorded step (an edited text block)
     int moves_ = 0;  // Undos and Redos done so far
     int pushes_ = 0; // item steps recorded so far
+    std::uint64_t edits_ = 0;
 };

@@ -276,6 +276,11 @@ int Program::run(int argc, char **argv) {
     // or a document opened over the plot), or by File > Quit.
     QApplication::setQuitOnLastWindowClosed(false);
     Dispatch::setReporter(Dialogs::unexpectedError);
+#ifdef NDEBUG
+    // Every edit records itself: the end of an action looks at the plot only when one did. A
+    // debug build still looks every time, and says where an edit did not.
+    PlotState::checkEdits(false);
+#endif
 
     std::unique_ptr<App> app = boot();
     if (!app)

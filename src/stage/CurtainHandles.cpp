@@ -6,6 +6,7 @@
 #include "platform/CanvasControl.h"
 #include "platform/CanvasWindow.h"
 #include "plot/Curtain.h"
+#include "plot/EditHistory.h"
 #include "plot/Pen.h"
 #include "plot/Relayout.h"
 
@@ -50,6 +51,8 @@ Qt::CursorShape CurtainHandle::dragCursor() const {
 bool CurtainHandle::press(int x, int y) {
     control_->setCursor(dragCursor());
     start_ = part_ == Part::Depth ? y : x;
+    // What the handle changes is an edit from the press on: the release ends it.
+    EditHistory::current().noteEdit();
     // The right end follows the window's edge no more once it is taken in hand.
     if (part_ == Part::RightEnd)
         handles_.view_.plot.curtainRightFollowsEdge = false;
@@ -85,6 +88,7 @@ void CurtainHandle::drag(int x, int y) {
 void CurtainHandle::release() {
     StageView &w = handles_.view_;
     Plot &plot = w.plot;
+    EditHistory::current().noteEdit();
     if (part_ == Part::Depth) {
         if (plot.curtainTop > 0)
             handles_.setByHand_ = true;

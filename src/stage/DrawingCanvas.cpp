@@ -6,6 +6,7 @@
 #include "app/StageView.h"
 #include "catalogue/Catalogue.h"
 #include "platform/CanvasControl.h"
+#include "plot/EditHistory.h"
 #include "stage/ProgramHooks.h"
 
 #include <QCursor>
@@ -60,6 +61,7 @@ bool DrawingCanvas::press(int x, int y) {
         d.ovalCorner = QPoint(x, y);
         d.ovalSize = QSize(0, 0);
     } else if (tools.drawfill) {
+        EditHistory::current().noteEdit();
         d.add({DrawnShape::Kind::Fill, QPoint(x, y), {}, {}, pen_});
         canvas_->update();
     }
@@ -105,6 +107,8 @@ void DrawingCanvas::drag(int x, int y) {
 void DrawingCanvas::release(int, int) {
     const DrawingTools::Flags tools = DrawingTools::flags();
     Drawing &d = view_.plot.drawing;
+    // The strokes and the tools' working values are kept with the plot.
+    EditHistory::current().noteEdit();
     if (moved_) {
         if (tools.drawline) {
             d.add({DrawnShape::Kind::Line, d.dragStart, d.lineEnd, {}, {}});

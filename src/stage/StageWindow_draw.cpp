@@ -4,6 +4,7 @@
 #include "app/DrawingTools.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuMarks.h"
+#include "plot/EditHistory.h"
 #include "stage/CurtainHandles.h"
 #include "stage/DrawingCanvas.h"
 #include "stage/StageWindow.h"
@@ -12,6 +13,7 @@
 
 void StageWindow::clearset() {
     drawingCanvas->forgetLayer();
+    EditHistory::current().noteEdit();
     plot.drawing.clear();
     drawingLayer->update();
 }

@@ -5,6 +5,7 @@
 #include "menus/CommandDispatch.h"
 #include "menus/MenuMarks.h"
 #include "plot/Dressing.h"
+#include "plot/EditHistory.h"
 #include "plot/LockRules.h"
 #include "plot/Relayout.h"
 #include "stage/CurtainHandles.h"
@@ -53,11 +54,13 @@ void StageWindow::bindDressingCommands() {
     };
     bindWindow(QStringLiteral("CurtainBackdrop"), [this, stairsGoWithTheFloor] {
         // Taken down, the curtain takes adjust mode's handles along (as the dressing shows).
+        EditHistory::current().noteEdit();
         Dressing::toggleCurtain(plot, *this, plot.bandHeight());
         stairsGoWithTheFloor();
         return true;
     });
     bindWindow(QStringLiteral("CurtainWings"), [this, stairsGoWithTheFloor] {
+        EditHistory::current().noteEdit();
         Dressing::toggleWings(plot, *this, plot.bandHeight());
         stairsGoWithTheFloor();
         return true;
@@ -71,6 +74,7 @@ void StageWindow::bindDressingCommands() {
     });
     for (const MenuMarks::LegsRow &row : MenuMarks::kLegs)
         bindWindow(QString::fromLatin1(row.item), [this, stairsGoWithTheFloor, count = row.count] {
+            EditHistory::current().noteEdit();
             Dressing::chooseLegs(plot, *this, plot.bandHeight(), count);
             stairsGoWithTheFloor();
             return true;
@@ -82,7 +86,8 @@ void StageWindow::bindDressingCommands() {
         ProgramHooks::setStairsFollowStage(follow);
         MenuMarks::setChecked("StairsUnlock", !follow);
         if (follow)
-            LockRules::recordStairDistances(plot, stageCanvas->size(), plot.bandHeight(), true);
+            EditHistory::current().edit(
+                [&] { LockRules::recordStairDistances(plot, stageCanvas->size(), plot.bandHeight(), true); });
         return true;
     });
     bindWindow(QStringLiteral("windowLoadIn"), toggleLoadIn);

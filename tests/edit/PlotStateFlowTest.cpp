@@ -181,6 +181,71 @@ TEST_F(PlotStateFlow, RandomActionsKeepTheMarkerAndTheHistoryTrue) {
     }
 }
 
+// The program as it runs, where only an action that recorded an edit is looked at: the same
+// random actions keep the marker and the history as true as when every action is looked at.
+TEST_F(PlotStateFlow, RandomActionsKeepTheMarkerAndTheHistoryTrueWithOnlyTheEditsLookedAt) {
+    Dispatch::setReporter([](const QString &what) { ADD_FAILURE() << "reported: " << what.toStdString(); });
+    struct Reset {
+        ~Reset() {
+            Dispatch::setReporter([](const QString &) {});
+            PrinterSeam::reset();
+            PlotState::checkEdits(true);
+        }
+    } reset;
+    PrinterSeam::Hooks printer;
+    printer.newSetup = [this] { return PdfPrinter::make(dir.filePath(QStringLiteral("printed.pdf")), 72); };
+    printer.printDialog = [](QPrinter &, QWidget *) { return true; };
+    printer.pageSetupDialog = [](QPrinter &, QWidget *) { return true; };
+    PrinterSeam::install(printer);
+    PlotState::checkEdits(false);
+    for (const unsigned seed : {4u, 5u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        runRandomActions(seed, 100);
+        if (HasFatalFailure())
+            return;
+        dialogs.answers = {2}; // Don't Save
+        ASSERT_TRUE(choose("FileNew"));
+        dialogs.answers.clear();
+        w = &StageWindow::instance();
+        settle();
+        PlotState::markSaved();
+    }
+}
+
+// The end of an action that edits nothing looks at nothing; one that edits is recorded and
+// marks the plot changed, and Undo takes it back to the plot as saved.
+TEST_F(PlotStateFlow, OnlyAnActionThatEditsIsLookedAt) {
+    struct Reset {
+        ~Reset() { PlotState::checkEdits(true); }
+    } reset;
+    PlotState::checkEdits(false);
+    const InstrumentPtr a = addItem(100, 100, 40, 40, "Amp");
+    saveAs(QStringLiteral("plot.bnx"));
+    const int steps = EditHistory::current().stack().count();
+
+    const std::uint64_t digests = PlotState::digestsTaken();
+    click({650, 60});
+    select(a);
+    EXPECT_EQ(PlotState::digestsTaken(), digests) << "clicks that edit nothing took the whole plot's digest";
+    EXPECT_FALSE(PlotState::changed());
+    EXPECT_EQ(PlotState::digestsTaken(), digests);
+
+    dragItem(on(a), on(a) + QPoint(40, 0));
+    EXPECT_TRUE(PlotState::changed());
+    EXPECT_TRUE(w->isWindowModified());
+    EXPECT_EQ(EditHistory::current().stack().count(), steps + 1);
+    ASSERT_TRUE(choose("CurtainBackdrop"));
+    EXPECT_TRUE(w->plot.hasCurtain);
+    EXPECT_EQ(EditHistory::current().stack().count(), steps + 2) << "the curtain is a step of its own";
+
+    ASSERT_TRUE(choose("EditUndo"));
+    ASSERT_TRUE(choose("EditUndo"));
+    EXPECT_FALSE(w->plot.hasCurtain);
+    EXPECT_EQ(a->left, 100);
+    EXPECT_FALSE(PlotState::changed()) << "back to the plot as saved";
+    EXPECT_FALSE(w->isWindowModified());
+}
+
 void PlotStateFlow::runRandomActions(unsigned seed, int actions) {
     std::mt19937 rng(seed);
     const auto pick = [&rng](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(rng)); };
@@ -223,6 +288,7 @@ void PlotStateFlow::runRandomActions(unsigned seed, int actions) {
         bool resize = false;      // the window's size, which is no step
         const int stepsBefore = EditHistory::current().stack().count();
         const QString listsBefore = listsNow();
+        const int unnotedBefore = PlotState::unnotedEdits();
         SCOPED_TRACE("the actions before it: " +
                      done.mid(std::max<qsizetype>(0, done.size() - 12)).join(", ").toStdString());
         switch (pick(22)) {
@@ -452,6 +518,8 @@ void PlotStateFlow::runRandomActions(unsigned seed, int actions) {
             ASSERT_EQ(listsNow(), listsBefore)
                 << "seed " << seed << ": the lists' text changed by an action that does not edit them";
         }
+        ASSERT_EQ(PlotState::unnotedEdits(), unnotedBefore)
+            << "seed " << seed << ": the action changed the plot without noting it as an edit";
         ASSERT_EQ(PlotState::changed(), now != saved) << "seed " << seed;
         ASSERT_EQ(w->isWindowModified(), now != saved) << "seed " << seed;
         if (newPlot) {

@@ -67,6 +67,10 @@ void RandomUser::SetUp() {
     // A message a command shows is a click the walk does not make: it is a failure, but for
     // the ones the walk expects (a refused grid page) which it reads from the dialog seam.
     Dispatch::setReporter([](const QString &what) { ADD_FAILURE() << "reported: " << what.toStdString(); });
+    // The walk looks at the whole plot after every action and fails one whose edit did not
+    // record itself; BL_CHECK_EDITS=0 walks it as the program runs, where only the edits
+    // recorded are looked at, and the marks and steps checked below tell whether that was all.
+    PlotState::checkEdits(qEnvironmentVariable("BL_CHECK_EDITS") != QLatin1String("0"));
     plan_ = dir.filePath(QStringLiteral("plan.png"));
     if (!QFile::exists(plan_)) {
         QImage plan(360, 240, QImage::Format_RGB32);
@@ -82,6 +86,7 @@ void RandomUser::SetUp() {
 
 void RandomUser::TearDown() {
     Dispatch::setReporter([](const QString &) {});
+    PlotState::checkEdits(true);
     closeWindows({RiserDialog::existing(), DrawingPalette::existing(), PrefsWindow::existing()});
     FlowTest::TearDown();
 }
@@ -274,6 +279,13 @@ void RandomUser::checkStep(const Kind &kind, const StreamList &before, QSize siz
         return ok;
     };
     const StreamList now = bytesNow();
+    // Whatever the action changed, the code that changed it said so on the history.
+    static int unnotedBefore = 0;
+    const int unnotedNow = PlotState::unnotedEdits();
+    const bool noted = unnotedNow == unnotedBefore;
+    unnotedBefore = unnotedNow;
+    if (!check(noted, "the action changed the plot without noting it as an edit"))
+        return;
     // Redo as a screen reader reads it, with no menu opened since the step: off once nothing is
     // left to redo.
     const MenuItem *redo = menuItem("EditRedo");
