@@ -362,7 +362,7 @@ void PlotComposer::composeItems(const Plot &plot, const PlotScene &scene, PlotTa
     for (std::size_t n = first; n < last && n < plot.items.size(); ++n) {
         const InstrumentPtr &item = plot.items[n];
         if (t.isScreen()) {
-            t.add(layer, {}, [item](QPainter &g) { item->paint(g); });
+            t.add(layer, {}, [item, selection = scene.selection](QPainter &g) { item->paint(g, selection); });
             continue;
         }
         const instrument &it = *item;
@@ -396,7 +396,7 @@ void PlotComposer::composeItems(const Plot &plot, const PlotScene &scene, PlotTa
             t.add(layer, {}, StripComposer::LateReach{std::move(reach), to.topLeft(), std::move(draw)});
         } else {
             // A picture, and a text block turned or flipped, resampled smoothly to its size.
-            const QImage picture = it.p.drawable();
+            const QImage picture = it.p.cutOut();
             t.add(layer, to, [picture, to](QPainter &g) { drawSmoothly(g, to, picture); });
         }
         if (step)

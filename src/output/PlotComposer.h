@@ -9,6 +9,7 @@
 #include "plot/Plot.h"
 #include "plot/PlotLayers.h"
 
+#include <QColor>
 #include <QImage>
 #include <QRect>
 #include <QSize>
@@ -26,6 +27,8 @@ struct PlotScene {
     Picture backdrop;
     // The curtain's handles are out: the live curtain, legs and wings show over a floor too.
     bool adjusting = false;
+    // The colour of a selected item's frame on the canvas.
+    QColor selection = Qt::black;
     // The curtain's own artwork (null when it is missing): outputs stretch it, and the grid over
     // a floor keeps clear of its height. Looked up only when an output needs it.
     std::function<Picture()> curtainArt;

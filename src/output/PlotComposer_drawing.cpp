@@ -205,7 +205,7 @@ PlotComposer::DrawingCanvas PlotComposer::drawingCanvas(const Plot &plot, const 
         QPainter p(&canvas.layer.edit());
         Pen::prepare(p);
         for (const InstrumentPtr &item : plot.items)
-            item->p.drawOn(p, item->left, item->top);
+            item->p.drawCutOutOn(p, item->left, item->top);
     }
     canvas.layer.setTransparent(1);
 

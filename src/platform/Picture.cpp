@@ -159,7 +159,11 @@ QRgb unblendFromWhite(QRgb pixel, QRgb ink) {
 } // namespace
 
 const QImage &Picture::drawable() const {
-    if (transparent_ != 1 || img_.isNull() || !derived_)
+    return transparent_ == 1 ? cutOut() : img_;
+}
+
+const QImage &Picture::cutOut() const {
+    if (img_.isNull() || !derived_)
         return img_;
     std::lock_guard lock(derived_->mutex);
     if (!derived_->cutOut) {
@@ -201,6 +205,11 @@ const QImage &Picture::drawable() const {
 void Picture::drawOn(QPainter &p, int x, int y) const {
     if (!isNull())
         p.drawImage(x, y, drawable());
+}
+
+void Picture::drawCutOutOn(QPainter &p, int x, int y) const {
+    if (!isNull())
+        p.drawImage(x, y, cutOut());
 }
 
 void Picture::drawOn(QPainter &p, int x, int y, int w, int h) const {

@@ -47,6 +47,9 @@ class Picture {
     // for the pixels and shared by every copy that keeps them (a plot's items that show the same
     // picture hold its cut-out once), whatever their Transparent.
     const QImage &drawable() const;
+    // The pixels with pure white cut out whatever Transparent says (what drawable() gives while
+    // it is 1): a placed item is always drawn so.
+    const QImage &cutOut() const;
 
     QRgb pixel(int x, int y) const { return img_.pixel(x, y); }
     bool isPureWhite(int x, int y) const;
@@ -54,6 +57,9 @@ class Picture {
     // Draws the whole picture with its top-left at (x, y), or scaled into (x, y, w, h).
     void drawOn(QPainter &p, int x, int y) const;
     void drawOn(QPainter &p, int x, int y, int w, int h) const;
+    // Draws the whole picture with its top-left at (x, y), pure white see-through whatever
+    // Transparent says.
+    void drawCutOutOn(QPainter &p, int x, int y) const;
 
   private:
     QImage img_;

@@ -2,20 +2,20 @@
 // records an entry per item; the entries recorded between beginEdit and endEdit (or one
 // recorded outside them) become one step on the plot's undo stack. A command that changes
 // items where they stand keeps each item's state before and after; Undo and Redo put back
-// only the fields it changed, so whatever else happened to the item in between stays. Whoever
-// shows the plot is asked to repaint what a step changes.
+// only the fields it changed, so whatever else happened to the item in between stays. What a
+// step taken back or brought back changed on the stage is kept for whoever shows the plot.
 #include "plot/EditHistory.h"
 
 #include "platform/Hook.h"
 #include "plot/LockRules.h"
 #include "plot/Plot.h"
 #include "plot/PlotHistory.h"
-#include "plot/PlotScreen.h"
 #include "plot/PlotSnapshot.h"
 
 #include <QUndoStack>
 
 #include <algorithm>
+#include <utility>
 
 using Kind = EditHistory::Kind;
 using Entry = EditHistory::Entry;
@@ -29,16 +29,17 @@ int indexOf(const InstrumentPtr &item) {
     return it == items.end() ? -1 : int(it - items.begin());
 }
 
-// The stage shows what a step changed there.
+// What the steps taken back or brought back changed on the stage, until whoever shows the plot
+// takes it.
+EditHistory::Shown g_shown;
+
 void repaint(const QRect &part) {
-    if (PlotScreen *view = PlotScreen::existing())
-        view->repaintStage(part);
+    g_shown.changed.push_back(part);
 }
 
-// The stage's size as the items are placed on it: the lock rules measure from it.
+// The stage's size as the items are placed on it (the canvas's, which the plot is laid out
+// for): the lock rules measure from it.
 QSize stageSize() {
-    if (const PlotScreen *view = PlotScreen::existing())
-        return view->canvasSize();
     return Plot::current().canvasSize;
 }
 
@@ -73,8 +74,7 @@ bool canBringBack(const Entry &e) {
 void takeOut(const InstrumentPtr &item, int index) {
     Plot::current().items.erase(Plot::current().items.begin() + index);
     repaint(item->box());
-    if (PlotScreen *view = PlotScreen::existing())
-        view->noteItemsTouched();
+    g_shown.itemLeft = true;
 }
 
 void putBack(const InstrumentPtr &item, int index) {
@@ -317,6 +317,10 @@ const EditHistory::Hooks &EditHistory::hooks() {
     return g_hooks;
 }
 
+EditHistory::Shown EditHistory::takeShown() {
+    return std::exchange(g_shown, Shown{});
+}
+
 QUndoStack &EditHistory::stack() {
     if (!stack_) {
         stack_ = std::make_unique<QUndoStack>();
@@ -367,6 +371,7 @@ void EditHistory::clear() {
     pushes_ = 0;
     ++edits_; // a plot without a history is a plot to look at anew
     stack().clear();
+    g_shown = {}; // a new plot is shown whole
 }
 
 void EditHistory::markClean() {

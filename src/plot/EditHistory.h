@@ -15,6 +15,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -97,6 +98,15 @@ class EditHistory {
     Plot &plot();
     static void setHooks(Hooks hooks);
     static const Hooks &hooks();
+
+    // What the steps taken back or brought back since it was last taken changed on the stage:
+    // the parts to repaint, and whether an item left the plot. Whoever shows the plot takes it
+    // after an Undo or a Redo.
+    struct Shown {
+        std::vector<QRect> changed;
+        bool itemLeft = false;
+    };
+    Shown takeShown();
 
     // The history's steps, oldest first; the oldest go beyond kUndoSteps.
     static constexpr int kUndoSteps = 500;

@@ -8,8 +8,8 @@
 namespace {
 
 bool same(const Picture &a, const Picture &b) {
-    // The Transparent flag is a drawing rule that painting and hit tests toggle; the pixels
-    // are what the plot keeps.
+    // The Transparent flag is a drawing rule (an item is always drawn with its white
+    // see-through); the pixels are what the plot keeps.
     return a.image().cacheKey() == b.image().cacheKey() || a.image() == b.image();
 }
 template <typename T> bool same(const T &a, const T &b) {

@@ -3,7 +3,6 @@
 #include "plot/instrument.h"
 
 #include "plot/Pen.h"
-#include "plot/PlotScreen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,18 +44,17 @@ std::int32_t toInt32(double v) {
     return static_cast<std::int32_t>(t);
 }
 
-void instrument::drawSelf(QPainter &g) {
+// A placed item is always drawn with its white see-through, whatever its picture's flag says.
+void instrument::drawSelf(QPainter &g) const {
     if (p.isNull())
         return;
-    p.setTransparent(1);
-    p.drawOn(g, left, top);
+    p.drawCutOutOn(g, left, top);
 }
 
-// The marks are drawn the same whoever asks: the frame in the selection colour (black with
-// no window open), the grip in blue, whatever the grid shows.
-void instrument::drawMarks(QPainter &g, bool withGrip) const {
-    const PlotScreen *view = PlotScreen::existing();
-    setForeColor(g, view ? view->selectionColour() : QColor(Qt::black));
+// The marks are drawn the same whoever asks: the frame in the selection colour the caller
+// gives, the grip in blue, whatever the grid shows.
+void instrument::drawMarks(QPainter &g, bool withGrip, const QColor &selection) const {
+    setForeColor(g, selection);
     DrawRect(g, left, top, width, height);
     if (withGrip) {
         setForeColor(g, kBlue);
@@ -65,14 +63,12 @@ void instrument::drawMarks(QPainter &g, bool withGrip) const {
     setForeColor(g, Qt::black);
 }
 
-void instrument::paint(QPainter &g) {
-    if (!p.isNull())
-        p.setTransparent(1);
+void instrument::paint(QPainter &g, const QColor &selection) const {
     if (!seen)
         return;
     drawSelf(g);
     if (selected || toresize)
-        drawMarks(g, toresize);
+        drawMarks(g, toresize, selection);
 }
 
 // The pixel hit test (never on an item out of sight). Only this item counts, drawn opaque over
@@ -80,13 +76,11 @@ void instrument::paint(QPainter &g) {
 // (anywhere in its box for a text block), on the frame of a selected item, and on the frame and
 // grip of an item in resize mode. The answer is computed from the item's geometry and picture
 // directly rather than from a scratch picture.
-bool instrument::within(std::int32_t x, std::int32_t y) {
-    const PlotScreen *w = PlotScreen::existing();
-    if (!w || !seen)
+bool instrument::within(std::int32_t x, std::int32_t y, QSize canvas) const {
+    if (!seen)
         return false;
-    if (x < 0 || y < 0 || x >= w->canvasSize().width() || y >= w->canvasSize().height())
+    if (x < 0 || y < 0 || x >= canvas.width() || y >= canvas.height())
         return false;
-    p.setTransparent(0);
     bool hit = false;
     if (selected) {
         // The frame (and the grip in resize mode) are drawn in colours that are never white.

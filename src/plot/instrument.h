@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QPainter>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -66,16 +67,16 @@ class instrument {
     Picture oldpic;
 
     // Draws the picture, white see-through, at (left, top) at its own size.
-    void drawSelf(QPainter &g);
+    void drawSelf(QPainter &g) const;
     // The item as the stage shows it: nothing while out of sight, else its picture, with the
-    // selection frame while selected and the frame and resize grip in resize mode. Changes
-    // no selection state.
-    void paint(QPainter &g);
-    // The selection frame, and with `withGrip` the resize grip.
-    void drawMarks(QPainter &g, bool withGrip) const;
-    // Pixel hit test: on a non-white pixel of the picture, or on the frame of a selected item,
-    // or on the frame and grip of an item in resize mode.
-    bool within(std::int32_t x, std::int32_t y);
+    // selection frame (in `selection`) while selected and the frame and resize grip in resize
+    // mode. Changes nothing of the item.
+    void paint(QPainter &g, const QColor &selection) const;
+    // The selection frame in `selection`, and with `withGrip` the resize grip.
+    void drawMarks(QPainter &g, bool withGrip, const QColor &selection) const;
+    // Pixel hit test on a stage canvas of `canvas`: on a non-white pixel of the picture, or on
+    // the frame of a selected item, or on the frame and grip of an item in resize mode.
+    bool within(std::int32_t x, std::int32_t y, QSize canvas) const;
     // The resize grip's hot zone (9 x 9, strict comparisons), only in resize mode.
     bool intheblue(std::int32_t x, std::int32_t y) const;
 

@@ -59,6 +59,11 @@ void step(StageView &w, bool undo) {
     const QStringList before = StageAccessible::shownNow();
     const StageAccessible::Quiet quiet;
     const bool stepped = undo ? history().undoLast() : history().redoLast();
+    const EditHistory::Shown shown = history().takeShown();
+    for (const QRect &part : shown.changed)
+        w.repaintStage(part);
+    if (shown.itemLeft)
+        w.noteItemsTouched();
     StageAccessible::selectionChanged(stageCanvas(w));
     if (stepped)
         StageAccessible::undone(before, !undo);

@@ -120,7 +120,7 @@ bool StageCanvasInput::press(int x, int y) {
     auto &items = w_.plot.items;
     if (shift) {
         for (int n = int(items.size()) - 1; n >= 0; --n) {
-            if (items[std::size_t(n)]->within(x, y)) {
+            if (items[std::size_t(n)]->within(x, y, w_.stageCanvas->size())) {
                 items[std::size_t(n)]->selected = !items[std::size_t(n)]->selected;
                 break;
             }
@@ -139,7 +139,7 @@ bool StageCanvasInput::press(int x, int y) {
             frameFits_ = false;
             return true;
         }
-        if (it.within(x, y)) {
+        if (it.within(x, y, w_.stageCanvas->size())) {
             onItem = true;
             curtainHandles_.leave();
             if (resizeMode_)
@@ -303,7 +303,7 @@ void StageCanvasInput::contextClick(int x, int y, const QPoint &global) {
         if (n >= int(items.size()))
             continue;
         const InstrumentPtr it = items[std::size_t(n)];
-        if (!it->within(x, y))
+        if (!it->within(x, y, w_.stageCanvas->size()))
             continue;
         curtainHandles_.leave();
         if (it->selected && !popped) {
@@ -411,7 +411,7 @@ void StageCanvasInput::release(int x, int y) {
             QRect(QPoint(std::min(bandAnchor_.x(), x), std::min(bandAnchor_.y(), y)), bandSize_));
         for (std::size_t n = 0; n < items.size(); ++n) {
             instrument &it = *items[n];
-            if (it.within(x, y) || !it.seen)
+            if (it.within(x, y, w_.stageCanvas->size()) || !it.seen)
                 continue;
             if (RubberBand::catches(bandAnchor_.x(), bandAnchor_.y(), x, y, it.left, it.top,
                                     it.left + it.width, it.top + it.height))
@@ -459,7 +459,7 @@ void StageCanvasInput::doubleClick(int x, int y) {
         instrument &it = *items[std::size_t(n)];
         if (!shift)
             it.selected = false;
-        if (it.within(x, y)) {
+        if (it.within(x, y, w_.stageCanvas->size())) {
             if (gesture_ == Gesture::StagePress)
                 gesture_ = Gesture::None;
             it.selected = !it.selected;

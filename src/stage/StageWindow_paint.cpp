@@ -31,6 +31,7 @@ PlotScene StageWindow::scene() {
     shown.canvas = stageCanvas->size();
     shown.backdrop = stageCanvas->Backdrop();
     shown.adjusting = curtainHandles->adjusting();
+    shown.selection = selectionColour();
     shown.curtainArt = &Curtain::picture;
     shown.listBand = plot.listBand;
     shown.freeText = [this, W = shown.canvas.width()] { return freeTextBand(plot, W, plot.bandHeight()); };

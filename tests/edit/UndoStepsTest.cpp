@@ -235,7 +235,8 @@ TEST_F(UndoSteps, EditedTextBlockComesBackUnlessTheEditedOneIsPlaced) {
             EXPECT_TRUE(inPlot);
             EXPECT_TRUE(block->seen);
             EXPECT_EQ(QPoint(block->left, block->top), was);
-            EXPECT_TRUE(block->within(ink(block).x(), ink(block).y())) << "it can be picked again";
+            EXPECT_TRUE(block->within(ink(block).x(), ink(block).y(), w->canvasSize()))
+                << "it can be picked again";
             EXPECT_FALSE(PlotState::changed());
         } else {
             EXPECT_FALSE(inPlot);

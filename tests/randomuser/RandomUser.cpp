@@ -192,8 +192,9 @@ void RandomUser::putAwayTransients() {
                     [](const InstrumentPtr &it) { return it->toresize; }))
         for (int y = 5; y < w->stageCanvas->height() - 200; y += 17) {
             const QPoint at(5, y);
-            if (std::none_of(w->plot.items.begin(), w->plot.items.end(),
-                             [at](const InstrumentPtr &it) { return it->within(at.x(), at.y()); })) {
+            if (std::none_of(w->plot.items.begin(), w->plot.items.end(), [this, at](const InstrumentPtr &it) {
+                    return it->within(at.x(), at.y(), w->canvasSize());
+                })) {
                 click(at);
                 break;
             }

@@ -10,14 +10,14 @@ TEST_F(StageTest, PixelHitTestMissesPureWhiteAndHitsTheFrameOfASelectedItem) {
     img.setPixel(0, 0, qRgb(255, 255, 255));   // a white corner, where the frame lies
     it->p = Picture(img, 1);
 
-    EXPECT_TRUE(it->within(110, 110));
-    EXPECT_FALSE(it->within(120, 115)) << "pure white lets the click pass";
-    EXPECT_FALSE(it->within(100, 100));
-    EXPECT_FALSE(it->within(99, 99)) << "outside the box";
+    EXPECT_TRUE(it->within(110, 110, w.canvasSize()));
+    EXPECT_FALSE(it->within(120, 115, w.canvasSize())) << "pure white lets the click pass";
+    EXPECT_FALSE(it->within(100, 100, w.canvasSize()));
+    EXPECT_FALSE(it->within(99, 99, w.canvasSize())) << "outside the box";
     it->selected = true;
-    EXPECT_TRUE(it->within(100, 100)) << "the selection frame counts";
-    EXPECT_FALSE(it->within(120, 115)) << "the inside of the frame does not";
-    EXPECT_EQ(it->p.Transparent(), 0);
+    EXPECT_TRUE(it->within(100, 100, w.canvasSize())) << "the selection frame counts";
+    EXPECT_FALSE(it->within(120, 115, w.canvasSize())) << "the inside of the frame does not";
+    EXPECT_EQ(it->p.Transparent(), 1) << "the hit test leaves the picture as it is";
 }
 
 TEST_F(StageTest, GripHotZoneIsNineByNineInsideTheCorner) {

@@ -98,7 +98,7 @@ TEST_F(StageTest, ItemMarksAreTheSameOnTheStageAndFromTheItem) {
         own.fill(Qt::white);
         {
             QPainter g(&own);
-            item->paint(g);
+            item->paint(g, w.selectionColour());
         }
         EXPECT_EQ(rgb(own, 100, 110), c.frame) << "item's own frame";
         EXPECT_EQ(rgb(own, 135, 125), c.grip) << "item's own grip";
