@@ -10,7 +10,8 @@
 void StageKeys::giveBack() {
     StageView *stage = StageView::existing();
     const App *app = App::instance();
-    if ((app && app->quitting) || !StageView::isOpen() || !stage || !CanvasWindow::of(*stage).widget().isVisible())
+    if ((app && app->quitting) || !StageView::isOpen() || !stage ||
+        !CanvasWindow::of(*stage).widget().isVisible())
         return;
     WindowFocus::takeKeys(CanvasWindow::of(*stage).widget(), &CanvasWindow::of(*stage).canvas());
 }

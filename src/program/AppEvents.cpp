@@ -95,9 +95,9 @@ bool AppEvents::openDocument(App &app, const QString &path, bool reverting) {
     }
     StageView *w = StageView::existing();
     // A plot with unsaved changes is in use too, even with nothing placed: it is never dropped unasked.
-    const bool inUse = (StageView::isOpen() && !app.plot.items.empty()) || (w && !w->plot.nameOnStage.isEmpty()) ||
-                       !app.plot.listText.isEmpty() || !app.document.fileName().isEmpty() ||
-                       PlotState::changed();
+    const bool inUse = (StageView::isOpen() && !app.plot.items.empty()) ||
+                       (w && !w->plot.nameOnStage.isEmpty()) || !app.plot.listText.isEmpty() ||
+                       !app.document.fileName().isEmpty() || PlotState::changed();
     if (w && (inUse || reverting) && !closePlotInUse(app, reverting)) {
         app.preparedDoc.reset();
         return false;
