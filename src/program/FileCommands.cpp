@@ -97,6 +97,9 @@ bool FileCommands::helpDocumentation() {
     DocWindow &doc = DocWindow::instance();
     doc.LoadPage(text, file);
     doc.update();
+    // Open already, perhaps behind the stage: it comes to the front with the keys, as when it opens.
+    doc.raise();
+    doc.activateWindow();
     return true;
 }
 

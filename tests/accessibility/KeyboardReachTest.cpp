@@ -211,11 +211,27 @@ TEST_F(KeyboardReach, InformationWindowsCloseFromTheKeyboard) {
     QPointer<DocWindow> doc = &DocWindow::instance();
     ASSERT_TRUE(doc->isVisible());
     // Escape is the window's shortcut, heard once the window is the active one: on a busy
-    // machine its activation comes a moment after it is shown.
-    ASSERT_TRUE(QTest::qWaitForWindowActive(doc.data()));
+    // machine (the sanitizer's build) its activation comes a while after it is shown.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(doc.data(), 30000));
     QTest::keyClick(doc->viewer, Qt::Key_Escape);
     settle();
     EXPECT_TRUE(doc.isNull());
+}
+
+// The documentation window, open behind the stage, comes to the front with the keys when it is
+// asked for again.
+TEST_F(KeyboardReach, DocumentationAskedForAgainComesToTheFront) {
+    ASSERT_TRUE(choose("HelpDocumentation"));
+    QPointer<DocWindow> doc = &DocWindow::instance();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(doc.data(), 30000));
+    ASSERT_NO_FATAL_FAILURE(stageInFront());
+    ASSERT_FALSE(doc->isActiveWindow());
+
+    ASSERT_TRUE(choose("HelpDocumentation"));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(doc.data(), 30000));
+    ASSERT_FALSE(doc.isNull());
+    doc->close();
+    settle();
 }
 
 // The drawing palette's step buttons are a Tab stop of their own, apart from the tools, and the
