@@ -21,7 +21,6 @@ void StageView::setAccess(std::function<StageView *()> existing, std::function<S
     installOnce<Table>();
     table().existing = std::move(existing);
     table().make = [make = std::move(make)] { return &make(); };
-    PlotScreen::setAccess([] { return static_cast<PlotScreen *>(StageView::existing()); });
 }
 
 void StageView::setRelease(std::function<void()> release) {

@@ -3,10 +3,10 @@
 // and insert dialogs hand it, and the few operations dialogs, palettes, lists, the library and
 // the document run on it. They reach the window through this, not through its class, so that
 // the window's own header stays with the window's own code; the window registers itself here
-// (and so as the PlotScreen the plot's own rules ask).
+// (and is the PlotScreen the dressing's and the layout's steps ask).
+#include "app/PlotScreen.h"
 #include "platform/Picture.h"
 #include "plot/Plot.h"
-#include "plot/PlotScreen.h"
 
 #include <QRect>
 #include <QSize>

@@ -2,6 +2,7 @@
 #include "dialogs/LibraryChoices.h"
 
 #include "app/Document.h"
+#include "app/StageDressing.h"
 #include "app/StageView.h"
 #include "dialogs/ImportDeleteDialog.h"
 #include "dialogs/StageAlignSheet.h"
@@ -16,7 +17,6 @@
 #include "menus/CommandDispatch.h"
 #include "platform/CanvasWindow.h"
 #include "platform/Dialogs.h"
-#include "plot/Dressing.h"
 #include "plot/EditHistory.h"
 
 namespace LibraryChoices {
@@ -87,7 +87,7 @@ void chooseStage(const QString &name) {
     w.showBackdrop(Picture());
     w.plot.backdrop = Picture();
     if (w.plot.hasCurtain)
-        Dressing::undress(w.plot, w);
+        StageDressing::undress(w.plot, w);
     Picture floor;
     for (int i = 1; i < library.stageNames.size(); ++i) {
         if (!LibraryNames::same(library.stageNames[i], name))

@@ -1,6 +1,7 @@
 #include "document/StageApply.h"
 
 #include "app/PrefsStore.h"
+#include "app/StageDressing.h"
 #include "app/StageView.h"
 #include "catalogue/ViewDictionary.h"
 #include "platform/PictureBlob.h"
@@ -237,7 +238,7 @@ void StageApply::curtain() {
         }
     }
     if (!plot_.rightLegs.isNull() && !dressedFloor)
-        Dressing::hangLegs(plot_, view_, plot_.bandHeight(), plot_.legCount, true);
+        StageDressing::hangLegs(plot_, view_, plot_.bandHeight(), plot_.legCount, true);
 }
 
 void StageApply::labelsAndList() {

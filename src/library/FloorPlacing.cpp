@@ -1,14 +1,13 @@
 #include "library/FloorPlacing.h"
 
+#include "app/StageDressing.h"
 #include "app/StageView.h"
 #include "document/PlotPixels.h"
 #include "library/StageFloors.h"
 #include "plot/Curtain.h"
-#include "plot/Dressing.h"
 #include "plot/EditHistory.h"
 #include "plot/Pen.h"
 #include "plot/Plot.h"
-#include "plot/Relayout.h"
 #include "plot/instrument.h"
 
 #include <QPainter>
@@ -35,7 +34,7 @@ bool takeOff(Plot &plot, StageView &view) {
     plot.floor = Picture();
     plot.hasFloor = false;
     if (plot.hasCurtain)
-        Dressing::undress(plot, view);
+        StageDressing::undress(plot, view);
     plot.backdrop = Picture();
     view.showBackdrop(Picture());
     const bool gridWent = plot.gridShown;
@@ -63,7 +62,7 @@ void build(Plot &plot, StageView &view, QSize size, int band, const std::functio
     plot.floor = plot.builtFloor;
     step();
     if (plot.hasCurtain)
-        Dressing::undress(plot, view);
+        StageDressing::undress(plot, view);
     // The floor is in use from now on, saved in the library or not: the plot keeps it, and the
     // stage lays out what covers it (the grid) for it as it places it.
     plot.hasFloor = true;
@@ -90,7 +89,7 @@ QString import(Plot &plot, StageView &view, const Picture &image, std::int32_t s
     // The floor comes bare, as a built or a library floor does: a curtain left down would have
     // no floor composed under it, and the plot would save no floor at all.
     if (plot.hasCurtain)
-        Dressing::undress(plot, view);
+        StageDressing::undress(plot, view);
     plot.hasFloor = true;
     Picture floor(Wp, Hp);
     {

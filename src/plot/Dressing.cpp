@@ -5,7 +5,6 @@
 #include "plot/Curtain.h"
 #include "plot/Pen.h"
 #include "plot/Plot.h"
-#include "plot/PlotScreen.h"
 
 #include <algorithm>
 
@@ -39,8 +38,8 @@ std::int32_t floorTopFor(const Plot &plot, QSize canvas, int band, int height) {
 }
 
 // The backdrop: the floor with its curtain composed, centred across the stage at `top`.
-void composeBackdrop(Plot &plot, PlotScreen &view, int band, std::int32_t top) {
-    plot.backdrop = stageArea(view.canvasSize(), band, plot.floorWithCurtain, top);
+void composeBackdrop(Plot &plot, QSize canvas, int band, std::int32_t top) {
+    plot.backdrop = stageArea(canvas, band, plot.floorWithCurtain, top);
 }
 } // namespace
 
@@ -63,47 +62,51 @@ void cutWings(Plot &plot, int height) {
 
 // ---- The curtain ----
 
-void lowerCurtain(Plot &plot, PlotScreen &view, int band) {
-    const auto W = [&view] { return view.canvasSize().width(); };
-    const auto H = [&view] { return view.canvasSize().height(); };
-    const int K = Curtain::height();
-    if (!plot.floor.isNull()) {
-        if (plot.curtain.isNull() && !Curtain::picture().isNull()) {
-            const int w = plot.floor.width() + 2 * Curtain::kWingWidth;
-            plot.floorWithCurtain = Picture(w, plot.floor.height() + K);
-            if (w >= W())
-                view.setStageSize(w, H());
-            plot.curtain = Curtain::strip(w);
-            drawInto(plot.floorWithCurtain, plot.floor, Curtain::kWingWidth, K);
-            drawInto(plot.floorWithCurtain, plot.curtain, 0, 0);
-            if (H() - band < plot.floorWithCurtain.height())
-                view.setStageSize(W(), plot.floorWithCurtain.height() + band);
-            plot.floorTop = floorTopFor(plot, view.canvasSize(), band, plot.floorWithCurtain.height());
-            composeBackdrop(plot, view, band, plot.floorTop);
-            plot.curtainTop = plot.floorTop;
-            view.showBackdrop(plot.backdrop);
-            plot.rightWingX = centredLeft(W(), plot.floorWithCurtain.width());
-            plot.curtainLeftHandleX = plot.rightWingX;
-            plot.leftWingX = plot.rightWingX + plot.curtain.width() - 18;
-            plot.curtainRightHandleX = plot.rightWingX + plot.curtain.width() - Plot::kCurtainHandle;
-            if (!plot.gridPicture.isNull()) {
-                plot.floorTop =
-                    plot.floorAtTop
-                        ? 0
-                        : toInt32(double(H() - band) / 2.0 - plot.floorWithCurtain.height() / 2.0 + K);
-                view.do_grid(toInt32(plot.gridStep));
-            }
-        }
-    } else if (plot.curtain.isNull()) {
-        // A curtain let down again is whole, also after its ends were once moved by hand, and
-        // its handles stand at the stage's edges as they are now: the stage may have changed
-        // width since the curtain was lifted while a floor kept the right end where it was.
-        plot.curtain = Curtain::strip(W());
-        plot.curtainLeftHandleX = 0;
-        plot.curtainRightHandleX = W() - Plot::kCurtainHandle;
-        plot.curtainRightFollowsEdge = true;
-    }
-    view.showDressing();
+bool curtainGoesOverFloor(const Plot &plot) {
+    return !plot.floor.isNull() && plot.curtain.isNull() && !Curtain::picture().isNull();
+}
+
+int beginCurtainOverFloor(Plot &plot) {
+    const int w = plot.floor.width() + 2 * Curtain::kWingWidth;
+    plot.floorWithCurtain = Picture(w, plot.floor.height() + Curtain::height());
+    return w;
+}
+
+void composeCurtainOverFloor(Plot &plot, int width) {
+    plot.curtain = Curtain::strip(width);
+    drawInto(plot.floorWithCurtain, plot.floor, Curtain::kWingWidth, Curtain::height());
+    drawInto(plot.floorWithCurtain, plot.curtain, 0, 0);
+}
+
+void placeCurtainOverFloor(Plot &plot, QSize canvas, int band) {
+    plot.floorTop = floorTopFor(plot, canvas, band, plot.floorWithCurtain.height());
+    composeBackdrop(plot, canvas, band, plot.floorTop);
+    plot.curtainTop = plot.floorTop;
+}
+
+void curtainEndsOverFloor(Plot &plot, int canvasWidth) {
+    plot.rightWingX = centredLeft(canvasWidth, plot.floorWithCurtain.width());
+    plot.curtainLeftHandleX = plot.rightWingX;
+    plot.leftWingX = plot.rightWingX + plot.curtain.width() - 18;
+    plot.curtainRightHandleX = plot.rightWingX + plot.curtain.width() - Plot::kCurtainHandle;
+}
+
+void floorTopUnderGrid(Plot &plot, QSize canvas, int band) {
+    plot.floorTop = plot.floorAtTop ? 0
+                                    : toInt32(double(canvas.height() - band) / 2.0 -
+                                              plot.floorWithCurtain.height() / 2.0 + Curtain::height());
+}
+
+void curtainAcrossStage(Plot &plot, int stageWidth) {
+    if (!plot.floor.isNull() || !plot.curtain.isNull())
+        return;
+    // A curtain let down again is whole, also after its ends were once moved by hand, and
+    // its handles stand at the stage's edges as they are now: the stage may have changed
+    // width since the curtain was lifted while a floor kept the right end where it was.
+    plot.curtain = Curtain::strip(stageWidth);
+    plot.curtainLeftHandleX = 0;
+    plot.curtainRightHandleX = stageWidth - Plot::kCurtainHandle;
+    plot.curtainRightFollowsEdge = true;
 }
 
 void takeDownCurtain(Plot &plot, int stageWidth) {
@@ -116,19 +119,17 @@ void takeDownCurtain(Plot &plot, int stageWidth) {
     plot.hasCurtain = false;
 }
 
-void raiseCurtain(Plot &plot, PlotScreen &view, int band) {
-    const QSize canvas = view.canvasSize();
+bool raiseCurtain(Plot &plot, QSize canvas, int band) {
     takeDownCurtain(plot, canvas.width());
-    if (!plot.floor.isNull()) {
-        plot.floorTop = floorTopFor(plot, canvas, band, plot.floor.height());
-        plot.backdrop = stageArea(canvas, band, plot.floor, plot.floorTop);
-        view.showBackdrop(plot.backdrop);
-    }
-    view.showDressing();
+    if (plot.floor.isNull())
+        return false;
+    plot.floorTop = floorTopFor(plot, canvas, band, plot.floor.height());
+    plot.backdrop = stageArea(canvas, band, plot.floor, plot.floorTop);
+    return true;
 }
 
-void undress(Plot &plot, PlotScreen &view) {
-    takeDownCurtain(plot, view.canvasSize().width());
+void undress(Plot &plot, int stageWidth) {
+    takeDownCurtain(plot, stageWidth);
     if (plot.hasWings) {
         plot.hasWings = false;
         plot.rightWing = Picture();
@@ -138,13 +139,11 @@ void undress(Plot &plot, PlotScreen &view) {
         plot.rightLegs = Picture();
         plot.legCount = 0;
     }
-    view.showDressing();
 }
 
 // ---- Wings ----
 
-void hangWings(Plot &plot, PlotScreen &view, int band) {
-    const QSize canvas = view.canvasSize();
+bool hangWings(Plot &plot, QSize canvas, int band) {
     if (!plot.floorWithCurtain.isNull() && !plot.floor.isNull()) {
         const Picture curtain = Curtain::picture();
         cutWings(plot, plot.floorWithCurtain.height() - kWingFoot);
@@ -161,40 +160,40 @@ void hangWings(Plot &plot, PlotScreen &view, int band) {
         drawInto(composed, plot.curtain, 0, 0);
         plot.floorWithCurtain = composed;
         plot.floorTop = floorTopFor(plot, canvas, band, plot.floorWithCurtain.height());
-        composeBackdrop(plot, view, band, plot.floorTop);
-        view.showBackdrop(plot.backdrop);
-    } else {
-        cutWings(plot, wingLength(plot, canvas.height(), band));
-        plot.rightWingX = plot.curtainLeftHandleX;
-        plot.leftWingX = plot.curtainLeftHandleX + plot.curtain.width() - plot.leftWing.width();
+        composeBackdrop(plot, canvas, band, plot.floorTop);
+        return true;
     }
-    view.showDressing();
+    cutWings(plot, wingLength(plot, canvas.height(), band));
+    plot.rightWingX = plot.curtainLeftHandleX;
+    plot.leftWingX = plot.curtainLeftHandleX + plot.curtain.width() - plot.leftWing.width();
+    return false;
 }
 
 int wingLength(const Plot &plot, int canvasHeight, int band) {
     return canvasHeight - band - kWingFoot - plot.curtainTop;
 }
 
-void takeWingsOff(Plot &plot, PlotScreen &view, int band) {
-    if (!plot.floor.isNull() && !plot.floorWithCurtain.isNull()) {
-        const Picture curtain = Curtain::picture();
-        Picture composed(plot.floorWithCurtain.width(), plot.floorWithCurtain.height());
-        drawInto(composed, plot.floor, Curtain::kWingWidth, curtain.height());
-        stretchInto(composed, curtain, 0, 0, composed.width(), curtain.height());
-        plot.floorWithCurtain = composed;
-        composeBackdrop(plot, view, band, plot.curtainTop);
-        view.showBackdrop(plot.backdrop);
-    }
+bool composeWithoutWings(Plot &plot, QSize canvas, int band) {
+    if (plot.floor.isNull() || plot.floorWithCurtain.isNull())
+        return false;
+    const Picture curtain = Curtain::picture();
+    Picture composed(plot.floorWithCurtain.width(), plot.floorWithCurtain.height());
+    drawInto(composed, plot.floor, Curtain::kWingWidth, curtain.height());
+    stretchInto(composed, curtain, 0, 0, composed.width(), curtain.height());
+    plot.floorWithCurtain = composed;
+    composeBackdrop(plot, canvas, band, plot.curtainTop);
+    return true;
+}
+
+void dropWings(Plot &plot) {
     plot.leftWing = Picture();
     plot.rightWing = Picture();
-    view.showDressing();
 }
 
 // ---- Legs ----
 
-void hangLegs(Plot &plot, PlotScreen &view, int band, int count, bool wingEdge) {
+bool hangLegs(Plot &plot, QSize canvas, int band, int count, bool wingEdge) {
     count = std::clamp(count, 0, 7);
-    const QSize canvas = view.canvasSize();
     const Picture leg = resourcePicture("Leg.png");
     const Picture grande = resourcePicture("Grande.png");
     const int H =
@@ -223,64 +222,29 @@ void hangLegs(Plot &plot, PlotScreen &view, int band, int count, bool wingEdge) 
     drawInto(strip, grandeT, 0, H - 75);
     plot.rightLegs = strip;
 
-    if (!plot.floorWithCurtain.isNull()) {
-        const Picture curtain = Curtain::picture();
-        const int sw = plot.floorWithCurtain.width();
-        const int sh = plot.floorWithCurtain.height();
-        plot.floorTop = floorTopFor(plot, canvas, band, sh);
-        plot.curtain = Picture(sw, sh);
-        plot.curtain.setTransparent(1);
-        stretchInto(plot.curtain, curtain, 0, 0, sw, curtain.height());
-        drawInto(plot.curtain, plot.rightLegs, sw - kLegsWidth, 0);
-        drawInto(plot.curtain, leftWingOf(plot.rightLegs), 0, 0);
-        Picture composed(sw, sh); // opaque, as the wings' composition above
-        drawInto(composed, plot.floor, Curtain::kWingWidth, curtain.height());
-        drawInto(composed, plot.curtain, 0, 0);
-        plot.floorWithCurtain = composed;
-        composeBackdrop(plot, view, band, plot.floorTop);
-        plot.backdrop.setTransparent(1);
-        view.showBackdrop(plot.backdrop);
-    }
-    view.showDressing();
+    if (plot.floorWithCurtain.isNull())
+        return false;
+    const Picture curtain = Curtain::picture();
+    const int sw = plot.floorWithCurtain.width();
+    const int sh = plot.floorWithCurtain.height();
+    plot.floorTop = floorTopFor(plot, canvas, band, sh);
+    plot.curtain = Picture(sw, sh);
+    plot.curtain.setTransparent(1);
+    stretchInto(plot.curtain, curtain, 0, 0, sw, curtain.height());
+    drawInto(plot.curtain, plot.rightLegs, sw - kLegsWidth, 0);
+    drawInto(plot.curtain, leftWingOf(plot.rightLegs), 0, 0);
+    Picture composed(sw, sh); // opaque, as the wings' composition above
+    drawInto(composed, plot.floor, Curtain::kWingWidth, curtain.height());
+    drawInto(composed, plot.curtain, 0, 0);
+    plot.floorWithCurtain = composed;
+    composeBackdrop(plot, canvas, band, plot.floorTop);
+    plot.backdrop.setTransparent(1);
+    return true;
 }
 
-void takeLegsOff(Plot &plot, PlotScreen &view) {
+void takeLegsOff(Plot &plot) {
     plot.rightLegs = Picture();
     plot.legCount = 0;
-    view.showDressing();
-}
-
-// ---- The Curtain and Legs commands ----
-
-void toggleCurtain(Plot &plot, PlotScreen &view, int band) {
-    if (plot.hasCurtain) {
-        raiseCurtain(plot, view, band);
-    } else {
-        plot.hasCurtain = true;
-        lowerCurtain(plot, view, band);
-    }
-}
-
-void toggleWings(Plot &plot, PlotScreen &view, int band) {
-    if (plot.hasWings) {
-        plot.hasWings = false;
-        takeWingsOff(plot, view, band);
-        if (!plot.rightLegs.isNull())
-            takeLegsOff(plot, view);
-    } else {
-        plot.hasWings = true;
-        hangWings(plot, view, band);
-    }
-}
-
-void chooseLegs(Plot &plot, PlotScreen &view, int band, int count) {
-    if (!plot.rightLegs.isNull() && plot.legCount == count) {
-        plot.rightLegs = Picture();
-        hangWings(plot, view, band);
-    } else {
-        plot.legCount = count;
-        hangLegs(plot, view, band, plot.legCount, plot.hasWings);
-    }
 }
 
 } // namespace Dressing

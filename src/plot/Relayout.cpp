@@ -2,11 +2,9 @@
 
 #include "platform/Picture.h"
 #include "plot/Curtain.h"
-#include "plot/Dressing.h"
 #include "plot/LockRules.h"
 #include "plot/Pen.h"
 #include "plot/Plot.h"
-#include "plot/PlotScreen.h"
 #include "plot/instrument.h"
 
 #include <algorithm>
@@ -113,87 +111,39 @@ QPoint followCanvas(Plot &plot, QSize canvas, int band, bool curtainSetByHand, b
     return by;
 }
 
-void forCanvas(Plot &plot, PlotScreen &view, int band, bool curtainSetByHand, bool stairsLocked) {
-    const QSize canvas = view.canvasSize();
-    const int W = canvas.width();
-
-    // The floor, centred again, becomes the backdrop; locked stairs go with it.
-    if (LockRules::floorHoldsItems(plot)) {
-        view.showBackdrop(Picture());
-        const QPoint place = plot.floorShownAt(canvas, band);
-        plot.floorTop = place.y();
-        plot.backdrop =
-            Pen::backdropOf(QSize(W, canvas.height() - band), plot.floorShown(), place.x(), place.y());
-        plot.backdrop.setTransparent(1);
-        view.showBackdrop(plot.backdrop);
-        if (!plot.gridPicture.isNull()) {
-            if (plot.hasCurtain && plot.floorAtTop)
-                plot.floorTop = Curtain::height();
-            view.repaintStage(); // the paint draws the grid at the floor's place
-        }
-        if (stairsLocked)
-            stairsToFloor(plot, canvas, band);
-    }
-
-    // The curtain: across the whole stage while its ends are the window's, else kept as the
-    // user set it with the depth handle between its ends.
-    if (plot.hasCurtain) {
-        if (!curtainSetByHand && !plot.hasFloor) {
-            plot.depthHandleX = toInt32(W / 2.0 - kHandle / 2.0);
-            plot.curtainRightFollowsEdge = true;
-            cutCurtain(plot, W);
-            if (plot.hasWings)
-                Dressing::hangWings(plot, view, band);
-            if (!plot.rightLegs.isNull())
-                Dressing::hangLegs(plot, view, band, plot.legCount, plot.hasWings);
-        } else {
-            plot.depthHandleX =
-                Curtain::depthHandleLeft(plot.curtainLeftHandleX, plot.curtainRightHandleX, kHandle);
-            plot.curtainRightFollowsEdge = false;
-        }
-        // Without a curtain picture the handles still say how wide the curtain is.
-        plot.rightWingX = plot.curtainLeftHandleX;
-        plot.leftWingX = curtainWidth(plot) + plot.rightWingX - 32;
-    }
-
-    LockRules::apply(plot, canvas);
+void centreFloor(Plot &plot, QSize canvas, int band) {
+    const QPoint place = plot.floorShownAt(canvas, band);
+    plot.floorTop = place.y();
+    plot.backdrop = Pen::backdropOf(QSize(canvas.width(), canvas.height() - band), plot.floorShown(),
+                                    place.x(), place.y());
+    plot.backdrop.setTransparent(1);
 }
 
-void afterResize(Plot &plot, PlotScreen &view, int band) {
-    if (plot.gridShown)
-        view.do_grid(toInt32(plot.gridStep));
-    if (!plot.floor.isNull()) {
-        view.showBackdrop(plot.backdrop);
-    } else if (plot.hasCurtain && !plot.hasFloor) {
-        Dressing::lowerCurtain(plot, view, band);
-        if (plot.hasWings)
-            Dressing::hangWings(plot, view, band);
-        if (!plot.rightLegs.isNull())
-            Dressing::hangLegs(plot, view, band, plot.legCount, plot.hasWings);
-    }
-    // Right, bottom, then horizontal and vertical: a horizontal rule overrides a right rule and
-    // a vertical rule a bottom rule.
-    LockRules::apply(plot, view.canvasSize());
+void floorTopUnderGrid(Plot &plot) {
+    if (plot.hasCurtain && plot.floorAtTop)
+        plot.floorTop = Curtain::height();
 }
 
-void wingsForBand(Plot &plot, PlotScreen &view, int canvasHeight, int band) {
-    if (!plot.hasWings)
-        return;
-    if (plot.rightLegs.isNull())
-        // Both wings run the new height: the left one is the right one mirrored.
-        Dressing::cutWings(plot, canvasHeight - band - Dressing::kWingFoot);
-    else
-        Dressing::hangLegs(plot, view, band, plot.legCount, true);
+void curtainAcrossCanvas(Plot &plot, int canvasWidth) {
+    plot.depthHandleX = toInt32(canvasWidth / 2.0 - kHandle / 2.0);
+    plot.curtainRightFollowsEdge = true;
+    cutCurtain(plot, canvasWidth);
 }
 
-void dragDepth(Plot &plot, PlotScreen &view, int band, int dy) {
+void curtainBetweenEnds(Plot &plot) {
+    plot.depthHandleX = Curtain::depthHandleLeft(plot.curtainLeftHandleX, plot.curtainRightHandleX, kHandle);
+    plot.curtainRightFollowsEdge = false;
+}
+
+void wingsAtCurtain(Plot &plot) {
+    plot.rightWingX = plot.curtainLeftHandleX;
+    plot.leftWingX = curtainWidth(plot) + plot.rightWingX - 32;
+}
+
+void dragDepth(Plot &plot, int dy) {
     plot.curtainTop = std::clamp(plot.curtainTop + dy, 0, 300);
     // Handles dragged past each other still leave a curtain one pixel wide.
     cutCurtain(plot, plot.curtainRightHandleX + kHandle - plot.curtainLeftHandleX);
-    if (!plot.rightLegs.isNull())
-        Dressing::hangLegs(plot, view, band, plot.legCount, plot.hasWings);
-    if (plot.hasWings && plot.rightLegs.isNull())
-        Dressing::hangWings(plot, view, band);
 }
 
 void dragLeftEnd(Plot &plot, int dx, bool mirrored, int canvasWidth) {

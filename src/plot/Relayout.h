@@ -2,13 +2,12 @@
 // The plot laid out again for a new canvas size: the floor centred again as the backdrop with
 // its locked stairs, the curtain spread across the stage or kept as the user set it, wings and
 // legs hung for the new height, the grid, and the items by their lock rules. Each changes the
-// plot alone; the view is asked only for what it shows (the backdrop, a repaint). `band` is the
-// height of the list band under the stage area.
+// plot alone for the canvas size it is given; the window's side (app/StageDressing.h) runs them
+// in turn with what it shows. `band` is the height of the list band under the stage area.
 #include <QPoint>
 #include <QSize>
 
 struct Plot;
-class PlotScreen;
 
 namespace Relayout {
 
@@ -27,23 +26,23 @@ void stairsToFloor(Plot &plot, QSize canvas, int band);
 // `stairsLocked`). Returns how far the floor moved.
 QPoint followCanvas(Plot &plot, QSize canvas, int band, bool curtainSetByHand, bool stairsLocked);
 
-// Every step of a resize: the floor centred again as the backdrop (its locked stairs with it),
-// the curtain across the whole stage while its ends are the window's or else kept as set, and
-// the items by their lock rules.
-void forCanvas(Plot &plot, PlotScreen &view, int band, bool curtainSetByHand, bool stairsLocked);
-
-// The end of a resize: the grid and the dressing for the new size, then the items by their lock
-// rules.
-void afterResize(Plot &plot, PlotScreen &view, int band);
-
-// The wings (or the legs with their wing edge) hung again for a canvas `canvasHeight` high
-// (a new list band height).
-void wingsForBand(Plot &plot, PlotScreen &view, int canvasHeight, int band);
+// The floor centred again on `canvas` and composed as the backdrop.
+void centreFloor(Plot &plot, QSize canvas, int band);
+// Where the grid takes the floor's top while the floor is laid out again.
+void floorTopUnderGrid(Plot &plot);
+// The curtain across a whole stage `canvasWidth` wide while its ends are the window's, with the
+// depth handle in the middle.
+void curtainAcrossCanvas(Plot &plot, int canvasWidth);
+// The curtain kept as the user set it, with the depth handle between its ends.
+void curtainBetweenEnds(Plot &plot);
+// The wings hang from the curtain's ends (without a curtain picture the handles still say how
+// wide the curtain is).
+void wingsAtCurtain(Plot &plot);
 
 // ---- The curtain's handles ----
-// The depth handle dragged `dy` pixels: the depth (kept within 0 to 300), then the curtain, the
-// legs and the wings laid out for it, the same depth a reopened plot lays them out for.
-void dragDepth(Plot &plot, PlotScreen &view, int band, int dy);
+// The depth handle dragged `dy` pixels: the depth (kept within 0 to 300) and the curtain cut
+// for it; the legs and the wings are hung again for it after.
+void dragDepth(Plot &plot, int dy);
 // The left end handle dragged `dx` pixels on a canvas `canvasWidth` wide; with `mirrored` both
 // ends move about the curtain's middle.
 void dragLeftEnd(Plot &plot, int dx, bool mirrored, int canvasWidth);

@@ -1,5 +1,6 @@
 #include "stage/CurtainHandles.h"
 
+#include "app/StageDressing.h"
 #include "app/StageView.h"
 #include "catalogue/Catalogue.h"
 #include "menus/MenuMarks.h"
@@ -68,7 +69,7 @@ void CurtainHandle::drag(int x, int y) {
     switch (part_) {
     case Part::Depth:
         if (y != start_) {
-            Relayout::dragDepth(w.plot, w, w.plot.bandHeight(), y - start_);
+            StageDressing::dragDepth(w.plot, w, w.plot.bandHeight(), y - start_);
             w.placeCurtainHandles();
         }
         w.repaintStage();

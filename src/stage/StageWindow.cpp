@@ -7,6 +7,7 @@
 
 #include "app/LoadInHooks.h"
 #include "app/PrefsStore.h"
+#include "app/StageDressing.h"
 #include "dialogs/Splash.h"
 #include "document/PlotState.h"
 #include "menus/CommandDispatch.h"
@@ -16,7 +17,6 @@
 #include "platform/FirstPaint.h"
 #include "platform/WindowFocus.h"
 #include "platform/WindowPlacement.h"
-#include "plot/Dressing.h"
 #include "plot/EditHistory.h"
 #include "plot/LockRules.h"
 #include "plot/PlotClipboard.h"
@@ -280,13 +280,13 @@ void StageWindow::makeControls() {
             return;
         PlotState::windowResized(false);
         const std::int32_t rightWingX = plot.rightWingX, leftWingX = plot.leftWingX;
-        Dressing::hangWings(plot, *this, plot.bandHeight());
+        StageDressing::hangWings(plot, *this, plot.bandHeight());
         if (plot.rightLegs.isNull()) {
             plot.rightWingX = rightWingX;
             plot.leftWingX = leftWingX;
         }
         if (!plot.rightLegs.isNull())
-            Dressing::hangLegs(plot, *this, plot.bandHeight(), plot.legCount, true);
+            StageDressing::hangLegs(plot, *this, plot.bandHeight(), plot.legCount, true);
         stageCanvas->update();
         PlotState::windowResized(true);
     });

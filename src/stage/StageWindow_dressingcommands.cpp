@@ -2,9 +2,9 @@
 // and show its palettes, bound by item name. The dressing's edits are the plot's
 // (plot/Dressing.h); adjust mode and the palettes are the window's own.
 #include "app/LoadInHooks.h"
+#include "app/StageDressing.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuMarks.h"
-#include "plot/Dressing.h"
 #include "plot/EditHistory.h"
 #include "plot/LockRules.h"
 #include "plot/Relayout.h"
@@ -55,13 +55,13 @@ void StageWindow::bindDressingCommands() {
     bindWindow(QStringLiteral("CurtainBackdrop"), [this, stairsGoWithTheFloor] {
         // Taken down, the curtain takes adjust mode's handles along (as the dressing shows).
         EditHistory::current().noteEdit();
-        Dressing::toggleCurtain(plot, *this, plot.bandHeight());
+        StageDressing::toggleCurtain(plot, *this, plot.bandHeight());
         stairsGoWithTheFloor();
         return true;
     });
     bindWindow(QStringLiteral("CurtainWings"), [this, stairsGoWithTheFloor] {
         EditHistory::current().noteEdit();
-        Dressing::toggleWings(plot, *this, plot.bandHeight());
+        StageDressing::toggleWings(plot, *this, plot.bandHeight());
         stairsGoWithTheFloor();
         return true;
     });
@@ -75,7 +75,7 @@ void StageWindow::bindDressingCommands() {
     for (const MenuMarks::LegsRow &row : MenuMarks::kLegs)
         bindWindow(QString::fromLatin1(row.item), [this, stairsGoWithTheFloor, count = row.count] {
             EditHistory::current().noteEdit();
-            Dressing::chooseLegs(plot, *this, plot.bandHeight(), count);
+            StageDressing::chooseLegs(plot, *this, plot.bandHeight(), count);
             stairsGoWithTheFloor();
             return true;
         });

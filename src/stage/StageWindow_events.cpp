@@ -6,12 +6,12 @@
 #include "app/InputListHooks.h"
 #include "app/LoadInHooks.h"
 #include "app/PrefsStore.h"
+#include "app/StageDressing.h"
 #include "dialogs/CloseCheck.h"
 #include "dialogs/PrefsWindow.h"
 #include "dialogs/Splash.h"
 #include "insert/LoadInWindow.h"
 #include "platform/Dispatch.h"
-#include "plot/Dressing.h"
 #include "plot/LockRules.h"
 #include "stage/ProgramHooks.h"
 
@@ -63,7 +63,7 @@ void StageWindow::Event_Close() {
     LoadInHooks::stageClosed();
     // The curtain goes with its wings and legs; the handles return to the window's edges.
     if (plot.hasCurtain)
-        Dressing::undress(plot, *this);
+        StageDressing::undress(plot, *this);
     // Every grid input-list page belongs to the plot: none may be saved into the next one.
     for (int n = 1; n <= 10; ++n) {
         if (QStringList *cells = plot.page(n))

@@ -1,12 +1,12 @@
 // The window's side of laying the stage out again for its present size: the curtain's handles,
 // the stage-size label and readout, and the repaint, around the plot's own relayout.
 #include "app/PrefsStore.h"
+#include "app/StageDressing.h"
 #include "document/StageApply.h"
 #include "library/FloorPlacing.h"
 #include "platform/Dispatch.h"
 #include "platform/WindowPlacement.h"
 #include "plot/LockRules.h"
-#include "plot/Relayout.h"
 #include "plot/StageArea.h"
 #include "stage/CurtainHandles.h"
 #include "stage/ProgramHooks.h"
@@ -25,8 +25,8 @@ void StageWindow::layOutForSize(bool wholeResize) {
     Dispatch::guardedVoid([this, wholeResize] {
         if (wholeResize && curtainHandles->adjusting())
             curtainHandles->leave();
-        Relayout::forCanvas(plot, *this, plot.bandHeight(), curtainHandles->setByHand(),
-                            ProgramHooks::stairsFollowStage());
+        StageDressing::forCanvas(plot, *this, plot.bandHeight(), curtainHandles->setByHand(),
+                                 ProgramHooks::stairsFollowStage());
         placeCurtainHandles();
         layOutShownGrid(*this);
         if (!readoutSilenced && !plot.hasFloor && sizeReadout)
@@ -38,7 +38,7 @@ void StageWindow::layOutForSize(bool wholeResize) {
     if (!wholeResize)
         return;
     Dispatch::guardedVoid([this] {
-        Relayout::afterResize(plot, *this, plot.bandHeight());
+        StageDressing::afterResize(plot, *this, plot.bandHeight());
         stageCanvas->update();
         if (!plot.hasFloor)
             timers.closeReadout->setMode(1);
@@ -69,7 +69,7 @@ void StageWindow::layOutForBand(int bandBefore) {
                                  plot.floorShownAt(stageCanvas->size(), plot.bandHeight()) -
                                      plot.floorShownAt(stageCanvas->size(), bandBefore),
                                  !stairsLocked);
-        Relayout::forCanvas(plot, *this, plot.bandHeight(), curtainHandles->setByHand(), stairsLocked);
+        StageDressing::forCanvas(plot, *this, plot.bandHeight(), curtainHandles->setByHand(), stairsLocked);
         placeCurtainHandles();
         stageCanvas->update();
     }
@@ -80,7 +80,7 @@ void StageWindow::layOutForBand(int bandBefore) {
         drawingLayer->resize(drawingLayer->width(), height);
         sizeLabelControl->move(sizeLabelControl->x(), height - 22);
     }
-    Relayout::wingsForBand(plot, *this, height, plot.bandHeight());
+    StageDressing::wingsForBand(plot, *this, height, plot.bandHeight());
     layOutShownGrid(*this);
     // A taller band needs a taller stage under the floor; without a band it may be smaller.
     keepFloorWhole();

@@ -290,7 +290,7 @@ TEST_F(DressingTest, LegsWithoutABackdropAreDrawn) {
     const QImage bare = TA::render(*w);
     w->plot.hasCurtain = false;
     w->plot.hasWings = false;
-    Dressing::hangLegs(w->plot, *w, Plot::current().bandHeight(), 5, true);
+    StageDressing::hangLegs(w->plot, *w, Plot::current().bandHeight(), 5, true);
     MenuMarks::setChecked("Legsfour", true);
     ASSERT_FALSE(w->plot.rightLegs.isNull());
     const QImage img = TA::render(*w);

@@ -5,9 +5,9 @@
 #include "document/PlotState.h"
 
 #include "app/InputListHooks.h"
+#include "app/StageDressing.h"
 #include "catalogue/Catalogue.h"
 #include "menus/MenuMarks.h"
-#include "plot/Dressing.h"
 #include "plot/Plot.h"
 #include "stage/CurtainHandles.h"
 #include "stage/StageCanvasInput.h"
@@ -29,7 +29,7 @@ struct StageWindowTestAccess {
     static bool &islist(StageWindow &w) { return w.plot.listBandHasText; }
     static Picture &inlist(StageWindow &w) { return w.plot.listBand; }
     static void dropcurtain(StageWindow &w) {
-        Dressing::lowerCurtain(w.plot, w, Plot::current().bandHeight());
+        StageDressing::lowerCurtain(w.plot, w, Plot::current().bandHeight());
     }
     static void do_adjust(StageWindow &w) { w.curtainHandles->adjust(); }
     static QImage render(StageWindow &w) { return w.canvasInput->renderCanvas(); }

@@ -2,12 +2,12 @@
 #include "common/EntryLines.h"
 #include "library/FloorPlacing.h"
 
+#include "app/StageDressing.h"
 #include "output/OutputRaster.h"
 #include "output/StripComposer.h"
 #include "palettes/DrawingPalette.h"
 #include "palettes/TextPalette.h"
 #include "palettes/TextPaletteEntry.h"
-#include "plot/Dressing.h"
 #include "plot/TextStyle.h"
 #include <QDir>
 #include <QFileInfo>
@@ -550,7 +550,7 @@ TEST_F(OutputTest, AtOneToOneTheOutputIsTheStagesRendering) {
             for (int x = 0; x < onStage.width(); ++x)
                 differ += (onStage.pixel(x, y) & 0xFFFFFF) != (out.pixel(x, y) & 0xFFFFFF);
         EXPECT_EQ(differ, 0);
-        Dressing::undress(w->plot, *w); // the next case starts bare
+        StageDressing::undress(w->plot, *w); // the next case starts bare
     }
 }
 

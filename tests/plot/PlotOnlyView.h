@@ -1,7 +1,7 @@
 #pragma once
-// What the plot's own code asks of a view, answered with no window: the canvas is a size the
+// What the dressing's steps ask of a view, answered with no window: the canvas is a size the
 // test sets (and the dressing may grow), and everything shown is left unshown.
-#include "plot/PlotScreen.h"
+#include "app/PlotScreen.h"
 
 #include <QColor>
 

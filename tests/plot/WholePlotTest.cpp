@@ -2,8 +2,8 @@
 // the layout for a new stage size by the lock rules, the dressing hung again, and a save read
 // back.
 #include "PlotFixture.h"
+#include "app/StageDressing.h"
 #include "document/model/read_streams.h"
-#include "plot/Dressing.h"
 #include "plot/ItemEdits.h"
 #include "plot/LockRules.h"
 #include "plot/PlotSnapshot.h"
@@ -21,8 +21,8 @@ SharedSnapshot copyOf(const Plot &plot) {
 TEST_F(PlotFixture, AStepOfCopiesPutsBackTheWholePlot) {
     const SharedSnapshot before = copyOf(plot());
     const StreamList savedBefore = saved(plot());
-    Dressing::toggleCurtain(plot(), view, kBand);
-    Dressing::toggleWings(plot(), view, kBand);
+    StageDressing::toggleCurtain(plot(), view, kBand);
+    StageDressing::toggleWings(plot(), view, kBand);
     plot().listText = QStringLiteral("1. Kick\r2. Snare");
     b->left += 30;
     plot().items.pop_back();
@@ -92,9 +92,9 @@ TEST_F(PlotFixture, HangingTheDressingAgainGivesTheSamePixels) {
     plot().floor = picture(400, 300, QColor(200, 180, 140));
     plot().hasFloor = true;
     const QByteArray floorMade = plot().floor.pixelDigest();
-    Dressing::toggleCurtain(plot(), view, kBand);
-    Dressing::toggleWings(plot(), view, kBand);
-    Dressing::chooseLegs(plot(), view, kBand, 4);
+    StageDressing::toggleCurtain(plot(), view, kBand);
+    StageDressing::toggleWings(plot(), view, kBand);
+    StageDressing::chooseLegs(plot(), view, kBand, 4);
     ASSERT_FALSE(plot().floorWithCurtain.isNull());
     const auto pixels = [] {
         return std::vector<QByteArray>{plot().floorWithCurtain.pixelDigest(), plot().backdrop.pixelDigest(),
@@ -103,8 +103,8 @@ TEST_F(PlotFixture, HangingTheDressingAgainGivesTheSamePixels) {
     const std::vector<QByteArray> once = pixels();
     const std::int32_t floorTop = plot().floorTop;
     for (int again = 0; again < 2; ++again) {
-        Dressing::hangWings(plot(), view, kBand);
-        Dressing::hangLegs(plot(), view, kBand, plot().legCount, true);
+        StageDressing::hangWings(plot(), view, kBand);
+        StageDressing::hangLegs(plot(), view, kBand, plot().legCount, true);
     }
     EXPECT_EQ(pixels(), once);
     EXPECT_EQ(plot().floorTop, floorTop);

@@ -52,7 +52,7 @@ TEST_F(CurtainTest, RaisingTheCurtainPutsTheEdgeHandlesBack) {
     w.plot.hasWings = true;
     w.plot.rightLegs = Picture(95, 100);
     w.plot.legCount = 5;
-    Dressing::undress(w.plot, w);
+    StageDressing::undress(w.plot, w);
     EXPECT_FALSE(w.plot.hasWings);
     EXPECT_TRUE(w.plot.rightLegs.isNull());
     EXPECT_EQ(w.plot.legCount, 0);
@@ -82,7 +82,7 @@ TEST_F(CurtainTest, LegsAreSpacedDownTheStripWithTheGrandeAtItsFoot) {
     w.plot.hasWings = true;
     TA::do_wings(w);
     for (int legno : {4, 7, 1000, -3}) {
-        Dressing::hangLegs(w.plot, w, Plot::current().bandHeight(), legno, false);
+        StageDressing::hangLegs(w.plot, w, Plot::current().bandHeight(), legno, false);
         const int H = 576 - 153 - 26;
         ASSERT_EQ(w.plot.rightLegs.image().size(), QSize(95, H));
         const Picture leg = Catalogue::picture("Leg.png");
@@ -96,7 +96,7 @@ TEST_F(CurtainTest, LegsAreSpacedDownTheStripWithTheGrandeAtItsFoot) {
         EXPECT_EQ(legs, std::max(0, count - 1)) << legno;
     }
     // Painted: the right strip at the curtain's right end, its mirror at the left.
-    Dressing::hangLegs(w.plot, w, Plot::current().bandHeight(), 4, true);
+    StageDressing::hangLegs(w.plot, w, Plot::current().bandHeight(), 4, true);
     const QImage img = stage();
     EXPECT_FALSE(TA::legpic_l(w).isNull());
     EXPECT_EQ(TA::legpic_l(w).pixel(0, 10), w.plot.rightLegs.pixel(94, 10));

@@ -3,11 +3,11 @@
 // and read back from the pixels of the rendered stage.
 #include "app/Document.h"
 #include "app/PrefsStore.h"
+#include "app/StageDressing.h"
 #include "common/QStringPrinter.h"
 #include "common/SolidPicture.h"
 #include "common/StageSession.h"
 #include "document/PlotState.h"
-#include "plot/Dressing.h"
 #include "stage/CurtainHandles.h"
 #include "stage/DrawingCanvas.h"
 #include "stage/StageCanvasInput.h"
@@ -40,10 +40,12 @@ struct StageWindowTestAccess {
     static void do_adjust(StageWindow &w) { w.curtainHandles->adjust(); }
     static void lose_adjust(StageWindow &w) { w.curtainHandles->leave(); }
     static void losecurtain(StageWindow &w) {
-        Dressing::raiseCurtain(w.plot, w, Plot::current().bandHeight());
+        StageDressing::raiseCurtain(w.plot, w, Plot::current().bandHeight());
     }
-    static void do_wings(StageWindow &w) { Dressing::hangWings(w.plot, w, Plot::current().bandHeight()); }
-    static void lose_legs(StageWindow &w) { Dressing::takeLegsOff(w.plot, w); }
+    static void do_wings(StageWindow &w) {
+        StageDressing::hangWings(w.plot, w, Plot::current().bandHeight());
+    }
+    static void lose_legs(StageWindow &w) { StageDressing::takeLegsOff(w.plot, w); }
     static void clearset(StageWindow &w) { w.clearset(); }
     // What the drawing canvas shows over the stage: the dressing, the grid where the stage
     // shows it, and the drawing layer with the items on it.

@@ -1,10 +1,8 @@
 #pragma once
-// What the plot's own rules (its layout for a canvas, its dressing, its edit history and the
-// items' frames) ask of the window that shows the plot: the canvas's size, and growing it where
-// the dressing needs room; the backdrop and grid they composed; repaints; the selection frame's
-// colour. The stage window answers as StageView (src/app), which reaches it here.
-#include "platform/Hook.h"
-
+// What the dressing's and the layout's steps (app/StageDressing.h) ask of the window that shows
+// the plot between the plot's own steps: the canvas's size, and growing it where the dressing
+// needs room; showing the backdrop and grid composed; repaints; the selection frame's colour.
+// The stage window answers as StageView.
 #include <QRect>
 #include <QSize>
 #include <cstdint>
@@ -14,11 +12,6 @@ class QColor;
 
 class PlotScreen {
   public:
-    // The window showing the plot, or nullptr while none is open (never makes one).
-    static PlotScreen *existing();
-    // Set with the stage window's own access (StageView::setAccess).
-    static void setAccess(Hook<PlotScreen *()> existing);
-
     // The stage canvas's size; resizes the window so that the canvas becomes width x height.
     virtual QSize canvasSize() const = 0;
     virtual void setStageSize(int width, int height) = 0;
