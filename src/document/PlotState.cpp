@@ -16,8 +16,12 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <map>
 #include <optional>
+#include <vector>
 
 namespace PlotState {
 
@@ -150,18 +154,71 @@ bool mayRecordNow() {
     return true;
 }
 
-// The digest of what Save writes of `plot`.
-QByteArray digestOf(const Plot &plot) {
+// A stream is digested a block at a time, and the digest of the whole is taken of its blocks'
+// digests: most actions change a few bytes of a large plot's streams, and the blocks around them
+// are as they were. The blocks of the open plot's streams as last digested are kept with their
+// digests, so that a block with the very same bytes is not digested again. What comes out
+// depends on the bytes alone, kept or not.
+constexpr qsizetype kBlock = 2048;
+
+struct KeptStream {
+    QByteArray bytes;
+    std::vector<QByteArray> blocks; // the digest of each block of `bytes`
+};
+using KeptStreams = std::map<QString, KeptStream>;
+
+QByteArray blockDigest(QByteArrayView block) {
+    return QCryptographicHash::hash(block, QCryptographicHash::Md5);
+}
+
+// The digests of `bytes`' blocks, each taken again only where it differs from `kept`; `kept`
+// then holds `bytes`.
+void addBlocks(QCryptographicHash &h, const QByteArray &bytes, KeptStream *kept) {
+    const qsizetype count = (bytes.size() + kBlock - 1) / kBlock;
+    std::vector<QByteArray> blocks;
+    blocks.reserve(std::size_t(count));
+    for (qsizetype i = 0; i < count; ++i) {
+        const qsizetype at = i * kBlock;
+        const QByteArrayView block(bytes.constData() + at, std::min(kBlock, bytes.size() - at));
+        const bool same =
+            kept && std::size_t(i) < kept->blocks.size() && kept->bytes.size() >= at + block.size() &&
+            (i + 1 < count || kept->bytes.size() == bytes.size()) &&
+            std::memcmp(kept->bytes.constData() + at, block.data(), std::size_t(block.size())) == 0;
+        blocks.push_back(same ? kept->blocks[std::size_t(i)] : blockDigest(block));
+        h.addData(blocks.back());
+    }
+    if (kept)
+        *kept = {bytes, std::move(blocks)};
+}
+
+// The digest of what Save writes of `plot`; `kept`: the blocks of its streams as last digested.
+QByteArray digestOf(const Plot &plot, KeptStreams *kept = nullptr) {
     ++state().digests;
     QCryptographicHash h(QCryptographicHash::Md5);
-    for (const auto &[name, bytes] :
+    KeptStreams now;
+    for (auto &[name, bytes] :
          Doc::writeStreams(plot, plot.nameOnStage, plot.bandHeight(), {writePictureHash, writeListHash})) {
         h.addData(name.toUtf8());
         const std::int32_t size = std::int32_t(bytes.size());
         h.addData(QByteArrayView(reinterpret_cast<const char *>(&size), sizeof size));
-        h.addData(bytes);
+        if (!kept) {
+            addBlocks(h, bytes, nullptr);
+            continue;
+        }
+        KeptStream &stream = now[name];
+        if (auto was = kept->find(name); was != kept->end())
+            stream = std::move(was->second);
+        addBlocks(h, bytes, &stream);
     }
+    if (kept)
+        *kept = std::move(now); // a stream the plot no longer writes is not kept
     return h.result();
+}
+
+// The open plot's streams as last digested.
+KeptStreams &openStreams() {
+    static KeptStreams kept;
+    return kept;
 }
 
 // The plot as it stands, as the history sees it: what Save writes, and that without its items,
@@ -171,7 +228,7 @@ Seen see(QWidget &w, const QByteArray *unless = nullptr, const QString &unlessWr
          std::size_t gridPagesBefore = SIZE_MAX) {
     const Plot &open = history().plot();
     Seen out;
-    out.all = digestOf(open);
+    out.all = digestOf(open, &openStreams());
     out.moves = history().moves();
     out.pushes = history().pushes();
     out.edits = history().edits();
@@ -232,7 +289,7 @@ void adopt(QWidget &w) {
 // edits the plot and asks at once): the next settle looks at the plot again.
 QByteArray digest() {
     const Plot &open = history().plot();
-    QByteArray now = digestOf(open);
+    QByteArray now = digestOf(open, &openStreams());
     State &s = state();
     if (now != s.seen.all)
         ++s.epoch;

@@ -246,6 +246,34 @@ TEST_F(PlotStateFlow, OnlyAnActionThatEditsIsLookedAt) {
     EXPECT_FALSE(w->isWindowModified());
 }
 
+// A plot whose streams run to several kilobytes, as the program runs it: a move anywhere in it
+// marks it changed, and moving the item back by hand returns it to the plot as saved.
+TEST_F(PlotStateFlow, AnItemMovedBackByHandInALargePlotReturnsToSaved) {
+    struct Reset {
+        ~Reset() { PlotState::checkEdits(true); }
+    } reset;
+    PlotState::checkEdits(false);
+    std::vector<InstrumentPtr> items;
+    for (int i = 0; i < 150; ++i)
+        items.push_back(
+            addItem(20 + 40 * (i % 15), 20 + 40 * (i / 15), 20, 20, QStringLiteral("Item %1").arg(i)));
+    saveAs(QStringLiteral("plot.bnx"));
+    ASSERT_GT(w->plot.items.size(), 100u);
+    for (const std::size_t at : {std::size_t(0), std::size_t(75), std::size_t(149)}) {
+        SCOPED_TRACE("item " + std::to_string(at));
+        const InstrumentPtr &item = items[at];
+        const QPoint from(item->left, item->top);
+        dragItem(on(item), on(item) + QPoint(10, 0));
+        ASSERT_EQ(item->left, from.x() + 10);
+        EXPECT_TRUE(PlotState::changed());
+        EXPECT_TRUE(w->isWindowModified());
+        dragItem(on(item), on(item) - QPoint(10, 0));
+        ASSERT_EQ(QPoint(item->left, item->top), from);
+        EXPECT_FALSE(PlotState::changed()) << "moved back by hand to the plot as saved";
+        EXPECT_FALSE(w->isWindowModified());
+    }
+}
+
 void PlotStateFlow::runRandomActions(unsigned seed, int actions) {
     std::mt19937 rng(seed);
     const auto pick = [&rng](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(rng)); };
