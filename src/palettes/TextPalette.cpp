@@ -303,7 +303,7 @@ void TextPalette::editedBlockPlaced() {
     const int index = int(at - items.begin());
     items.erase(at);
     // One Undo takes back the placing of the edited block and brings this one back.
-    EditHistory::current().recordRemove(item, index, true);
+    stage->document.history.recordRemove(item, index, true);
     stage->repaintStage(item->box());
 }
 
