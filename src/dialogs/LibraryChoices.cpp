@@ -134,9 +134,9 @@ void armImport(const QString &name) {
     const std::optional<Picture> pic = Library::placeablePicture(name);
     if (!pic)
         return;
-    LoadInWindow::instance();
+    LoadInWindow &palette = LoadInWindow::instance();
     // Arming changes nothing in the plot: the placing click marks it changed.
-    Document::open().pending.arm(Armed::Import, *pic, name);
+    palette.document.pending.arm(Armed::Import, *pic, name);
 }
 
 void openGroup(const QString &name) {
