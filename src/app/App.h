@@ -91,8 +91,6 @@ class App : public QObject {
 
     // The document open: its plot, history and file.
     Document &document;
-    // Its plot (the stage window shows it; the reader and writer fill and write it).
-    Plot &plot = document.plot;
 
   signals:
     // The Open Recent list changed: the File menu shows it again.

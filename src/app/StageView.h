@@ -4,6 +4,7 @@
 // the document run on it. They reach the window through this, not through its class, so that
 // the window's own header stays with the window's own code; the window registers itself here
 // (and is the PlotScreen the dressing's and the layout's steps ask).
+#include "app/Document.h"
 #include "app/PlotScreen.h"
 #include "platform/Picture.h"
 #include "plot/Plot.h"
@@ -38,7 +39,8 @@ class StageView : public PlotScreen {
     static constexpr int kDesignWidth = Plot::kDesignWidth;
     static constexpr int kDesignHeight = Plot::kDesignHeight;
 
-    // ---- The plot this window shows and edits ----
+    // ---- The document this window shows and edits, and its plot ----
+    Document &document;
     Plot &plot;
 
     // Rotating an item: the Rotate dialog's item and the preview the stage shows while it turns
@@ -132,7 +134,7 @@ class StageView : public PlotScreen {
     virtual void writeNameInFirstStyle() = 0;
 
   protected:
-    explicit StageView(Plot &shown) : plot(shown) {}
+    explicit StageView(Document &shown) : document(shown), plot(shown.plot) {}
     ~StageView() override = default;
 
     // Set by the window's own open event, cleared by its close.

@@ -91,7 +91,7 @@ void takeFloorOff() {
 void useGotFloor() {
     StageView &view = StageView::instance();
     if (!view.plot.floorKeepsItemSizes && !PrefsStore::prefs().scaleToStage) {
-        PrefsWindow &prefs = PrefsWindow::instance(view.plot);
+        PrefsWindow &prefs = PrefsWindow::instance(view.document);
         prefs.setScaleToStage(true);
         prefs.hide();
     }

@@ -88,7 +88,7 @@ void armNow(bool save) {
     LoadInWindow::instance();
     Picture armed = copyOf(view.inserting.importPicture);
     armed.setTransparent(1);
-    Document::open().pending.arm(Armed::Import, armed, view.inserting.importName);
+    view.document.pending.arm(Armed::Import, armed, view.inserting.importName);
     view.inserting.importPicture = Picture();
     if (session->importNames.size() > 1)
         // The name it was armed under (renamed or not).

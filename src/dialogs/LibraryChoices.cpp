@@ -83,7 +83,7 @@ void chooseStage(const QString &name) {
                          Doc::overBudgetMessage(QStringLiteral("The stage floor \u201C%1\u201D").arg(name)));
         return;
     }
-    EditHistory::current().noteEdit();
+    w.document.history.noteEdit();
     w.showBackdrop(Picture());
     w.plot.backdrop = Picture();
     if (w.plot.hasCurtain)
@@ -134,9 +134,9 @@ void armImport(const QString &name) {
     const std::optional<Picture> pic = Library::placeablePicture(name);
     if (!pic)
         return;
-    LoadInWindow::instance();
+    LoadInWindow &palette = LoadInWindow::instance();
     // Arming changes nothing in the plot: the placing click marks it changed.
-    Document::open().pending.arm(Armed::Import, *pic, name);
+    palette.document.pending.arm(Armed::Import, *pic, name);
 }
 
 void openGroup(const QString &name) {
@@ -150,7 +150,7 @@ void openGroup(const QString &name) {
     if (W != w.canvasSize().width() || H != w.canvasSize().height())
         w.setStageSize(W, H);
     // Arming changes nothing in the plot: the placing click records and marks the new item.
-    Document::open().pending.arm(Armed::Group, *pic, name);
+    w.document.pending.arm(Armed::Group, *pic, name);
     CommandDispatch::requestEnable();
 }
 

@@ -52,7 +52,7 @@ void PrefsColorRect::paintEvent(QPaintEvent *) {
     g.drawRect(0, 0, width() - 1, height() - 1);
 }
 
-PrefsWindow &PrefsWindow::instance(Plot &shown) {
+PrefsWindow &PrefsWindow::instance(Document &shown) {
     PrefsWindow &w = DialogParts::single(g_window, [&shown] { return new PrefsWindow(shown); });
     if (!w.isVisible())
         w.show();
@@ -63,8 +63,8 @@ PrefsWindow *PrefsWindow::existing() {
     return g_window.data();
 }
 
-PrefsWindow::PrefsWindow(Plot &shown)
-    : QDialog(DialogParts::stageParent(), Qt::Dialog | Qt::WindowCloseButtonHint), plot_(shown),
+PrefsWindow::PrefsWindow(Document &shown)
+    : QDialog(DialogParts::stageParent(), Qt::Dialog | Qt::WindowCloseButtonHint), document_(shown), plot_(shown.plot),
       prefs_(PrefsStore::prefs()) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("PrefsWindow"));

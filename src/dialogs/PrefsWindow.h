@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+class Document;
 class Plot;
 struct ProgramPrefs;
 
@@ -35,8 +36,9 @@ class PrefsColorRect : public QWidget {
 class PrefsWindow : public QDialog {
     Q_OBJECT
   public:
-    // The window for the plot it shows, which its choices of list style and stage size change.
-    static PrefsWindow &instance(Plot &shown);
+    // The window for the document whose plot it shows, which its choices of list style and stage
+    // size change.
+    static PrefsWindow &instance(Document &shown);
     static PrefsWindow *existing();
 
     // The Open Recent limit the window shows and sets: the program keeps the list, and hands the
@@ -98,11 +100,12 @@ class PrefsWindow : public QDialog {
     void TextField2_Open();
 
   protected:
-    explicit PrefsWindow(Plot &shown);
+    explicit PrefsWindow(Document &shown);
     void changeEvent(QEvent *e) override;
     void showEvent(QShowEvent *e) override;
 
   private:
+    Document &document_;
     Plot &plot_;
     ProgramPrefs &prefs_; // the preferences in force, which the window shows and changes
     void makeControls();

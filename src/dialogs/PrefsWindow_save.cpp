@@ -65,7 +65,7 @@ void PrefsWindow::acceptButton_Action() {
                           : buttonsub->isChecked() ? Layout{false, false, true}
                                                    : Layout{false, false, false};
     const int bandBefore = plot_.bandHeight();
-    EditHistory::current().noteEdit();
+    document_.history.noteEdit();
     plot_.listOff = layout.listOff;
     plot_.listEightLines = layout.eightLines;
     plot_.listSubcolumns = layout.useSubcolumns;

@@ -85,11 +85,11 @@ void RiserDialog::acceptButton_Action() {
     tempic.setTransparent(1);
     StageView &stage = StageView::instance();
     stage.inserting.riserViews.push_back(tempic);
-    EditHistory::current().noteEdit();
+    stage.document.history.noteEdit();
     stage.plot.riserNames.append(QStringLiteral("riser") + label + QLatin1Char('(') +
                                  QString::number(stage.inserting.riserViews.size() - 1) + QLatin1Char(')'));
     LoadInWindow &palette = LoadInWindow::instance();
-    Document::open().pending.arm(Armed::Riser, tempic, QStringLiteral("riser") + label);
+    stage.document.pending.arm(Armed::Riser, tempic, QStringLiteral("riser") + label);
     palette.annex = myannex;
     hide();
 }
@@ -147,23 +147,25 @@ void RiserDialog::choralBranch(const Units &units) {
         wi = button6->isChecked() ? QStringLiteral("2") : QStringLiteral("3");
     else
         wi = button8->isChecked() ? QStringLiteral("8") : QStringLiteral("6");
-    const QString prefix = StageView::instance().inserting.withChoir ? QStringLiteral("Riser+Choir_")
-                                                                     : QStringLiteral("ChoralRiser_");
-    Document::open().pending.pick_name = prefix + wi + units.choralUnit;
+    StageView &stage = StageView::instance();
+    const QString prefix = stage.inserting.withChoir ? QStringLiteral("Riser+Choir_") : QStringLiteral("ChoralRiser_");
+    stage.document.pending.pick_name = prefix + wi + units.choralUnit;
     do_choral();
     hide();
 }
 
 void RiserDialog::do_choral() {
-    holdpic = Catalogue::picture(choralFile(wi, StageView::instance().inserting.withChoir));
+    StageView &stage = StageView::instance();
+    holdpic = Catalogue::picture(choralFile(wi, stage.inserting.withChoir));
     LoadInWindow::instance();
     QString label;
     if (checkdim->isChecked()) {
-        label = Document::open().pending.pick_name.mid(12);
+        label = stage.document.pending.pick_name.mid(12);
         ss = label;
     }
     mainpicture = buildChoral(holdpic, label);
     // A choral riser is placed on top like any item: it is not marked a riser.
-    Document::open().pending.arm(Armed::Item, mainpicture, Document::open().pending.pick_name);
+    PendingInsert &pending = stage.document.pending;
+    pending.arm(Armed::Item, mainpicture, pending.pick_name);
     mainpicture = Picture();
 }

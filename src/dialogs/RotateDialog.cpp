@@ -243,7 +243,7 @@ void RotateDialog::acceptButton_Action() {
     const Picture preview = stage.rotation.preview;
     stage.rotation.preview = Picture();
     // The preview never touched the item: the step runs from its state before the turn.
-    EditHistory::current().changeItems({inst}, [&] {
+    stage.document.history.changeItems({inst}, [&] {
         inst->width = preview.width();
         inst->height = preview.height();
         inst->p = ItemPictures::copyOf(preview);

@@ -74,25 +74,27 @@ void StageAlignSheet::reject() {
     snums.clear();
     if (StageView *w = StageView::existing()) {
         w->plot.floorAtTop = topsideBefore_;
-        EditHistory::current().noteEdit();
+        w->document.history.noteEdit();
     }
     QDialog::reject();
 }
 
 void StageAlignSheet::buttontop_Action() {
-    StageView::instance().plot.floorAtTop = true;
-    EditHistory::current().noteEdit();
+    StageView &w = StageView::instance();
+    w.plot.floorAtTop = true;
+    w.document.history.noteEdit();
 }
 
 void StageAlignSheet::buttonmiddle_Action() {
-    StageView::instance().plot.floorAtTop = false;
-    EditHistory::current().noteEdit();
+    StageView &w = StageView::instance();
+    w.plot.floorAtTop = false;
+    w.document.history.noteEdit();
 }
 
 void StageAlignSheet::acceptButton_Action() {
     StageView &w = StageView::instance();
     w.plot.floorAtTop = buttontop->isChecked();
-    EditHistory::current().noteEdit();
+    w.document.history.noteEdit();
     if (get) {
         get = false;
         FloorCommands::useGotFloor();

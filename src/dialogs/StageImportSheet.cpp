@@ -81,7 +81,7 @@ void StageImportSheet::acceptButton_Action() {
     // The items are scaled to this plot's floor; the stored preference stays as the user set it
     // in Preferences (the plot's close puts the setting back to it).
     if (!floorPlot().floorKeepsItemSizes && !PrefsStore::prefs().scaleToStage)
-        PrefsWindow::instance(floorPlot()).setScaleToStage(true);
+        PrefsWindow::instance(StageView::instance().document).setScaleToStage(true);
     if (PrefsWindow *p = PrefsWindow::existing())
         p->hide();
     StageAlignSheet &chooser = StageAlignSheet::instance();

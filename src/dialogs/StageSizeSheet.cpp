@@ -133,7 +133,7 @@ void StageSizeSheet::acceptButton_Action() {
         Dialogs::message(this, Doc::overBudgetMessage(QStringLiteral("The stage floor")));
         return;
     }
-    EditHistory::current().noteEdit();
+    w.document.history.noteEdit();
     w.inserting.floorWidthText = widthField->text();
     w.plot.floorSizeWidth = widthField->text();
     w.inserting.floorDepthText = depthField->text();

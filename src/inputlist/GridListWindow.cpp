@@ -62,7 +62,7 @@ QFont headerFont() {
 }
 } // namespace
 
-GridListWindow &GridListWindow::instance(Plot &shown) {
+GridListWindow &GridListWindow::instance(Document &shown) {
     QWidget *stage = CanvasWindow::widgetOf(StageView::existing());
     if (!g_grid) {
         auto *w = new GridListWindow(shown, stage);
@@ -85,9 +85,9 @@ bool GridListWindow::isOpen() {
     return w && w->open_;
 }
 
-GridListWindow::GridListWindow(Plot &shown, QWidget *parent)
+GridListWindow::GridListWindow(Document &shown, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      plot(shown) {
+      document(shown), plot(shown.plot) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("GridListWindow"));
     Layout();
@@ -319,7 +319,7 @@ void GridListWindow::_CreateControls1() {
 }
 
 void GridListWindow::nameCells() {
-    const QString &count = Document::open().gridColumns;
+    const QString &count = document.gridColumns;
     const int n = count == QLatin1String("1") ? 1 : count == QLatin1String("2") ? 2 : 3;
     const QString page = QStringLiteral("Page ") + pageLabel->text();
     for (int i = 0; i < kCells; ++i) {

@@ -10,6 +10,7 @@
 // GridListWindow_align.cpp: the alignment selectors;
 // GridListWindow_numbering.cpp: column-count choice, cell layout, numbering and clearing;
 // GridListWindow_write.cpp: writing the page onto the stage.
+#include "app/Document.h"
 #include "inputlist/GridCell.h"
 #include "platform/Picture.h"
 #include "plot/Plot.h"
@@ -38,7 +39,7 @@ class GridListWindow : public QWidget {
   public:
     // The window: the one that exists (shown or hidden), else a new one over `shown`, built and
     // shown.
-    static GridListWindow &instance(Plot &shown);
+    static GridListWindow &instance(Document &shown);
     // The window when one exists (never builds one).
     static GridListWindow *existing();
     // Whether the window is open: opened, and not closed since.
@@ -50,7 +51,8 @@ class GridListWindow : public QWidget {
 
     ~GridListWindow() override;
 
-    // The plot whose pages the window shows and edits.
+    // The document whose pages the window shows and edits, and its plot.
+    Document &document;
     Plot &plot;
 
     // ---- Controls (created in this order) ----
@@ -147,7 +149,7 @@ class GridListWindow : public QWidget {
     // Its Edit commands' target while in front; dropped, as a member, before QWidget's destructor
     // deletes the fields.
     std::unique_ptr<FrontWindow::EditorRegistration> editor_;
-    GridListWindow(Plot &shown, QWidget *parent);
+    GridListWindow(Document &shown, QWidget *parent);
     void Layout();
     void CreateControls();
     void _CreateControls0();

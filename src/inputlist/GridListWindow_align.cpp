@@ -36,7 +36,7 @@ std::array<CanvasControl *, 3> GridListWindow::groupCanvases(int group) const {
 }
 
 std::vector<int> GridListWindow::governedCells(int group) const {
-    const int n = columnCount(Document::open().gridColumns);
+    const int n = columnCount(document.gridColumns);
     const int column = kGoverns[n][group];
     std::vector<int> out;
     if (column < 0)
@@ -57,7 +57,7 @@ void GridListWindow::showSelected(int group, int which) {
 }
 
 void GridListWindow::alignGroup(int group, std::int32_t code, bool shown) {
-    const QString &cnum = Document::open().gridColumns;
+    const QString &cnum = document.gridColumns;
     const int row = cnum == QLatin1String("1") ? 0 : cnum == QLatin1String("2") ? 1 : 2;
     cells[std::size_t(kFocusCell[row][group])]->setFocus(Qt::OtherFocusReason);
     for (int i : governedCells(group))

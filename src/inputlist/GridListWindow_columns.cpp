@@ -23,7 +23,7 @@ void setLeft(QWidget *w, int left) {
 } // namespace
 
 void GridListWindow::Do_button() {
-    QString &count = Document::open().gridColumns;
+    QString &count = document.gridColumns;
     QRadioButton *button = nullptr;
     if (count == QLatin1String("1")) {
         button = columns1Button;
@@ -41,7 +41,7 @@ void GridListWindow::Do_button() {
 }
 
 void GridListWindow::Do_columns() {
-    const QString &count = Document::open().gridColumns;
+    const QString &count = document.gridColumns;
     int n = 0;
     if (count == QLatin1String("1"))
         n = 1;
@@ -68,7 +68,7 @@ void GridListWindow::Do_columns() {
 // ---- The divider drag: nothing moves while the button is held; the release decides ----
 
 void GridListWindow::Canback_MouseEnter() {
-    const QString &count = Document::open().gridColumns;
+    const QString &count = document.gridColumns;
     const bool split = count == QLatin1String("2") || count == QLatin1String("3");
     Canback->setCursor(split ? Qt::SplitHCursor : Qt::ArrowCursor);
 }
@@ -78,7 +78,7 @@ void GridListWindow::Canback_MouseExit() {
 }
 
 bool GridListWindow::Canback_MouseDown(int x, int) {
-    const QString &count = Document::open().gridColumns;
+    const QString &count = document.gridColumns;
     startx = x;
     const int w1 = columnHeader1->width();
     const int w2 = columnHeader2->width();
@@ -98,7 +98,7 @@ bool GridListWindow::Canback_MouseDown(int x, int) {
 // columns beside it change: their sum stays, so the columns always abut and fill the strip. A
 // drag that would leave either of them narrower than the least width stops there.
 void GridListWindow::Canback_MouseUp(int x, int) {
-    const bool three = Document::open().gridColumns == QLatin1String("3");
+    const bool three = document.gridColumns == QLatin1String("3");
     const int d = x - startx;
     int w1 = columnHeader1->width();
     int w2 = columnHeader2->width();

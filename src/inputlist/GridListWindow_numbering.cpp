@@ -39,7 +39,7 @@ const CountLayout *layoutFor(const QString &cnum) {
 
 void GridListWindow::chooseColumns(QRadioButton *button, int n) {
     if (button->isChecked()) {
-        Document::open().gridColumns = QString::number(n);
+        document.gridColumns = QString::number(n);
         if (calling && n > 1) {
             calling = false;
             Do_columns();
@@ -78,7 +78,7 @@ void GridListWindow::RadioButton3_Action() {
 // ---- Cell layout ----
 
 void GridListWindow::Do_num() {
-    const CountLayout *l = layoutFor(Document::open().gridColumns);
+    const CountLayout *l = layoutFor(document.gridColumns);
     if (l) {
         columnGroup1->setVisible(l->group1);
         columnGroup2->setVisible(l->group2);
@@ -114,7 +114,7 @@ void GridListWindow::Do_num() {
 }
 
 void GridListWindow::Num_lite() {
-    const CountLayout *l = layoutFor(Document::open().gridColumns);
+    const CountLayout *l = layoutFor(document.gridColumns);
     if (!l)
         return;
     columnGroup1->setVisible(l->group1);
@@ -189,7 +189,7 @@ void GridListWindow::buttonGo_Action() {
     for (int n = 1; n <= kPages; ++n)
         if (QStringList *list = plot.page(n))
             list->clear();
-    EditHistory::current().noteEdit();
+    document.history.noteEdit();
     pageLabel->setText(QStringLiteral("1"));
     nameCells();
     done = QStringList{QString()};

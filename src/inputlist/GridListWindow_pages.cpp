@@ -25,11 +25,11 @@ void GridListWindow::storeShown(bool raiseBlocks, bool emptyCells) {
     QStringList *list = plot.page(n);
     if (!list)
         return;
-    EditHistory::current().noteEdit();
+    document.history.noteEdit();
     if (plot.listPageLayouts.size() < n)
         plot.listPageLayouts.resize(n);
     plot.listPageLayouts[n - 1] =
-        ListPageLayout::format(Document::open().gridColumns, col_one, col_two, col_three,
+        ListPageLayout::format(document.gridColumns, col_one, col_two, col_three,
                                columnHeader1->width(), columnHeader2->width(), columnHeader3->width());
     if (raiseBlocks && plot.listPageCount < n)
         plot.listPageCount = n;
@@ -48,9 +48,9 @@ void GridListWindow::Write_current() {
 // Count, header widths (for two and three columns), the column layout and the alignments.
 void GridListWindow::applyLayout(const QString &entry) {
     const ListPageLayout::Entry e = ListPageLayout::parse(entry);
-    Document::open().gridColumns = e.count;
-    const bool three = Document::open().gridColumns == QLatin1String("3");
-    if (e.hasWidths && (three || Document::open().gridColumns == QLatin1String("2"))) {
+    document.gridColumns = e.count;
+    const bool three = document.gridColumns == QLatin1String("3");
+    if (e.hasWidths && (three || document.gridColumns == QLatin1String("2"))) {
         columnHeader1->resize(e.widths[0], columnHeader1->height());
         columnHeader2->resize(e.widths[1], columnHeader2->height());
         columnHeader2->move(kHeaderLeft + columnHeader1->width(), columnHeader2->y());

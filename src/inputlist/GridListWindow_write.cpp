@@ -199,7 +199,7 @@ void GridListWindow::markCellsCutOnTheBand() {
         return; // still being built
     std::vector<PageColumn> columns;
     if (columnHeader1 && columnHeader2 && columnHeader3)
-        columns = pageColumns(Document::open().gridColumns, columnHeader1->width(), columnHeader2->width(),
+        columns = pageColumns(document.gridColumns, columnHeader1->width(), columnHeader2->width(),
                               columnHeader3->width());
     const QString page = QStringLiteral("Page ") + pageLabel->text();
     const int n = int(columns.size());
@@ -228,7 +228,7 @@ void GridListWindow::Do_write(std::int32_t index) {
     Write_current();
     if (big_pic.isNull())
         big_pic = Picture(kPicWidth, kPicHeight);
-    const std::vector<PageColumn> columns = pageColumns(Document::open().gridColumns, columnHeader1->width(),
+    const std::vector<PageColumn> columns = pageColumns(document.gridColumns, columnHeader1->width(),
                                                         columnHeader2->width(), columnHeader3->width());
     // The page as it is now, kept with its picture: print and export draw the same page at
     // their scale, whatever the cells hold later.
@@ -251,7 +251,7 @@ void GridListWindow::Do_write(std::int32_t index) {
     StageView &stage = StageView::instance();
     if (index >= 0 && std::size_t(index) < stage.plot.listPages.size()) {
         stage.plot.listPages[std::size_t(index)] = big_pic;
-        EditHistory::current().noteEdit();
+        document.history.noteEdit();
     }
     stage.repaintStage();
 }

@@ -37,13 +37,13 @@ bool InputListCommands::showOrHide() {
     const bool shown = MenuMarks::checked("windowInputList");
     QWidget *editor = nullptr;
     QWidget *firstField = nullptr;
-    Plot &plot = StageView::instance().plot;
-    if (plot.listSubcolumns) {
-        GridListWindow &grid = GridListWindow::instance(plot);
+    Document &document = StageView::instance().document;
+    if (document.plot.listSubcolumns) {
+        GridListWindow &grid = GridListWindow::instance(document);
         editor = &grid;
         firstField = grid.cellAt(0);
     } else {
-        InputListWindow &freeText = InputListWindow::instance(plot);
+        InputListWindow &freeText = InputListWindow::instance(document);
         if (!shown)
             freeText.placeBesideStage();
         editor = &freeText;
@@ -100,9 +100,9 @@ void InputListCommands::installHooks() {
             MenuMarks::setChecked("windowInputList", false);
         }
     };
-    hooks.firstPage = [](Plot &plot) {
+    hooks.firstPage = [](Plot &) {
         if (GridListWindow::isOpen())
-            GridListWindow::instance(plot).First_page();
+            GridListWindow::existing()->First_page();
     };
     hooks.showStoredPage = [] {
         if (GridListWindow *grid = GridListWindow::existing())

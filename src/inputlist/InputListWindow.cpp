@@ -36,7 +36,7 @@ QPointer<InputListWindow> g_window;
 using Controls::setTextSize;
 } // namespace
 
-InputListWindow &InputListWindow::instance(Plot &shown) {
+InputListWindow &InputListWindow::instance(Document &shown) {
     QWidget *stage = CanvasWindow::widgetOf(StageView::existing());
     if (!g_window) {
         auto *w = new InputListWindow(shown, stage);
@@ -54,10 +54,10 @@ InputListWindow *InputListWindow::existing() {
     return g_window.data();
 }
 
-InputListWindow::InputListWindow(Plot &shown, QWidget *parent)
+InputListWindow::InputListWindow(Document &shown, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowMinimizeButtonHint),
-      plot(shown) {
+      document(shown), plot(shown.plot) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("InputListWindow"));
     Layout();
@@ -114,7 +114,7 @@ void InputListWindow::CreateControls() {
     // Every edit of the text, typed, pasted, cleared or numbered, is the plot's at once.
     connect(listText->document(), &QTextDocument::contentsChanged, this, [this] {
         if (!showingPlotText_ && !hasPendingText_)
-            EditHistory::current().edit([this] { plot.listText = listText->toPlainText(); });
+            document.history.edit([this] { plot.listText = listText->toPlainText(); });
     });
 
     PushButtonWrite = make<QPushButton>(this, "PushButtonWrite", {92, 433, 113, 20});

@@ -12,6 +12,7 @@ namespace FrontWindow {
 class EditorRegistration;
 }
 
+class Document;
 class Plot;
 class QCheckBox;
 class QGroupBox;
@@ -24,7 +25,7 @@ class InputListWindow : public QWidget {
   public:
     // The window: the one that exists (shown or hidden), else a new one over `shown`, built and
     // shown.
-    static InputListWindow &instance(Plot &shown);
+    static InputListWindow &instance(Document &shown);
     // The window when one exists (never builds one).
     static InputListWindow *existing();
 
@@ -33,7 +34,8 @@ class InputListWindow : public QWidget {
 
     ~InputListWindow() override;
 
-    // The plot whose list the window shows and edits.
+    // The document whose list the window shows and edits, and its plot.
+    Document &document;
     Plot &plot;
 
     // ---- Controls (created in this order) ----
@@ -82,7 +84,7 @@ class InputListWindow : public QWidget {
     bool showingPlotText_ = false; // the text area is being given the plot's list: no edit
     void takePendingText();
     void setPlotTextNow(const QString &text);
-    InputListWindow(Plot &shown, QWidget *parent);
+    InputListWindow(Document &shown, QWidget *parent);
     void Layout();
     void CreateControls();
     void Event_Open();

@@ -49,7 +49,7 @@ int layOutBand(StageView &view) {
     const FreeTextBandPicture band =
         freeTextBandPicture(freeTextBand(view.plot, view.canvasSize().width(), view.plot.bandHeight()));
     view.plot.listBand = band.pic;
-    EditHistory::current().noteEdit();
+    view.document.history.noteEdit();
     return band.need;
 }
 
@@ -64,7 +64,7 @@ void writeList(StageView &view) {
     Plot &plot = view.plot;
     const int B = plot.bandHeight();
     // What the band shows from now on is the list as it is typed now.
-    EditHistory::current().noteEdit();
+    view.document.history.noteEdit();
     plot.listWritten = plot.listText;
     if (readingDocument())
         handListToEditor(plot);

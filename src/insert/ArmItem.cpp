@@ -20,7 +20,7 @@ void ArmItem::arm(const Picture &pic, const QString &label, const QString &views
     front.setTransparent(1);
     dict.set(label, front);
     LoadInWindow &palette = LoadInWindow::instance();
-    Document::open().pending.arm(kind, front, label);
+    palette.document.pending.arm(kind, front, label);
     showViews(viewsWord);
     palette.show();
     palette.CheckLeave->setChecked(false);

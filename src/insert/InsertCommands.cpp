@@ -40,7 +40,7 @@ bool placeDirect(const InsertRow &row) {
     item->height = pic.height();
     item->left = int(std::trunc(w.canvasSize().width() / 2.0 - item->width / 2.0));
     item->top = 0;
-    EditHistory::current().recordAdd(item);
+    w.document.history.recordAdd(item);
     w.repaintStage();
     LoadInHooks::reset();
     return true;

@@ -37,7 +37,7 @@ using Controls::setTextSize;
 LoadInWindow &LoadInWindow::instance() {
     QWidget *stage = CanvasWindow::widgetOf(StageView::existing());
     if (!g_palette) {
-        auto *p = new LoadInWindow(stage);
+        auto *p = new LoadInWindow(Document::open(), stage);
         g_palette = p;
         p->Event_Open();
         // Closing the palette leaves what is armed armed: the new one shows it, with Cancel.
@@ -56,8 +56,9 @@ LoadInWindow *LoadInWindow::existing() {
     return g_palette.data();
 }
 
-LoadInWindow::LoadInWindow(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+LoadInWindow::LoadInWindow(Document &armsFor, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      document(armsFor) {
     const AccessibleQuiet quiet; // the controls are named as they are made
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);

@@ -17,6 +17,7 @@
 #include <functional>
 
 class CanvasControl;
+class Document;
 class QAbstractButton;
 class QCheckBox;
 class QGroupBox;
@@ -37,6 +38,9 @@ class LoadInWindow : public QWidget {
     static constexpr int kHeight = 258;
 
     ~LoadInWindow() override;
+
+    // The document whose items the palette arms for placing.
+    Document &document;
 
     // ---- Controls (created in this order) ----
     QGroupBox *badgeGroup = nullptr;
@@ -110,7 +114,7 @@ class LoadInWindow : public QWidget {
     void placeBesideStage();
 
   protected:
-    explicit LoadInWindow(QWidget *parent);
+    LoadInWindow(Document &armsFor, QWidget *parent);
 
     void Event_Open();
     void Event_Activate();

@@ -46,7 +46,7 @@ void LoadInWindow::setEntryForLetters() {
 // Every refusal comes before anything is armed, so a refused badge changes nothing that
 // was pending.
 void LoadInWindow::ButtonWrite_Action() {
-    PendingInsert &pending = Document::open().pending;
+    PendingInsert &pending = document.pending;
     const QString text = badgeField->text();
     if (text.isEmpty())
         return;
@@ -137,7 +137,7 @@ void LoadInWindow::ButtonWrite_Action() {
 
 // The preview shows a new badge once, and hands it over as the pending picture.
 void LoadInWindow::Canvas1_Paint(QPainter &g) {
-    PendingInsert &pending = Document::open().pending;
+    PendingInsert &pending = document.pending;
     if (Lp.isNull())
         return;
     pending.pick_pic = Lp;
@@ -149,7 +149,7 @@ void LoadInWindow::Canvas1_Paint(QPainter &g) {
 }
 
 void LoadInWindow::disarm() {
-    PendingInsert &pending = Document::open().pending;
+    PendingInsert &pending = document.pending;
     pending.placing = false;
     pending.pick_pic = Picture();
     disbutton->setVisible(false);

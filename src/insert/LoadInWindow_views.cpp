@@ -46,12 +46,11 @@ QRadioButton *LoadInWindow::viewButton(View v) const {
 // changes, and placing is never left on without a picture.
 void LoadInWindow::view_Action(View v) {
     const QString suffix = viewSuffix(v);
-    const std::optional<Picture> pic =
-        ViewDictionary::viewPicture(Document::open().pending.pick_name + suffix);
+    const std::optional<Picture> pic = ViewDictionary::viewPicture(document.pending.pick_name + suffix);
     if (!pic) {
         refreshViewButtons();
-        if (Document::open().pending.pick_pic.isNull())
-            Document::open().pending.placing = false;
+        if (document.pending.pick_pic.isNull())
+            document.pending.placing = false;
         return;
     }
     annex = suffix;
@@ -67,7 +66,7 @@ void LoadInWindow::refreshViewButtons() {
         QRadioButton *b = viewButton(v);
         if (!b->isHidden())
             b->setEnabled(
-                ViewDictionary::viewPicture(Document::open().pending.pick_name + viewSuffix(v)).has_value());
+                ViewDictionary::viewPicture(document.pending.pick_name + viewSuffix(v)).has_value());
     }
 }
 
@@ -86,7 +85,7 @@ Picture LoadInWindow::do_sts(const Picture &picture) {
 }
 
 void LoadInWindow::do_reset() {
-    Document::open().pending.clear();
+    document.pending.clear();
     followArmed(); // also when no palette hook is installed
     CheckLeave->setChecked(false);
 }
@@ -103,7 +102,7 @@ void LoadInWindow::followArmed() {
 }
 
 void LoadInWindow::showArmed() {
-    const PendingInsert &pending = Document::open().pending;
+    const PendingInsert &pending = document.pending;
     if (pending.mon()) {
         setUpForMonitor();
     } else {

@@ -29,7 +29,7 @@ std::int32_t place(Plot &plot, StageView &view, const Picture &floor, int band) 
 }
 
 bool takeOff(Plot &plot, StageView &view) {
-    EditHistory::current().noteEdit();
+    view.document.history.noteEdit();
     plot.floorWithCurtain = Picture();
     plot.floor = Picture();
     plot.hasFloor = false;
@@ -55,7 +55,7 @@ void build(Plot &plot, StageView &view, QSize size, int band, const std::functio
         view.setStageSize(std::max(canvas.width(), size.width()),
                           std::max(canvas.height(), size.height() + band));
     step();
-    EditHistory::current().noteEdit();
+    view.document.history.noteEdit();
     plot.builtFloor = StageFloors::build(size, step);
     // The floor in use starts as the floor itself; it is shared, not drawn again, until the
     // curtain is laid on it.
@@ -82,7 +82,7 @@ QString import(Plot &plot, StageView &view, const Picture &image, std::int32_t s
     // Beyond the plot's pixel budget the plot, once saved, could not be opened again.
     if (!Doc::floorFits(plot, QSize(Wp, Hp)))
         return Doc::overBudgetMessage(QStringLiteral("The stage floor"));
-    EditHistory::current().noteEdit();
+    view.document.history.noteEdit();
     plot.floorSizeWidth = QString::number(stageWidth);
     plot.floorSizeDepth = QString::number(D);
     plot.floorSizeMetric = metric;
@@ -110,7 +110,7 @@ QString import(Plot &plot, StageView &view, const Picture &image, std::int32_t s
 }
 
 void useGot(Plot &plot, StageView &view, int band) {
-    EditHistory::current().noteEdit();
+    view.document.history.noteEdit();
     plot.gridPicture = Picture();
     plot.floor.setTransparent(1);
     plot.hasFloor = true;

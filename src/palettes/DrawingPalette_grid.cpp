@@ -117,7 +117,7 @@ void DrawingPalette::CheckBox1_Action() {
     StageView *stage = StageView::existing();
     if (!stage)
         return;
-    EditHistory::current().noteEdit();
+    stage->document.history.noteEdit();
     if (showGridBox->isChecked()) {
         stage->plot.gridShown = true;
         m = StageArea::gridUnit(PrefsStore::prefs().metric);
@@ -145,7 +145,7 @@ void DrawingPalette::CheckBox1_Action() {
 
 void DrawingPalette::CheckBox2_Action() {
     if (StageView *stage = StageView::existing())
-        EditHistory::current().edit([&] { stage->plot.gridPrinted = printGridBox->isChecked(); });
+        stage->document.history.edit([&] { stage->plot.gridPrinted = printGridBox->isChecked(); });
 }
 
 void DrawingPalette::buttongrid_Action(int n) {
@@ -162,7 +162,7 @@ void DrawingPalette::drawgrid() {
     stage->plot.gridPicture = Picture();
     if (!showGridBox->isChecked())
         return;
-    EditHistory::current().noteEdit();
+    stage->document.history.noteEdit();
     stage->plot.gridStep = mg;
     stage->do_grid(toInt32(mg));
     stage->repaintDrawing();

@@ -41,15 +41,15 @@ int whole(double v) {
 }
 
 // The palette disarms its own text block only: an item armed elsewhere stays armed.
-void disarmBlock() {
-    if (Document::open().pending.placing_note())
-        Document::open().pending.clear();
+void disarmBlock(PendingInsert &pending) {
+    if (pending.placing_note())
+        pending.clear();
 }
 } // namespace
 
 TextPalette &TextPalette::instance() {
     if (!g_palette) {
-        auto *p = new TextPalette(CanvasWindow::widgetOf(StageView::existing()));
+        auto *p = new TextPalette(Document::open(), CanvasWindow::widgetOf(StageView::existing()));
         g_palette = p;
         p->show();
         p->Event_Open();
@@ -65,8 +65,8 @@ TextPaletteEntry *TextPalette::entryInUse() {
     return g_entry;
 }
 
-TextPalette::TextPalette(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+TextPalette::TextPalette(Document &writesOn, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), document(writesOn) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("TextPalette"));
     setWindowTitle(QStringLiteral("Text"));
@@ -86,7 +86,7 @@ TextPalette::~TextPalette() {
     restoreEditedBlock();
     // Gone with the stage window it floated over: its armed block can no longer be placed.
     if (!closed_)
-        disarmBlock();
+        disarmBlock(document.pending);
     if (g_entry == textplace1)
         g_entry = nullptr;
     if (g_palette == this)
@@ -193,7 +193,7 @@ void TextPalette::acceptButton_Action() {
     if (textplace1->toPlainText().isEmpty())
         return;
     // Armed first, so that the render knows the pending picture is the block's.
-    Document::open().pending.arm(Armed::Text, Picture(), QString());
+    document.pending.arm(Armed::Text, Picture(), QString());
     textplace1->dochange();
     buttoncancel->show();
     // Nothing shows the change but the pointer over the stage: a screen reader is told.
@@ -225,19 +225,19 @@ void TextPalette::buttoncancel_Action() {
     if (!CheckStyle->isChecked()) {
         reset_all();
     } else {
-        disarmBlock();
+        disarmBlock(document.pending);
         textplace1->clear();
         buttoncancel->hide();
     }
 }
 
 void TextPalette::followArmed() {
-    if (Document::open().pending.armed != Armed::Nothing && Document::open().pending.armed != Armed::Text)
+    if (document.pending.armed != Armed::Nothing && document.pending.armed != Armed::Text)
         buttoncancel->hide();
 }
 
 void TextPalette::reset_all() {
-    disarmBlock();
+    disarmBlock(document.pending);
     CheckText->setChecked(false);
     textplace1->clear();
     textplace1->setAlignment(1);
@@ -303,7 +303,7 @@ void TextPalette::editedBlockPlaced() {
     const int index = int(at - items.begin());
     items.erase(at);
     // One Undo takes back the placing of the edited block and brings this one back.
-    EditHistory::current().recordRemove(item, index, true);
+    stage->document.history.recordRemove(item, index, true);
     stage->repaintStage(item->box());
 }
 
@@ -337,7 +337,7 @@ void TextPalette::Event_Open() {
 void TextPalette::Event_Close() {
     restoreEditedBlock();
     MenuMarks::setChecked("WindowText", false);
-    disarmBlock();
+    disarmBlock(document.pending);
 }
 
 void TextPalette::Event_Resizing() {

@@ -13,6 +13,7 @@
 #include <optional>
 
 class CanvasControl;
+class Document;
 class instrument;
 class QCheckBox;
 class QGroupBox;
@@ -36,6 +37,9 @@ class TextPalette : public QWidget {
     static constexpr int kMaxTextBytes = 255;
 
     ~TextPalette() override;
+
+    // The document the palette's text blocks are armed for and placed on.
+    Document &document;
 
     // ---- Controls (created in this order) ----
     QGroupBox *styleGroup = nullptr;
@@ -103,7 +107,7 @@ class TextPalette : public QWidget {
     static void setColorPicker(ColorPicker picker);
 
   protected:
-    explicit TextPalette(QWidget *parent);
+    TextPalette(Document &writesOn, QWidget *parent);
     void closeEvent(QCloseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void enterEvent(QEnterEvent *e) override;

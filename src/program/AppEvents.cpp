@@ -46,10 +46,10 @@ void AppEvents::open(App &app) {
     }
     // 7. The first plot starts with the input-list style (and so the band) and the stage-size
     // label the preferences give.
-    app.plot.listEightLines = PrefsStore::prefs().storedPlotPrefs.eightLines;
-    app.plot.listSubcolumns = PrefsStore::prefs().storedPlotPrefs.subcolumns;
-    app.plot.listOff = PrefsStore::prefs().storedPlotPrefs.listOff;
-    app.plot.sizeLabelShown = PrefsStore::prefs().storedPlotPrefs.sizeLabelShown;
+    app.document.plot.listEightLines = PrefsStore::prefs().storedPlotPrefs.eightLines;
+    app.document.plot.listSubcolumns = PrefsStore::prefs().storedPlotPrefs.subcolumns;
+    app.document.plot.listOff = PrefsStore::prefs().storedPlotPrefs.listOff;
+    app.document.plot.sizeLabelShown = PrefsStore::prefs().storedPlotPrefs.sizeLabelShown;
     PrefsMessages::reportProblemOnce();
     // 8. The licence agreement, until it has been accepted.
     if (!app.agreed) {
@@ -95,8 +95,8 @@ bool AppEvents::openDocument(App &app, const QString &path, bool reverting) {
     }
     StageView *w = StageView::existing();
     // A plot with unsaved changes is in use too, even with nothing placed: it is never dropped unasked.
-    const bool inUse = (StageView::isOpen() && !app.plot.items.empty()) ||
-                       (w && !w->plot.nameOnStage.isEmpty()) || !app.plot.listText.isEmpty() ||
+    const bool inUse = (StageView::isOpen() && !app.document.plot.items.empty()) ||
+                       (w && !w->plot.nameOnStage.isEmpty()) || !app.document.plot.listText.isEmpty() ||
                        !app.document.fileName().isEmpty() || PlotState::changed();
     if (w && (inUse || reverting) && !closePlotInUse(app, reverting)) {
         app.preparedDoc.reset();
@@ -148,5 +148,5 @@ void AppEvents::close(App &app) {
 }
 
 void AppEvents::enableMenuItems(const App &app) {
-    applyEnableOps(appEnabling(currentEnableState(app.plot)).ops);
+    applyEnableOps(appEnabling(currentEnableState(app.document.plot)).ops);
 }

@@ -112,7 +112,7 @@ bool DocumentFiles::readfile(App &app, const QString &file) {
     CanvasWindow::of(w).widget().show();
 
     const Doc::ReadResult &read = doc->read;
-    Plot &plot = app.plot;
+    Plot &plot = app.document.plot;
     if (read.has.converted)
         plot.converted = read.plot.converted;
     Doc::StageApply apply(read,

@@ -44,7 +44,7 @@ void tellFailure(QWidget *parent, const Doc::DocumentError &e) {
 // A complete new document at `target`, written beside it and renamed over it. The plot keeps
 // what its file now is, not the file open: a later save checks the file against that.
 void saveonce(App &app, const QString &target) {
-    Plot &plot = app.plot;
+    Plot &plot = app.document.plot;
     // The band shows what the file keeps of the free-text list, as it will when the plot is
     // opened again: text typed since the last "Write To Stage" is written to the stage by the
     // Save that keeps it. In another list style the band does not show it and the stage is left
@@ -98,7 +98,7 @@ bool savemore(App &app) {
 
 bool DocumentFiles::preparetosave(App &app, bool saveAs) {
     StageView &w = StageView::instance();
-    app.plot.name = w.plot.nameOnStage;
+    app.document.plot.name = w.plot.nameOnStage;
     // A plot whose file never came into being (a failed Save As) asks for one again.
     if (!saveAs && app.saved && app.vv) {
         try {
@@ -113,7 +113,7 @@ bool DocumentFiles::preparetosave(App &app, bool saveAs) {
         return false;
     }
 
-    const QString suggested = Doc::suggestedFileName(app.saved, app.document.fileName(), app.plot.name);
+    const QString suggested = Doc::suggestedFileName(app.saved, app.document.fileName(), app.document.plot.name);
     // A name typed without an extension gets ".bnx", and an existing file of that name is
     // replaced only when the user says so.
     const QString chosen = Dialogs::chooseSaveFile(

@@ -104,7 +104,7 @@ bool FileCommands::helpDocumentation() {
 }
 
 bool FileCommands::morePreferences(App &app) {
-    PrefsWindow &w = PrefsWindow::instance(app.plot);
+    PrefsWindow &w = PrefsWindow::instance(app.document);
     w.show();
     w.raise();
     w.activateWindow();

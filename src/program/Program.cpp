@@ -250,7 +250,7 @@ void Program::startUp(App &app, const QStringList &documents) {
 }
 
 void Program::shutDown(std::unique_ptr<App> app) {
-    Plot *plot = app ? &app->plot : nullptr;
+    Plot *plot = app ? &app->document.plot : nullptr;
     if (app)
         Dispatch::guardedVoid([&] { AppEvents::close(*app); });
     StageView::release();

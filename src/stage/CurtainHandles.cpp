@@ -53,7 +53,7 @@ bool CurtainHandle::press(int x, int y) {
     control_->setCursor(dragCursor());
     start_ = part_ == Part::Depth ? y : x;
     // What the handle changes is an edit from the press on: the release ends it.
-    EditHistory::current().noteEdit();
+    handles_.view_.document.history.noteEdit();
     // The right end follows the window's edge no more once it is taken in hand.
     if (part_ == Part::RightEnd)
         handles_.view_.plot.curtainRightFollowsEdge = false;
@@ -89,7 +89,7 @@ void CurtainHandle::drag(int x, int y) {
 void CurtainHandle::release() {
     StageView &w = handles_.view_;
     Plot &plot = w.plot;
-    EditHistory::current().noteEdit();
+    w.document.history.noteEdit();
     if (part_ == Part::Depth) {
         if (plot.curtainTop > 0)
             handles_.setByHand_ = true;

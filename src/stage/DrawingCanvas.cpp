@@ -61,7 +61,7 @@ bool DrawingCanvas::press(int x, int y) {
         d.ovalCorner = QPoint(x, y);
         d.ovalSize = QSize(0, 0);
     } else if (tools.drawfill) {
-        EditHistory::current().noteEdit();
+        view_.document.history.noteEdit();
         d.add({DrawnShape::Kind::Fill, QPoint(x, y), {}, {}, pen_});
         canvas_->update();
     }
@@ -108,7 +108,7 @@ void DrawingCanvas::release(int, int) {
     const DrawingTools::Flags tools = DrawingTools::flags();
     Drawing &d = view_.plot.drawing;
     // The strokes and the tools' working values are kept with the plot.
-    EditHistory::current().noteEdit();
+    view_.document.history.noteEdit();
     if (moved_) {
         if (tools.drawline) {
             d.add({DrawnShape::Kind::Line, d.dragStart, d.lineEnd, {}, {}});

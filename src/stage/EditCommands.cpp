@@ -27,8 +27,8 @@ using namespace ItemEdits;
 
 namespace {
 
-EditHistory &history() {
-    return EditHistory::current();
+EditHistory &history(StageView &w) {
+    return w.document.history;
 }
 
 // The canvas a screen reader follows the selection on.
@@ -58,8 +58,8 @@ void storeView(const instrument &item) {
 void step(StageView &w, bool undo) {
     const QStringList before = StageAccessible::shownNow();
     const StageAccessible::Quiet quiet;
-    const bool stepped = undo ? history().undoLast() : history().redoLast();
-    const EditHistory::Shown shown = history().takeShown();
+    const bool stepped = undo ? history(w).undoLast() : history(w).redoLast();
+    const EditHistory::Shown shown = history(w).takeShown();
     for (const QRect &part : shown.changed)
         w.repaintStage(part);
     if (shown.itemLeft)
@@ -94,7 +94,7 @@ void paste(StageView &w) {
     deselectAll(w.plot);
     item->selected = true;
     w.plot.items.push_back(item);
-    history().recordAdd(item);
+    history(w).recordAdd(item);
     StageAccessible::selectionChanged(stageCanvas(w));
     w.repaintStage();
 }
@@ -102,13 +102,13 @@ void paste(StageView &w) {
 // Labels of deleted items stay handed out, so their numbers are not given again. One Delete is
 // one step for Undo, which puts every removed item back in its place.
 void remove(StageView &w) {
-    history().beginEdit();
+    history(w).beginEdit();
     for (const auto &[item, index] : removeSelected(w.plot)) {
-        history().recordRemove(item, index);
+        history(w).recordRemove(item, index);
         w.repaintStage(item->box());
         w.noteItemsTouched();
     }
-    history().endEdit();
+    history(w).endEdit();
 }
 
 // Reverse and Resize act on the first selected item they accept, from the bottom up.
@@ -120,7 +120,7 @@ void reverseFirst(StageView &w) {
                 QStringLiteral("Cannot reverse a rotated instrument. Please reverse, then rotate."));
             continue;
         }
-        history().changeItems({item}, [&] { reverse(*item); });
+        history(w).changeItems({item}, [&] { reverse(*item); });
         w.repaintStage(item->box());
         break;
     }
@@ -153,11 +153,11 @@ void alignSelected(StageView &w, Edge edge) {
         Dialogs::message(&CanvasWindow::of(w).widget(), QStringLiteral("Maximum to Align is 8."));
         return;
     }
-    history().beginEdit();
+    history(w).beginEdit();
     for (const InstrumentPtr &it : items)
-        history().recordMove(it);
+        history(w).recordMove(it);
     align(items, edge, w.canvasSize());
-    history().endEdit();
+    history(w).endEdit();
     w.repaintStage();
 }
 
@@ -165,7 +165,7 @@ void alignSelected(StageView &w, Edge edge) {
 // places items. One command on the selection is one step for Undo.
 void forSelected(StageView &w, const std::function<void(instrument &)> &change) {
     const std::vector<InstrumentPtr> items = selectedItems(w.plot);
-    history().changeItems(items, [&] {
+    history(w).changeItems(items, [&] {
         for (const InstrumentPtr &it : items)
             change(*it);
     });
@@ -186,7 +186,7 @@ PictureSources defaultSources() {
 // Scale to Stage, Do or Undo: the reduction is the load-in palette's, handed back rather than
 // armed for placing. The grid is drawn again over the items' new sizes.
 void scale(StageView &w, bool toStage) {
-    history().changeItems(selectedItems(w.plot), [&] {
+    history(w).changeItems(selectedItems(w.plot), [&] {
         if (!toStage) {
             scaleBack(w.plot, storeView);
             return;
@@ -242,7 +242,7 @@ void bindEditCommands(StageView &w, const EditGestures &gestures) {
     bind("EditRedo", [&w] { step(w, false); });
     bind("EditCut", [&w] {
         if (const auto [item, index] = PlotClipboard::cut(w.plot); item) {
-            history().recordRemove(item, index);
+            history(w).recordRemove(item, index);
             w.repaintStage();
         }
     });
@@ -268,13 +268,13 @@ void bindEditCommands(StageView &w, const EditGestures &gestures) {
     });
     bind("EditReverse", [&w] { reverseFirst(w); });
     bind("EditDefaultSize", [&w] {
-        history().changeItems(defaultSizeItems(w.plot), [&] { defaultSize(w.plot, defaultSources()); });
+        history(w).changeItems(defaultSizeItems(w.plot), [&] { defaultSize(w.plot, defaultSources()); });
         w.repaintStage();
     });
     // The list's order is saved: moving an item that is not on top already changes the plot.
     const auto reorder = [&w](bool (*move)(Plot &)) {
         const std::vector<InstrumentPtr> items = selectedItems(w.plot);
-        history().changeItems(items.empty() ? items : std::vector<InstrumentPtr>{items.front()},
+        history(w).changeItems(items.empty() ? items : std::vector<InstrumentPtr>{items.front()},
                               [&] { move(w.plot); });
         w.repaintStage();
     };

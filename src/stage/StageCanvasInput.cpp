@@ -108,7 +108,7 @@ void StageCanvasInput::dropOverlays() {
 bool StageCanvasInput::press(int x, int y) {
     gesture_ = Gesture::None;
     dropOverlays();
-    if (Document::open().pending.placing) {
+    if (w_.document.pending.placing) {
         placeItem(x, y);
         return true;
     }
@@ -173,29 +173,29 @@ bool StageCanvasInput::press(int x, int y) {
 // The placing click: the pending picture becomes a new item centred on the press.
 InstrumentPtr StageCanvasInput::placeItem(int x, int y) {
     const StageAccessible::Placing placing;
-    if (Document::open().pending.pick_pic.isNull()) {
+    if (w_.document.pending.pick_pic.isNull()) {
         // Nothing is pending after all: placing ends and nothing is placed.
-        Document::open().pending.placing = false;
-        Document::open().pending.pick_pic = Picture();
+        w_.document.pending.placing = false;
+        w_.document.pending.pick_pic = Picture();
         return nullptr;
     }
     // Every placed picture enters the plot here, from whichever menu it was armed: one beyond
     // the plot's pixel budget would make a plot that, once saved, could not be opened again.
-    if (!Doc::plotPixels(w_.plot).admit(Document::open().pending.pick_pic)) {
+    if (!Doc::plotPixels(w_.plot).admit(w_.document.pending.pick_pic)) {
         const QString what =
-            Document::open().pending.pick_name.isEmpty()
+            w_.document.pending.pick_name.isEmpty()
                 ? QStringLiteral("The picture")
-                : QStringLiteral("The picture \u201C%1\u201D").arg(Document::open().pending.pick_name);
-        Document::open().pending.clear();
+                : QStringLiteral("The picture \u201C%1\u201D").arg(w_.document.pending.pick_name);
+        w_.document.pending.clear();
         Dialogs::message(&w_, Doc::overBudgetMessage(what));
         return nullptr;
     }
     // What is armed decides the kind of item; it stays armed while "Leave on Dock" is ticked.
-    const Armed kind = Document::open().pending.armed;
+    const Armed kind = w_.document.pending.armed;
     auto item = std::make_shared<instrument>();
     const bool underAll =
-        kind == Armed::Riser && !(Document::open().pending.pick_name.size() >= 6 &&
-                                  Document::open().pending.pick_name.at(5) == QLatin1Char('+'));
+        kind == Armed::Riser && !(w_.document.pending.pick_name.size() >= 6 &&
+                                  w_.document.pending.pick_name.at(5) == QLatin1Char('+'));
     if (underAll)
         w_.plot.items.insert(w_.plot.items.begin(), item);
     else
@@ -203,7 +203,7 @@ InstrumentPtr StageCanvasInput::placeItem(int x, int y) {
 
     // The armed picture's pixels, shared until either is edited: a catalogue picture keeps the
     // PNG bytes it was read from, so the first save does not encode it again.
-    item->p = Document::open().pending.pick_pic;
+    item->p = w_.document.pending.pick_pic;
     item->p.setTransparent(0);
     item->width = item->p.width();
     item->height = item->p.height();
@@ -226,7 +226,7 @@ InstrumentPtr StageCanvasInput::placeItem(int x, int y) {
         if (!keepText) {
             if (h.textPlaced)
                 h.textPlaced();
-            Document::open().pending.clear();
+            w_.document.pending.clear();
         }
     }
 
@@ -239,7 +239,7 @@ InstrumentPtr StageCanvasInput::placeItem(int x, int y) {
         item->top = std::max(0, std::min(item->top, w_.stageCanvas->height() - item->height));
     }
 
-    const QString &name = Document::open().pending.pick_name;
+    const QString &name = w_.document.pending.pick_name;
     if (!name.isEmpty()) {
         if (PrefsStore::prefs().scaleToStage)
             item->scaled = true;
@@ -281,21 +281,21 @@ InstrumentPtr StageCanvasInput::placeItem(int x, int y) {
         LoadInHooks::reset();
     item->selected = false;
     item->label = ItemLabels::take(w_.plot, item->label);
-    EditHistory::current().recordAdd(item);
+    w_.document.history.recordAdd(item);
     return item;
 }
 
 void StageCanvasInput::endPlacing() {
-    if (Document::open().pending.placing && !LoadInHooks::leaveOn()) {
-        Document::open().pending.placing = false;
-        Document::open().pending.pick_pic = Picture();
+    if (w_.document.pending.placing && !LoadInHooks::leaveOn()) {
+        w_.document.pending.placing = false;
+        w_.document.pending.pick_pic = Picture();
     }
 }
 
 // A right click: over a selected item the Edit menu pops up (once); any item under the
 // pointer ends curtain adjust mode.
 void StageCanvasInput::contextClick(int x, int y, const QPoint &global) {
-    if (Document::open().pending.placing || w_.rotation.open)
+    if (w_.document.pending.placing || w_.rotation.open)
         return;
     bool popped = false;
     auto &items = w_.plot.items;
@@ -332,7 +332,7 @@ void StageCanvasInput::drag(int x, int y) {
     // plot has them (moving the right end's here would change the plot by a selection).
     if (gesture_ == Gesture::GripResize && item_ >= 0 && item_ < int(w_.plot.items.size()))
         sizeFrame(x, y, W, overlayH);
-    if (Document::open().pending.placing && !Document::open().pending.pick_pic.isNull())
+    if (w_.document.pending.placing && !w_.document.pending.pick_pic.isNull())
         ghostAt_ = QPoint(x, y);
     w_.stageCanvas->update();
 }
@@ -425,10 +425,10 @@ void StageCanvasInput::release(int x, int y) {
         if (frameSize_.width() >= 1 && frameSize_.height() >= 1 && item_ >= 0 && item_ < int(items.size()) &&
             ItemResize::fits(w_.plot, *items[std::size_t(item_)], frameSize_, &w_)) {
             const InstrumentPtr item = items[std::size_t(item_)];
-            const EditHistory::States before = EditHistory::current().statesOf({item});
+            const EditHistory::States before = w_.document.history.statesOf({item});
             ItemEdits::resizeTo(*item, frameSize_, ItemResize::sources());
             // The drag is one step for Undo.
-            EditHistory::current().recordChanges(before);
+            w_.document.history.recordChanges(before);
         }
     }
     describeSelection();
@@ -436,7 +436,7 @@ void StageCanvasInput::release(int x, int y) {
 }
 
 void StageCanvasInput::move(int x, int y) {
-    if (Document::open().pending.placing && !Document::open().pending.pick_pic.isNull()) {
+    if (w_.document.pending.placing && !w_.document.pending.pick_pic.isNull()) {
         ghostAt_ = QPoint(x, y);
         w_.stageCanvas->update();
     }
@@ -535,7 +535,7 @@ void StageCanvasInput::drop(const QMimeData *mime, QObject *source, Qt::Keyboard
 
     const QPoint shift = QPoint(x, y) - payload->press;
     // One drop is one step for Undo: every item it moved and the copy it made.
-    EditHistory::current().beginEdit();
+    w_.document.history.beginEdit();
     for (std::size_t k = 0; k < dragged.size(); ++k) {
         instrument &src = *dragged[k];
         const QPoint dropAt = payload->entries[k].rect.topLeft() + shift;
@@ -559,13 +559,13 @@ void StageCanvasInput::drop(const QMimeData *mime, QObject *source, Qt::Keyboard
             if (src.note)
                 copy->fontname = src.fontname;
             copy->label = ItemLabels::take(w_.plot, baseLabel(src.label, src.note));
-            EditHistory::current().recordAdd(copy);
+            w_.document.history.recordAdd(copy);
             copy->selected = true;
         } else {
             if (dropAt == src.box().topLeft())
                 continue; // dropped where it was: nothing moves
             const QRect was_at = src.box();
-            EditHistory::current().recordMove(dragged[k]);
+            w_.document.history.recordMove(dragged[k]);
             src.left = dropAt.x();
             src.top = dropAt.y();
             if (!w_.plot.floor.isNull() && src.stair)
@@ -574,7 +574,7 @@ void StageCanvasInput::drop(const QMimeData *mime, QObject *source, Qt::Keyboard
             w_.stageCanvas->update(was_at);
         }
     }
-    EditHistory::current().endEdit();
+    w_.document.history.endEdit();
     gesture_ = Gesture::None;
     w_.stageCanvas->update();
 }
@@ -586,7 +586,7 @@ bool StageCanvasInput::keyDown(QKeyEvent *key) {
     const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
     if (enter && curtainHandles_.adjusting()) {
         curtainHandles_.leave();
-    } else if ((enter || k == Qt::Key_Space) && Document::open().pending.placing) {
+    } else if ((enter || k == Qt::Key_Space) && w_.document.pending.placing) {
         // Held down, the key would scatter copies while "Leave on Dock" keeps placing on.
         if (!key->isAutoRepeat())
             keyboardPlacing_->place();
@@ -607,10 +607,10 @@ bool StageCanvasInput::keyDown(QKeyEvent *key) {
     const int step = (key->modifiers() & Qt::ShiftModifier) ? 5 : 1;
     auto &items = w_.plot.items;
     // One key press is one step for Undo, however many items it moves or removes.
-    EditHistory::current().beginEdit();
+    w_.document.history.beginEdit();
     if (remove) {
         for (const auto &[item, index] : ItemEdits::removeSelected(w_.plot)) {
-            EditHistory::current().recordRemove(item, index);
+            w_.document.history.recordRemove(item, index);
             w_.stageCanvas->update(item->box());
             itemsTouched_ = true;
         }
@@ -622,7 +622,7 @@ bool StageCanvasInput::keyDown(QKeyEvent *key) {
         if (arrow) {
             const int l = item->left;
             const int t = item->top;
-            EditHistory::current().recordMove(item);
+            w_.document.history.recordMove(item);
             QRect dirty;
             switch (k) {
             case Qt::Key_Left:
@@ -646,7 +646,7 @@ bool StageCanvasInput::keyDown(QKeyEvent *key) {
             w_.stageCanvas->update(dirty);
         }
     }
-    EditHistory::current().endEdit();
+    w_.document.history.endEdit();
     // A nudge that moved the item in focus to another foot is read, as is a delete.
     describeSelection();
     return false;
@@ -664,8 +664,8 @@ void StageCanvasInput::paintOverDrawing(QPainter &g) {
 }
 
 void StageCanvasInput::paintGhost(QPainter &g) const {
-    const Picture &ghost = Document::open().pending.pick_pic;
-    if (Document::open().pending.placing && !ghost.isNull() && ghostAt_.x() > 0 && ghostAt_.y() > 0)
+    const Picture &ghost = w_.document.pending.pick_pic;
+    if (w_.document.pending.placing && !ghost.isNull() && ghostAt_.x() > 0 && ghostAt_.y() > 0)
         ghost.drawOn(g, toInt32(ghostAt_.x() - ghost.width() / 2.0),
                      toInt32(ghostAt_.y() - ghost.height() / 2.0));
 }
@@ -679,7 +679,7 @@ void StageCanvasInput::paintGhost(QPainter &g) const {
 bool StageCanvasInput::paintRubberBand(QPainter &g) {
     if (band_.isNull() || bandRect_.isNull() || !drawingCanvas_.layer().isNull() || !frame_.isNull() ||
         w_.rotation.previewing ||
-        (Document::open().pending.placing && !Document::open().pending.pick_pic.isNull()))
+        (w_.document.pending.placing && !w_.document.pending.pick_pic.isNull()))
         return false;
     // At the screen's own resolution, so that nothing looks coarser while the band moves.
     const qreal ratio = g.device() ? g.device()->devicePixelRatioF() : 1.0;

@@ -84,7 +84,7 @@ void installStageWindowAccess() {
 
 StageWindow &StageWindow::instance() {
     if (!g_window) {
-        auto *w = new StageWindow(EditHistory::current().plot());
+        auto *w = new StageWindow(Document::open());
         g_window = w;
         w->adoptTools();
         w->show();
@@ -152,7 +152,7 @@ void StageWindow::releaseTools() {
         delete o.widget.data();
 }
 
-StageWindow::StageWindow(Plot &shown, QWidget *parent) : QMainWindow(parent), StageView(shown) {
+StageWindow::StageWindow(Document &shown, QWidget *parent) : QMainWindow(parent), StageView(shown) {
     const AccessibleQuiet quiet; // the controls are named as they are made
     // The window shows the plot as it finds it: a new plot is started where the plot before it
     // closes (and a program starts with one), and a document read puts its content in afterwards.
@@ -179,7 +179,7 @@ StageWindow::StageWindow(Plot &shown, QWidget *parent) : QMainWindow(parent), St
     frameFit = std::make_unique<FrameFit>(*this);
     makeControls();
     CommandDispatch::setWindowEnabler([this] { Event_EnableMenuItems(); });
-    QUndoStack &steps = EditHistory::current().stack();
+    QUndoStack &steps = document.history.stack();
     stepsCounted_ = steps.count();
     historyPlace_ = connect(&steps, &QUndoStack::indexChanged, this, [this] { followHistoryPlace(); });
     resize(kDesignWidth, kDesignHeight + (menuBar() ? menuBar()->sizeHint().height() : 0));
@@ -486,7 +486,7 @@ void StageWindow::followRestoredPlot(const Plot &) {
     // parts replaced are made again from the plot at the next paint. The band is as high as the
     // list's style makes it, which the plot says. A floor put back that grows the window to
     // show it whole leaves the size the plot was shown at with the place in the history left.
-    const StepSizes::Place left = StepSizes::placeIn(EditHistory::current().stack());
+    const StepSizes::Place left = StepSizes::placeIn(document.history.stack());
     const QSize shown = stageCanvas->size();
     showBackdrop(plot.floor.isNull() ? Picture() : plot.backdrop);
     if (stageCanvas->width() > shown.width() || stageCanvas->height() > shown.height())
@@ -514,7 +514,7 @@ void StageWindow::followRestoredPlot(const Plot &) {
 }
 
 void StageWindow::followHistoryPlace() {
-    const QUndoStack &steps = EditHistory::current().stack();
+    const QUndoStack &steps = document.history.stack();
     if (steps.count() != stepsCounted_) {
         // A step recorded (or the history cleared): the places after it are gone, and the
         // window's size is the one it has.

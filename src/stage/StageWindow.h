@@ -177,7 +177,7 @@ class StageWindow : public QMainWindow, public StageView, public CanvasWindow {
     // ---- end of printing and export ----
 
   protected:
-    explicit StageWindow(Plot &shown, QWidget *parent = nullptr);
+    explicit StageWindow(Document &shown, QWidget *parent = nullptr);
 
     // Window events
     void Event_Open();

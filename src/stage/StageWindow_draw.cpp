@@ -13,7 +13,7 @@
 
 void StageWindow::clearset() {
     drawingCanvas->forgetLayer();
-    EditHistory::current().noteEdit();
+    document.history.noteEdit();
     plot.drawing.clear();
     drawingLayer->update();
 }
@@ -32,8 +32,8 @@ void StageWindow::do_setupwindow() {
     drawingCanvas->setOut(true);
     // The clicks on the stage draw now: whatever was armed for placing is taken back, as a
     // text block is when its palette closes, so no click after Done places it unasked.
-    if (Document::open().pending.armed != Armed::Nothing)
-        Document::open().pending.clear();
+    if (document.pending.armed != Armed::Nothing)
+        document.pending.clear();
     MenuMarks::setChecked("WindowDrawWindow", true);
     if (MenuMarks::checked("WindowText")) {
         MenuMarks::setChecked("WindowText", false);

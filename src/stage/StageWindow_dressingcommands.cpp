@@ -54,13 +54,13 @@ void StageWindow::bindDressingCommands() {
     };
     bindWindow(QStringLiteral("CurtainBackdrop"), [this, stairsGoWithTheFloor] {
         // Taken down, the curtain takes adjust mode's handles along (as the dressing shows).
-        EditHistory::current().noteEdit();
+        document.history.noteEdit();
         StageDressing::toggleCurtain(plot, *this, plot.bandHeight());
         stairsGoWithTheFloor();
         return true;
     });
     bindWindow(QStringLiteral("CurtainWings"), [this, stairsGoWithTheFloor] {
-        EditHistory::current().noteEdit();
+        document.history.noteEdit();
         StageDressing::toggleWings(plot, *this, plot.bandHeight());
         stairsGoWithTheFloor();
         return true;
@@ -74,7 +74,7 @@ void StageWindow::bindDressingCommands() {
     });
     for (const MenuMarks::LegsRow &row : MenuMarks::kLegs)
         bindWindow(QString::fromLatin1(row.item), [this, stairsGoWithTheFloor, count = row.count] {
-            EditHistory::current().noteEdit();
+            document.history.noteEdit();
             StageDressing::chooseLegs(plot, *this, plot.bandHeight(), count);
             stairsGoWithTheFloor();
             return true;
@@ -86,7 +86,7 @@ void StageWindow::bindDressingCommands() {
         ProgramHooks::setStairsFollowStage(follow);
         MenuMarks::setChecked("StairsUnlock", !follow);
         if (follow)
-            EditHistory::current().edit(
+            document.history.edit(
                 [&] { LockRules::recordStairDistances(plot, stageCanvas->size(), plot.bandHeight(), true); });
         return true;
     });

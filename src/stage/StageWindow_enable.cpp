@@ -7,7 +7,7 @@
 
 void StageWindow::Event_EnableMenuItems() {
     EnableState state = currentEnableState(plot);
-    EditHistory &history = EditHistory::current();
+    EditHistory &history = document.history;
     state.can_undo = history.canUndo();
     state.can_redo = history.canRedo();
     const EnableOutcome outcome = stageWindowEnabling(state);

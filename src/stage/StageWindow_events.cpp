@@ -85,7 +85,7 @@ void StageWindow::Event_Close() {
     if (const auto &listEnds = InputListHooks::hooks().plotEnds)
         listEnds();
     plot.name.clear();
-    Document::open().pending.pick_pic = Picture();
+    document.pending.pick_pic = Picture();
     ProgramHooks::forgetDocument();
     plot.converted = false;
     plot.sizeLabelShown = false;
@@ -111,7 +111,7 @@ void StageWindow::Event_Close() {
     plot.gridStep = 0.0;
     plot.floorTop = 0;
     plot.gridLeft = 0;
-    EditHistory::current().clear();
+    document.history.clear();
     inserting.importName.clear();
     plot.gridPicture = Picture();
     inserting.importPicture = Picture();

@@ -1,6 +1,7 @@
 // Every control of every window has a name a screen reader can say, and no two controls of
 // a window share one.
 #include "AccessibleNames.h"
+#include "app/Document.h"
 #include "common/StageSession.h"
 #include "document/PlotState.h"
 
@@ -68,8 +69,8 @@ const WindowCase kWindows[] = {
     {"DrawingPalette", accessor<DrawingPalette>()},
     {"TextPalette", accessor<TextPalette>()},
     {"StageSizeReadout", accessor<StageSizeReadout>()},
-    {"InputListWindow", [] { return static_cast<QWidget *>(&InputListWindow::instance(Plot::current())); }},
-    {"GridListWindow", [] { return static_cast<QWidget *>(&GridListWindow::instance(Plot::current())); }},
+    {"InputListWindow", [] { return static_cast<QWidget *>(&InputListWindow::instance(Document::open())); }},
+    {"GridListWindow", [] { return static_cast<QWidget *>(&GridListWindow::instance(Document::open())); }},
     {"AboutBox", accessor<AboutBox>()},
     {"ConfirmDialog", accessor<ConfirmDialog>()},
     {"DocWindow", accessor<DocWindow>()},
@@ -78,7 +79,7 @@ const WindowCase kWindows[] = {
     {"ImportDeleteDialog", accessor<ImportDeleteDialog>()},
     {"ImportDialog", accessor<ImportDialog>()},
     {"ImportRenameDialog", accessor<ImportRenameDialog>()},
-    {"PrefsWindow", [] { return static_cast<QWidget *>(&PrefsWindow::instance(Plot::current())); }},
+    {"PrefsWindow", [] { return static_cast<QWidget *>(&PrefsWindow::instance(Document::open())); }},
     {"RiserDialog", accessor<RiserDialog>()},
     {"RotateDialog", accessor<RotateDialog>()},
     {"Splash", accessor<Splash>()},

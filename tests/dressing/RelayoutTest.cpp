@@ -72,8 +72,8 @@ TEST_F(DressingTest, ResizeRecentresTheFloorAndItsStairs) {
     app->L2S = true;
     w->plot.floor = floorPicture(400, 200);
     w->plot.hasFloor = true;
-    app->plot.floorSizeWidth = QStringLiteral("22");
-    app->plot.floorSizeDepth = QStringLiteral("11");
+    app->document.plot.floorSizeWidth = QStringLiteral("22");
+    app->document.plot.floorSizeDepth = QStringLiteral("11");
     Plot::current().sizeLabelShown = true;
     struct Stair {
         const char *nom;

@@ -3,6 +3,7 @@
 // block, the input list and the stage-size label.
 #include "FlowFixture.h"
 
+#include "app/Document.h"
 #include "common/StageSession.h"
 #include "dialogs/PrefsWindow.h"
 #include "inputlist/InputListWindow.h"
@@ -89,7 +90,7 @@ class OutputMatchesStage : public FlowFixture {
 
         // the input list, typed into its window
         ASSERT_TRUE(choose("WindowInputList"));
-        InputListWindow &list = InputListWindow::instance(Plot::current());
+        InputListWindow &list = InputListWindow::instance(Document::open());
         list.listText->setPlainText(QStringLiteral("1. Vocals\n2. Guitar\n3. Bass\n4. Keys"));
         list.PushButtonWrite->click();
         settle();

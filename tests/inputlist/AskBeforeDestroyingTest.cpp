@@ -42,51 +42,51 @@ class AskBeforeDestroyingTest : public InputListTest {
         return {
             {"free-text Number to, OK",
              [] {
-                 InputListWindow &w = InputListWindow::instance(Plot::current());
+                 InputListWindow &w = InputListWindow::instance(Document::open());
                  w.listText->setPlainText(QStringLiteral("Vocals"));
                  w.numberToBox->setChecked(true);
                  w.countToField->setText(QStringLiteral("3"));
              },
-             [] { InputListWindow::instance(Plot::current()).buttonGo->click(); },
+             [] { InputListWindow::instance(Document::open()).buttonGo->click(); },
              [] {
-                 return InputListWindow::instance(Plot::current()).listText->toPlainText() ==
+                 return InputListWindow::instance(Document::open()).listText->toPlainText() ==
                         QLatin1String("Vocals");
              },
              [] {
-                 return InputListWindow::instance(Plot::current()).listText->toPlainText() ==
+                 return InputListWindow::instance(Document::open()).listText->toPlainText() ==
                         QLatin1String("1.\n2.\n3.\n");
              }},
             {"free-text Clear",
              [] {
-                 InputListWindow::instance(Plot::current()).listText->setPlainText(QStringLiteral("Vocals"));
+                 InputListWindow::instance(Document::open()).listText->setPlainText(QStringLiteral("Vocals"));
              },
-             [] { InputListWindow::instance(Plot::current()).PushButtonClear->click(); },
+             [] { InputListWindow::instance(Document::open()).PushButtonClear->click(); },
              [] {
-                 return InputListWindow::instance(Plot::current()).listText->toPlainText() ==
+                 return InputListWindow::instance(Document::open()).listText->toPlainText() ==
                         QLatin1String("Vocals");
              },
-             [] { return InputListWindow::instance(Plot::current()).listText->toPlainText().isEmpty(); }},
+             [] { return InputListWindow::instance(Document::open()).listText->toPlainText().isEmpty(); }},
             {"grid Number to, OK",
              [this] {
                  GridListWindow &g = openGrid();
                  QStringList page2(24);
                  page2[0] = QStringLiteral("Gtr");
-                 *theApp().plot.page(2) = page2;
+                 *theApp().document.plot.page(2) = page2;
                  g.cellAt(0)->setText(QStringLiteral("Kick"));
                  g.numberToBox->setChecked(true);
                  g.countToField->setText(QStringLiteral("5"));
                  PlotState::markSaved(); // the list as typed is the saved one
              },
-             [] { GridListWindow::instance(Plot::current()).buttonGo->click(); },
+             [] { GridListWindow::instance(Document::open()).buttonGo->click(); },
              [] {
-                 return theApp().plot.page(2)->value(0) == QLatin1String("Gtr") &&
-                        GridListWindow::instance(Plot::current()).cellAt(0)->text() ==
+                 return theApp().document.plot.page(2)->value(0) == QLatin1String("Gtr") &&
+                        GridListWindow::instance(Document::open()).cellAt(0)->text() ==
                             QLatin1String("Kick") &&
                         !PlotState::changed();
              },
              [] {
-                 return theApp().plot.page(2)->isEmpty() &&
-                        GridListWindow::instance(Plot::current()).cellAt(0)->text() ==
+                 return theApp().document.plot.page(2)->isEmpty() &&
+                        GridListWindow::instance(Document::open()).cellAt(0)->text() ==
                             QLatin1String("1.Kick");
              }},
             {"grid column count with Number to ticked",
@@ -97,21 +97,21 @@ class AskBeforeDestroyingTest : public InputListTest {
                  g.countToField->setText(QStringLiteral("5"));
                  g.cellAt(0)->setText(QStringLiteral("Kick"));
              },
-             [] { GridListWindow::instance(Plot::current()).columns1Button->click(); },
+             [] { GridListWindow::instance(Document::open()).columns1Button->click(); },
              [] {
-                 return GridListWindow::instance(Plot::current()).cellAt(0)->text() ==
+                 return GridListWindow::instance(Document::open()).cellAt(0)->text() ==
                             QLatin1String("Kick") &&
                         Document::open().gridColumns == QLatin1String("1");
              },
              [] {
-                 return GridListWindow::instance(Plot::current()).cellAt(0)->text() == QLatin1String("1.");
+                 return GridListWindow::instance(Document::open()).cellAt(0)->text() == QLatin1String("1.");
              }},
             {"grid Clear", [this] { openGrid().cellAt(1)->setText(QStringLiteral("Snare")); },
-             [] { GridListWindow::instance(Plot::current()).clearButton->click(); },
+             [] { GridListWindow::instance(Document::open()).clearButton->click(); },
              [] {
-                 return GridListWindow::instance(Plot::current()).cellAt(1)->text() == QLatin1String("Snare");
+                 return GridListWindow::instance(Document::open()).cellAt(1)->text() == QLatin1String("Snare");
              },
-             [] { return GridListWindow::instance(Plot::current()).cellAt(1)->text().isEmpty(); }},
+             [] { return GridListWindow::instance(Document::open()).cellAt(1)->text().isEmpty(); }},
         };
     }
 };

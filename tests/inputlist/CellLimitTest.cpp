@@ -23,7 +23,7 @@ TEST_F(InputListTest, CellsRefuseTextPastWhatTheFileKeeps) {
 
     g.Write_current();
     BinaryStream out;
-    out.WritePString(theApp().plot.page(1)->value(0));
+    out.WritePString(theApp().document.plot.page(1)->value(0));
     BinaryStream in(out.data());
     EXPECT_EQ(in.ReadPString(), a253 + QStringLiteral("bc"));
 }

@@ -12,7 +12,7 @@
 #include <QTextEdit>
 
 TEST_F(InputListTest, FreeTextWindowForm) {
-    InputListWindow &w = InputListWindow::instance(Plot::current());
+    InputListWindow &w = InputListWindow::instance(Document::open());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("InputList"));
     EXPECT_EQ(w.size(), QSize(218, 470));
     EXPECT_TRUE(w.isVisible());
@@ -25,7 +25,7 @@ TEST_F(InputListTest, FreeTextWindowForm) {
 }
 
 TEST_F(InputListTest, NumberToFillsOrAsksFirst) {
-    InputListWindow &w = InputListWindow::instance(Plot::current());
+    InputListWindow &w = InputListWindow::instance(Document::open());
     w.numberToBox->click();
     EXPECT_TRUE(w.countToField->isEnabled());
     EXPECT_TRUE(w.buttonGo->isEnabled());
@@ -59,7 +59,7 @@ TEST_F(InputListTest, NumberToFillsOrAsksFirst) {
 }
 
 TEST_F(InputListTest, WriteToStageLaysTheTextIntoBandColumns) {
-    InputListWindow &w = InputListWindow::instance(Plot::current());
+    InputListWindow &w = InputListWindow::instance(Document::open());
     QString text;
     for (int i = 1; i <= 25; ++i)
         text += QStringLiteral("%1. MMMMMM\n").arg(i);
@@ -99,7 +99,7 @@ TEST_F(InputListTest, WriteToStageLaysTheTextIntoBandColumns) {
 // Forty numbered lines fill the four columns of the smallest stage, as forty typed lines do:
 // the return that ends the last numbered line asks for no fifth column.
 TEST_F(InputListTest, FortyNumberedLinesFitTheSmallestStage) {
-    InputListWindow &w = InputListWindow::instance(Plot::current());
+    InputListWindow &w = InputListWindow::instance(Document::open());
     QString typed;
     for (int i = 1; i <= 40; ++i)
         typed += QStringLiteral("%1.").arg(i) + (i < 40 ? QStringLiteral("\n") : QString());
@@ -129,7 +129,7 @@ TEST_F(InputListTest, FortyNumberedLinesFitTheSmallestStage) {
 }
 
 TEST_F(InputListTest, CloseBoxHidesAndStoresUnlessQuitting) {
-    InputListWindow &w = InputListWindow::instance(Plot::current());
+    InputListWindow &w = InputListWindow::instance(Document::open());
     MenuMarks::setChecked("windowInputList", true);
     w.listText->setPlainText(QStringLiteral("Kick\nSnare"));
     w.close();
@@ -141,7 +141,7 @@ TEST_F(InputListTest, CloseBoxHidesAndStoresUnlessQuitting) {
 
     // Typed text is the plot's at once: a window closed as the program quits takes none of it
     // away (the quit's own save question covers it).
-    InputListWindow::instance(Plot::current()).show();
+    InputListWindow::instance(Document::open()).show();
     w.listText->setPlainText(QStringLiteral("typed, kept"));
     theApp().quitting = true;
     w.close();
@@ -149,7 +149,7 @@ TEST_F(InputListTest, CloseBoxHidesAndStoresUnlessQuitting) {
     EXPECT_EQ(InputListWindow::existing(), nullptr);
     theApp().quitting = false;
     EXPECT_EQ(Plot::current().listText, QStringLiteral("typed, kept"));
-    EXPECT_EQ(InputListWindow::instance(Plot::current()).listText->toPlainText(),
+    EXPECT_EQ(InputListWindow::instance(Document::open()).listText->toPlainText(),
               QStringLiteral("typed, kept"));
 }
 

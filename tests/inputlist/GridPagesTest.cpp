@@ -57,8 +57,8 @@ TEST_F(InputListTest, TenPagesKeepTheirCellsThroughNavigation) {
         g.cannext_MouseUp(0, 0);
     }
     EXPECT_EQ(g.pageShown(), 10); // no page 11
-    ASSERT_EQ(app->plot.page(10)->size(), 24) << "the cells typed are the plot's as they are typed";
-    EXPECT_EQ(app->plot.page(10)->at(23), cellText(10, 23));
+    ASSERT_EQ(app->document.plot.page(10)->size(), 24) << "the cells typed are the plot's as they are typed";
+    EXPECT_EQ(app->document.plot.page(10)->at(23), cellText(10, 23));
     for (int p = 10; p >= 1; --p) {
         ASSERT_EQ(g.pageShown(), p);
         for (int i = 0; i < 24; ++i)
@@ -67,25 +67,25 @@ TEST_F(InputListTest, TenPagesKeepTheirCellsThroughNavigation) {
     }
     EXPECT_EQ(g.pageShown(), 1);
     for (int p = 1; p <= 10; ++p) {
-        ASSERT_EQ(app->plot.page(p)->size(), 24) << p;
-        EXPECT_EQ(app->plot.page(p)->at(23), cellText(p, 23));
-        EXPECT_EQ(app->plot.listPageLayouts[p - 1], QStringLiteral("3111.65,45!65")) << p;
+        ASSERT_EQ(app->document.plot.page(p)->size(), 24) << p;
+        EXPECT_EQ(app->document.plot.page(p)->at(23), cellText(p, 23));
+        EXPECT_EQ(app->document.plot.listPageLayouts[p - 1], QStringLiteral("3111.65,45!65")) << p;
     }
-    EXPECT_EQ(app->plot.listPageCount, 0) << "turning pages counts no page as in use";
+    EXPECT_EQ(app->document.plot.listPageCount, 0) << "turning pages counts no page as in use";
     EXPECT_TRUE(PlotState::changed()) << "the cells typed are saved with the plot";
 }
 
 TEST_F(InputListTest, ArrowsAtTheEndsChangeNothing) {
     GridListWindow &g = openGrid();
     fillPage(g, 1);
-    const QStringList settings = app->plot.listPageLayouts;
-    const QStringList cells = *app->plot.page(1);
+    const QStringList settings = app->document.plot.listPageLayouts;
+    const QStringList cells = *app->document.plot.page(1);
     ASSERT_EQ(cells.value(5), cellText(1, 5)) << "typed cells are the plot's at once";
     g.canlast_MouseUp(0, 0);
     EXPECT_EQ(g.pageShown(), 1);
     EXPECT_EQ(g.cellAt(5)->text(), cellText(1, 5));
-    EXPECT_EQ(app->plot.listPageLayouts, settings);
-    EXPECT_EQ(*app->plot.page(1), cells);
+    EXPECT_EQ(app->document.plot.listPageLayouts, settings);
+    EXPECT_EQ(*app->document.plot.page(1), cells);
 }
 
 TEST_F(InputListTest, StepOntoUnstoredPageKeepsLayoutAndEmptiesCells) {
@@ -99,7 +99,7 @@ TEST_F(InputListTest, StepOntoUnstoredPageKeepsLayoutAndEmptiesCells) {
     for (int i = 0; i < 24; ++i)
         EXPECT_TRUE(g.cellAt(i)->text().isEmpty()) << i;
     EXPECT_TRUE(g.cellAt(0)->hasFocus() || !g.isActiveWindow());
-    EXPECT_EQ(app->plot.listPageLayouts[0], QStringLiteral("2111.100,75!65"));
+    EXPECT_EQ(app->document.plot.listPageLayouts[0], QStringLiteral("2111.100,75!65"));
 }
 
 // A page's count, widths and alignment travel with it.
@@ -116,8 +116,8 @@ TEST_F(InputListTest, PagesKeepTheirOwnLayouts) {
     fillPage(g, 2);
     g.canlast_MouseUp(0, 0);
 
-    EXPECT_EQ(app->plot.listPageLayouts[0], QStringLiteral("2113.120,55!65"));
-    EXPECT_EQ(app->plot.listPageLayouts[1], QStringLiteral("1123.175,55!65"))
+    EXPECT_EQ(app->document.plot.listPageLayouts[0], QStringLiteral("2113.120,55!65"));
+    EXPECT_EQ(app->document.plot.listPageLayouts[1], QStringLiteral("1123.175,55!65"))
         << "a new count resets only the selectors it shows";
     EXPECT_EQ(Document::open().gridColumns, QStringLiteral("2"));
     EXPECT_EQ(g.columnHeader1->width(), 120);
@@ -147,7 +147,7 @@ TEST_F(InputListTest, ClosingEndsTheWindowAndReopeningShowsStoredPageOne) {
     g.cellAt(0)->setText(QStringLiteral("typed after"));
 
     g.hide();
-    GridListWindow::instance(Plot::current()).show();
+    GridListWindow::instance(Document::open()).show();
     EXPECT_EQ(GridListWindow::existing(), &g);
     EXPECT_EQ(g.cellAt(0)->text(), QStringLiteral("typed after")) << "hiding keeps the instance";
 
@@ -157,7 +157,7 @@ TEST_F(InputListTest, ClosingEndsTheWindowAndReopeningShowsStoredPageOne) {
     EXPECT_FALSE(GridListWindow::isOpen());
     EXPECT_FALSE(MenuMarks::checked("windowInputList"));
 
-    GridListWindow &again = GridListWindow::instance(Plot::current());
+    GridListWindow &again = GridListWindow::instance(Document::open());
     EXPECT_TRUE(GridListWindow::isOpen());
     EXPECT_EQ(again.cellAt(0)->text(), QStringLiteral("typed after")) << "closing keeps what was typed";
     EXPECT_EQ(again.cellAt(1)->text(), cellText(1, 1));
@@ -224,10 +224,10 @@ TEST_F(InputListTest, WriteCurrentRaisesBlocksOnly) {
     GridListWindow &g = openGrid();
     g.pageLabel->setText(QStringLiteral("4"));
     g.Write_current();
-    EXPECT_EQ(app->plot.listPageCount, 4);
+    EXPECT_EQ(app->document.plot.listPageCount, 4);
     g.pageLabel->setText(QStringLiteral("1"));
     g.Write_current();
-    EXPECT_EQ(app->plot.listPageCount, 4);
+    EXPECT_EQ(app->document.plot.listPageCount, 4);
 }
 
 // Up and Down move between rows of the column count shown.

@@ -29,7 +29,7 @@ TEST_F(InputListTest, WritingPagesPutsEachIntoItsBandColumn) {
         for (int i = 0; i < 24; ++i)
             g.cellAt(i)->setText(i % 3 == 0 ? kInk : QString());
         g.writeButton_Action();
-        EXPECT_EQ(app->plot.listPageCount >= c.page, true);
+        EXPECT_EQ(app->document.plot.listPageCount >= c.page, true);
         const Picture &pic = stage->plot.listPages[std::size_t(c.page - 1)];
         ASSERT_FALSE(pic.isNull()) << c.page;
         EXPECT_EQ(pic.width(), 175);
@@ -43,7 +43,7 @@ TEST_F(InputListTest, WritingPagesPutsEachIntoItsBandColumn) {
                             [](const Picture &page) { return !page.isNull(); }),
               2);
     EXPECT_TRUE(PlotState::changed());
-    EXPECT_EQ(app->plot.listPageCount, 3);
+    EXPECT_EQ(app->document.plot.listPageCount, 3);
 
     // Read back from the band: pages 1 and 3 drawn, page 2's and 4's columns empty.
     const QImage band = TA::render(*stage);
@@ -106,7 +106,7 @@ TEST_F(InputListTest, HiddenCellsNeverReachTheStage) {
         g.cellAt(i)->setText(i < 8 ? QString() : kInk);
     g.writeButton_Action();
     EXPECT_EQ(darkPixels(stage->plot.listPages[0].image(), QRect(0, 0, 175, 130)), 0);
-    EXPECT_EQ(app->plot.page(1)->value(20), kInk) << "but they are stored with the page";
+    EXPECT_EQ(app->document.plot.page(1)->value(20), kInk) << "but they are stored with the page";
 }
 
 TEST_F(InputListTest, WritingPageFiveWidensTheStage) {
@@ -141,8 +141,8 @@ TEST_F(InputListTest, APageTheScreenCannotShowIsRefusedWithAMessage) {
               QStringLiteral("Input list page 5 cannot be written to the stage on this screen."));
     EXPECT_NE(Announce::last(), QStringLiteral("Input list page 5 written to the stage"));
     EXPECT_TRUE(stage->plot.listPages[4].isNull());
-    ASSERT_NE(app->plot.page(5), nullptr);
-    EXPECT_EQ(app->plot.page(5)->value(0), kInk);
+    ASSERT_NE(app->document.plot.page(5), nullptr);
+    EXPECT_EQ(app->document.plot.page(5)->value(0), kInk);
 }
 
 // A cell longer than its column is cut on the band with an ellipsis, and the window marks it

@@ -1,6 +1,7 @@
 #pragma once
 // The application object, the stage window and the input-list windows over a clean
 // preferences folder; the band is read back from the pixels of the rendered stage.
+#include "app/Document.h"
 #include "common/StageSession.h"
 #include "inputlist/InputListCommands.h"
 
@@ -45,7 +46,7 @@ class InputListTest : public ::testing::Test {
     // The grid style, with the grid window open on a fresh model.
     GridListWindow &openGrid() {
         Plot::current().listSubcolumns = true;
-        return GridListWindow::instance(Plot::current());
+        return GridListWindow::instance(Document::open());
     }
     static QRgb rgb(const QImage &img, int x, int y) { return StageSession::rgb(img, x, y); }
     static int darkPixels(const QImage &img, QRect r) { return StageSession::darkPixels(img, r); }

@@ -47,7 +47,7 @@ class KeptWithPlot : public InputListTest {
 };
 
 TEST_F(KeptWithPlot, FreeTextComesBackInTheEditorAndTheBand) {
-    InputListWindow &w = InputListWindow::instance(Plot::current());
+    InputListWindow &w = InputListWindow::instance(Document::open());
     const QString text = QStringLiteral("1. Kick MMMM\n2. Snare MMMM\n3. Vocal MMMM");
     w.listText->setPlainText(text);
     w.PushButtonWrite->click();
@@ -73,7 +73,7 @@ TEST_F(KeptWithPlot, FreeTextComesBackInTheEditorAndTheBand) {
 // An editor left open over a plot while another plot is read (never closed with it) takes the
 // new plot's list when it is next shown, and closing it keeps that list as the plot's.
 TEST_F(KeptWithPlot, AnEditorThatOutlivesAReadShowsTheListReadWhenShown) {
-    InputListWindow &w = InputListWindow::instance(Plot::current());
+    InputListWindow &w = InputListWindow::instance(Document::open());
     w.listText->setPlainText(QStringLiteral("old list"));
     w.hide();
     theApp().readingDocument = true;
@@ -100,18 +100,18 @@ TEST_F(KeptWithPlot, GridPagesComeBackWithTheirLayoutAndPictures) {
 
     EXPECT_TRUE(Plot::current().listSubcolumns);
     EXPECT_EQ(Plot::current().bandHeight(), 130);
-    EXPECT_EQ(app->plot.listPageCount, 2);
-    EXPECT_EQ(app->plot.listPageLayouts[0], QStringLiteral("2111.100,75!65"));
-    ASSERT_EQ(app->plot.page(1)->size(), 24);
-    EXPECT_EQ(app->plot.page(1)->at(17), QStringLiteral("c17 MMMM"));
-    EXPECT_EQ(app->plot.page(2)->at(0), QStringLiteral("second MMMM"));
+    EXPECT_EQ(app->document.plot.listPageCount, 2);
+    EXPECT_EQ(app->document.plot.listPageLayouts[0], QStringLiteral("2111.100,75!65"));
+    ASSERT_EQ(app->document.plot.page(1)->size(), 24);
+    EXPECT_EQ(app->document.plot.page(1)->at(17), QStringLiteral("c17 MMMM"));
+    EXPECT_EQ(app->document.plot.page(2)->at(0), QStringLiteral("second MMMM"));
     ASSERT_FALSE(stage->plot.listPages[1].isNull());
     const QImage band = TA::render(*stage);
     const int top = band.height() - Plot::current().bandHeight() + 3;
     EXPECT_GT(darkPixels(band, QRect(182, top, 100, 12)), 20) << "page 2 in the band";
 
     // A grid window opened now shows page 1 as stored.
-    GridListWindow &again = GridListWindow::instance(Plot::current());
+    GridListWindow &again = GridListWindow::instance(Document::open());
     EXPECT_TRUE(again.columns2Button->isChecked());
     EXPECT_EQ(again.cellAt(17)->text(), QStringLiteral("c17 MMMM"));
 }

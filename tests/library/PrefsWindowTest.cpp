@@ -1,6 +1,7 @@
 // The Preferences window: loading the settings, Save applying them and writing four streams,
 // and a damaged store that is only replaced when the user saves a setting.
 #include "LibraryFixture.h"
+#include "app/Document.h"
 #include "app/PrefsStore.h"
 #include "document/PlotState.h"
 #include "library/UserLibrary.h"
@@ -52,7 +53,7 @@ TEST_F(PrefsWindowTest, ActivationLoadsTheSettings) {
 TEST_F(PrefsWindowTest, SaveAppliesTheSettingsAndWritesFourStreams) {
     StageWindow &w = stage();
     ASSERT_TRUE(PrefsStore::write("inputs", QByteArray("\x01\x01\x01\x01\x01\x01", 6)));
-    PrefsWindow &p = PrefsWindow::instance(Plot::current());
+    PrefsWindow &p = PrefsWindow::instance(Document::open());
     PlotState::markSaved();
     p.buttonMetric->click();
     EXPECT_EQ(p.showAsWidthUnit->text(), "m. X");
@@ -122,7 +123,7 @@ TEST_F(PrefsWindowTest, ADamagedStoreIsLeftAloneUntilTheUserSavesASetting) {
 
     // The user's Save sets it aside and writes a sound store.
     stage();
-    PrefsWindow &p = PrefsWindow::instance(Plot::current());
+    PrefsWindow &p = PrefsWindow::instance(Document::open());
     p.buttonblue->click();
     p.acceptButton->click();
     EXPECT_NE(onDisk(), damaged);
@@ -151,7 +152,7 @@ TEST_F(PrefsWindowTest, ADamagedStoreSetAsideUntoldIsToldWhereItIsKept) {
     }
     ScriptedDialogs dialogs;
     stage();
-    PrefsWindow &p = PrefsWindow::instance(Plot::current());
+    PrefsWindow &p = PrefsWindow::instance(Document::open());
     p.buttonblue->click();
     p.acceptButton->click();
     EXPECT_EQ(stream("color"), PrefsWrites::colorBytes(QColor(0, 0, 255)));
@@ -171,7 +172,7 @@ TEST_F(PrefsWindowTest, ADamagedStoreSetAsideUntoldIsToldWhereItIsKept) {
 TEST_F(PrefsWindowTest, ControlsAnswerTheirStateNotOnlyAClick) {
     stage();
     Plot::current().sizeLabelShown = false;
-    PrefsWindow &p = PrefsWindow::instance(Plot::current());
+    PrefsWindow &p = PrefsWindow::instance(Document::open());
     p.Event_Activate();
     PlotState::markSaved();
 

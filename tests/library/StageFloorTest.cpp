@@ -55,8 +55,8 @@ class StageFloorTest : public LibraryFixture {
     void saveFloor(const QString &name, const Picture &floor, const char *width, const char *depth) {
         StageWindow &w = stage();
         w.plot.floor = floor;
-        app->plot.floorSizeWidth = width;
-        app->plot.floorSizeDepth = depth;
+        app->document.plot.floorSizeWidth = width;
+        app->document.plot.floorSizeDepth = depth;
         SaveInLibrary::floor(w.plot, name, &w);
         w.plot.floor = Picture();
         w.plot.hasFloor = false;
@@ -98,7 +98,7 @@ TEST_F(StageFloorTest, CreateBuildsTheFloorAndSavesItUnderAName) {
     EXPECT_EQ(w.plot.floor.height(), 10 * 18);
     EXPECT_EQ(w.plot.floorTop,
               (w.stageCanvas->height() - Plot::current().bandHeight()) / 2 - w.plot.floor.height() / 2);
-    EXPECT_EQ(app->plot.floorSizeWidth, "20");
+    EXPECT_EQ(app->document.plot.floorSizeWidth, "20");
     EXPECT_TRUE(w.plot.hasFloor); // in use before it is saved, so the plot keeps it
 
     StageSaveSheet *save = window<StageSaveSheet>();
@@ -140,8 +140,8 @@ TEST_F(StageFloorTest, GetPutsTheSavedFloorBackAndDeleteOffersThePlot) {
     choose(Entry::StageGet, "Hall");
     StageAlignSheet *chooser = window<StageAlignSheet>();
     ASSERT_TRUE(chooser && chooser->get);
-    EXPECT_EQ(app->plot.floorSizeWidth, "30");
-    EXPECT_EQ(app->plot.floorSizeDepth, "20");
+    EXPECT_EQ(app->document.plot.floorSizeWidth, "30");
+    EXPECT_EQ(app->document.plot.floorSizeDepth, "20");
     PlotState::markSaved();
     chooser->acceptButton->click(); // "Top Center"
     EXPECT_TRUE(w.plot.floorAtTop);
@@ -195,8 +195,8 @@ TEST_F(StageFloorTest, ImportedFloorTakesTheTypedWidthAndKeepsItsProportions) {
     FloorCommands::importFloor(20);
     EXPECT_EQ(w.plot.floor.width(), 360);
     EXPECT_EQ(w.plot.floor.height(), 270);
-    EXPECT_EQ(app->plot.floorSizeWidth, "20");
-    EXPECT_EQ(app->plot.floorSizeDepth, "15");
+    EXPECT_EQ(app->document.plot.floorSizeWidth, "20");
+    EXPECT_EQ(app->document.plot.floorSizeDepth, "15");
     EXPECT_TRUE(PlotState::changed());
     StageSaveSheet *save = window<StageSaveSheet>();
     ASSERT_TRUE(save);
@@ -323,7 +323,7 @@ TEST_F(StageFloorTest, CreateRefusesAFloorTooLargeToStore) {
     EXPECT_EQ(window<StageSizeSheet>(), size) << "the sheet stays open to take a smaller stage";
     EXPECT_EQ(window<StageSaveSheet>(), nullptr);
     EXPECT_TRUE(w.inserting.floorWidthText.isEmpty());
-    EXPECT_TRUE(app->plot.floorSizeWidth.isEmpty());
+    EXPECT_TRUE(app->document.plot.floorSizeWidth.isEmpty());
     EXPECT_TRUE(w.plot.floor.isNull() && before.isNull());
     EXPECT_FALSE(w.plot.hasFloor);
     EXPECT_EQ(w.stageCanvas->width(), canvasWidth);
@@ -350,8 +350,8 @@ TEST_F(StageFloorTest, CreateRefusesAFloorTooLargeToStore) {
 TEST_F(StageFloorTest, ANameAlreadySavedInAnyCaseIsRefused) {
     StageWindow &w = stage();
     w.plot.floor = solid(120, 80);
-    app->plot.floorSizeWidth = "6";
-    app->plot.floorSizeDepth = "4";
+    app->document.plot.floorSizeWidth = "6";
+    app->document.plot.floorSizeDepth = "4";
     SaveInLibrary::floor(w.plot, "Club", &w);
     const QByteArray stored = stream("Club");
 
@@ -395,8 +395,8 @@ TEST_F(StageFloorTest, ACancelledOrRefusedImportLeavesTheStageAsItWas) {
     };
     PrefsStore::prefs().metric = true; // 99 m is 5841 pixels: wider than any screen the tests run on
     for (const Case &c : cases) {
-        app->plot.floorSizeWidth = "7";
-        app->plot.floorSizeDepth = "5";
+        app->document.plot.floorSizeWidth = "7";
+        app->document.plot.floorSizeDepth = "5";
         w.inserting.importName = "before";
         PlotState::markSaved();
         ScriptedDialogs dialogs;
@@ -416,8 +416,8 @@ TEST_F(StageFloorTest, ACancelledOrRefusedImportLeavesTheStageAsItWas) {
 
         EXPECT_FALSE(w.plot.hasFloor) << c.what;
         EXPECT_TRUE(w.plot.floor.isNull()) << c.what;
-        EXPECT_EQ(app->plot.floorSizeWidth, "7") << c.what;
-        EXPECT_EQ(app->plot.floorSizeDepth, "5") << c.what;
+        EXPECT_EQ(app->document.plot.floorSizeWidth, "7") << c.what;
+        EXPECT_EQ(app->document.plot.floorSizeDepth, "5") << c.what;
         EXPECT_EQ(w.inserting.importName, "before") << c.what;
         EXPECT_FALSE(PlotState::changed()) << c.what;
         EXPECT_EQ(window<StageSaveSheet>(), nullptr) << c.what;

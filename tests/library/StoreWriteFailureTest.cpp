@@ -1,6 +1,7 @@
 // A preferences store that cannot be written (here its folder is a file) is reported once per
 // attempt, and what the user chose stays: the window's values, the library's new entries.
 #include "LibraryFixture.h"
+#include "app/Document.h"
 #include "app/PrefsStore.h"
 
 #include "dialogs/EULA_win.h"
@@ -150,7 +151,7 @@ TEST_F(StoreWriteFailureTest, AnImportWritesNoSettingToAStoreThatCannotBeWritten
     stage();
     PrefsStore::prefs().scaleToStage = false;
     Plot::current().floorKeepsItemSizes = false;
-    PrefsWindow::instance(Plot::current()).show();
+    PrefsWindow::instance(Document::open()).show();
     FolderIsAFile blocked;
     ScriptedDialogs dialogs;
     trigger("StageImport");

@@ -2,6 +2,7 @@
 // the Edit menu's commands act on that text and never on the stage's items; shortcuts reach
 // the application from any palette, except the keys a focused field needs itself.
 #include "FrontFixture.h"
+#include "app/Document.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -34,14 +35,14 @@ class FrontWindowTest : public FrontFixture {
         return {
             {"free-text input list",
              [] {
-                 InputListWindow &w = InputListWindow::instance(Plot::current());
+                 InputListWindow &w = InputListWindow::instance(Document::open());
                  bringToFront(&w, w.listText);
                  return w.listText;
              },
              QStringLiteral("Kick Snare"), 5, 5, QStringLiteral("Vox")},
             {"free-text input list, focus on Number to",
              [] {
-                 InputListWindow &w = InputListWindow::instance(Plot::current());
+                 InputListWindow &w = InputListWindow::instance(Document::open());
                  bringToFront(&w, w.numberToBox);
                  return w.listText;
              },
@@ -49,7 +50,7 @@ class FrontWindowTest : public FrontFixture {
             {"grid input list cell",
              [] {
                  Plot::current().listSubcolumns = true;
-                 GridListWindow &g = GridListWindow::instance(Plot::current());
+                 GridListWindow &g = GridListWindow::instance(Document::open());
                  bringToFront(&g, g.cellAt(4));
                  return g.cellAt(4);
              },
@@ -167,7 +168,7 @@ TEST_F(FrontWindowTest, EditEnablingFollowsTheWindowInFront) {
 // Opening the stage's menu bar with the mouse activates the stage before the menu opens; the
 // menu still belongs to the text that was in front. A click on the stage ends that.
 TEST_F(FrontWindowTest, MenuBarClickKeepsTheTextThatWasInFront) {
-    InputListWindow &list = InputListWindow::instance(Plot::current());
+    InputListWindow &list = InputListWindow::instance(Document::open());
     bringToFront(&list, list.listText);
     setText(list.listText, QStringLiteral("Kick Snare"), 0, 4);
     stageInFront(); // the window system activates the stage first ...

@@ -1,5 +1,6 @@
 #include "OutputFixture.h"
 
+#include "app/Document.h"
 #include "inputlist/GridCell.h"
 #include "inputlist/GridListWindow.h"
 #include "output/StripComposer.h"
@@ -67,10 +68,10 @@ TEST_F(OutputTest, GridPageColumnsFollowTheLayout) {
     };
     const int y0 = 576 - 153 + 2;
     for (const Case &c : cases) {
-        QStringList *cells = a.plot.page(1);
+        QStringList *cells = a.document.plot.page(1);
         ASSERT_NE(cells, nullptr);
         *cells = QStringList(24, QString());
-        a.plot.listPageLayouts[0] = QString::fromLatin1(c.layout);
+        a.document.plot.listPageLayouts[0] = QString::fromLatin1(c.layout);
         for (int i : c.filled)
             (*cells)[i] = QStringLiteral("MMMM");
         Picture pic(720, 576);
@@ -93,13 +94,13 @@ TEST_F(OutputTest, GridPageColumnsFollowTheLayout) {
 // it starts one page further on.
 TEST_F(OutputTest, UnwrittenGridPageIsEmptyAndKeepsItsPlace) {
     App &a = theApp();
-    a.plot.page(2)->clear();
-    a.plot.listPageLayouts[1] = QStringLiteral("3222.60,60!60");
-    QStringList *third = a.plot.page(3);
+    a.document.plot.page(2)->clear();
+    a.document.plot.listPageLayouts[1] = QStringLiteral("3222.60,60!60");
+    QStringList *third = a.document.plot.page(3);
     ASSERT_NE(third, nullptr);
     *third = QStringList(24, QString());
     (*third)[0] = QStringLiteral("MMMM");
-    a.plot.listPageLayouts[2] = QStringLiteral("3111.60,50!55");
+    a.document.plot.listPageLayouts[2] = QStringLiteral("3111.60,50!55");
     Picture pic(720, 576);
     {
         QPainter g(&pic.edit());
@@ -221,7 +222,7 @@ TEST_F(OutputTest, TheGridBandIsExportedAsTheStageShowsIt) {
     Plot::current().listSubcolumns = true;
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    GridListWindow &grid = GridListWindow::instance(Plot::current());
+    GridListWindow &grid = GridListWindow::instance(Document::open());
     grid.cellAt(0)->setText(QStringLiteral("Kick"));
     grid.cellAt(1)->setText(QStringLiteral("Snare"));
     grid.cellAt(3)->setText(QStringLiteral("Bass DI"));
