@@ -11,6 +11,7 @@ Table &table() {
 } // namespace
 
 void LoadInHooks::install(Hooks h) {
+    installOnce<Hooks>();
     table().palette = std::move(h);
 }
 

@@ -12,6 +12,7 @@ Table &table() {
 } // namespace
 
 void PlacingHooks::install(LoadIn h) {
+    installOnce<LoadIn>();
     table().loadIn = std::move(h);
 }
 

@@ -24,6 +24,8 @@ void StageView::setAccess(std::function<StageView *()> existing, std::function<S
 }
 
 void StageView::setRelease(std::function<void()> release) {
+    struct Release;
+    installOnce<Release>();
     table().release = std::move(release);
 }
 

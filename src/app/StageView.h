@@ -32,7 +32,7 @@ class StageView : public PlotScreen {
     // Set once by the window's own code: how to find the open window and how to make one.
     static void setAccess(std::function<StageView *()> existing, std::function<StageView &()> make);
     // At the program's end: the open window goes for good, then the tool windows it left behind.
-    // The window's code sets how.
+    // The window's code sets how, once.
     static void setRelease(std::function<void()> release);
     static void release();
 

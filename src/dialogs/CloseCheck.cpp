@@ -36,12 +36,8 @@ bool CloseCheck::callsCloseOff(QWidget *stage, const Plot &plot) {
             // Without a way to save, Save keeps the plot open, as Cancel does.
             if (answer != saveitwindow::Answer::DontSave) {
                 calledOff = true;
-                if (doc.quitting)
-                    doc.quitting(false);
                 if (doc.cancelled)
                     doc.cancelled();
-            } else if (doc.quitting) {
-                doc.quitting(true);
             }
             break;
         }

@@ -14,9 +14,8 @@ struct Session {
     std::function<QString()> fileName; // the document's file name, as the question shows it
     // File > Save (its dialog when the plot has no file yet); true when the user called it off
     std::function<bool()> save;
-    std::function<void()> cancelled; // the user kept the plot: an open waiting on this close stops
-    // The user gave the plot up (true) or kept it (false): a quit under way goes on or stops.
-    std::function<void(bool)> quitting;
+    // The user kept the plot: an open or a quit waiting on this close stops.
+    std::function<void()> cancelled;
 };
 void install(Session session);
 

@@ -58,6 +58,12 @@ bool runInsert(const InsertRow &row) {
 }
 
 void installInsertCommands() {
+    // Once per process: a test program that boots several times, or installs these before its
+    // first boot, wires the same hooks.
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
     CommandDispatch::setInsertHandler(runInsert);
 
     LoadInHooks::Hooks hooks;
@@ -81,7 +87,7 @@ void installInsertCommands() {
     };
     LoadInHooks::install(std::move(hooks));
     // Scale to Stage reduces pictures the way the palette reduces new items.
-    EditHooks::setStageReducer([](const Picture &p) { return LoadInWindow::instance().do_sts(p); });
+    EditHooks::installStageReducer([](const Picture &p) { return LoadInWindow::instance().do_sts(p); });
 
     // The placing click reads the palette's view suffix, and the palette follows whatever is
     // armed.

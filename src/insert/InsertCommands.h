@@ -5,7 +5,8 @@
 struct InsertRow;
 
 // Installs the insert handler and the palette's hooks into the stage's placing click.
-// Call once at start-up, before the stage window binds its commands.
+// Installed once per process, at start-up, before the stage window binds its commands; a
+// later call does nothing.
 void installInsertCommands();
 
 // Runs one insert row (what choosing its menu item does).

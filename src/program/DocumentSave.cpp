@@ -108,7 +108,6 @@ bool DocumentFiles::preparetosave(App &app, bool saveAs) {
             tellFailure(&CanvasWindow::of(w).widget(), e);
             return false;
         }
-        app.quitting = true;
         PlotState::markSaved();
         return false;
     }
@@ -145,7 +144,6 @@ bool DocumentFiles::preparetosave(App &app, bool saveAs) {
     }
     app.beensaved = true;
     app.Do_recent(chosen);
-    app.quitting = true;
     PlotState::markSaved();
     return false;
 }

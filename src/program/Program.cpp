@@ -138,14 +138,13 @@ void installApplicationHooks() {
                          },
                          [] {
                              App *a = App::instance();
-                             if (a && a->close_me) {
+                             if (!a)
+                                 return;
+                             a->quitting = false;
+                             if (a->close_me) {
                                  a->cancel_open = true;
                                  a->close_me = false;
                              }
-                         },
-                         [](bool quitting) {
-                             if (App *a = App::instance())
-                                 a->quitting = quitting;
                          }});
     PlotState::connectProgram({[] { return App::instance() != nullptr; },
                                [] { return CommandDispatch::commandRunning(); },

@@ -66,7 +66,7 @@ TEST_F(EditTest, EditCommandsRunByItemNameAndDoTheirWork) {
         {"ScaletoStageUndo", [&] { run("ScaletoStageDo"), a->selected = true; },
          [&] { return !a->scaled && a->width == 20; }},
     };
-    EditHooks::setStageReducer([](const Picture &) { return solid(2, 2); });
+    EditHooks::standInForStageReducer([](const Picture &) { return solid(2, 2); });
     for (const Case &row : cases) {
         SCOPED_TRACE(row.item);
         Plot::current().items.clear();

@@ -61,11 +61,11 @@ class EditTest : public ::testing::Test {
         app = StageSession::freshApp(0);
         ViewDictionary::setInUse(&dict);
         w = &StageWindow::instance();
-        EditHooks::setStageReducer({});
+        EditHooks::standInForStageReducer({});
         PlotState::markSaved(); // the plot as the test starts it is the saved one
     }
     void TearDown() override {
-        EditHooks::setStageReducer({});
+        EditHooks::dropStageReducerStandIn();
         StageSession::closeStage();
         ViewDictionary::setInUse(nullptr);
         StageSession::dropApp(app);

@@ -49,7 +49,7 @@ class FlowTest : public ProgramFixture {
         ViewDictionary::setInUse(&dict);
         w = &StageWindow::instance();
         // The load-in palette's reduction to stage scale: 0.8 of the size.
-        EditHooks::setStageReducer([](const Picture &p) {
+        EditHooks::standInForStageReducer([](const Picture &p) {
             return Picture(p.image().scaled(int(p.width() * 0.8), int(p.height() * 0.8)), 0);
         });
         settle();
@@ -57,7 +57,7 @@ class FlowTest : public ProgramFixture {
     }
     void TearDown() override {
         ItemDrag::setRunner(nullptr);
-        EditHooks::setStageReducer({});
+        EditHooks::dropStageReducerStandIn();
         PlotState::markSaved();
         closeWindows({RotateDialog::existing(), TextPalette::existing()});
         ViewDictionary::setInUse(nullptr);

@@ -162,7 +162,7 @@ TEST_F(EditTest, DefaultSizeOfImportsAndRisers) {
 }
 
 TEST_F(EditTest, ScaleToStageDoAndUndo) {
-    EditHooks::setStageReducer(reduce);
+    EditHooks::standInForStageReducer(reduce);
     auto amp = addItem(200, 300, 100, 60, "TestAmp", true);
     const Picture full = amp->p;
     auto note = addItem(0, 0, 40, 10, "Note...", true);

@@ -3,6 +3,7 @@
 #include "FlowFixture.h"
 
 #include "dialogs/PrefsWindow.h"
+#include "document/PlotState.h"
 #include "inputlist/InputListWindow.h"
 #include "insert/LoadInWindow.h"
 #include "menus/MenuMarks.h"
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <functional>
+#include <vector>
 
 class WindowsAroundThePlotFlow : public FlowFixture {
   protected:
@@ -72,5 +75,50 @@ TEST_F(WindowsAroundThePlotFlow, TheWindowsOpenOverThePlotStayOpenForANewPlot) {
         ASSERT_TRUE(window) << name << " went with the old plot's window";
         EXPECT_TRUE(window->isVisible()) << name;
         EXPECT_EQ(window->parentWidget(), &stage()) << name;
+    }
+}
+
+// Saving or giving up the plot is no quit: afterwards the input list's close box still only hides
+// the window, keeping it for the plot, and the keys go back to the stage.
+TEST_F(WindowsAroundThePlotFlow, AfterASaveTheListWindowsCloseBoxStillHidesIt) {
+    ASSERT_TRUE(dir.isValid());
+    struct Case {
+        const char *what;
+        std::function<bool()> step;
+    };
+    const std::vector<Case> cases{
+        {"File > Save of a plot without a file",
+         [&] {
+             dialogs.saveFiles.push_back(dir.filePath(QStringLiteral("first.bnx")));
+             return choose("FileSave");
+         }},
+        {"File > Save over the plot's file", [&] { return choose("FileSave"); }},
+        {"File > Save As",
+         [&] { return saveAsThrough(dialogs, dir.filePath(QStringLiteral("second.bnx"))); }},
+        {"File > New, the changes given up",
+         [&] {
+             dialogs.answers = {DontSave};
+             return choose("FileNew");
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!MenuMarks::checked("windowInputList")) {
+            ASSERT_TRUE(choose("windowInputList"));
+        }
+        QPointer<InputListWindow> list = InputListWindow::existing();
+        ASSERT_TRUE(list && list->isVisible());
+        QTest::keyClicks(list->listText, QStringLiteral("1. Vox "));
+        settle();
+        ASSERT_TRUE(PlotState::changed());
+        ASSERT_TRUE(c.step());
+        settle();
+        ASSERT_TRUE(list && list->isVisible());
+        list->close(); // its close box
+        settle();
+        ASSERT_TRUE(list) << "the close box closed the list window for good";
+        EXPECT_FALSE(list->isVisible());
+        EXPECT_FALSE(MenuMarks::checked("windowInputList"));
+        EXPECT_EQ(QApplication::focusWidget(), stage().stageCanvas);
     }
 }
