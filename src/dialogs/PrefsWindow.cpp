@@ -64,8 +64,8 @@ PrefsWindow *PrefsWindow::existing() {
 }
 
 PrefsWindow::PrefsWindow(Document &shown)
-    : QDialog(DialogParts::stageParent(), Qt::Dialog | Qt::WindowCloseButtonHint), document_(shown), plot_(shown.plot),
-      prefs_(PrefsStore::prefs()) {
+    : QDialog(DialogParts::stageParent(), Qt::Dialog | Qt::WindowCloseButtonHint), document_(shown),
+      plot_(shown.plot), prefs_(PrefsStore::prefs()) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("PrefsWindow"));
     setWindowTitle(QStringLiteral("Preferences"));

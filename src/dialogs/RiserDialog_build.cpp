@@ -148,7 +148,8 @@ void RiserDialog::choralBranch(const Units &units) {
     else
         wi = button8->isChecked() ? QStringLiteral("8") : QStringLiteral("6");
     StageView &stage = StageView::instance();
-    const QString prefix = stage.inserting.withChoir ? QStringLiteral("Riser+Choir_") : QStringLiteral("ChoralRiser_");
+    const QString prefix =
+        stage.inserting.withChoir ? QStringLiteral("Riser+Choir_") : QStringLiteral("ChoralRiser_");
     stage.document.pending.pick_name = prefix + wi + units.choralUnit;
     do_choral();
     hide();

@@ -29,8 +29,8 @@ void GridListWindow::storeShown(bool raiseBlocks, bool emptyCells) {
     if (plot.listPageLayouts.size() < n)
         plot.listPageLayouts.resize(n);
     plot.listPageLayouts[n - 1] =
-        ListPageLayout::format(document.gridColumns, col_one, col_two, col_three,
-                               columnHeader1->width(), columnHeader2->width(), columnHeader3->width());
+        ListPageLayout::format(document.gridColumns, col_one, col_two, col_three, columnHeader1->width(),
+                               columnHeader2->width(), columnHeader3->width());
     if (raiseBlocks && plot.listPageCount < n)
         plot.listPageCount = n;
     list->clear();

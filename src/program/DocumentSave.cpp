@@ -112,7 +112,8 @@ bool DocumentFiles::preparetosave(App &app, bool saveAs) {
         return false;
     }
 
-    const QString suggested = Doc::suggestedFileName(app.saved, app.document.fileName(), app.document.plot.name);
+    const QString suggested =
+        Doc::suggestedFileName(app.saved, app.document.fileName(), app.document.plot.name);
     // A name typed without an extension gets ".bnx", and an existing file of that name is
     // replaced only when the user says so.
     const QString chosen = Dialogs::chooseSaveFile(

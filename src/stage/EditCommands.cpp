@@ -275,7 +275,7 @@ void bindEditCommands(StageView &w, const EditGestures &gestures) {
     const auto reorder = [&w](bool (*move)(Plot &)) {
         const std::vector<InstrumentPtr> items = selectedItems(w.plot);
         history(w).changeItems(items.empty() ? items : std::vector<InstrumentPtr>{items.front()},
-                              [&] { move(w.plot); });
+                               [&] { move(w.plot); });
         w.repaintStage();
     };
     bind("EditBringtoFront", [reorder] { reorder(bringToFront); });

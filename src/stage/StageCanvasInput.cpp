@@ -193,9 +193,8 @@ InstrumentPtr StageCanvasInput::placeItem(int x, int y) {
     // What is armed decides the kind of item; it stays armed while "Leave on Dock" is ticked.
     const Armed kind = w_.document.pending.armed;
     auto item = std::make_shared<instrument>();
-    const bool underAll =
-        kind == Armed::Riser && !(w_.document.pending.pick_name.size() >= 6 &&
-                                  w_.document.pending.pick_name.at(5) == QLatin1Char('+'));
+    const bool underAll = kind == Armed::Riser && !(w_.document.pending.pick_name.size() >= 6 &&
+                                                    w_.document.pending.pick_name.at(5) == QLatin1Char('+'));
     if (underAll)
         w_.plot.items.insert(w_.plot.items.begin(), item);
     else
@@ -678,8 +677,7 @@ void StageCanvasInput::paintGhost(QPainter &g) const {
 // something else moves with it (a frame being resized, a pending item, a rotation preview).
 bool StageCanvasInput::paintRubberBand(QPainter &g) {
     if (band_.isNull() || bandRect_.isNull() || !drawingCanvas_.layer().isNull() || !frame_.isNull() ||
-        w_.rotation.previewing ||
-        (w_.document.pending.placing && !w_.document.pending.pick_pic.isNull()))
+        w_.rotation.previewing || (w_.document.pending.placing && !w_.document.pending.pick_pic.isNull()))
         return false;
     // At the screen's own resolution, so that nothing looks coarser while the band moves.
     const qreal ratio = g.device() ? g.device()->devicePixelRatioF() : 1.0;

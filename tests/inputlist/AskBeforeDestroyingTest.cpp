@@ -109,7 +109,8 @@ class AskBeforeDestroyingTest : public InputListTest {
             {"grid Clear", [this] { openGrid().cellAt(1)->setText(QStringLiteral("Snare")); },
              [] { GridListWindow::instance(Document::open()).clearButton->click(); },
              [] {
-                 return GridListWindow::instance(Document::open()).cellAt(1)->text() == QLatin1String("Snare");
+                 return GridListWindow::instance(Document::open()).cellAt(1)->text() ==
+                        QLatin1String("Snare");
              },
              [] { return GridListWindow::instance(Document::open()).cellAt(1)->text().isEmpty(); }},
         };
