@@ -3,7 +3,7 @@
 // its own (no two share pixels, the worst case for a save and an open), every tenth a note.
 #include "document/model/write_streams.h"
 #include "plot/Plot.h"
-#include "plot/instrument.h"
+#include "plot/StageItem.h"
 
 #include <QImage>
 #include <QPainter>
@@ -27,14 +27,14 @@ inline Plot benchPlot(int count) {
     p.nameOnStage = QStringLiteral("Benchmark");
     for (int i = 0; i < count; ++i) {
         const QImage image = benchPicture(i, 64, 48);
-        instrument item;
+        StageItem item;
         item.left = i % 700;
         item.top = i % 500;
         item.label = QStringLiteral("Item.%1").arg(i);
         item.p = Picture(image, 0);
         item.note = i % 10 == 0;
         item.message = QStringLiteral("note %1").arg(i);
-        p.items.push_back(std::make_shared<instrument>(item));
+        p.items.push_back(std::make_shared<StageItem>(item));
         p.takenLabels << item.label;
     }
     return p;

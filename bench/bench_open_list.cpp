@@ -45,14 +45,14 @@ Plot plotWithList(const QString &list) {
             g.drawLine(2, 2, w - 3, h - 3 - i % 20);
             g.drawRect(w / 4, h / 4, w / 2, h / 3);
         }
-        instrument item;
+        StageItem item;
         item.left = x(rng);
         item.top = y(rng);
         item.label = QStringLiteral("Item.%1").arg(i);
         item.p = Picture(image, 1);
         item.note = i % 10 == 0;
         item.message = QStringLiteral("note %1").arg(i);
-        p.items.push_back(std::make_shared<instrument>(item));
+        p.items.push_back(std::make_shared<StageItem>(item));
     }
     p.listText = list;
     return p;

@@ -81,7 +81,7 @@ void fillPlot(int count, bool stretched = false) {
     std::mt19937 rng(11);
     std::uniform_int_distribution<int> size(20, 90), x(0, 640), y(0, 330);
     for (int i = 0; i < count; ++i) {
-        auto it = std::make_shared<instrument>();
+        auto it = std::make_shared<StageItem>();
         const int w = size(rng), h = size(rng);
         QImage img(w, h, QImage::Format_RGB32);
         img.fill(Qt::white);

@@ -48,7 +48,7 @@ int main(int argc, char **argv) {
     std::mt19937 rng(7);
     std::uniform_int_distribution<int> x(0, 650), y(0, 350);
     for (int i = 0; i < kItems; ++i) {
-        auto it = std::make_shared<instrument>();
+        auto it = std::make_shared<StageItem>();
         it->p = itemPicture(rng);
         it->width = it->p.width();
         it->height = it->p.height();
@@ -139,7 +139,7 @@ int main(int argc, char **argv) {
 
     Plot::current().items.clear();
     for (int i = 0; i < 5000; ++i) {
-        auto it = std::make_shared<instrument>();
+        auto it = std::make_shared<StageItem>();
         it->p = itemPicture(rng, i);
         it->width = it->p.width();
         it->height = it->p.height();

@@ -78,7 +78,7 @@ int main(int argc, char **argv) {
     PlotState::checkEdits(false); // as the program runs
     StageWindow &w = StageWindow::instance();
     for (int i = 0; i < 1000; ++i) {
-        auto item = std::make_shared<instrument>();
+        auto item = std::make_shared<StageItem>();
         item->p = Picture(benchPicture(i, 48, 36), 1);
         item->width = 48;
         item->height = 36;
@@ -91,7 +91,7 @@ int main(int argc, char **argv) {
 
     std::vector<double> times, again, asks;
     for (int run = 0; run < 200; ++run) {
-        instrument &moved = *Plot::current().items[std::size_t(run * 7 % 1000)];
+        StageItem &moved = *Plot::current().items[std::size_t(run * 7 % 1000)];
         // The action: one item nudged, delivered as an event.
         QMetaObject::invokeMethod(
             &w,

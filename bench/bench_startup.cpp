@@ -125,12 +125,12 @@ Plot sharedPicturePlot(int count, int side) {
     Plot p;
     p.nameOnStage = QStringLiteral("Shared");
     for (int i = 0; i < count; ++i) {
-        instrument item;
+        StageItem item;
         item.left = 10 + (i % 8) * 80;
         item.top = 10 + (i / 8) * 90;
         item.label = QStringLiteral("Photo.%1").arg(i);
         item.p = picture;
-        p.items.push_back(std::make_shared<instrument>(item));
+        p.items.push_back(std::make_shared<StageItem>(item));
         p.takenLabels << item.label;
     }
     return p;

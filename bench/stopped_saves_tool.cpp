@@ -31,7 +31,7 @@
 namespace {
 
 // Where the made plot has item "Item.<i>".
-int madeLeft(const instrument &item) {
+int madeLeft(const StageItem &item) {
     static const QRegularExpression number(QStringLiteral("^Item\\.(\\d+)$"));
     const QRegularExpressionMatch m = number.match(item.label);
     return m.hasMatch() ? m.captured(1).toInt() % 700 : std::numeric_limits<int>::min();

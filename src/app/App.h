@@ -24,7 +24,7 @@ struct OpenedDocument;
 }
 class ViewDictionary;
 class ViewLoader;
-class instrument;
+class StageItem;
 
 class App : public QObject {
     Q_OBJECT
@@ -36,7 +36,7 @@ class App : public QObject {
     ~App() override;
 
     // Open Recent's Clear command.
-    bool OpenRecentClear_Action();
+    bool clearOpenRecent();
 
     // A document already opened and parsed for the file being opened, which the document read takes instead
     // of reading the file again (the open-document road checks a file before closing the plot).

@@ -146,7 +146,7 @@ bool App::equals(const QString &a, const QString &b) {
     return canonical(a) == canonical(b);
 }
 
-bool App::OpenRecentClear_Action() {
+bool App::clearOpenRecent() {
     if (!recents_.isEmpty()) {
         recents_.clear();
         emit recentsChanged();

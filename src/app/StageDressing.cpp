@@ -4,7 +4,7 @@
 #include "plot/LockRules.h"
 #include "plot/Plot.h"
 #include "plot/Relayout.h"
-#include "plot/instrument.h"
+#include "plot/StageItem.h"
 
 namespace StageDressing {
 

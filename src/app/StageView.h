@@ -18,8 +18,8 @@
 #include <vector>
 
 class QColor;
-class instrument;
-using InstrumentPtr = std::shared_ptr<instrument>;
+class StageItem;
+using InstrumentPtr = std::shared_ptr<StageItem>;
 
 class StageView : public PlotScreen {
   public:

@@ -64,7 +64,7 @@ AboutBox &AboutBox::instance() {
     if (!g_box) {
         g_box = new AboutBox();
         g_box->show();
-        g_box->Event_Open();
+        g_box->onOpened();
     }
     // It has nothing to type into: the box itself takes the keys that close it.
     WindowFocus::takeKeys(*g_box);
@@ -110,7 +110,7 @@ AboutBox::AboutBox()
                                       mailLabel->text()));
 }
 
-void AboutBox::Event_Open() {
+void AboutBox::onOpened() {
     const QString wav = Catalogue::snd_tuning_up();
     if (!wav.isEmpty()) {
         sound_ = new QSoundEffect(this);

@@ -31,7 +31,7 @@ class AboutBox : public QWidget {
 
   protected:
     AboutBox();
-    void Event_Open();
+    void onOpened();
     void closeEvent(QCloseEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;

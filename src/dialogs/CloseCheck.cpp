@@ -28,13 +28,13 @@ bool CloseCheck::callsCloseOff(QWidget *stage, const Plot &plot) {
         while (PlotState::changed()) {
             calledOff = false;
             const auto answer =
-                saveitwindow::ask(stage, doc.fileName ? doc.fileName() : QString(), plot.nameOnStage);
-            if (answer == saveitwindow::Answer::Save && doc.save) {
+                SaveChangesPrompt::ask(stage, doc.fileName ? doc.fileName() : QString(), plot.nameOnStage);
+            if (answer == SaveChangesPrompt::Answer::Save && doc.save) {
                 calledOff = doc.save();
                 continue; // saved: the plot is its file now; otherwise ask again
             }
             // Without a way to save, Save keeps the plot open, as Cancel does.
-            if (answer != saveitwindow::Answer::DontSave) {
+            if (answer != SaveChangesPrompt::Answer::DontSave) {
                 calledOff = true;
                 if (doc.cancelled)
                     doc.cancelled();

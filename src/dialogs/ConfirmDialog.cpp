@@ -67,9 +67,9 @@ ConfirmDialog::ConfirmDialog()
     // Neither button is the default: Return presses the button that has the keys, and that is
     // Cancel when the question opens, so a Return typed on without reading it clears nothing.
     acceptButton = Controls::button<QPushButton>(this, "acceptButton", QStringLiteral("Clear"), 198, 60, 80,
-                                                 20, [this] { acceptButton_Action(); });
+                                                 20, [this] { onClearClicked(); });
     rejectButton = Controls::button<QPushButton>(this, "rejectButton", QStringLiteral("Cancel"), 106, 60, 80,
-                                                 20, [this] { rejectButton_Action(); });
+                                                 20, [this] { onCancelClicked(); });
     setTabOrder(acceptButton, rejectButton);
     rejectButton->setFocus();
 }
@@ -79,12 +79,12 @@ ConfirmDialog::~ConfirmDialog() {
         g_warn = nullptr;
 }
 
-void ConfirmDialog::acceptButton_Action() {
+void ConfirmDialog::onClearClicked() {
     StageView::instance().clearset();
     close();
 }
 
-void ConfirmDialog::rejectButton_Action() {
+void ConfirmDialog::onCancelClicked() {
     close();
 }
 

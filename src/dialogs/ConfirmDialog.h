@@ -26,8 +26,8 @@ class ConfirmDialog : public QDialog {
     QPushButton *acceptButton = nullptr; // "Clear"
     QPushButton *rejectButton = nullptr; // "Cancel"
 
-    void acceptButton_Action();
-    void rejectButton_Action();
+    void onClearClicked();
+    void onCancelClicked();
 
   protected:
     ConfirmDialog();

@@ -22,7 +22,7 @@ QString documentFileFilter() {
     return Doc::documentFilter();
 }
 
-QString saveitwindow::question(const QString &fileName, const QString &plotName) {
+QString SaveChangesPrompt::question(const QString &fileName, const QString &plotName) {
     const QChar quote(u'"');
     QString s;
     if (!fileName.isEmpty()) {
@@ -41,7 +41,8 @@ QString saveitwindow::question(const QString &fileName, const QString &plotName)
     return s + QStringLiteral(" before closing?");
 }
 
-saveitwindow::Answer saveitwindow::ask(QWidget *parent, const QString &fileName, const QString &plotName) {
+SaveChangesPrompt::Answer SaveChangesPrompt::ask(QWidget *parent, const QString &fileName,
+                                                 const QString &plotName) {
     // Each button answers Alt and its own letter, as well as Return (Save) and Escape (Cancel).
     const QStringList buttons{QStringLiteral("&Save"), QStringLiteral("&Cancel"),
                               QStringLiteral("&Don't Save")};
@@ -57,7 +58,7 @@ saveitwindow::Answer saveitwindow::ask(QWidget *parent, const QString &fileName,
     }
 }
 
-QString revertwin::naming(const QString &fileName, const QString &plotName) {
+QString RevertPrompt::naming(const QString &fileName, const QString &plotName) {
     if (!fileName.isEmpty())
         return fileName + QLatin1Char('?');
     if (!plotName.isEmpty())
@@ -65,7 +66,7 @@ QString revertwin::naming(const QString &fileName, const QString &plotName) {
     return QStringLiteral("Untitled?");
 }
 
-bool revertwin::ask(QWidget *parent, const QString &fileName, const QString &plotName) {
+bool RevertPrompt::ask(QWidget *parent, const QString &fileName, const QString &plotName) {
     const int chosen =
         Dialogs::question(parent,
                           QStringLiteral("Do you want to revert to the last saved version of\n%1")
@@ -82,8 +83,8 @@ bool showRevertPrompt(const std::optional<QString> &file,
     bool revert = false;
     {
         const IconBox::Caution caution;
-        revert = revertwin::ask(w ? &CanvasWindow::of(*w).widget() : nullptr, fileName,
-                                w ? w->plot.nameOnStage : QString());
+        revert = RevertPrompt::ask(w ? &CanvasWindow::of(*w).widget() : nullptr, fileName,
+                                   w ? w->plot.nameOnStage : QString());
     }
     // Without a file there is nothing to go back to: the plot stays as it is. The file is read
     // before the plot is closed, so a file that went missing keeps the plot on screen.

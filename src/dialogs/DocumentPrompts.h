@@ -1,6 +1,6 @@
 #pragma once
-// The two prompts around a plot's life: the save-changes prompt `saveitwindow`, asked by
-// the stage window's close check, and the revert prompt `revertwin`, asked by File >
+// The two prompts around a plot's life: the save-changes prompt `SaveChangesPrompt`, asked by
+// the stage window's close check, and the revert prompt `RevertPrompt`, asked by File >
 // Revert to Saved. Both are window-modal over the stage window and show names as plain
 // text. Their buttons only give the answer: the caller saves, closes or reverts after the
 // prompt has returned.
@@ -13,18 +13,18 @@ class QWidget;
 // The file-dialog filter of plot documents (Open, Save, Save As).
 QString documentFileFilter();
 
-namespace saveitwindow {
+namespace SaveChangesPrompt {
 enum class Answer { Save, Cancel, DontSave };
 // The second line of the question: the document's name in quotes, then " before closing?".
 QString question(const QString &fileName, const QString &plotName);
 Answer ask(QWidget *parent, const QString &fileName, const QString &plotName);
-} // namespace saveitwindow
+} // namespace SaveChangesPrompt
 
-namespace revertwin {
+namespace RevertPrompt {
 // The name the prompt asks about: the file's name, the plot's name or "Untitled", then "?".
 QString naming(const QString &fileName, const QString &plotName);
 bool ask(QWidget *parent, const QString &fileName, const QString &plotName);
-} // namespace revertwin
+} // namespace RevertPrompt
 
 // File > Revert to Saved: asks about the plot's `file` (absent when it has none), and when the
 // user confirms, hands the file to `reopen`, which closes the plot without the save question

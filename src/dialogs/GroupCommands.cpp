@@ -4,7 +4,7 @@
 
 #include "app/StageView.h"
 #include "platform/CanvasWindow.h"
-#include "plot/instrument.h"
+#include "plot/StageItem.h"
 
 #include "dialogs/GroupSaveSheet.h"
 #include "platform/Dialogs.h"

@@ -37,7 +37,7 @@ GroupSaveSheet::GroupSaveSheet(QWidget *parent) : QDialog(parent, Qt::Sheet) {
     preview->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     groupcanvas = new CanvasControl(this, QStringLiteral("groupcanvas"));
     groupcanvas->setFocusPolicy(Qt::NoFocus);
-    groupcanvas->Paint = [this](QPainter &g) { groupcanvas_Paint(g); };
+    groupcanvas->Paint = [this](QPainter &g) { paintGroupPreview(g); };
     nameField = field(this, "nameField", 20, 308, 260, 22);
     nameField->setAccessibleName(QStringLiteral("Group name"));
     nameField->setText(QStringLiteral("Save As"));
@@ -46,10 +46,10 @@ GroupSaveSheet::GroupSaveSheet(QWidget *parent) : QDialog(parent, Qt::Sheet) {
     acceptButton->setDefault(true);
     setTabOrder(acceptButton, rejectButton);
     setTabOrder(rejectButton, nameField);
-    connect(acceptButton, &QPushButton::clicked, this, &GroupSaveSheet::acceptButton_Action);
-    connect(rejectButton, &QPushButton::clicked, this, &GroupSaveSheet::rejectButton_Action);
+    connect(acceptButton, &QPushButton::clicked, this, &GroupSaveSheet::onSaveClicked);
+    connect(rejectButton, &QPushButton::clicked, this, &GroupSaveSheet::onCancelClicked);
     setFixedSize(300, 386);
-    TextArea1_Open();
+    selectSuggestedName();
 }
 
 // The controls keep their distances to the edges they are locked to.
@@ -79,12 +79,12 @@ void GroupSaveSheet::showFor(const Picture &group) {
     DialogParts::showWithin(this);
 }
 
-void GroupSaveSheet::TextArea1_Open() {
+void GroupSaveSheet::selectSuggestedName() {
     nameField->setSelection(0, 7);
     nameField->setFocus();
 }
 
-void GroupSaveSheet::groupcanvas_Paint(QPainter &g) {
+void GroupSaveSheet::paintGroupPreview(QPainter &g) {
     if (gpic.isNull())
         return;
     gpic.setTransparent(1);
@@ -102,7 +102,7 @@ void GroupSaveSheet::groupcanvas_Paint(QPainter &g) {
     gpic.drawOn(g, target.x(), target.y(), target.width(), target.height());
 }
 
-void GroupSaveSheet::acceptButton_Action() {
+void GroupSaveSheet::onSaveClicked() {
     const QString name = nameField->text();
     QString refused;
     if (name.isEmpty() || LibraryNames::same(name, QStringLiteral("Save As")))
@@ -122,7 +122,7 @@ void GroupSaveSheet::acceptButton_Action() {
     accept();
 }
 
-void GroupSaveSheet::rejectButton_Action() {
+void GroupSaveSheet::onCancelClicked() {
     reject();
 }
 

@@ -27,10 +27,10 @@ class GroupSaveSheet : public QDialog {
     // Sizes the sheet for the group picture and shows it over the stage window.
     void showFor(const Picture &group);
 
-    void TextArea1_Open();
-    void groupcanvas_Paint(QPainter &g);
-    void acceptButton_Action();
-    void rejectButton_Action();
+    void selectSuggestedName();
+    void paintGroupPreview(QPainter &g);
+    void onSaveClicked();
+    void onCancelClicked();
     // Keeps the group in the library: the lists, its two menu entries and the store. False when
     // the store holds an entry of that name this run did not know.
     bool write_vol(const Picture &pic, const QString &name);

@@ -45,8 +45,8 @@ ImportDeleteDialog::ImportDeleteDialog(QWidget *parent) : QDialog(parent, Qt::Di
     // Return presses the button that has the keys: Cancel when the question opens, so a Return
     // typed on without reading it deletes nothing.
     rejectButton->setFocus();
-    connect(acceptButton, &QPushButton::clicked, this, &ImportDeleteDialog::acceptButton_Action);
-    connect(rejectButton, &QPushButton::clicked, this, &ImportDeleteDialog::rejectButton_Action);
+    connect(acceptButton, &QPushButton::clicked, this, &ImportDeleteDialog::onDeleteClicked);
+    connect(rejectButton, &QPushButton::clicked, this, &ImportDeleteDialog::onCancelClicked);
 }
 
 void ImportDeleteDialog::arm(const QString &name, int index, const QString &kind) {
@@ -67,11 +67,11 @@ void ImportDeleteDialog::arm(const QString &name, int index, const QString &kind
     source = kind;
 }
 
-void ImportDeleteDialog::acceptButton_Action() {
+void ImportDeleteDialog::onDeleteClicked() {
     Library::deleteEntry(itext, source);
     accept();
 }
 
-void ImportDeleteDialog::rejectButton_Action() {
+void ImportDeleteDialog::onCancelClicked() {
     reject();
 }

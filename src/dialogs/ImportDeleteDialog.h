@@ -26,8 +26,8 @@ class ImportDeleteDialog : public QDialog {
     // Arms the dialog for one entry (its caption, index in its menu and kind).
     void arm(const QString &name, int index, const QString &kind);
 
-    void acceptButton_Action();
-    void rejectButton_Action();
+    void onDeleteClicked();
+    void onCancelClicked();
 
   protected:
     explicit ImportDeleteDialog(QWidget *parent);

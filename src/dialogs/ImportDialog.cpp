@@ -34,16 +34,16 @@ ImportDialog::ImportDialog(QWidget *parent)
     rejectButton = button(this, "rejectButton", QStringLiteral("Don't Save"), 126, 58, 95, 20);
     acceptButton = button(this, "acceptButton", QStringLiteral("Save"), 240, 58, 80, 20);
     acceptButton->setDefault(true);
-    connect(acceptButton, &QPushButton::clicked, this, &ImportDialog::acceptButton_Action);
-    connect(rejectButton, &QPushButton::clicked, this, &ImportDialog::rejectButton_Action);
+    connect(acceptButton, &QPushButton::clicked, this, &ImportDialog::onSaveClicked);
+    connect(rejectButton, &QPushButton::clicked, this, &ImportDialog::onDontSaveClicked);
 }
 
-void ImportDialog::acceptButton_Action() {
+void ImportDialog::onSaveClicked() {
     ImportCommands::arm(true);
     accept();
 }
 
-void ImportDialog::rejectButton_Action() {
+void ImportDialog::onDontSaveClicked() {
     ImportCommands::arm(false);
     accept();
 }

@@ -19,8 +19,8 @@ class ImportDialog : public QDialog {
     QPushButton *rejectButton = nullptr; // "Don't Save"
     QPushButton *acceptButton = nullptr; // "Save"
 
-    void acceptButton_Action();
-    void rejectButton_Action();
+    void onSaveClicked();
+    void onDontSaveClicked();
 
   protected:
     explicit ImportDialog(QWidget *parent);

@@ -37,7 +37,7 @@ ImportRenameDialog::ImportRenameDialog(QWidget *parent)
     setMinimumSize(64, 64);
     previewCanvas = new CanvasControl(this, QStringLiteral("previewCanvas"));
     previewCanvas->setGeometry(20, 14, 113, 113);
-    previewCanvas->Paint = [this](QPainter &g) { Canvas1_Paint(g); };
+    previewCanvas->Paint = [this](QPainter &g) { paintPreview(g); };
     messageLabel = label(this, "messageLabel", kInImportsText, 145, 12, 286, 55);
     messageLabel->setWordWrap(true);
     messageLabel->setAlignment(Qt::AlignCenter);
@@ -46,8 +46,8 @@ ImportRenameDialog::ImportRenameDialog(QWidget *parent)
     rejectButton = button(this, "rejectButton", QStringLiteral("Cancel Import"), 220, 112, 108, 20);
     acceptButton = button(this, "acceptButton", QStringLiteral("Save"), 351, 112, 80, 20);
     acceptButton->setDefault(true);
-    connect(acceptButton, &QPushButton::clicked, this, &ImportRenameDialog::acceptButton_Action);
-    connect(rejectButton, &QPushButton::clicked, this, &ImportRenameDialog::rejectButton_Action);
+    connect(acceptButton, &QPushButton::clicked, this, &ImportRenameDialog::onSaveClicked);
+    connect(rejectButton, &QPushButton::clicked, this, &ImportRenameDialog::onCancelImportClicked);
 }
 
 // A name already in the Imports menu is the usual reason; a name the library keeps for itself,
@@ -73,7 +73,7 @@ QRect ImportRenameDialog::previewRect(int w, int h, int cw, int ch) {
     return QRect(int(cw / 2.0 - pw / 2.0), int(ch / 2.0 - ph / 2.0), pw, ph);
 }
 
-void ImportRenameDialog::Canvas1_Paint(QPainter &g) {
+void ImportRenameDialog::paintPreview(QPainter &g) {
     if (importpic.isNull())
         return;
     const QRect r =
@@ -87,7 +87,7 @@ void ImportRenameDialog::Canvas1_Paint(QPainter &g) {
     preview.drawOn(g, r.x(), r.y());
 }
 
-void ImportRenameDialog::acceptButton_Action() {
+void ImportRenameDialog::onSaveClicked() {
     MenuItem *menu = LibraryMenus::menu(LibraryMenus::Entry::Import);
     if (!menu)
         return;
@@ -107,7 +107,7 @@ void ImportRenameDialog::acceptButton_Action() {
 }
 
 // The import was never armed (only OK arms it), so whatever is armed stays armed.
-void ImportRenameDialog::rejectButton_Action() {
+void ImportRenameDialog::onCancelImportClicked() {
     reject();
 }
 

@@ -31,9 +31,9 @@ class ImportRenameDialog : public QDialog {
 
     // Says why the import needs another name: `refused` is the name's refusal.
     void explain(const QString &refused);
-    void Canvas1_Paint(QPainter &g);
-    void acceptButton_Action();
-    void rejectButton_Action();
+    void paintPreview(QPainter &g);
+    void onSaveClicked();
+    void onCancelImportClicked();
 
   protected:
     explicit ImportRenameDialog(QWidget *parent);

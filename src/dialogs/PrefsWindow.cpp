@@ -72,7 +72,7 @@ PrefsWindow::PrefsWindow(Document &shown)
     setModal(true);
     setFixedSize(363, 471);
     makeControls();
-    TextField2_Open();
+    clearShowAsFields();
     const QString openUnit = prefs_.metric ? QStringLiteral("m") : QStringLiteral("ft");
     showAsWidthUnit->setText(openUnit);
     showAsDepthUnit->setText(openUnit);
@@ -144,8 +144,8 @@ void PrefsWindow::makeControls() {
     CheckBox_sts = checkBox(panel, "CheckBox_sts", QStringLiteral("Scale New Instruments to Stage (smaller)"),
                             20, 380, 310, 22);
 
-    connect(acceptButton, &QPushButton::clicked, this, &PrefsWindow::acceptButton_Action);
-    connect(rejectButton, &QPushButton::clicked, this, &PrefsWindow::rejectButton_Action);
+    connect(acceptButton, &QPushButton::clicked, this, &PrefsWindow::onSaveClicked);
+    connect(rejectButton, &QPushButton::clicked, this, &PrefsWindow::onCancelClicked);
     // Every handler runs on its control's change of state, however it is made: the mouse, the
     // keyboard, an accessibility client or code (Show Stage Size ticks Show as). A radio
     // button's handler runs for the button that comes on. Loading the settings on activation
@@ -156,14 +156,14 @@ void PrefsWindow::makeControls() {
                 (this->*handler)();
         });
     };
-    whenOn(buttonUS, &PrefsWindow::buttonUS_Action);
-    whenOn(buttonMetric, &PrefsWindow::buttonMetric_Action);
-    whenOn(buttonblack, &PrefsWindow::buttonblack_Action);
-    whenOn(buttonblue, &PrefsWindow::buttonblue_Action);
-    whenOn(buttonRed, &PrefsWindow::buttonRed_Action);
-    connect(CheckBoxAs, &QCheckBox::toggled, this, &PrefsWindow::CheckBoxAs_Action);
-    connect(CheckBoxShow, &QCheckBox::toggled, this, &PrefsWindow::CheckBoxShow_Action);
-    connect(CheckBox_sts, &QCheckBox::toggled, this, &PrefsWindow::CheckBox_sts_Action);
+    whenOn(buttonUS, &PrefsWindow::onUSUnitsChosen);
+    whenOn(buttonMetric, &PrefsWindow::onMetricChosen);
+    whenOn(buttonblack, &PrefsWindow::onBlackSelectionChosen);
+    whenOn(buttonblue, &PrefsWindow::onBlueSelectionChosen);
+    whenOn(buttonRed, &PrefsWindow::onRedSelectionChosen);
+    connect(CheckBoxAs, &QCheckBox::toggled, this, &PrefsWindow::onShowAsToggled);
+    connect(CheckBoxShow, &QCheckBox::toggled, this, &PrefsWindow::onShowStageSizeToggled);
+    connect(CheckBox_sts, &QCheckBox::toggled, this, &PrefsWindow::onScaleToStageToggled);
     // The plot keeps the size it shows in whole numbers: the fields take only those, so that
     // what the label shows is what Save, the next Preferences and a reopened plot show.
     for (QLineEdit *f : {showAsWidthField, showAsDepthField})
@@ -184,21 +184,21 @@ void PrefsWindow::tickSts(bool on) {
 
 void PrefsWindow::setScaleToStage(bool on) {
     tickSts(on);
-    CheckBox_sts_Action();
+    onScaleToStageToggled();
 }
 
 void PrefsWindow::showEvent(QShowEvent *e) {
     QDialog::showEvent(e);
-    Event_Activate();
+    showCurrentValues();
 }
 
 void PrefsWindow::changeEvent(QEvent *e) {
     QDialog::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow())
-        Event_Activate();
+        showCurrentValues();
 }
 
-void PrefsWindow::Event_Activate() {
+void PrefsWindow::showCurrentValues() {
     // Loading is not the user's change: no handler runs (Show Stage Size would mark the plot
     // changed); followLoadedValues() sets what the loaded values imply.
     const QSignalBlocker quiet[] = {QSignalBlocker(buttonUS),    QSignalBlocker(buttonMetric),
@@ -238,9 +238,9 @@ void PrefsWindow::Event_Activate() {
 
 void PrefsWindow::followLoadedValues() {
     if (buttonMetric->isChecked())
-        buttonMetric_Action();
+        onMetricChosen();
     else if (buttonUS->isChecked())
-        buttonUS_Action();
+        onUSUnitsChosen();
     selectionColourSwatch->setBorder(buttonblue->isChecked()  ? kBlue
                                      : buttonRed->isChecked() ? kRed
                                                               : QColor(Qt::black));
@@ -254,16 +254,16 @@ void PrefsWindow::followLoadedValues() {
     }
 }
 
-void PrefsWindow::rejectButton_Action() {
+void PrefsWindow::onCancelClicked() {
     close();
 }
 
-void PrefsWindow::buttonUS_Action() {
+void PrefsWindow::onUSUnitsChosen() {
     if (buttonUS->isChecked())
         showSizeUnits();
 }
 
-void PrefsWindow::buttonMetric_Action() {
+void PrefsWindow::onMetricChosen() {
     if (buttonMetric->isChecked())
         showSizeUnits();
 }
@@ -285,17 +285,17 @@ bool PrefsWindow::floorSizeKnown() const {
            !plot_.floorSizeDepth.isEmpty();
 }
 
-void PrefsWindow::buttonblack_Action() {
+void PrefsWindow::onBlackSelectionChosen() {
     selectionColourSwatch->setBorder(buttonblack->isChecked() ? QColor(Qt::black) : kBlue);
 }
-void PrefsWindow::buttonblue_Action() {
+void PrefsWindow::onBlueSelectionChosen() {
     selectionColourSwatch->setBorder(buttonblue->isChecked() ? kBlue : QColor(Qt::black));
 }
-void PrefsWindow::buttonRed_Action() {
+void PrefsWindow::onRedSelectionChosen() {
     selectionColourSwatch->setBorder(buttonRed->isChecked() ? kRed : QColor(Qt::black));
 }
 
-void PrefsWindow::CheckBoxAs_Action() {
+void PrefsWindow::onShowAsToggled() {
     if (CheckBoxAs->isChecked()) {
         showAsWidthUnit->setEnabled(true);
         showAsDepthUnit->setEnabled(true);
@@ -316,7 +316,7 @@ void PrefsWindow::CheckBoxAs_Action() {
     }
 }
 
-void PrefsWindow::CheckBoxShow_Action() {
+void PrefsWindow::onShowStageSizeToggled() {
     if (CheckBoxShow->isChecked()) {
         if (floorSizeKnown()) {
             CheckBoxAs->setChecked(true);
@@ -331,13 +331,13 @@ void PrefsWindow::CheckBoxShow_Action() {
     }
 }
 
-void PrefsWindow::CheckBox_sts_Action() {
+void PrefsWindow::onScaleToStageToggled() {
     prefs_.scaleToStage = CheckBox_sts->isChecked();
 }
 
 // The two size fields open alike, empty and greyed, a floor in use or not: "Show as", when it
 // is ticked, fills and offers them both (a depth alone beside an empty width read as a size).
-void PrefsWindow::TextField2_Open() {
+void PrefsWindow::clearShowAsFields() {
     for (QLineEdit *f : {showAsWidthField, showAsDepthField}) {
         f->setEnabled(false);
         f->clear();

@@ -86,18 +86,18 @@ class PrefsWindow : public QDialog {
     // scale_to_stage as a click does.
     void setScaleToStage(bool on);
 
-    void Event_Activate();
-    void acceptButton_Action();
-    void rejectButton_Action();
-    void buttonUS_Action();
-    void buttonMetric_Action();
-    void buttonblack_Action();
-    void buttonblue_Action();
-    void buttonRed_Action();
-    void CheckBoxAs_Action();
-    void CheckBoxShow_Action();
-    void CheckBox_sts_Action();
-    void TextField2_Open();
+    void showCurrentValues();
+    void onSaveClicked();
+    void onCancelClicked();
+    void onUSUnitsChosen();
+    void onMetricChosen();
+    void onBlackSelectionChosen();
+    void onBlueSelectionChosen();
+    void onRedSelectionChosen();
+    void onShowAsToggled();
+    void onShowStageSizeToggled();
+    void onScaleToStageToggled();
+    void clearShowAsFields();
 
   protected:
     explicit PrefsWindow(Document &shown);

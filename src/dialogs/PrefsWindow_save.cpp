@@ -13,7 +13,7 @@
 #include "platform/Dialogs.h"
 #include "plot/EditHistory.h"
 #include "plot/StageArea.h"
-#include "plot/instrument.h"
+#include "plot/StageItem.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -42,7 +42,7 @@ void PrefsWindow::setRecentLimit(RecentLimit link) {
     recentLimit_ = std::move(link);
 }
 
-void PrefsWindow::acceptButton_Action() {
+void PrefsWindow::onSaveClicked() {
     // A size to show that is missing or 0 would label the stage "0' X 0'": refused before
     // anything changes, and the window stays open.
     const bool showAs = CheckBoxAs->isChecked() && CheckBoxAs->isEnabled();

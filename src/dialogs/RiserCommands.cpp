@@ -9,7 +9,7 @@
 #include "menus/MenuMarks.h"
 #include "platform/CanvasWindow.h"
 #include "platform/Dialogs.h"
-#include "plot/instrument.h"
+#include "plot/StageItem.h"
 
 bool RiserCommands::showRiserDialog() {
     MenuMarks::setChecked("windowLoadIn", true);

@@ -47,7 +47,7 @@ QString angle(const char *digits) {
 RiserDialog &RiserDialog::instance() {
     if (!g_riser) {
         g_riser = new RiserDialog(&CanvasWindow::of(StageView::instance()).widget());
-        Dispatch::guardedVoid([] { g_riser->Event_Open(); });
+        Dispatch::guardedVoid([] { g_riser->onOpened(); });
     }
     return *g_riser;
 }
@@ -69,7 +69,7 @@ RiserDialog::RiserDialog(QWidget *parent)
 RiserDialog::~RiserDialog() {
     // Destroyed with the stage window: the dialog closes with it, and its close step runs.
     if (!closed_)
-        Dispatch::guardedVoid([this] { Event_Close(); });
+        Dispatch::guardedVoid([this] { onClosed(); });
     if (g_riser == this)
         g_riser = nullptr;
 }
@@ -95,7 +95,7 @@ void RiserDialog::makeControls() {
         field->setMaxLength(2);
         field->installEventFilter(this);
         connect(field, &QLineEdit::textChanged, this,
-                [this, field] { Dispatch::guardedVoid([this, field] { TextField_TextChange(field); }); });
+                [this, field] { Dispatch::guardedVoid([this, field] { onSizeFieldEdited(field); }); });
     }
     setTabOrder(widthField, depthField);
     setTabOrder(depthField, heightField);
@@ -129,25 +129,25 @@ void RiserDialog::makeControls() {
     for (QWidget *w : std::initializer_list<QWidget *>{choirWidthLabel, button6, button8, CheckBoxinclude})
         w->setEnabled(false);
     connect(CheckBoxchoir, &QCheckBox::toggled, this,
-            [this] { Dispatch::guardedVoid([this] { CheckBoxchoir_Action(); }); });
+            [this] { Dispatch::guardedVoid([this] { onChoralToggled(); }); });
     connect(CheckBoxinclude, &QCheckBox::toggled, this,
-            [this] { Dispatch::guardedVoid([this] { CheckBoxinclude_Action(); }); });
+            [this] { Dispatch::guardedVoid([this] { onIncludeChoirToggled(); }); });
 
     checkdim = make<QCheckBox>(this, "checkdim", QStringLiteral("Show Dimensions"), 16, 122, 132, 20);
     connect(checkdim, &QCheckBox::toggled, this,
-            [this] { Dispatch::guardedVoid([this] { checkdim_Action(); }); });
+            [this] { Dispatch::guardedVoid([this] { onShowDimensionsToggled(); }); });
     placemenu = make<QComboBox>(this, "placemenu", {}, 19, 148, 125, 20);
     placemenu->setEnabled(false);
-    placemenu_Open();
+    fillLabelPlaceMenu();
 
     rejectButton = Controls::button<QPushButton>(this, "rejectButton", QStringLiteral("Cancel"), 197, 149, 80,
-                                                 20, [this] { rejectButton_Action(); });
+                                                 20, [this] { onCancelClicked(); });
     acceptButton = Controls::button<QPushButton>(this, "acceptButton", QStringLiteral("OK"), 294, 149, 80, 20,
-                                                 [this] { acceptButton_Action(); });
+                                                 [this] { onOkClicked(); });
     acceptButton->setDefault(true);
 }
 
-void RiserDialog::placemenu_Open() {
+void RiserDialog::fillLabelPlaceMenu() {
     placemenu->addItem(QStringLiteral("Below Riser"));
     placemenu->addItem(QStringLiteral("Above Riser"));
     placemenu->setCurrentIndex(0);
@@ -159,7 +159,7 @@ void RiserDialog::showWithin() {
 
 // ---- Window events ----
 
-void RiserDialog::Event_Paint() {
+void RiserDialog::showUnitsInForce() {
     const bool metric = PrefsStore::prefs().metric;
     labelW->setText(metric ? QStringLiteral("m.") : QStringLiteral("ft."));
     labelD->setText(metric ? QStringLiteral("m.") : QStringLiteral("ft."));
@@ -181,7 +181,7 @@ void RiserDialog::Event_Paint() {
 }
 
 // The dialog is placed as every sheet of the stage window is, when it shows.
-void RiserDialog::Event_Open() {
+void RiserDialog::onOpened() {
     checkdim->setChecked(PrefsStore::prefs().riserShowsDimensions);
     if (PrefsStore::prefs().riserLabelPlace == QLatin1String("above"))
         bov = true;
@@ -189,40 +189,40 @@ void RiserDialog::Event_Open() {
         low = true;
 }
 
-void RiserDialog::Event_Activate() {
+void RiserDialog::onActivated() {
     LoadInWindow::instance().do_reset();
     Document::open().pending.pick_name.clear();
 }
 
-void RiserDialog::Event_Close() {
+void RiserDialog::onClosed() {
     closed_ = true;
     if (checkdim->isChecked())
         RiserPrefs::writeNamePos(true, bov ? QStringLiteral("above") : QStringLiteral("below"));
 }
 
-void RiserDialog::rejectButton_Action() {
+void RiserDialog::onCancelClicked() {
     close();
 }
 
 void RiserDialog::paintEvent(QPaintEvent *e) {
-    Dispatch::guardedVoid([this] { Event_Paint(); });
+    Dispatch::guardedVoid([this] { showUnitsInForce(); });
     QDialog::paintEvent(e);
 }
 
 void RiserDialog::showEvent(QShowEvent *e) {
-    Dispatch::guardedVoid([this] { Event_Paint(); });
+    Dispatch::guardedVoid([this] { showUnitsInForce(); });
     QDialog::showEvent(e);
 }
 
 void RiserDialog::changeEvent(QEvent *e) {
     QDialog::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow())
-        Dispatch::guardedVoid([this] { Event_Activate(); });
+        Dispatch::guardedVoid([this] { onActivated(); });
 }
 
 void RiserDialog::closeEvent(QCloseEvent *e) {
     if (!closed_)
-        Dispatch::guardedVoid([this] { Event_Close(); });
+        Dispatch::guardedVoid([this] { onClosed(); });
     e->accept();
 }
 
@@ -234,6 +234,6 @@ void RiserDialog::reject() {
 bool RiserDialog::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::FocusIn)
         if (auto *field = qobject_cast<QLineEdit *>(watched))
-            Dispatch::guardedVoid([this, field] { TextField_GotFocus(field); });
+            Dispatch::guardedVoid([this, field] { onSizeFieldFocused(field); });
     return QDialog::eventFilter(watched, event);
 }

@@ -83,18 +83,18 @@ class RiserDialog : public QDialog {
     Picture mainpicture;
 
     // ---- Handlers ----
-    void CheckBoxinclude_Action();
-    void CheckBoxchoir_Action();
-    void TextField_GotFocus(QLineEdit *field);
-    void TextField_TextChange(QLineEdit *field);
-    void acceptButton_Action();
-    void rejectButton_Action();
-    void checkdim_Action();
-    void placemenu_Open();
-    void Event_Paint();
-    void Event_Open();
-    void Event_Activate();
-    void Event_Close();
+    void onIncludeChoirToggled();
+    void onChoralToggled();
+    void onSizeFieldFocused(QLineEdit *field);
+    void onSizeFieldEdited(QLineEdit *field);
+    void onOkClicked();
+    void onCancelClicked();
+    void onShowDimensionsToggled();
+    void fillLabelPlaceMenu();
+    void showUnitsInForce();
+    void onOpened();
+    void onActivated();
+    void onClosed();
 
     // The upper limit of a size field in the present units: 45 ft or 13.7 m across, 72 in or
     // 183 cm high (the same riser either way).

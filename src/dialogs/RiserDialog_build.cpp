@@ -10,7 +10,7 @@
 #include "platform/Dialogs.h"
 #include "plot/EditHistory.h"
 #include "plot/ItemPictures.h"
-#include "plot/instrument.h"
+#include "plot/StageItem.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,7 +32,7 @@ QString sizeText(const QLineEdit *field) {
 }
 } // namespace
 
-void RiserDialog::acceptButton_Action() {
+void RiserDialog::onOkClicked() {
     const Units units = unitsFor(PrefsStore::prefs().metric);
     if (choral) {
         choralBranch(units);

@@ -47,7 +47,7 @@ int RiserDialog::fieldIndex(const QLineEdit *field) const {
     return 2;
 }
 
-void RiserDialog::TextField_GotFocus(QLineEdit *field) {
+void RiserDialog::onSizeFieldFocused(QLineEdit *field) {
     const int index = fieldIndex(field);
     const Entry entry = entryOf(index, PrefsStore::prefs().metric);
     const QRegularExpression accepted(QString::fromLatin1(entry.pattern));
@@ -62,7 +62,7 @@ void RiserDialog::TextField_GotFocus(QLineEdit *field) {
 // A value over the field's limit is refused and replaced by the limit. The limit is the
 // field's own for the present units: the one the focus set for it, also for a text that
 // arrives while another field had the focus last.
-void RiserDialog::TextField_TextChange(QLineEdit *field) {
+void RiserDialog::onSizeFieldEdited(QLineEdit *field) {
     const double limit = limitOf(fieldIndex(field), PrefsStore::prefs().metric);
     si = limit;
     if (sizeOf(field) <= limit)
@@ -72,7 +72,7 @@ void RiserDialog::TextField_TextChange(QLineEdit *field) {
     field->setText(QString::number(limit));
 }
 
-void RiserDialog::CheckBoxchoir_Action() {
+void RiserDialog::onChoralToggled() {
     choral = CheckBoxchoir->isChecked();
     if (!choral)
         CheckBoxinclude->setChecked(false);
@@ -82,11 +82,11 @@ void RiserDialog::CheckBoxchoir_Action() {
         field->setEnabled(!choral);
 }
 
-void RiserDialog::CheckBoxinclude_Action() {
+void RiserDialog::onIncludeChoirToggled() {
     StageView::instance().inserting.withChoir = CheckBoxinclude->isChecked();
 }
 
-void RiserDialog::checkdim_Action() {
+void RiserDialog::onShowDimensionsToggled() {
     placemenu->setEnabled(checkdim->isChecked());
     // Ticked by the dialog's opening, the position menu takes the keys; ticked by the user on the
     // box, the keys stay on the box, which says its new state (and Space unticks it again).

@@ -5,7 +5,7 @@
 
 #include "platform/Dispatch.h"
 #include "platform/ImageKit.h"
-#include "plot/instrument.h"
+#include "plot/StageItem.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -100,7 +100,7 @@ QPoint RotateDialog::placeBeside(QRect keepClear, QSize size, QRect screen) {
 RotateDialog &RotateDialog::instance() {
     if (!g_rotate) {
         g_rotate = new RotateDialog(&CanvasWindow::of(StageView::instance()).widget());
-        Dispatch::guardedVoid([] { g_rotate->Event_Open(); });
+        Dispatch::guardedVoid([] { g_rotate->onOpened(); });
         Dispatch::guardedVoid([] { g_rotate->placeBesideItem(); });
         g_rotate->show();
     }
@@ -158,23 +158,23 @@ void RotateDialog::makeControls() {
     angleSlider->setTracking(true);
     angleSlider->setTickPosition(QSlider::TicksBelow);
     connect(angleSlider, &QSlider::valueChanged, this,
-            [this] { Dispatch::guardedVoid([this] { Slider1_ValueChanged(); }); });
+            [this] { Dispatch::guardedVoid([this] { onAngleChanged(); }); });
     connect(angleSlider, &QSlider::sliderPressed, this,
-            [this] { Dispatch::guardedVoid([this] { Slider1_MouseDown(); }); });
+            [this] { Dispatch::guardedVoid([this] { onAngleSliderPressed(); }); });
     connect(angleSlider, &QSlider::sliderMoved, this,
-            [this] { Dispatch::guardedVoid([this] { Slider1_MouseDrag(); }); });
+            [this] { Dispatch::guardedVoid([this] { onAngleSliderDragged(); }); });
 
     rejectButton = Controls::button<QPushButton>(this, "rejectButton", QStringLiteral("Cancel"), 198, 42, 80,
-                                                 20, [this] { rejectButton_Action(); });
+                                                 20, [this] { onCancelClicked(); });
     acceptButton = Controls::button<QPushButton>(this, "acceptButton", QStringLiteral("OK"), 300, 42, 80, 20,
-                                                 [this] { acceptButton_Action(); });
+                                                 [this] { onOkClicked(); });
     acceptButton->setDefault(true);
 
     setTabOrder(angleSlider, acceptButton);
     setTabOrder(acceptButton, rejectButton);
 }
 
-void RotateDialog::Event_Open() {
+void RotateDialog::onOpened() {
     StageView &stage = StageView::instance();
     inst = stage.rotation.item;
     hold_this = inst ? inst->p : Picture();
@@ -203,19 +203,19 @@ void RotateDialog::placeBesideItem() {
 
 // While the preview shows, the stage hides the item but the item keeps its picture: a save,
 // an export or a print in the meantime takes the item as it is until OK.
-void RotateDialog::Slider1_ValueChanged() {
+void RotateDialog::onAngleChanged() {
     if (inst && !tempic.isNull())
         inst->seen = false;
     Run();
     Announce::say(this, angleWords(angleSlider->value()));
 }
 
-bool RotateDialog::Slider1_MouseDown() {
+bool RotateDialog::onAngleSliderPressed() {
     StageView::instance().rotation.previewing = true;
     return false;
 }
 
-void RotateDialog::Slider1_MouseDrag() {
+void RotateDialog::onAngleSliderDragged() {
     StageView::instance().rotation.previewing = true;
 }
 
@@ -236,7 +236,7 @@ void RotateDialog::Run() {
     stage.repaintStageNow();
 }
 
-void RotateDialog::acceptButton_Action() {
+void RotateDialog::onOkClicked() {
     StageView &stage = StageView::instance();
     if (stage.rotation.preview.isNull())
         return;
@@ -266,7 +266,7 @@ void RotateDialog::acceptButton_Action() {
     stage.bringToFront();
 }
 
-void RotateDialog::rejectButton_Action() {
+void RotateDialog::onCancelClicked() {
     putBack();
     close();
     if (StageView *stage = StageView::existing())
@@ -286,7 +286,7 @@ void RotateDialog::putBack() {
     stage.repaintStage();
 }
 
-void RotateDialog::Event_Close() {
+void RotateDialog::onClosed() {
     if (inst)
         inst->seen = true;
     if (StageView *stage = StageView::existing())
@@ -299,11 +299,11 @@ void RotateDialog::Event_Close() {
 void RotateDialog::closeEvent(QCloseEvent *e) {
     if (!ended_)
         Dispatch::guardedVoid([this] { putBack(); });
-    Dispatch::guardedVoid([this] { Event_Close(); });
+    Dispatch::guardedVoid([this] { onClosed(); });
     e->accept();
 }
 
 // Escape is Cancel.
 void RotateDialog::reject() {
-    rejectButton_Action();
+    onCancelClicked();
 }

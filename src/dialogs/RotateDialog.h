@@ -4,7 +4,7 @@
 // in the item's place. OK keeps the turned picture (one step for Undo), Cancel puts the old
 // one back.
 #include "platform/Picture.h"
-#include "plot/instrument.h"
+#include "plot/StageItem.h"
 
 #include <QDialog>
 
@@ -28,13 +28,13 @@ class RotateDialog : public QDialog {
     QPushButton *acceptButton = nullptr; // "OK"
     QPushButton *rejectButton = nullptr; // "Cancel"
 
-    void Slider1_ValueChanged();
-    bool Slider1_MouseDown();
-    void Slider1_MouseDrag();
-    void acceptButton_Action();
-    void rejectButton_Action();
-    void Event_Open();
-    void Event_Close();
+    void onAngleChanged();
+    bool onAngleSliderPressed();
+    void onAngleSliderDragged();
+    void onOkClicked();
+    void onCancelClicked();
+    void onOpened();
+    void onClosed();
     // Rebuilds the preview from the unturned copy and the slider's value.
     void Run();
 

@@ -46,13 +46,13 @@ StageAlignSheet::StageAlignSheet(QWidget *parent)
     // The choice follows the button that comes on, however it is chosen.
     connect(buttontop, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            buttontop_Action();
+            onAlignTopChosen();
     });
     connect(buttonmiddle, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            buttonmiddle_Action();
+            onAlignMiddleChosen();
     });
-    connect(acceptButton, &QPushButton::clicked, this, &StageAlignSheet::acceptButton_Action);
+    connect(acceptButton, &QPushButton::clicked, this, &StageAlignSheet::onOkClicked);
 }
 
 void StageAlignSheet::ShowWithin() {
@@ -67,7 +67,7 @@ void StageAlignSheet::reject() {
     // only says where it sits. Closing it goes on as OK does, with the alignment shown, rather
     // than leave a floor in use that the stage does not show.
     if (get) {
-        acceptButton_Action();
+        onOkClicked();
         return;
     }
     created = false;
@@ -79,19 +79,19 @@ void StageAlignSheet::reject() {
     QDialog::reject();
 }
 
-void StageAlignSheet::buttontop_Action() {
+void StageAlignSheet::onAlignTopChosen() {
     StageView &w = StageView::instance();
     w.plot.floorAtTop = true;
     w.document.history.noteEdit();
 }
 
-void StageAlignSheet::buttonmiddle_Action() {
+void StageAlignSheet::onAlignMiddleChosen() {
     StageView &w = StageView::instance();
     w.plot.floorAtTop = false;
     w.document.history.noteEdit();
 }
 
-void StageAlignSheet::acceptButton_Action() {
+void StageAlignSheet::onOkClicked() {
     StageView &w = StageView::instance();
     w.plot.floorAtTop = buttontop->isChecked();
     w.document.history.noteEdit();

@@ -28,9 +28,9 @@ class StageAlignSheet : public QDialog {
     // Shows the sheet over the stage window without waiting.
     void ShowWithin();
 
-    void buttontop_Action();
-    void buttonmiddle_Action();
-    void acceptButton_Action();
+    void onAlignTopChosen();
+    void onAlignMiddleChosen();
+    void onOkClicked();
 
   protected:
     explicit StageAlignSheet(QWidget *parent);

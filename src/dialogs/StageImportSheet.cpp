@@ -49,9 +49,9 @@ StageImportSheet::StageImportSheet(QWidget *parent) : QDialog(parent, Qt::Sheet)
     acceptButton = button(this, "acceptButton", QStringLiteral("OK"), 186, 115, 80, 20);
     acceptButton->setDefault(true);
     // The choice follows the box however it changes (mouse, keyboard, accessibility client).
-    connect(dontScaleBox, &QCheckBox::toggled, this, &StageImportSheet::CheckBox1_Action);
-    connect(acceptButton, &QPushButton::clicked, this, &StageImportSheet::acceptButton_Action);
-    connect(rejectButton, &QPushButton::clicked, this, &StageImportSheet::rejectButton_Action);
+    connect(dontScaleBox, &QCheckBox::toggled, this, &StageImportSheet::onDontScaleToggled);
+    connect(acceptButton, &QPushButton::clicked, this, &StageImportSheet::onOkClicked);
+    connect(rejectButton, &QPushButton::clicked, this, &StageImportSheet::onCancelClicked);
 }
 
 void StageImportSheet::ShowWithin() {
@@ -65,15 +65,15 @@ Plot &floorPlot() {
 }
 } // namespace
 
-void StageImportSheet::CheckBox1_Action() {
+void StageImportSheet::onDontScaleToggled() {
     floorPlot().floorKeepsItemSizes = dontScaleBox->isChecked();
 }
 
-void StageImportSheet::rejectButton_Action() {
+void StageImportSheet::onCancelClicked() {
     reject();
 }
 
-void StageImportSheet::acceptButton_Action() {
+void StageImportSheet::onOkClicked() {
     if (widthField->text().isEmpty()) {
         Dialogs::message(this, QStringLiteral("Please enter the desired width."));
         return;

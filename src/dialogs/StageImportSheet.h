@@ -26,9 +26,9 @@ class StageImportSheet : public QDialog {
     QPushButton *acceptButton = nullptr;
 
     void ShowWithin();
-    void CheckBox1_Action();
-    void acceptButton_Action();
-    void rejectButton_Action();
+    void onDontScaleToggled();
+    void onOkClicked();
+    void onCancelClicked();
 
   protected:
     explicit StageImportSheet(QWidget *parent);

@@ -38,10 +38,10 @@ StageRemoveSheet::StageRemoveSheet(QWidget *parent) : QDialog(parent, Qt::Sheet)
     setTabOrder(buttonboth, buttonplot);
     setTabOrder(buttonplot, buttonmenu);
     setTabOrder(buttonmenu, buttoncancel);
-    connect(buttonboth, &QPushButton::clicked, this, &StageRemoveSheet::buttonboth_Action);
-    connect(buttonplot, &QPushButton::clicked, this, &StageRemoveSheet::buttonplot_Action);
-    connect(buttonmenu, &QPushButton::clicked, this, &StageRemoveSheet::buttonmenu_Action);
-    connect(buttoncancel, &QPushButton::clicked, this, &StageRemoveSheet::buttoncancel_Action);
+    connect(buttonboth, &QPushButton::clicked, this, &StageRemoveSheet::onRemoveFromBothClicked);
+    connect(buttonplot, &QPushButton::clicked, this, &StageRemoveSheet::onRemoveFromPlotClicked);
+    connect(buttonmenu, &QPushButton::clicked, this, &StageRemoveSheet::onRemoveFromMenuClicked);
+    connect(buttoncancel, &QPushButton::clicked, this, &StageRemoveSheet::onCancelClicked);
 }
 
 void StageRemoveSheet::setUp(const QString &name, bool onCanvas) {
@@ -60,22 +60,22 @@ void StageRemoveSheet::ShowModalWithin() {
     DialogParts::showWithin(this);
 }
 
-void StageRemoveSheet::buttonboth_Action() {
+void StageRemoveSheet::onRemoveFromBothClicked() {
     Library::removeStage(thistage);
     FloorCommands::takeFloorOff();
     accept();
 }
 
-void StageRemoveSheet::buttonplot_Action() {
+void StageRemoveSheet::onRemoveFromPlotClicked() {
     FloorCommands::takeFloorOff();
     accept();
 }
 
-void StageRemoveSheet::buttonmenu_Action() {
+void StageRemoveSheet::onRemoveFromMenuClicked() {
     Library::removeStage(thistage);
     accept();
 }
 
-void StageRemoveSheet::buttoncancel_Action() {
+void StageRemoveSheet::onCancelClicked() {
     reject();
 }

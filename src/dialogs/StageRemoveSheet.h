@@ -26,10 +26,10 @@ class StageRemoveSheet : public QDialog {
     void setUp(const QString &name, bool onCanvas);
     void ShowModalWithin();
 
-    void buttonboth_Action();
-    void buttonplot_Action();
-    void buttonmenu_Action();
-    void buttoncancel_Action();
+    void onRemoveFromBothClicked();
+    void onRemoveFromPlotClicked();
+    void onRemoveFromMenuClicked();
+    void onCancelClicked();
 
   protected:
     explicit StageRemoveSheet(QWidget *parent);

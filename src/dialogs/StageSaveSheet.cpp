@@ -38,15 +38,15 @@ StageSaveSheet::StageSaveSheet(QWidget *parent) : QDialog(parent, Qt::Sheet) {
     acceptButton->setDefault(true);
     rejectButton = button(this, "rejectButton", QStringLiteral("Don't Save"), 163, 88, 90, 20);
     nameField->setFocus();
-    connect(acceptButton, &QPushButton::clicked, this, &StageSaveSheet::acceptButton_Action);
-    connect(rejectButton, &QPushButton::clicked, this, &StageSaveSheet::rejectButton_Action);
+    connect(acceptButton, &QPushButton::clicked, this, &StageSaveSheet::onSaveClicked);
+    connect(rejectButton, &QPushButton::clicked, this, &StageSaveSheet::onDontSaveClicked);
 }
 
 void StageSaveSheet::ShowWithin() {
     DialogParts::showWithin(this);
 }
 
-void StageSaveSheet::acceptButton_Action() {
+void StageSaveSheet::onSaveClicked() {
     const QString name = nameField->text();
     if (name.isEmpty()) {
         Dialogs::message(this, QStringLiteral("Please enter a name for the stage."));
@@ -67,6 +67,6 @@ void StageSaveSheet::acceptButton_Action() {
     accept();
 }
 
-void StageSaveSheet::rejectButton_Action() {
+void StageSaveSheet::onDontSaveClicked() {
     reject();
 }

@@ -21,8 +21,8 @@ class StageSaveSheet : public QDialog {
     QPushButton *rejectButton = nullptr; // "Don't Save"
 
     void ShowWithin();
-    void acceptButton_Action();
-    void rejectButton_Action();
+    void onSaveClicked();
+    void onDontSaveClicked();
 
   protected:
     explicit StageSaveSheet(QWidget *parent);

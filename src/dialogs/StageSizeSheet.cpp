@@ -55,8 +55,8 @@ StageSizeSheet::StageSizeSheet(QWidget *parent)
     setTabOrder(widthField, depthField);
     setTabOrder(depthField, acceptButton);
     setTabOrder(acceptButton, rejectButton);
-    connect(acceptButton, &QPushButton::clicked, this, &StageSizeSheet::acceptButton_Action);
-    connect(rejectButton, &QPushButton::clicked, this, &StageSizeSheet::rejectButton_Action);
+    connect(acceptButton, &QPushButton::clicked, this, &StageSizeSheet::onOkClicked);
+    connect(rejectButton, &QPushButton::clicked, this, &StageSizeSheet::onCancelClicked);
 }
 
 // The captions take the room their text needs in the font in force ("Stage Width:" is wider
@@ -89,17 +89,17 @@ void StageSizeSheet::ShowWithin() {
 
 void StageSizeSheet::showEvent(QShowEvent *e) {
     QDialog::showEvent(e);
-    Event_Activate();
+    showRememberedSize();
 }
 
 void StageSizeSheet::changeEvent(QEvent *e) {
     QDialog::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow())
-        Event_Activate();
+        showRememberedSize();
 }
 
 // The remembered width and depth come back each time the sheet becomes active.
-void StageSizeSheet::Event_Activate() {
+void StageSizeSheet::showRememberedSize() {
     const StageView *w = StageView::existing();
     if (!w)
         return;
@@ -109,11 +109,11 @@ void StageSizeSheet::Event_Activate() {
         depthField->setText(w->inserting.floorDepthText);
 }
 
-void StageSizeSheet::rejectButton_Action() {
+void StageSizeSheet::onCancelClicked() {
     reject();
 }
 
-void StageSizeSheet::acceptButton_Action() {
+void StageSizeSheet::onOkClicked() {
     if (widthField->text().isEmpty() || depthField->text().isEmpty()) {
         Dialogs::message(this, QStringLiteral("Please enter dimensions for stage width and depth."));
         return;

@@ -23,9 +23,9 @@ class StageSizeSheet : public QDialog {
     QPushButton *acceptButton = nullptr; // "OK"
 
     void ShowWithin();
-    void Event_Activate();
-    void acceptButton_Action();
-    void rejectButton_Action();
+    void showRememberedSize();
+    void onOkClicked();
+    void onCancelClicked();
 
   protected:
     explicit StageSizeSheet(QWidget *parent);

@@ -5,7 +5,7 @@
 // the stage's and the library's commands use it without linking the document writer.
 #include "platform/PictureBlob.h"
 #include "plot/Plot.h"
-#include "plot/instrument.h"
+#include "plot/StageItem.h"
 
 namespace Doc {
 

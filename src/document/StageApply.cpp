@@ -177,7 +177,7 @@ void StageApply::windowAndItems() {
 void StageApply::risersAndItemSizes() {
     const Plot &p = read_.plot;
     for (std::size_t k = first_; k < plot_.items.size(); ++k) {
-        const instrument &item = *plot_.items[k];
+        const StageItem &item = *plot_.items[k];
         if (read_.has.rotator && item.riser) {
             plot_.riserPictures.push_back(item.p);
             plot_.riserNames << item.label;

@@ -4,7 +4,7 @@
 // curtain flag before the curtain, the list band before the floor, the floor before the
 // stage-size label).
 #include "document/model/read_streams.h"
-#include "plot/instrument.h"
+#include "plot/StageItem.h"
 
 #include <functional>
 

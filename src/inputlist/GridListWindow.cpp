@@ -68,7 +68,7 @@ GridListWindow &GridListWindow::instance(Document &shown) {
         auto *w = new GridListWindow(shown, stage);
         g_grid = w;
         w->show();
-        Dispatch::guardedVoid([w] { w->Event_Open(); });
+        Dispatch::guardedVoid([w] { w->onOpened(); });
     } else {
         // Made while no stage (or another one) was open: it becomes this stage window's.
         WindowPlacement::followOwner(*g_grid, stage);
@@ -151,7 +151,7 @@ void GridListWindow::_CreateControls0() {
     buttonGo->setText(QStringLiteral("OK"));
     buttonGo->setEnabled(false);
     connect(buttonGo, &QPushButton::clicked, this,
-            [this] { Dispatch::guardedVoid([this] { buttonGo_Action(); }); });
+            [this] { Dispatch::guardedVoid([this] { onNumberClicked(); }); });
 
     countToField = make<QLineEdit>(numberingGroup, "countToField", {107, 276, 29, 18});
     countToField->setEnabled(false);
@@ -164,15 +164,15 @@ void GridListWindow::_CreateControls0() {
     numberToBox = make<QCheckBox>(numberingGroup, "numberToBox", {11, 274, 92, 20});
     numberToBox->setText(QStringLiteral("Number to"));
     connect(numberToBox, &QCheckBox::toggled, this,
-            [this] { Dispatch::guardedVoid([this] { CheckBox1_Action(); }); });
+            [this] { Dispatch::guardedVoid([this] { onNumberToToggled(); }); });
 
     Canback = canvas(this, "Canback", {12, 30, 175, 16});
     Canback->setAccessibleName(QStringLiteral("Column widths"));
     Canback->setToolTip(QStringLiteral("Drag a column's edge to change its width"));
-    Canback->MouseEnter = [this] { Canback_MouseEnter(); };
-    Canback->MouseExit = [this] { Canback_MouseExit(); };
-    Canback->MouseDown = [this](int x, int y) { return Canback_MouseDown(x, y); };
-    Canback->MouseUp = [this](int x, int y) { Canback_MouseUp(x, y); };
+    Canback->MouseEnter = [this] { onColumnHeaderEntered(); };
+    Canback->MouseExit = [this] { onColumnHeaderLeft(); };
+    Canback->MouseDown = [this](int x, int y) { return onColumnHeaderPressed(x, y); };
+    Canback->MouseUp = [this](int x, int y) { onColumnHeaderReleased(x, y); };
 
     QFont cellFont = font();
     cellFont.setPixelSize(11);
@@ -191,8 +191,8 @@ void GridListWindow::_CreateControls0() {
         cell->setPalette(pal);
         if (i == 0)
             cell->setAttribute(Qt::WA_MacShowFocusRect, false);
-        cell->KeyDown = [this](GridCell &g, QKeyEvent *k) { return TextField1_KeyDown(g, k); };
-        cell->GotFocus = [this](GridCell &g) { TextField1_GotFocus(g); };
+        cell->KeyDown = [this](GridCell &g, QKeyEvent *k) { return onCellKeyPressed(g, k); };
+        cell->GotFocus = [this](GridCell &g) { onCellFocused(g); };
         // Typed, pasted, cut, numbered or cleared: the cell's text is the plot's at once.
         connect(cell, &QLineEdit::textChanged, this, [this] {
             keepEdit();
@@ -205,7 +205,7 @@ void GridListWindow::_CreateControls0() {
     writeButton->setText(QStringLiteral("Write to Stage"));
     writeButton->setDefault(true);
     connect(writeButton, &QPushButton::clicked, this,
-            [this] { Dispatch::guardedVoid([this] { writeButton_Action(); }); });
+            [this] { Dispatch::guardedVoid([this] { onWriteToStageClicked(); }); });
 }
 
 void GridListWindow::_CreateControls1() {
@@ -279,11 +279,11 @@ void GridListWindow::_CreateControls1() {
                 return;
             Dispatch::guardedVoid([this, n] {
                 if (n == 1)
-                    RadioButton1_Action();
+                    onOneColumnChosen();
                 else if (n == 2)
-                    RadioButton2_Action();
+                    onTwoColumnsChosen();
                 else
-                    RadioButton3_Action();
+                    onThreeColumnsChosen();
             });
         });
         *radios[k] = b;
@@ -297,24 +297,24 @@ void GridListWindow::_CreateControls1() {
     clearButton = make<QPushButton>(this, "clearButton", {12, 315, 60, 20});
     clearButton->setText(QStringLiteral("Clear"));
     connect(clearButton, &QPushButton::clicked, this,
-            [this] { Dispatch::guardedVoid([this] { clearButton_Action(); }); });
+            [this] { Dispatch::guardedVoid([this] { onClearCellsClicked(); }); });
 
     canlast = canvas(this, "canlast", {16, 217, 26, 35});
     canlast->setBackdrop(Catalogue::picture(QStringLiteral("last.png")));
     canlast->setAccessibleName(QStringLiteral("Previous page"));
     canlast->setToolTip(QStringLiteral("Previous page"));
-    canlast->actAsButton([this] { canlast_MouseUp(0, 0); });
+    canlast->actAsButton([this] { onPreviousPageClicked(0, 0); });
     cannext = canvas(this, "cannext", {158, 217, 26, 35});
     cannext->setBackdrop(Catalogue::picture(QStringLiteral("next.png")));
     cannext->setAccessibleName(QStringLiteral("Next page"));
     cannext->setToolTip(QStringLiteral("Next page"));
-    cannext->actAsButton([this] { cannext_MouseUp(0, 0); });
+    cannext->actAsButton([this] { onNextPageClicked(0, 0); });
 
     pageLabel = make<QLabel>(this, "pageLabel", {89, 4, 18, 18});
     pageLabel->setText(QStringLiteral("1"));
     pageLabel->setAlignment(Qt::AlignCenter);
 
-    donetimer = new Timer(this, 10, [this] { donetimer_Action(); });
+    donetimer = new Timer(this, 10, [this] { onNumberingTimer(); });
     nameCells();
 }
 
@@ -346,7 +346,7 @@ void GridListWindow::nameCells() {
 
 // ---- Opening and closing ----
 
-void GridListWindow::Event_Open() {
+void GridListWindow::onOpened() {
     const ShowingPlot showing(*this);
     const QRect palette = LoadInWindow::instance().geometry();
     // Beside the palette, clear of it (its Write button) and of the stage's menu bar where the
@@ -367,21 +367,21 @@ void GridListWindow::Event_Open() {
     }
 }
 
-void GridListWindow::Event_Close() {
+void GridListWindow::onClosed() {
     // Every edit is the plot's already: closing keeps the plot as it is.
     MenuMarks::setChecked("windowInputList", false);
     open_ = false;
 }
 
 void GridListWindow::closeEvent(QCloseEvent *e) {
-    Dispatch::guardedVoid([this] { Event_Close(); });
+    Dispatch::guardedVoid([this] { onClosed(); });
     e->accept();
     StageKeys::giveBack();
 }
 
 // ---- Cells: the arrow keys move between rows; the caret goes to the end ----
 
-bool GridListWindow::TextField1_KeyDown(GridCell &cell, QKeyEvent *key) {
+bool GridListWindow::onCellKeyPressed(GridCell &cell, QKeyEvent *key) {
     // Return in a cell is "Write to Stage", the window's default button.
     if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
         !(key->modifiers() & ~Qt::KeypadModifier)) {
@@ -402,7 +402,7 @@ bool GridListWindow::TextField1_KeyDown(GridCell &cell, QKeyEvent *key) {
     return false;
 }
 
-void GridListWindow::TextField1_GotFocus(GridCell &cell) {
+void GridListWindow::onCellFocused(GridCell &cell) {
     lastCell_ = cell.Index;
     // The caret goes to the end at once (a click then places it where it fell), before a screen
     // reader is told of the focus (see GridCell): a caret moved after the focus cuts the

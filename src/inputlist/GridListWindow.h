@@ -125,22 +125,22 @@ class GridListWindow : public QWidget {
     void markCellsCutOnTheBand();
 
     // ---- Handlers ----
-    void buttonGo_Action();
-    void CheckBox1_Action();
-    void writeButton_Action();
-    void clearButton_Action();
-    void RadioButton1_Action();
-    void RadioButton2_Action();
-    void RadioButton3_Action();
-    void donetimer_Action();
-    void Canback_MouseEnter();
-    void Canback_MouseExit();
-    bool Canback_MouseDown(int x, int y);
-    void Canback_MouseUp(int x, int y);
-    void canlast_MouseUp(int x, int y);
-    void cannext_MouseUp(int x, int y);
-    bool TextField1_KeyDown(GridCell &cell, QKeyEvent *key);
-    void TextField1_GotFocus(GridCell &cell);
+    void onNumberClicked();
+    void onNumberToToggled();
+    void onWriteToStageClicked();
+    void onClearCellsClicked();
+    void onOneColumnChosen();
+    void onTwoColumnsChosen();
+    void onThreeColumnsChosen();
+    void onNumberingTimer();
+    void onColumnHeaderEntered();
+    void onColumnHeaderLeft();
+    bool onColumnHeaderPressed(int x, int y);
+    void onColumnHeaderReleased(int x, int y);
+    void onPreviousPageClicked(int x, int y);
+    void onNextPageClicked(int x, int y);
+    bool onCellKeyPressed(GridCell &cell, QKeyEvent *key);
+    void onCellFocused(GridCell &cell);
 
   protected:
     void closeEvent(QCloseEvent *e) override;
@@ -154,8 +154,8 @@ class GridListWindow : public QWidget {
     void CreateControls();
     void _CreateControls0();
     void _CreateControls1();
-    void Event_Open();
-    void Event_Close();
+    void onOpened();
+    void onClosed();
 
     // The column count the radio buttons show (3 with none on).
     int radioColumns() const;

@@ -67,17 +67,17 @@ void GridListWindow::Do_columns() {
 
 // ---- The divider drag: nothing moves while the button is held; the release decides ----
 
-void GridListWindow::Canback_MouseEnter() {
+void GridListWindow::onColumnHeaderEntered() {
     const QString &count = document.gridColumns;
     const bool split = count == QLatin1String("2") || count == QLatin1String("3");
     Canback->setCursor(split ? Qt::SplitHCursor : Qt::ArrowCursor);
 }
 
-void GridListWindow::Canback_MouseExit() {
+void GridListWindow::onColumnHeaderLeft() {
     Canback->setCursor(Qt::ArrowCursor);
 }
 
-bool GridListWindow::Canback_MouseDown(int x, int) {
+bool GridListWindow::onColumnHeaderPressed(int x, int) {
     const QString &count = document.gridColumns;
     startx = x;
     const int w1 = columnHeader1->width();
@@ -97,7 +97,7 @@ bool GridListWindow::Canback_MouseDown(int x, int) {
 // The dragged divider moves by the distance between press and release, and only the two
 // columns beside it change: their sum stays, so the columns always abut and fill the strip. A
 // drag that would leave either of them narrower than the least width stops there.
-void GridListWindow::Canback_MouseUp(int x, int) {
+void GridListWindow::onColumnHeaderReleased(int x, int) {
     const bool three = document.gridColumns == QLatin1String("3");
     const int d = x - startx;
     int w1 = columnHeader1->width();

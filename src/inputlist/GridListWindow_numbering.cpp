@@ -65,13 +65,13 @@ void GridListWindow::chooseColumns(QRadioButton *button, int n) {
     keepEdit();
 }
 
-void GridListWindow::RadioButton1_Action() {
+void GridListWindow::onOneColumnChosen() {
     chooseColumns(columns1Button, 1);
 }
-void GridListWindow::RadioButton2_Action() {
+void GridListWindow::onTwoColumnsChosen() {
     chooseColumns(columns2Button, 2);
 }
-void GridListWindow::RadioButton3_Action() {
+void GridListWindow::onThreeColumnsChosen() {
     chooseColumns(columns3Button, 3);
 }
 
@@ -137,7 +137,7 @@ void GridListWindow::Clear() {
             cell->clear();
 }
 
-void GridListWindow::clearButton_Action() {
+void GridListWindow::onClearCellsClicked() {
     if (shownCellsHoldText() &&
         !confirmDestroy(QStringLiteral("Clear the cells of this page?"),
                         QStringLiteral("The text typed in the cells shown is removed."),
@@ -168,7 +168,7 @@ bool GridListWindow::confirmDestroy(const QString &question, const QString &deta
     return Dialogs::confirmLoss(*this, had ? had : cellAt(0), question, detail, action);
 }
 
-void GridListWindow::CheckBox1_Action() {
+void GridListWindow::onNumberToToggled() {
     const bool on = numberToBox->isChecked();
     countToField->setEnabled(on);
     buttonGo->setEnabled(on);
@@ -178,7 +178,7 @@ void GridListWindow::CheckBox1_Action() {
 
 // Numbering starts afresh on page 1 and drops the cells stored for every page: asked first
 // whenever there is typed text to lose.
-void GridListWindow::buttonGo_Action() {
+void GridListWindow::onNumberClicked() {
     if ((storedCellsHoldText() || shownCellsHoldText()) &&
         !confirmDestroy(
             QStringLiteral("Number the input list from page 1?"),
@@ -213,7 +213,7 @@ void GridListWindow::Number_em() {
     }
 }
 
-void GridListWindow::donetimer_Action() {
+void GridListWindow::onNumberingTimer() {
     if (done.size() - 1 < pageShown()) {
         Number_em();
         done.append(pageLabel->text());

@@ -153,13 +153,13 @@ void GridListWindow::Do_next() {
     step(+1);
 }
 
-void GridListWindow::canlast_MouseUp(int, int) {
+void GridListWindow::onPreviousPageClicked(int, int) {
     if (numberToBox->isChecked())
         donetimer->setMode(1);
     Do_last();
 }
 
-void GridListWindow::cannext_MouseUp(int, int) {
+void GridListWindow::onNextPageClicked(int, int) {
     if (numberToBox->isChecked())
         donetimer->setMode(1);
     Do_next();

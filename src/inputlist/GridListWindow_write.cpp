@@ -159,7 +159,7 @@ void installStoredPageDrawings() {
     BandDrawings::setRebuilder(storedPageDrawing);
 }
 
-void GridListWindow::writeButton_Action() {
+void GridListWindow::onWriteToStageClicked() {
     StageView &stage = StageView::instance();
     const int page = pageShown();
     const bool widens = page > kPagesOnTheSmallestStage && page <= kListColumns &&

@@ -42,7 +42,7 @@ InputListWindow &InputListWindow::instance(Document &shown) {
         auto *w = new InputListWindow(shown, stage);
         g_window = w;
         w->show();
-        Dispatch::guardedVoid([w] { w->Event_Open(); });
+        Dispatch::guardedVoid([w] { w->onOpened(); });
     } else {
         // Made while no stage (or another one) was open: it becomes this stage window's.
         WindowPlacement::followOwner(*g_window, stage);
@@ -86,7 +86,7 @@ void InputListWindow::CreateControls() {
     buttonGo->setText(QStringLiteral("OK"));
     buttonGo->setEnabled(false);
     connect(buttonGo, &QPushButton::clicked, this,
-            [this] { Dispatch::guardedVoid([this] { buttonGo_Action(); }); });
+            [this] { Dispatch::guardedVoid([this] { onNumberClicked(); }); });
 
     countToField = make<QLineEdit>(numberingGroup, "countToField", {118, 396, 29, 24});
     countToField->setEnabled(false);
@@ -100,7 +100,7 @@ void InputListWindow::CreateControls() {
     numberToBox = make<QCheckBox>(numberingGroup, "numberToBox", {22, 398, 92, 20});
     numberToBox->setText(QStringLiteral("Number to"));
     connect(numberToBox, &QCheckBox::toggled, this,
-            [this] { Dispatch::guardedVoid([this] { CheckBox1_Action(); }); });
+            [this] { Dispatch::guardedVoid([this] { onNumberToToggled(); }); });
 
     listText = make<QTextEdit>(this, "listText", {13, 14, 192, 369});
     listText->setAccessibleName(QStringLiteral("Input list"));
@@ -122,13 +122,13 @@ void InputListWindow::CreateControls() {
     PushButtonWrite->setDefault(true);
     setTextSize(PushButtonWrite, 12);
     connect(PushButtonWrite, &QPushButton::clicked, this,
-            [this] { Dispatch::guardedVoid([this] { PushButtonWrite_Action(); }); });
+            [this] { Dispatch::guardedVoid([this] { onWriteToStageClicked(); }); });
 
     PushButtonClear = make<QPushButton>(this, "PushButtonClear", {13, 433, 67, 20});
     PushButtonClear->setText(QStringLiteral("Clear"));
     setTextSize(PushButtonClear, 12);
     connect(PushButtonClear, &QPushButton::clicked, this,
-            [this] { Dispatch::guardedVoid([this] { PushButtonClear_Action(); }); });
+            [this] { Dispatch::guardedVoid([this] { onClearClicked(); }); });
 }
 
 void InputListWindow::setUpTextArea(QTextEdit &area) {
@@ -176,7 +176,7 @@ void InputListWindow::showEvent(QShowEvent *e) {
 
 // ---- Events ----
 
-void InputListWindow::Event_Open() {
+void InputListWindow::onOpened() {
     const LoadInWindow &palette = LoadInWindow::instance();
     const QRect paletteArea = palette.geometry();
     const QWidget &stage = CanvasWindow::of(StageView::instance()).widget();
@@ -195,7 +195,7 @@ void InputListWindow::placeBesideStage() {
                                   WindowPlacement::othersAround(stage, *this));
 }
 
-bool InputListWindow::Event_CancelClose(bool appQuitting) {
+bool InputListWindow::hideInsteadOfClosing(bool appQuitting) {
     if (appQuitting)
         return false;
     hide();
@@ -204,7 +204,7 @@ bool InputListWindow::Event_CancelClose(bool appQuitting) {
     return true;
 }
 
-void InputListWindow::Event_Close() {
+void InputListWindow::onClosed() {
     MenuMarks::setChecked("windowInputList", false);
 }
 
@@ -225,12 +225,12 @@ bool InputListWindow::eventFilter(QObject *watched, QEvent *e) {
 void InputListWindow::closeEvent(QCloseEvent *e) {
     const App *app = App::instance();
     const bool quitting = app && app->quitting;
-    const bool keep = Dispatch::guarded([this, quitting] { return Event_CancelClose(quitting); }, true);
+    const bool keep = Dispatch::guarded([this, quitting] { return hideInsteadOfClosing(quitting); }, true);
     if (keep) {
         e->ignore();
         return;
     }
-    Dispatch::guardedVoid([this] { Event_Close(); });
+    Dispatch::guardedVoid([this] { onClosed(); });
     e->accept();
 }
 
@@ -248,7 +248,7 @@ void InputListWindow::Numberit() {
     listText->setPlainText(text);
 }
 
-void InputListWindow::buttonGo_Action() {
+void InputListWindow::onNumberClicked() {
     if (listText->toPlainText().isEmpty()) {
         Numberit();
         return;
@@ -259,7 +259,7 @@ void InputListWindow::buttonGo_Action() {
         Numberit();
 }
 
-void InputListWindow::CheckBox1_Action() {
+void InputListWindow::onNumberToToggled() {
     const bool on = numberToBox->isChecked();
     countToField->setEnabled(on);
     buttonGo->setEnabled(on);
@@ -269,7 +269,7 @@ void InputListWindow::CheckBox1_Action() {
 
 // Clearing also drops the text area's undo history, so a list is only cleared when the user
 // says so.
-void InputListWindow::PushButtonClear_Action() {
+void InputListWindow::onClearClicked() {
     if (listText->toPlainText().isEmpty())
         return;
     if (Dialogs::confirmLoss(
@@ -280,7 +280,7 @@ void InputListWindow::PushButtonClear_Action() {
         listText->clear();
 }
 
-void InputListWindow::PushButtonWrite_Action() {
+void InputListWindow::onWriteToStageClicked() {
     WriteToPage();
     Announce::say(this, QStringLiteral("Input list written to the stage"));
 }

@@ -53,10 +53,10 @@ class InputListWindow : public QWidget {
     void Numberit();
 
     // Control actions (connected by the form).
-    void buttonGo_Action();
-    void CheckBox1_Action();
-    void PushButtonWrite_Action();
-    void PushButtonClear_Action();
+    void onNumberClicked();
+    void onNumberToToggled();
+    void onWriteToStageClicked();
+    void onClearClicked();
 
     // Places the window left of the stage window (Window > Input List).
     void placeBesideStage();
@@ -87,7 +87,7 @@ class InputListWindow : public QWidget {
     InputListWindow(Document &shown, QWidget *parent);
     void Layout();
     void CreateControls();
-    void Event_Open();
-    bool Event_CancelClose(bool appQuitting);
-    void Event_Close();
+    void onOpened();
+    bool hideInsteadOfClosing(bool appQuitting);
+    void onClosed();
 };

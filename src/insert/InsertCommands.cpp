@@ -14,7 +14,7 @@
 #include "platform/Dialogs.h"
 #include "plot/EditHistory.h"
 #include "plot/EditHooks.h"
-#include "plot/instrument.h"
+#include "plot/StageItem.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -32,7 +32,7 @@ bool placeDirect(const InsertRow &row) {
                          QStringLiteral("The picture \"%1\" could not be loaded.").arg(row.picture_file));
         return true;
     }
-    auto item = std::make_shared<instrument>();
+    auto item = std::make_shared<StageItem>();
     w.plot.items.push_back(item);
     item->p = pic;
     item->label = ItemLabels::take(w.plot, row.label);

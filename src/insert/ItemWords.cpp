@@ -3,7 +3,7 @@
 #include "insert/ViewsWords.h"
 #include "menus/InsertTable.h"
 #include "menus/MenuTable.h"
-#include "plot/instrument.h"
+#include "plot/StageItem.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -119,7 +119,7 @@ QString readableLabel(const QString &nom) {
     return view.isEmpty() ? words : words + QStringLiteral(", ") + view;
 }
 
-QString whatItIs(const instrument &item) {
+QString whatItIs(const StageItem &item) {
     if (item.note)
         return item.message.simplified() + QStringLiteral(", text");
     if (item.isagroup)

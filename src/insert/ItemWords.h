@@ -4,11 +4,11 @@
 // say it the same way.
 #include <QString>
 
-class instrument;
+class StageItem;
 
 namespace ItemWords {
 // What an item is, without its place: "Guitar amp, Fender".
-QString whatItIs(const instrument &item);
+QString whatItIs(const StageItem &item);
 // An item's label in words: its menu path under its top menu (an amp says it is one: "Guitar
 // amp, Fender"), then its view where it is not the front one ("FenderAmpRA" is "Guitar amp,
 // Fender, right angled view"); a riser its sizes; the label itself, underscores as spaces, when

@@ -39,7 +39,7 @@ LoadInWindow &LoadInWindow::instance() {
     if (!g_palette) {
         auto *p = new LoadInWindow(Document::open(), stage);
         g_palette = p;
-        p->Event_Open();
+        p->onOpened();
         // Closing the palette leaves what is armed armed: the new one shows it, with Cancel.
         p->showArmed();
         p->show();
@@ -84,18 +84,18 @@ void LoadInWindow::makeControls() {
     badgeField->setTextMargins(0, 0, 0, 0);
     badgeField->setAccessibleName(QStringLiteral("Badge number or letter"));
     connect(badgeField, &QLineEdit::returnPressed, this,
-            [this] { Dispatch::guardedVoid([this] { ButtonWrite_Action(); }); });
+            [this] { Dispatch::guardedVoid([this] { onWriteBadgeClicked(); }); });
 
     ButtonWrite = make<QPushButton>(badgeGroup, "ButtonWrite", 87, 197, 60, 21);
     ButtonWrite->setText(QStringLiteral("Write"));
     setTextSize(ButtonWrite, 12);
     ButtonWrite->setDefault(true);
     connect(ButtonWrite, &QPushButton::clicked, this,
-            [this] { Dispatch::guardedVoid([this] { ButtonWrite_Action(); }); });
+            [this] { Dispatch::guardedVoid([this] { onWriteBadgeClicked(); }); });
 
     badgePreview = make<CanvasControl>(badgeGroup, "badgePreview", 168, 192, 36, 36);
     badgePreview->setFocusPolicy(Qt::NoFocus);
-    badgePreview->Paint = [this](QPainter &g) { Canvas1_Paint(g); };
+    badgePreview->Paint = [this](QPainter &g) { paintBadgePreview(g); };
     badgePreview->setAccessibleName(QStringLiteral("Badge preview"));
     badgeGroup->setAccessibleName(QStringLiteral("Badge"));
 
@@ -103,12 +103,12 @@ void LoadInWindow::makeControls() {
     buttonclosed->setText(QStringLiteral("Closed"));
     setTextSize(buttonclosed, 11);
     buttonclosed->setChecked(true);
-    onAction(buttonclosed, [this] { buttonclosed_Action(); });
+    onAction(buttonclosed, [this] { onClosedBadgeChosen(); });
 
     buttonopen = make<QRadioButton>(badgeGroup, "buttonopen", 143, 166, 52, 20);
     buttonopen->setText(QStringLiteral("Open"));
     setTextSize(buttonopen, 11);
-    onAction(buttonopen, [this] { buttonopen_Action(); });
+    onAction(buttonopen, [this] { onOpenBadgeChosen(); });
     RadioTabStop::follow({buttonclosed, buttonopen});
 
     positionGroup = make<QGroupBox>(this, "positionGroup", 19, 67, 196, 62);
@@ -139,7 +139,7 @@ void LoadInWindow::makeControls() {
         b->hide();
         this->*v.member = b;
         const View view = v.view;
-        onAction(b, [this, view] { view_Action(view); });
+        onAction(b, [this, view] { onViewClicked(view); });
     }
     // The view buttons have no caption: their place in the plan shows the view they arm.
     const std::pair<QRadioButton *, const char *> viewNames[] = {
@@ -169,12 +169,12 @@ void LoadInWindow::makeControls() {
     buttonnumbers->setText(QStringLiteral("Numbers"));
     setTextSize(buttonnumbers, 11);
     buttonnumbers->setChecked(true);
-    onAction(buttonnumbers, [this] { buttonnumbers_Action(); });
+    onAction(buttonnumbers, [this] { onNumbersChosen(); });
 
     buttonletters = make<QRadioButton>(this, "buttonletters", 142, 135, 58, 18);
     buttonletters->setText(QStringLiteral("Letters"));
     setTextSize(buttonletters, 11);
-    onAction(buttonletters, [this] { buttonletters_Action(); });
+    onAction(buttonletters, [this] { onLettersChosen(); });
     // Numbers and Letters are one choice of their own: the window's other radio buttons sit in
     // group boxes inside it, and Qt would count them into the pair otherwise.
     auto *badgeKind = new QButtonGroup(this);
@@ -189,7 +189,7 @@ void LoadInWindow::makeControls() {
     disbutton->setText(QStringLiteral("Cancel"));
     disbutton->hide();
     connect(disbutton, &QPushButton::clicked, this,
-            [this] { Dispatch::guardedVoid([this] { disbutton_Action(); }); });
+            [this] { Dispatch::guardedVoid([this] { onCancelClicked(); }); });
     // The cancel button answers Escape while it is offered.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] { takeBackArmed(); });
@@ -232,34 +232,34 @@ void LoadInWindow::select(QRadioButton *button) {
 
 // ---- Window events ----
 
-void LoadInWindow::Event_Open() {
+void LoadInWindow::onOpened() {
     MenuMarks::setChecked("windowLoadIn", true);
     if (StageView::isOpen())
         placeBesideStage();
     badges_.fill([](const QString &file) { return Catalogue::picture(file); });
 }
 
-void LoadInWindow::Event_Activate() {
+void LoadInWindow::onActivated() {
     if (StageView::isOpen())
         placeBesideStage();
 }
 
-void LoadInWindow::Event_Close() {
+void LoadInWindow::onClosed() {
     MenuMarks::setChecked("windowLoadIn", false);
 }
 
 void LoadInWindow::changeEvent(QEvent *e) {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow())
-        Dispatch::guardedVoid([this] { Event_Activate(); });
+        Dispatch::guardedVoid([this] { onActivated(); });
 }
 
 void LoadInWindow::closeEvent(QCloseEvent *e) {
-    Dispatch::guardedVoid([this] { Event_Close(); });
+    Dispatch::guardedVoid([this] { onClosed(); });
     e->accept();
 }
 
-void LoadInWindow::disbutton_Action() {
+void LoadInWindow::onCancelClicked() {
     do_reset();
 }
 

@@ -101,14 +101,14 @@ class LoadInWindow : public QWidget {
     const BadgeDictionaries &badges() const { return badges_; }
 
     // ---- Handlers ----
-    void ButtonWrite_Action();
-    void Canvas1_Paint(QPainter &g);
-    void buttonclosed_Action();
-    void buttonopen_Action();
-    void buttonnumbers_Action();
-    void buttonletters_Action();
-    void disbutton_Action();
-    void view_Action(View v); // the eight view buttons
+    void onWriteBadgeClicked();
+    void paintBadgePreview(QPainter &g);
+    void onClosedBadgeChosen();
+    void onOpenBadgeChosen();
+    void onNumbersChosen();
+    void onLettersChosen();
+    void onCancelClicked();
+    void onViewClicked(View v); // the eight view buttons
 
     // Puts the palette beside the stage window, on the screen (while a stage is open).
     void placeBesideStage();
@@ -116,9 +116,9 @@ class LoadInWindow : public QWidget {
   protected:
     LoadInWindow(Document &armsFor, QWidget *parent);
 
-    void Event_Open();
-    void Event_Activate();
-    void Event_Close();
+    void onOpened();
+    void onActivated();
+    void onClosed();
     void changeEvent(QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 

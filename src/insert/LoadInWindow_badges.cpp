@@ -45,7 +45,7 @@ void LoadInWindow::setEntryForLetters() {
 
 // Every refusal comes before anything is armed, so a refused badge changes nothing that
 // was pending.
-void LoadInWindow::ButtonWrite_Action() {
+void LoadInWindow::onWriteBadgeClicked() {
     PendingInsert &pending = document.pending;
     const QString text = badgeField->text();
     if (text.isEmpty())
@@ -136,7 +136,7 @@ void LoadInWindow::ButtonWrite_Action() {
 }
 
 // The preview shows a new badge once, and hands it over as the pending picture.
-void LoadInWindow::Canvas1_Paint(QPainter &g) {
+void LoadInWindow::paintBadgePreview(QPainter &g) {
     PendingInsert &pending = document.pending;
     if (Lp.isNull())
         return;
@@ -156,16 +156,16 @@ void LoadInWindow::disarm() {
     badgePreview->update();
 }
 
-void LoadInWindow::buttonclosed_Action() {
+void LoadInWindow::onClosedBadgeChosen() {
     disarm();
     badgeField->setFocus();
 }
 
-void LoadInWindow::buttonopen_Action() {
-    buttonclosed_Action();
+void LoadInWindow::onOpenBadgeChosen() {
+    onClosedBadgeChosen();
 }
 
-void LoadInWindow::buttonnumbers_Action() {
+void LoadInWindow::onNumbersChosen() {
     lettered_ = false;
     setEntryForNumbers();
     badgeField->clear();
@@ -173,7 +173,7 @@ void LoadInWindow::buttonnumbers_Action() {
     badgeField->setFocus();
 }
 
-void LoadInWindow::buttonletters_Action() {
+void LoadInWindow::onLettersChosen() {
     disarm();
     lettered_ = true;
     setEntryForLetters();

@@ -44,7 +44,7 @@ QRadioButton *LoadInWindow::viewButton(View v) const {
 // A view is armed from the view dictionary under the pending name plus the view's suffix;
 // the pending name itself stays the bare label. A view with no picture is refused: nothing
 // changes, and placing is never left on without a picture.
-void LoadInWindow::view_Action(View v) {
+void LoadInWindow::onViewClicked(View v) {
     const QString suffix = viewSuffix(v);
     const std::optional<Picture> pic = ViewDictionary::viewPicture(document.pending.pick_name + suffix);
     if (!pic) {

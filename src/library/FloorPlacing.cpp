@@ -8,7 +8,7 @@
 #include "plot/EditHistory.h"
 #include "plot/Pen.h"
 #include "plot/Plot.h"
-#include "plot/instrument.h"
+#include "plot/StageItem.h"
 
 #include <QPainter>
 #include <algorithm>

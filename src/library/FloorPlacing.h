@@ -14,7 +14,7 @@
 
 class Plot;
 class StageView;
-class instrument;
+class StageItem;
 
 namespace FloorPlacing {
 

@@ -3,7 +3,7 @@
 #include "library/UserLibrary.h"
 
 #include "app/StageView.h"
-#include "plot/instrument.h"
+#include "plot/StageItem.h"
 
 #include "app/PrefsStore.h"
 #include "library/LibraryMenus.h"

@@ -4,7 +4,7 @@
 #include "document/PlotState.h"
 #include "platform/Hook.h"
 #include "plot/Plot.h"
-#include "plot/instrument.h"
+#include "plot/StageItem.h"
 
 namespace {
 struct Table {

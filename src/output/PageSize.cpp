@@ -1,6 +1,6 @@
 #include "output/PageSize.h"
 
-#include "plot/instrument.h"
+#include "plot/StageItem.h"
 
 QSize PageSize::of(int W0, int H0, double xs, double ys) {
     if (W0 <= 0 || H0 <= 0)

@@ -13,7 +13,7 @@
 #include "output/StripComposer.h"
 #include "platform/ImageKit.h"
 #include "plot/Pen.h"
-#include "plot/instrument.h"
+#include "plot/StageItem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,17 +47,17 @@ int penSize(double scale) {
 }
 
 // An item an output draws from its text rather than its picture: a text block as it was placed.
-bool isTextBlock(const instrument &it) {
+bool isTextBlock(const StageItem &it) {
     return it.note && !it.rotated && !it.reversed;
 }
 // Where an output draws an item's picture: empty when nothing of it shows at that scale.
-QRect placeAt(const instrument &it, double xs, double ys) {
+QRect placeAt(const StageItem &it, double xs, double ys) {
     if (it.p.isNull())
         return {};
     return {px(it.left * xs), px(it.top * ys), int(unsigned(it.p.width() * xs)),
             int(unsigned(it.p.height() * ys))};
 }
-NoteImages::Note noteAt(const instrument &it, double xs, double ys) {
+NoteImages::Note noteAt(const StageItem &it, double xs, double ys) {
     return {it.message, TextStyle::of(it.fontname, it.notesize, it.notebold, it.notecolor, it.lined),
             it.p.image().size(), xs, ys};
 }
@@ -355,7 +355,7 @@ void PlotComposer::composeItems(const Plot &plot, const PlotScene &scene, PlotTa
         // to be typeset on threads of its own while the plot is composed.
         std::vector<NoteImages::Note> notes;
         for (std::size_t n = first; n < plot.items.size(); ++n)
-            if (const instrument &it = *plot.items[n]; isTextBlock(it) && !placeAt(it, xs, ys).isEmpty())
+            if (const StageItem &it = *plot.items[n]; isTextBlock(it) && !placeAt(it, xs, ys).isEmpty())
                 notes.push_back(noteAt(it, xs, ys));
         NoteImages::start(notes);
     }
@@ -365,7 +365,7 @@ void PlotComposer::composeItems(const Plot &plot, const PlotScene &scene, PlotTa
             t.add(layer, {}, [item, selection = scene.selection](QPainter &g) { item->paint(g, selection); });
             continue;
         }
-        const instrument &it = *item;
+        const StageItem &it = *item;
         if (it.p.isNull())
             continue;
         const QRect to = placeAt(it, xs, ys);

@@ -5,7 +5,7 @@
 
 #include "output/FloodFill.h"
 #include "plot/Pen.h"
-#include "plot/instrument.h"
+#include "plot/StageItem.h"
 
 #include <QPainter>
 #include <algorithm>

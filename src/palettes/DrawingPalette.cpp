@@ -38,7 +38,7 @@ DrawingPalette &DrawingPalette::instance() {
     if (!g_palette) {
         auto *p = new DrawingPalette(CanvasWindow::widgetOf(StageView::existing()));
         g_palette = p;
-        p->Event_Open();
+        p->onOpened();
         p->show();
     }
     return *g_palette;
@@ -88,7 +88,7 @@ void DrawingPalette::makeControls() {
         auto *b = make<QRadioButton>(toolsPanel, t.name, t.left, t.top, t.width, 20);
         b->setText(QLatin1String(t.caption));
         const DrawingTools::Tool tool = t.tool;
-        onToggled(b, [this, tool](bool on) { tool_Action(tool, on); });
+        onToggled(b, [this, tool](bool on) { onToolToggled(tool, on); });
         toolGroup_->addButton(b);
         this->*t.member = b;
     }
@@ -97,7 +97,7 @@ void DrawingPalette::makeControls() {
     palcanvas = make<CanvasControl>(toolsPanel, "palcanvas", 40, 121, 15, 241);
     palcanvas->setFocusPolicy(Qt::NoFocus);
     palcanvas->Paint = [this](QPainter &g) { palette.drawOn(g, 0, 0); };
-    palcanvas_Open();
+    buildGreyRamp();
 
     greyFrame = make<QFrame>(toolsPanel, "greyFrame", 65, 118, 26, 55);
     greyFrame->setStyleSheet(
@@ -110,12 +110,12 @@ void DrawingPalette::makeControls() {
     donebutton->setText(QStringLiteral("Done"));
     Controls::setTextSize(donebutton, 12);
     donebutton->setDefault(true);
-    onClicked(donebutton, [this] { donebutton_Action(); });
+    onClicked(donebutton, [this] { onDoneClicked(); });
 
     clearbutton = make<QPushButton>(toolsPanel, "clearbutton", 75, 332, 80, 20);
     clearbutton->setText(QStringLiteral("Clear"));
     Controls::setTextSize(clearbutton, 12);
-    onClicked(clearbutton, [this] { clearbutton_Action(); });
+    onClicked(clearbutton, [this] { onClearDrawingClicked(); });
 
     makeGridControls();
 
@@ -129,16 +129,16 @@ void DrawingPalette::makeControls() {
     greySlider->setPageStep(20);
     greySlider->setTracking(true);
     greySlider->setTickPosition(QSlider::NoTicks);
-    Slider1_Open();
+    takeStartingGrey();
     connect(greySlider, &QSlider::valueChanged, this,
-            [this] { Dispatch::guardedVoid([this] { Slider1_ValueChanged(); }); });
+            [this] { Dispatch::guardedVoid([this] { onGreyChanged(); }); });
 }
 
 // ---- Tools ----
 
 // A button coming on chooses its tool. A button goes off only as another comes on, or as
 // the tool is set to none, so going off leaves the tool to that change.
-void DrawingPalette::tool_Action(DrawingTools::Tool tool, bool on) {
+void DrawingPalette::onToolToggled(DrawingTools::Tool tool, bool on) {
     if (on)
         DrawingTools::setTool(tool);
 }
@@ -167,7 +167,7 @@ QRadioButton *DrawingPalette::firstTool() const {
 }
 
 // A press on the palette's background deselects every tool: nothing draws until one is chosen.
-void DrawingPalette::Event_MouseUp() {
+void DrawingPalette::onBackgroundClicked() {
     DrawingTools::setTool(DrawingTools::Tool::None);
 }
 
@@ -177,13 +177,13 @@ void DrawingPalette::mousePressEvent(QMouseEvent *e) {
 
 void DrawingPalette::mouseReleaseEvent(QMouseEvent *e) {
     e->accept();
-    Dispatch::guardedVoid([this] { Event_MouseUp(); });
+    Dispatch::guardedVoid([this] { onBackgroundClicked(); });
 }
 
 // ---- Grey ----
 
 // Row y holds the grey 255 - y: white at the top, black at the bottom, as the slider runs.
-void DrawingPalette::palcanvas_Open() {
+void DrawingPalette::buildGreyRamp() {
     QImage ramp(10, 256, QImage::Format_RGB32);
     for (int i = 0; i <= 255; ++i)
         for (int x = 0; x < ramp.width(); ++x)
@@ -199,22 +199,22 @@ void DrawingPalette::takeGrey(int g) {
     colorcan->update();
 }
 
-void DrawingPalette::Slider1_Open() {
+void DrawingPalette::takeStartingGrey() {
     takeGrey(greySlider->value());
 }
 
-void DrawingPalette::Slider1_ValueChanged() {
+void DrawingPalette::onGreyChanged() {
     takeGrey(greySlider->value());
 }
 
 // ---- Clear and Done ----
 
 // The confirm dialog asks, and clears the drawing layer itself (it reads draw mode).
-void DrawingPalette::clearbutton_Action() {
+void DrawingPalette::onClearDrawingClicked() {
     ConfirmDialog::ShowModal();
 }
 
-void DrawingPalette::donebutton_Action() {
+void DrawingPalette::onDoneClicked() {
     if (StageView *stage = StageView::existing())
         stage->backtostage();
 }
@@ -233,7 +233,7 @@ void DrawingPalette::leaveDrawingMode() {
 
 // ---- Window events ----
 
-void DrawingPalette::Event_Open() {
+void DrawingPalette::onOpened() {
     if (StageView *stage = StageView::existing()) {
         // Right edge 10 pixels left of the stage window, level with its top, kept on the screen;
         // where that would cover the stage's menu bar (a stage at the screen's left edge) or
@@ -253,7 +253,7 @@ void DrawingPalette::Event_Open() {
         printGridBox->setChecked(true);
 }
 
-void DrawingPalette::Event_Activate() {
+void DrawingPalette::onActivated() {
     StageView *stage = StageView::existing();
     if (stage && stage->plot.gridShown) {
         showGridBox->setChecked(true);
@@ -274,7 +274,7 @@ void DrawingPalette::Event_Activate() {
 bool DrawingPalette::event(QEvent *e) {
     const bool handled = QWidget::event(e);
     if (e->type() == QEvent::Show || e->type() == QEvent::WindowActivate)
-        Dispatch::guardedVoid([this] { Event_Activate(); });
+        Dispatch::guardedVoid([this] { onActivated(); });
     // A window manager that minimises the palette all the same would leave drawing mode on
     // with no palette to see, and showing it again would not bring it back: the palette
     // leaves the mode as a close does, unminimised, so that Window > Draw shows it again.

@@ -66,24 +66,24 @@ class DrawingPalette : public QWidget {
     double m = 0;         // canvas pixels per step unit: 29.5 in metric units, else 18
 
     // ---- Handlers ----
-    void tool_Action(DrawingTools::Tool tool, bool on);
+    void onToolToggled(DrawingTools::Tool tool, bool on);
     // The tool buttons show the tool in force (none selected for no tool).
     void showTool();
     // Where the keys go when the palette is called up: the tool in force, else the first tool.
     QRadioButton *firstTool() const;
-    void palcanvas_Open();
-    void Slider1_Open();
-    void Slider1_ValueChanged();
-    void CheckBox1_Action();
-    void CheckBox2_Action();
-    void buttongrid_Action(int n); // n = 1, 2, 3
-    void clearbutton_Action();
-    void donebutton_Action();
+    void buildGreyRamp();
+    void takeStartingGrey();
+    void onGreyChanged();
+    void onShowGridToggled();
+    void onPrintGridToggled();
+    void onGridSpacingChosen(int n); // n = 1, 2, 3
+    void onClearDrawingClicked();
+    void onDoneClicked();
     void drawgrid();
 
-    void Event_Open();
-    void Event_Activate();
-    void Event_MouseUp();
+    void onOpened();
+    void onActivated();
+    void onBackgroundClicked();
 
   protected:
     explicit DrawingPalette(QWidget *parent);

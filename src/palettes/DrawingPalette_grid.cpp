@@ -10,7 +10,7 @@
 #include "platform/Controls.h"
 #include "plot/EditHistory.h"
 #include "plot/StageArea.h"
-#include "plot/instrument.h"
+#include "plot/StageItem.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -34,7 +34,7 @@ void DrawingPalette::makeGridControls() {
     printGridBox = make<QCheckBox>(toolsPanel, "printGridBox", 63, 216, 90, 20);
     printGridBox->setText(QStringLiteral("Print Grid"));
     printGridBox->setEnabled(false);
-    onToggled(printGridBox, [this](bool) { CheckBox2_Action(); });
+    onToggled(printGridBox, [this](bool) { onPrintGridToggled(); });
 
     gridGroup = make<QGroupBox>(toolsPanel, "gridGroup", 60, 185, 96, 132);
     // Print Grid sits inside the grid box's frame without belonging to it: made before the box,
@@ -42,7 +42,7 @@ void DrawingPalette::makeGridControls() {
     printGridBox->raise();
     showGridBox = make<QCheckBox>(gridGroup, "showGridBox", 63, 195, 91, 15);
     showGridBox->setText(QStringLiteral("Show Grid"));
-    onToggled(showGridBox, [this](bool) { CheckBox1_Action(); });
+    onToggled(showGridBox, [this](bool) { onShowGridToggled(); });
 
     struct Step {
         QRadioButton *DrawingPalette::*button;
@@ -62,7 +62,7 @@ void DrawingPalette::makeGridControls() {
         auto *b = make<QRadioButton>(gridGroup, s.buttonName, 111, s.buttonTop, 40, 20);
         onToggled(b, [this, n](bool on) {
             if (on)
-                buttongrid_Action(n);
+                onGridSpacingChosen(n);
         });
         stepGroup_->addButton(b);
         this->*s.button = b;
@@ -113,7 +113,7 @@ void DrawingPalette::selectStep(QRadioButton *b) {
     Controls::untickGroup(*stepGroup_, true);
 }
 
-void DrawingPalette::CheckBox1_Action() {
+void DrawingPalette::onShowGridToggled() {
     StageView *stage = StageView::existing();
     if (!stage)
         return;
@@ -143,12 +143,12 @@ void DrawingPalette::CheckBox1_Action() {
     }
 }
 
-void DrawingPalette::CheckBox2_Action() {
+void DrawingPalette::onPrintGridToggled() {
     if (StageView *stage = StageView::existing())
         stage->document.history.edit([&] { stage->plot.gridPrinted = printGridBox->isChecked(); });
 }
 
-void DrawingPalette::buttongrid_Action(int n) {
+void DrawingPalette::onGridSpacingChosen(int n) {
     m = StageArea::gridUnit(
         PrefsStore::prefs().metric); // the units in force now, which may have changed since Show Grid
     mg = m * n;

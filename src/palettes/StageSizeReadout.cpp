@@ -23,7 +23,7 @@ StageSizeReadout &StageSizeReadout::instance() {
     if (!g_readout) {
         auto *w = new StageSizeReadout(CanvasWindow::widgetOf(StageView::existing()));
         g_readout = w;
-        Dispatch::guardedVoid([w] { w->Event_Open(); });
+        Dispatch::guardedVoid([w] { w->showStageSize(); });
         w->show();
     }
     return *g_readout;
@@ -54,7 +54,7 @@ void StageSizeReadout::setText(const QString &text) {
     readoutLabel->setText(shown);
 }
 
-void StageSizeReadout::Event_Open() {
+void StageSizeReadout::showStageSize() {
     if (const StageView *stage = StageView::existing())
         setText(StageArea::readoutText(stage->canvasSize().width(), stage->canvasSize().height(),
                                        stage->plot.bandHeight(), PrefsStore::prefs().metric));

@@ -26,7 +26,7 @@ class StageSizeReadout : public QWidget {
     void ShowWithin(StageView &parent);
     void showOnItsOwn();
 
-    void Event_Open();
+    void showStageSize();
 
   protected:
     explicit StageSizeReadout(QWidget *parent);

@@ -15,7 +15,7 @@
 #include "platform/CanvasControl.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
-#include "plot/instrument.h"
+#include "plot/StageItem.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -52,7 +52,7 @@ TextPalette &TextPalette::instance() {
         auto *p = new TextPalette(Document::open(), CanvasWindow::widgetOf(StageView::existing()));
         g_palette = p;
         p->show();
-        p->Event_Open();
+        p->onOpened();
     }
     return *g_palette;
 }
@@ -104,7 +104,7 @@ void TextPalette::makeControls() {
     buttoncancel = make<QPushButton>(this, "buttoncancel", 25, 258, 110, 20);
     buttoncancel->setText(QStringLiteral("Cancel Text"));
     buttoncancel->hide();
-    onClicked(buttoncancel, [this] { buttoncancel_Action(); });
+    onClicked(buttoncancel, [this] { onCancelTextClicked(); });
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] {
         if (buttoncancel->isVisible())
@@ -113,17 +113,17 @@ void TextPalette::makeControls() {
 
     closeButton = make<QPushButton>(this, "closeButton", 146, 258, 80, 20);
     closeButton->setText(QStringLiteral("Close"));
-    onClicked(closeButton, [this] { closeButton_Action(); });
+    onClicked(closeButton, [this] { onCloseClicked(); });
 
     acceptButton = make<QPushButton>(this, "acceptButton", 238, 258, 80, 20);
     acceptButton->setText(QStringLiteral("OK"));
     acceptButton->setDefault(true);
-    onClicked(acceptButton, [this] { acceptButton_Action(); });
+    onClicked(acceptButton, [this] { onOkClicked(); });
 
     textplace1 = make<TextPaletteEntry>(this, "textplace1", 27, 68, 290, 148);
     textplace1->setAccessibleName(QStringLiteral("Text"));
     textplace1->highlightedAlignment = [this] { return highlightedAlignment(); };
-    textplace1->Event_Open(CheckStyle->isChecked() || CheckText->isChecked());
+    textplace1->onPaletteOpened(CheckStyle->isChecked() || CheckText->isChecked());
     textplace1->setFocus();
     connect(textplace1, &QTextEdit::textChanged, this,
             [this] { Dispatch::guardedVoid([this] { keepWithinLimit(); }); });
@@ -189,7 +189,7 @@ void TextPalette::layoutForSize() {
 
 // ---- Buttons ----
 
-void TextPalette::acceptButton_Action() {
+void TextPalette::onOkClicked() {
     if (textplace1->toPlainText().isEmpty())
         return;
     // Armed first, so that the render knows the pending picture is the block's.
@@ -203,7 +203,7 @@ void TextPalette::acceptButton_Action() {
         stage->bringToFront();
 }
 
-void TextPalette::closeButton_Action() {
+void TextPalette::onCloseClicked() {
     const bool keepStyle = CheckStyle->isChecked();
     const bool keepText = CheckText->isChecked();
     if (!keepStyle && !keepText) {
@@ -220,7 +220,7 @@ void TextPalette::closeButton_Action() {
     MenuMarks::setChecked("WindowText", false);
 }
 
-void TextPalette::buttoncancel_Action() {
+void TextPalette::onCancelTextClicked() {
     restoreEditedBlock();
     if (!CheckStyle->isChecked()) {
         reset_all();
@@ -250,7 +250,7 @@ void TextPalette::reset_all() {
 
 // ---- The Edit tool: takes the one selected text block back into the entry ----
 
-void TextPalette::canedit_MouseUp() {
+void TextPalette::onEditSelectedClicked() {
     StageView *stage = StageView::existing();
     if (!stage)
         return;
@@ -322,7 +322,7 @@ void TextPalette::showEditedBlock() {
 
 // ---- Window events ----
 
-void TextPalette::Event_Open() {
+void TextPalette::onOpened() {
     g_entry = textplace1;
     // At the screen's left, level with the stage window, but clear of its menu bar and of the
     // other palettes where the screen leaves room.
@@ -334,30 +334,30 @@ void TextPalette::Event_Open() {
     opened_ = true;
 }
 
-void TextPalette::Event_Close() {
+void TextPalette::onClosed() {
     restoreEditedBlock();
     MenuMarks::setChecked("WindowText", false);
     disarmBlock(document.pending);
 }
 
-void TextPalette::Event_Resizing() {
+void TextPalette::onResizing() {
     alignGroup->move(whole(width() / 2.0 - alignGroup->width() / 2.0), alignGroup->y());
     styleGroup->move(whole(width() / 2.0 - styleGroup->width() / 2.0), styleGroup->y());
     textplace1->dochange();
 }
 
-void TextPalette::Event_Resized() {
+void TextPalette::onResized() {
     alignGroup->move(whole(width() / 2.0 - alignGroup->width() / 2.0), alignGroup->y());
     styleGroup->move(whole(width() / 2.0 - styleGroup->width() / 2.0), styleGroup->y());
     if (!textplace1->toPlainText().isEmpty())
         textplace1->dochange();
 }
 
-void TextPalette::Event_MouseEnter() {
+void TextPalette::onPointerEntered() {
     activateWindow();
 }
 
-void TextPalette::Event_MouseExit() {
+void TextPalette::onPointerLeft() {
     textplace1->dochange();
     if (StageView *stage = StageView::existing()) {
         CanvasWindow::of(*stage).widget().show();
@@ -368,7 +368,7 @@ void TextPalette::Event_MouseExit() {
 void TextPalette::closeEvent(QCloseEvent *e) {
     if (!closed_) {
         closed_ = true;
-        Dispatch::guardedVoid([this] { Event_Close(); });
+        Dispatch::guardedVoid([this] { onClosed(); });
     }
     e->accept();
 }
@@ -380,17 +380,17 @@ void TextPalette::resizeEvent(QResizeEvent *e) {
     layoutForSize();
     // Only a change of size the window had: not the first layout when it is shown.
     if (opened_ && e->oldSize().isValid() && e->oldSize() != e->size()) {
-        Dispatch::guardedVoid([this] { Event_Resizing(); });
-        Dispatch::guardedVoid([this] { Event_Resized(); });
+        Dispatch::guardedVoid([this] { onResizing(); });
+        Dispatch::guardedVoid([this] { onResized(); });
     }
 }
 
 void TextPalette::enterEvent(QEnterEvent *e) {
     QWidget::enterEvent(e);
-    Dispatch::guardedVoid([this] { Event_MouseEnter(); });
+    Dispatch::guardedVoid([this] { onPointerEntered(); });
 }
 
 void TextPalette::leaveEvent(QEvent *e) {
     QWidget::leaveEvent(e);
-    Dispatch::guardedVoid([this] { Event_MouseExit(); });
+    Dispatch::guardedVoid([this] { onPointerLeft(); });
 }

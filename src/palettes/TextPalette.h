@@ -14,7 +14,7 @@
 
 class CanvasControl;
 class Document;
-class instrument;
+class StageItem;
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
@@ -61,16 +61,16 @@ class TextPalette : public QWidget {
     TextPaletteEntry *textplace1 = nullptr;
 
     // ---- Handlers ----
-    void canedit_MouseUp();
-    void cancolor_MouseUp();
-    void canbold_MouseUp();
-    void cansmall_MouseUp();
-    void canbig_MouseUp();
-    void canfont_MouseUp();
-    void alignment_MouseUp(int code); // can1 (1), can2 (2), can3 (3)
-    void buttoncancel_Action();
-    void closeButton_Action();
-    void acceptButton_Action();
+    void onEditSelectedClicked();
+    void onColourClicked();
+    void onBoldClicked();
+    void onSmallerClicked();
+    void onBiggerClicked();
+    void onFontClicked();
+    void onAlignmentClicked(int code); // can1 (1), can2 (2), can3 (3)
+    void onCancelTextClicked();
+    void onCloseClicked();
+    void onOkClicked();
 
     // Empties the entry, puts back the reset style, unticks SaveText and ends any armed block.
     void reset_all();
@@ -84,7 +84,7 @@ class TextPalette : public QWidget {
     // The text block the Edit tool took into the entry. It stays in the plot, out of sight
     // while the palette is open, until the edited block is placed in its stead; Cancel Text,
     // closing the palette or emptying its text shows it again where it was.
-    std::shared_ptr<instrument> editedBlock() const { return edited_; }
+    std::shared_ptr<StageItem> editedBlock() const { return edited_; }
     // The placing click made a text block from the entry: the edited block gives way to it.
     void editedBlockPlaced();
     // The edited block comes back on the stage as it was.
@@ -94,12 +94,12 @@ class TextPalette : public QWidget {
     void showEditedBlock();
 
     // The window events (the Qt events below call them).
-    void Event_Open();
-    void Event_Close();
-    void Event_Resizing();
-    void Event_Resized();
-    void Event_MouseEnter();
-    void Event_MouseExit();
+    void onOpened();
+    void onClosed();
+    void onResizing();
+    void onResized();
+    void onPointerEntered();
+    void onPointerLeft();
 
     // The system colour picker: the chosen colour, or nothing when cancelled. Tests replace it.
     using ColorPicker =
@@ -121,7 +121,7 @@ class TextPalette : public QWidget {
     QString acceptedText_; // the entry's text as last accepted within the limit
     bool opened_ = false;
     bool closed_ = false;
-    std::shared_ptr<instrument> edited_;
+    std::shared_ptr<StageItem> edited_;
 };
 
 // Sets the text palette's entry to the font of a Fonts menu entry (AddFont's action).

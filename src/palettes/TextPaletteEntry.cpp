@@ -105,7 +105,7 @@ void TextPaletteEntry::lineitup() {
         setAlignment(code);
 }
 
-void TextPaletteEntry::Event_Open(bool keepSize) {
+void TextPaletteEntry::onPaletteOpened(bool keepSize) {
     if (!keepSize)
         setTextSize(12);
 }

@@ -33,7 +33,7 @@ class TextPaletteEntry : public QTextEdit {
     std::function<int()> highlightedAlignment;
 
     // The palette creates the entry: size 12 unless a Save box asks to keep the style.
-    void Event_Open(bool keepSize);
+    void onPaletteOpened(bool keepSize);
 
   protected:
     void keyPressEvent(QKeyEvent *e) override;

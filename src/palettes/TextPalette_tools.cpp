@@ -55,20 +55,21 @@ void TextPalette::setColorPicker(ColorPicker picker) {
 
 void TextPalette::makeTools() {
     styleGroup = make<QGroupBox>(this, "styleGroup", 49, 14, 245, 47);
-    canedit = makeTool(styleGroup, "canedit", 251, 22, 32, "icon_edit.png",
-                       "Select Single TextBlock on Stage and Press to Edit", [this] { canedit_MouseUp(); });
+    canedit =
+        makeTool(styleGroup, "canedit", 251, 22, 32, "icon_edit.png",
+                 "Select Single TextBlock on Stage and Press to Edit", [this] { onEditSelectedClicked(); });
     canedit->setAccessibleName(QStringLiteral("Edit Selected Text"));
     canedit->setAccessibleDescription(canedit->toolTip());
     cancolor = makeTool(styleGroup, "cancolor", 205, 22, 32, "icon_color.png", "Color",
-                        [this] { cancolor_MouseUp(); });
+                        [this] { onColourClicked(); });
     canbold =
-        makeTool(styleGroup, "canbold", 169, 22, 32, "icon_bold.png", "Bold", [this] { canbold_MouseUp(); });
+        makeTool(styleGroup, "canbold", 169, 22, 32, "icon_bold.png", "Bold", [this] { onBoldClicked(); });
     cansmall = makeTool(styleGroup, "cansmall", 133, 22, 32, "icon_smaller.png", "Smaller",
-                        [this] { cansmall_MouseUp(); });
-    canbig =
-        makeTool(styleGroup, "canbig", 96, 22, 32, "icon_bigger.png", "Bigger", [this] { canbig_MouseUp(); });
+                        [this] { onSmallerClicked(); });
+    canbig = makeTool(styleGroup, "canbig", 96, 22, 32, "icon_bigger.png", "Bigger",
+                      [this] { onBiggerClicked(); });
     canfont =
-        makeTool(styleGroup, "canfont", 59, 22, 32, "icon_font.png", "Font", [this] { canfont_MouseUp(); });
+        makeTool(styleGroup, "canfont", 59, 22, 32, "icon_font.png", "Font", [this] { onFontClicked(); });
 
     alignGroup = make<QGroupBox>(this, "alignGroup", 146, 226, 45, 20);
     struct Align {
@@ -86,7 +87,7 @@ void TextPalette::makeTools() {
     for (const Align &a : kAlign) {
         const int code = a.code;
         CanvasControl *c = makeTool(alignGroup, a.name, a.left, 228, 15, nullptr, nullptr,
-                                    [this, code] { alignment_MouseUp(code); });
+                                    [this, code] { onAlignmentClicked(code); });
         const QString icon = QLatin1String(a.icon);
         c->Paint = [icon](QPainter &g) { Catalogue::picture(icon).drawOn(g, 0, 0); };
         this->*a.member = c;
@@ -107,26 +108,26 @@ void TextPalette::makeTools() {
         QWidget::setTabOrder(first, second);
 }
 
-void TextPalette::cancolor_MouseUp() {
+void TextPalette::onColourClicked() {
     if (const std::optional<QColor> c =
             colorPicker()(this, QStringLiteral("Select a Color"), QColor(255, 0, 0)))
         textplace1->setTextColor(*c);
     textplace1->dochange();
 }
 
-void TextPalette::canbold_MouseUp() {
+void TextPalette::onBoldClicked() {
     textplace1->setBold(!textplace1->bold());
     ButtonAccessible::refresh(canbold);
     textplace1->dochange();
 }
 
-void TextPalette::cansmall_MouseUp() {
+void TextPalette::onSmallerClicked() {
     if (textplace1->textSize() > 12)
         textplace1->setTextSize(textplace1->textSize() - 2);
     textplace1->dochange();
 }
 
-void TextPalette::canbig_MouseUp() {
+void TextPalette::onBiggerClicked() {
     if (textplace1->textSize() < 12)
         textplace1->setTextSize(12);
     if (textplace1->textSize() < 48)
@@ -135,7 +136,7 @@ void TextPalette::canbig_MouseUp() {
 }
 
 // The hidden Fonts menu pops up at the pointer; its entries set the entry's font themselves.
-void TextPalette::canfont_MouseUp() {
+void TextPalette::onFontClicked() {
     MenuItem *fonts = MenuBar::instance().fontsMenu();
     if (!fonts || !fonts->menu())
         return;
@@ -145,7 +146,7 @@ void TextPalette::canfont_MouseUp() {
     fonts->menu()->popup(QCursor::pos());
 }
 
-void TextPalette::alignment_MouseUp(int code) {
+void TextPalette::onAlignmentClicked(int code) {
     CanvasControl *buttons[] = {can1, can2, can3};
     const Picture highlight = Catalogue::picture(QStringLiteral("grey.png"));
     for (int i = 0; i < 3; ++i)

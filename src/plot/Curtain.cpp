@@ -2,7 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "plot/Pen.h"
-#include "plot/instrument.h"
+#include "plot/StageItem.h"
 
 #include <algorithm>
 

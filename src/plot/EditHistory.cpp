@@ -86,7 +86,7 @@ void putBack(const InstrumentPtr &item, int index) {
 
 // A move puts back the item's lock values with its place: the values a gesture left them at,
 // which Undo and Redo would otherwise leave as the last gesture set them.
-void setLocks(instrument &item, const ItemState &s) {
+void setLocks(StageItem &item, const ItemState &s) {
     if (s.order < 0)
         return; // not recorded
     item.LockRight = s.LockRight;
@@ -102,7 +102,7 @@ void setLocks(instrument &item, const ItemState &s) {
 // A move taken back or brought back: the item goes `by` and takes the lock values `locks`; on
 // a stage of another size than the one it was moved on, its lock rules place it for the size
 // the stage has now, as a resize would have.
-void shift(instrument &item, QPoint by, const ItemState &locks, QSize movedOn) {
+void shift(StageItem &item, QPoint by, const ItemState &locks, QSize movedOn) {
     repaint(item.box());
     item.left += by.x();
     item.top += by.y();
@@ -117,7 +117,7 @@ void shift(instrument &item, QPoint by, const ItemState &locks, QSize movedOn) {
 // moved twice in one step is kept once, by its first entry.
 void finishMoves(Step &step) {
     const QSize stage = stageSize();
-    std::vector<const instrument *> seen;
+    std::vector<const StageItem *> seen;
     for (Entry &e : step) {
         if (e.kind != Kind::Moved)
             continue;
@@ -130,7 +130,7 @@ void finishMoves(Step &step) {
             continue;
         }
         seen.push_back(e.item.get());
-        instrument &item = *e.item;
+        StageItem &item = *e.item;
         e.by = QPoint(item.left - e.before.left, item.top - e.before.top);
         if (!e.by.isNull())
             LockRules::followPlace(item, stage);
@@ -154,7 +154,7 @@ void stairsFollow(const Step &step) {
 // Puts a changed item into the `target` state in every field the step changed, and back in
 // its old place in the drawing order when the step moved it there.
 void setState(const Entry &e, const ItemState &target, const ItemState &other) {
-    instrument &item = *e.item;
+    StageItem &item = *e.item;
     repaint(item.box());
     ItemState::patch(item, target, other);
     if (target.order != other.order) {

@@ -11,7 +11,7 @@
 // code that changes it (noteEdit) and recorded where the action ends (PlotState::settle), kept
 // as a whole before and after (a PlotSnapshot: a copy of the plot, which Undo and Redo
 // put back; whoever shows the plot then works out what it shows from it).
-#include "plot/instrument.h"
+#include "plot/StageItem.h"
 
 #include <QColor>
 #include <QPoint>
@@ -49,14 +49,14 @@ struct ItemState {
     QColor notecolor;
     QString message, fontname;
 
-    static ItemState of(const instrument &item, int order);
+    static ItemState of(const StageItem &item, int order);
     bool sameAs(const ItemState &other) const;
     // Whether of(item, order) would be the same as this state, without taking it.
-    bool matches(const instrument &item, int order) const;
+    bool matches(const StageItem &item, int order) const;
     // Gives the item `target`'s value of every field in which `target` and `other` differ,
     // and leaves the rest as it stands now; its place in the order is the caller's. A change of
     // stage scaling takes the view under the item's label along.
-    static void patch(instrument &item, const ItemState &target, const ItemState &other);
+    static void patch(StageItem &item, const ItemState &target, const ItemState &other);
 };
 
 class EditHistory {

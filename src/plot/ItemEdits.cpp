@@ -31,13 +31,12 @@ Picture reducedForStage(const Picture &src) {
 }
 
 // A turned picture is turned the other way when its source is mirrored.
-double turnOf(const instrument &item) {
+double turnOf(const StageItem &item) {
     return item.reversed ? -item.r_angle : item.r_angle;
 }
 
 // The item's picture at its source's size, or nullopt when it has none to go back to.
-std::optional<Picture> sourcePicture(const Plot &plot, const instrument &item,
-                                     const PictureSources &sources) {
+std::optional<Picture> sourcePicture(const Plot &plot, const StageItem &item, const PictureSources &sources) {
     const QString key = labelKey(item.label);
     if (item.imported) {
         std::optional<Picture> source = sources.imported ? sources.imported(key) : std::nullopt;
@@ -124,7 +123,7 @@ std::vector<std::pair<InstrumentPtr, int>> removeSelected(Plot &plot) {
 }
 
 void align(const std::vector<InstrumentPtr> &items, Edge edge, QSize stage) {
-    const auto edgeOf = [edge](const instrument &it) -> std::int32_t {
+    const auto edgeOf = [edge](const StageItem &it) -> std::int32_t {
         switch (edge) {
         case Edge::Top:
             return it.top;
@@ -168,7 +167,7 @@ void align(const std::vector<InstrumentPtr> &items, Edge edge, QSize stage) {
     }
 }
 
-void lock(instrument &it, Lock rule, QSize stage) {
+void lock(StageItem &it, Lock rule, QSize stage) {
     const int W = stage.width(), H = stage.height();
     switch (rule) {
     case Lock::Right:
@@ -190,7 +189,7 @@ void lock(instrument &it, Lock rule, QSize stage) {
     }
 }
 
-void unlock(instrument &it, Lock rule) {
+void unlock(StageItem &it, Lock rule) {
     switch (rule) {
     case Lock::Right:
         it.LockRight = false;
@@ -207,7 +206,7 @@ void unlock(instrument &it, Lock rule) {
     }
 }
 
-void reverse(instrument &item) {
+void reverse(StageItem &item) {
     item.p = reversed(item.p);
     item.reversed = !item.reversed;
 }
@@ -281,7 +280,7 @@ void defaultSize(Plot &plot, const PictureSources &sources) {
     }
 }
 
-void resizeTo(instrument &item, QSize size, const PictureSources &sources) {
+void resizeTo(StageItem &item, QSize size, const PictureSources &sources) {
     const QString base = labelKey(item.label);
     item.width = size.width();
     item.height = size.height();

@@ -5,7 +5,7 @@
 // window shows what they changed. The item list is the drawing order (index 0 at the bottom) and
 // the order the document keeps.
 #include "plot/Plot.h"
-#include "plot/instrument.h"
+#include "plot/StageItem.h"
 
 #include <QSize>
 #include <QString>
@@ -45,12 +45,12 @@ void align(const std::vector<InstrumentPtr> &items, Edge edge, QSize stage);
 // distance from the right or bottom edge of a stage of `stage`'s size, or its proportion of the
 // width or height; unlocking keeps the stored value. Nothing moves here.
 enum class Lock { Right, Bottom, Horizontal, Vertical };
-void lock(instrument &item, Lock rule, QSize stage);
-void unlock(instrument &item, Lock rule);
+void lock(StageItem &item, Lock rule, QSize stage);
+void unlock(StageItem &item, Lock rule);
 
 // The item's picture mirrored; `reversed` records whether it is, so reversing a mirrored item
 // clears it again.
-void reverse(instrument &item);
+void reverse(StageItem &item);
 
 // Scale to Stage: selected items reduced to stage scale by `reduce` (their full-size picture
 // kept; a null reduction leaves the item as it is) or given back their full size; either way
@@ -59,7 +59,7 @@ void reverse(instrument &item);
 // (0.25 x 0.8 = 0.2), so the two moves cancel. `viewFollows` is told of each item whose picture
 // changed: its picture is the view under its whole label.
 using Reducer = std::function<Picture(const Picture &)>;
-using ViewFollows = std::function<void(const instrument &)>;
+using ViewFollows = std::function<void(const StageItem &)>;
 void scaleToStage(Plot &plot, const Reducer &reduce, const ViewFollows &viewFollows);
 void scaleBack(Plot &plot, const ViewFollows &viewFollows);
 
@@ -84,6 +84,6 @@ void defaultSize(Plot &plot, const PictureSources &sources);
 // what it shows, so repeated resizes lose nothing; a mirrored item, a text note, a group and a
 // riser are scaled from their own picture (a group or riser keeps its picture's size). It keeps its frame
 // and grip so that it can be resized again at once.
-void resizeTo(instrument &item, QSize size, const PictureSources &sources);
+void resizeTo(StageItem &item, QSize size, const PictureSources &sources);
 
 } // namespace ItemEdits

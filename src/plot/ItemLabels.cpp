@@ -1,7 +1,7 @@
 #include "plot/ItemLabels.h"
 
 #include "plot/Plot.h"
-#include "plot/instrument.h"
+#include "plot/StageItem.h"
 
 // One pass over the labels handed out, in order: each entry equal to the current candidate
 // (case ignored) moves the candidate on to the next number. Labels are never taken back,
@@ -23,6 +23,6 @@ bool ineligibleName(const QString &nom) {
     return nom.endsWith(QLatin1String("...")) || nom.startsWith(QLatin1Char('#'));
 }
 
-bool resizeBarred(const instrument &item) {
+bool resizeBarred(const StageItem &item) {
     return item.ineligible || ineligibleName(item.label);
 }

@@ -3,7 +3,7 @@
 #include <QString>
 
 struct Plot;
-class instrument;
+class StageItem;
 
 namespace ItemLabels {
 // A label for a new item made from `label`, now handed out: `label` itself, or, when a label
@@ -16,4 +16,4 @@ QString take(Plot &plot, const QString &label);
 bool ineligibleName(const QString &nom);
 // The item may not be resized or rotated: marked so (a numbered monitor as placed, or as a
 // document stored it), or by its label.
-bool resizeBarred(const instrument &item);
+bool resizeBarred(const StageItem &item);

@@ -18,44 +18,44 @@ template <typename T> bool same(const T &a, const T &b) {
 
 // Every field of ItemState with the item's field of the same name.
 template <typename Visit> void eachField(Visit &&v) {
-    v(&ItemState::left, &instrument::left);
-    v(&ItemState::top, &instrument::top);
-    v(&ItemState::width, &instrument::width);
-    v(&ItemState::height, &instrument::height);
-    v(&ItemState::p, &instrument::p);
-    v(&ItemState::oldpic, &instrument::oldpic);
-    v(&ItemState::rotated, &instrument::rotated);
-    v(&ItemState::reversed, &instrument::reversed);
-    v(&ItemState::resized, &instrument::resized);
-    v(&ItemState::cut, &instrument::cut);
-    v(&ItemState::scaled, &instrument::scaled);
-    v(&ItemState::r_angle, &instrument::r_angle);
-    v(&ItemState::LockRight, &instrument::LockRight);
-    v(&ItemState::LockBottom, &instrument::LockBottom);
-    v(&ItemState::lockH, &instrument::lockH);
-    v(&ItemState::LockV, &instrument::LockV);
-    v(&ItemState::LockR, &instrument::LockR);
-    v(&ItemState::LockB, &instrument::LockB);
-    v(&ItemState::centered, &instrument::centered);
-    v(&ItemState::middle, &instrument::middle);
-    v(&ItemState::notesize, &instrument::notesize);
-    v(&ItemState::lined, &instrument::lined);
-    v(&ItemState::notebold, &instrument::notebold);
-    v(&ItemState::notecolor, &instrument::notecolor);
-    v(&ItemState::message, &instrument::message);
-    v(&ItemState::fontname, &instrument::fontname);
+    v(&ItemState::left, &StageItem::left);
+    v(&ItemState::top, &StageItem::top);
+    v(&ItemState::width, &StageItem::width);
+    v(&ItemState::height, &StageItem::height);
+    v(&ItemState::p, &StageItem::p);
+    v(&ItemState::oldpic, &StageItem::oldpic);
+    v(&ItemState::rotated, &StageItem::rotated);
+    v(&ItemState::reversed, &StageItem::reversed);
+    v(&ItemState::resized, &StageItem::resized);
+    v(&ItemState::cut, &StageItem::cut);
+    v(&ItemState::scaled, &StageItem::scaled);
+    v(&ItemState::r_angle, &StageItem::r_angle);
+    v(&ItemState::LockRight, &StageItem::LockRight);
+    v(&ItemState::LockBottom, &StageItem::LockBottom);
+    v(&ItemState::lockH, &StageItem::lockH);
+    v(&ItemState::LockV, &StageItem::LockV);
+    v(&ItemState::LockR, &StageItem::LockR);
+    v(&ItemState::LockB, &StageItem::LockB);
+    v(&ItemState::centered, &StageItem::centered);
+    v(&ItemState::middle, &StageItem::middle);
+    v(&ItemState::notesize, &StageItem::notesize);
+    v(&ItemState::lined, &StageItem::lined);
+    v(&ItemState::notebold, &StageItem::notebold);
+    v(&ItemState::notecolor, &StageItem::notecolor);
+    v(&ItemState::message, &StageItem::message);
+    v(&ItemState::fontname, &StageItem::fontname);
 }
 
 } // namespace
 
-ItemState ItemState::of(const instrument &item, int order) {
+ItemState ItemState::of(const StageItem &item, int order) {
     ItemState s;
     s.order = order;
     eachField([&](auto field, auto own) { s.*field = item.*own; });
     return s;
 }
 
-bool ItemState::matches(const instrument &item, int order_) const {
+bool ItemState::matches(const StageItem &item, int order_) const {
     bool all = order == order_;
     eachField([&](auto field, auto own) { all = all && same(this->*field, item.*own); });
     return all;
@@ -67,7 +67,7 @@ bool ItemState::sameAs(const ItemState &other) const {
     return all;
 }
 
-void ItemState::patch(instrument &item, const ItemState &target, const ItemState &other) {
+void ItemState::patch(StageItem &item, const ItemState &target, const ItemState &other) {
     eachField([&](auto field, auto own) {
         if (!same(target.*field, other.*field))
             item.*own = target.*field;

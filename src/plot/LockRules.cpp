@@ -2,7 +2,7 @@
 
 #include "plot/Plot.h"
 #include "plot/Relayout.h"
-#include "plot/instrument.h"
+#include "plot/StageItem.h"
 
 #include <cstdlib>
 
@@ -12,7 +12,7 @@ bool floorHoldsItems(const Plot &plot) {
     return !plot.floorShown().isNull();
 }
 
-void applyTo(const Plot &plot, instrument &item, QSize canvas) {
+void applyTo(const Plot &plot, StageItem &item, QSize canvas) {
     if (floorHoldsItems(plot))
         return;
     const int W = canvas.width();
@@ -34,7 +34,7 @@ void apply(Plot &plot, QSize canvas) {
         applyTo(plot, *item, canvas);
 }
 
-void followPlace(instrument &it, QSize canvas) {
+void followPlace(StageItem &it, QSize canvas) {
     const int W = canvas.width();
     const int H = canvas.height();
     if (it.LockBottom)
@@ -59,7 +59,7 @@ void moveWithFloor(Plot &plot, QPoint by, bool stairsStay) {
     plot.drawing.moveBy(by);
 }
 
-void recordStairDistance(const Plot &plot, instrument &stair, QSize canvas, int band, bool locked) {
+void recordStairDistance(const Plot &plot, StageItem &stair, QSize canvas, int band, bool locked) {
     if (!locked || plot.floor.isNull() || plot.backdrop.isNull())
         return;
     const QPoint at = Relayout::floorCorner(plot, canvas, band);

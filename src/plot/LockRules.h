@@ -6,7 +6,7 @@
 #include <QSize>
 
 struct Plot;
-class instrument;
+class StageItem;
 
 namespace LockRules {
 
@@ -16,10 +16,10 @@ bool floorHoldsItems(const Plot &plot);
 // right, bottom, then horizontal and vertical, a later rule overriding an earlier one.
 void apply(Plot &plot, QSize canvas);
 // The same for one item.
-void applyTo(const Plot &plot, instrument &item, QSize canvas);
+void applyTo(const Plot &plot, StageItem &item, QSize canvas);
 // The values of the rules the item holds follow its place on a canvas of `canvas` now (after
 // it moved), so that the rules keep it where it stands.
-void followPlace(instrument &item, QSize canvas);
+void followPlace(StageItem &item, QSize canvas);
 // Every item goes `by` with the floor, and what was drawn on it; stairs unlocked from the
 // floor (`stairsStay`) stay where the user put them.
 void moveWithFloor(Plot &plot, QPoint by, bool stairsStay);
@@ -27,7 +27,7 @@ void moveWithFloor(Plot &plot, QPoint by, bool stairsStay);
 // Records how far a stair stands from the floor's corner while stairs are locked to the floor,
 // in whole pixels, so a resize or a reopen leaves it where it was. With stairs not locked to
 // the floor (`locked` false) nothing is recorded.
-void recordStairDistance(const Plot &plot, instrument &stair, QSize canvas, int band, bool locked);
+void recordStairDistance(const Plot &plot, StageItem &stair, QSize canvas, int band, bool locked);
 // The same for every stair of the plot: as stairs are locked to the floor again, and as a floor
 // comes into use (stairs set before it stay where they stand, and from then on keep their place
 // on it).

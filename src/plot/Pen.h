@@ -1,7 +1,7 @@
 #pragma once
 // The framework's drawing calls on a QPainter: a one-pixel cosmetic pen in the foreground
-// colour, no antialiasing. DrawRect and FillRect live with the item class (instrument.h).
-#include "plot/instrument.h"
+// colour, no antialiasing. DrawRect and FillRect live with the item class (StageItem.h).
+#include "plot/StageItem.h"
 
 #include <QColor>
 #include <QPainter>

@@ -17,8 +17,8 @@
 #include <memory>
 #include <vector>
 
-class instrument;
-using InstrumentPtr = std::shared_ptr<instrument>;
+class StageItem;
+using InstrumentPtr = std::shared_ptr<StageItem>;
 
 // The height of the input-list band at the stage's bottom for a list style: none without a
 // list, else 125 for eight lines, 130 for sub-columns, 153 for ten lines (a style that says

@@ -22,7 +22,7 @@ std::vector<InstrumentPtr>::iterator firstChosen(Plot &plot) {
                         [](const InstrumentPtr &i) { return i && (i->selected || i->toresize); });
 }
 
-void copyAttributes(const instrument &from, instrument &to) {
+void copyAttributes(const StageItem &from, StageItem &to) {
     if (from.note) {
         to.note = true;
         to.message = from.message;
@@ -34,15 +34,15 @@ void copyAttributes(const instrument &from, instrument &to) {
         to.rotated = true;
         to.r_angle = from.r_angle;
     }
-    for (bool instrument::*kind : {&instrument::imported, &instrument::ineligible, &instrument::resized,
-                                   &instrument::riser, &instrument::reversed})
+    for (bool StageItem::*kind : {&StageItem::imported, &StageItem::ineligible, &StageItem::resized,
+                                  &StageItem::riser, &StageItem::reversed})
         to.*kind = from.*kind;
 }
 
-void copy(const instrument &item) {
+void copy(const StageItem &item) {
     Record &clip = record();
     QGuiApplication::clipboard()->setImage(item.p.image());
-    clip.attributes = instrument();
+    clip.attributes = StageItem();
     copyAttributes(item, clip.attributes);
     clip.onclip = baseLabel(item.label, item.note);
 }
@@ -68,7 +68,7 @@ QImage pasteable() {
 
 InstrumentPtr itemFrom(const QImage &image) {
     const Record &clip = record();
-    auto item = std::make_shared<instrument>();
+    auto item = std::make_shared<StageItem>();
     copyAttributes(clip.attributes, *item);
 
     // A fresh opaque picture: whatever the clipboard's format, see-through parts become white.

@@ -4,7 +4,7 @@
 // item from whatever picture the clipboard holds then. The record goes on to the next plot
 // opened over this one, so that what was copied in one plot pastes into the next.
 #include "plot/Plot.h"
-#include "plot/instrument.h"
+#include "plot/StageItem.h"
 
 #include <QColor>
 #include <QImage>
@@ -17,12 +17,12 @@ namespace PlotClipboard {
 // What a copy of an item takes from it besides its picture, place and label: the note's text,
 // colour, size and weight, the turn, and the kinds (imported, not resizable, resized, riser,
 // reversed). The note's font and alignment stay behind: a pasted note has neither.
-void copyAttributes(const instrument &from, instrument &to);
+void copyAttributes(const StageItem &from, StageItem &to);
 
 // What Copy or Cut kept of the item besides its picture.
 struct Record {
-    QString onclip;        // the item's base label; empty when nothing was copied
-    instrument attributes; // what copyAttributes takes, on an item with no picture
+    QString onclip;       // the item's base label; empty when nothing was copied
+    StageItem attributes; // what copyAttributes takes, on an item with no picture
 };
 Record &record();
 // Nothing copied (the stage window closed with no plot opened over it).
@@ -31,7 +31,7 @@ void forget();
 // The first item from the bottom that is selected or shows its resize grip, or end().
 std::vector<InstrumentPtr>::iterator firstChosen(Plot &plot);
 // The item's picture onto the system clipboard and the rest of it into the record.
-void copy(const instrument &item);
+void copy(const StageItem &item);
 // Takes the first chosen item out of the plot after copying it; returns it and where it stood
 // (nullptr and -1 when none is chosen).
 std::pair<InstrumentPtr, int> cut(Plot &plot);

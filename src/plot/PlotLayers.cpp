@@ -1,6 +1,6 @@
 #include "plot/PlotLayers.h"
 
-#include "plot/instrument.h"
+#include "plot/StageItem.h"
 
 QRect PlotTarget::scaled(QRect stage) const {
     return {toInt32(stage.x() * xs_), toInt32(stage.y() * ys_), toInt32(stage.width() * xs_),

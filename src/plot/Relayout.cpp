@@ -5,7 +5,7 @@
 #include "plot/LockRules.h"
 #include "plot/Pen.h"
 #include "plot/Plot.h"
-#include "plot/instrument.h"
+#include "plot/StageItem.h"
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@ constexpr int kMinSpread = 250; // a plain drag keeps the handles' left edges th
 
 // A stair keeps its recorded distances from the floor's corner: the side it faces is the
 // last letter of its label (R or S right and front views, k the back, others the left).
-void placeStair(instrument &it, QPoint corner) {
+void placeStair(StageItem &it, QPoint corner) {
     const QChar last = it.label.isEmpty() ? QChar() : it.label.back().toLower();
     if (last == QLatin1Char('r') || last == QLatin1Char('s')) {
         it.top = corner.y() + it.stairtop;

@@ -1,8 +1,8 @@
 #include "plot/TitleNote.h"
 
 #include "plot/Plot.h"
+#include "plot/StageItem.h"
 #include "plot/TextStyle.h"
-#include "plot/instrument.h"
 
 // The title is a text block at its own size, wrapped within the text area's 535 pixels, laid
 // out by the one layout every text block has, so print and export draw the same lines.
@@ -10,7 +10,7 @@ InstrumentPtr addTitleNote(Plot &plot, const QString &name, const QString &famil
                            bool bold, const QColor &color, int top) {
     constexpr int kTitleWidth = 535;
     const TextStyle style = TextStyle::of(family, pointSize, bold, color, 1);
-    auto note = std::make_shared<instrument>();
+    auto note = std::make_shared<StageItem>();
     note->left = 12;
     note->top = top;
     note->note = true;

@@ -4,8 +4,8 @@
 #include <QString>
 #include <memory>
 
-class instrument;
-using InstrumentPtr = std::shared_ptr<instrument>;
+class StageItem;
+using InstrumentPtr = std::shared_ptr<StageItem>;
 struct Plot;
 
 // The note of `name` in the font `family` at `pointSize` (bold or not, in `color`), at the

@@ -9,7 +9,7 @@
 #include "app/PrefsStore.h"
 #include "app/StageView.h"
 #include "catalogue/ViewDictionary.h"
-#include "dialogs/EULA_win.h"
+#include "dialogs/LicenceDialog.h"
 #include "dialogs/Splash.h"
 #include "document/model/DocumentFile.h"
 #include "library/PrefsMessages.h"
@@ -53,7 +53,7 @@ void AppEvents::open(App &app) {
     PrefsMessages::reportProblemOnce();
     // 8. The licence agreement, until it has been accepted.
     if (!app.agreed) {
-        EULA_win::instance().ShowModal();
+        LicenceDialog::instance().ShowModal();
         if (!app.agreed)
             return; // Don't Agree: the quit is under way; nothing more starts.
     }

@@ -138,7 +138,7 @@ void FileCommands::bind() {
     CommandDispatch::bindApp(QStringLiteral("HelpDocumentation"), [] { return helpDocumentation(); });
     CommandDispatch::bindApp(QStringLiteral("FileReverttoSaved"), onApp(revertToSaved));
     CommandDispatch::bindApp(QStringLiteral("OpenRecentClear"),
-                             onApp([](App &app) { return app.OpenRecentClear_Action(); }));
+                             onApp([](App &app) { return app.clearOpenRecent(); }));
     CommandDispatch::bindApp(QStringLiteral("MorePreferences"), onApp(morePreferences));
     CommandDispatch::bindApp(QStringLiteral("AppleAbout"), [] { return about(); });
 }

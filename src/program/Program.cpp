@@ -12,9 +12,9 @@
 #include "document/PlotState.h"
 
 #include "app/StageView.h"
-#include "dialogs/EULA_win.h"
 #include "dialogs/IconBox.h"
 #include "dialogs/LibraryChoices.h"
+#include "dialogs/LicenceDialog.h"
 #include "dialogs/PrefsWindow.h"
 #include "dialogs/ProgramSession.h"
 #include "insert/InsertCommands.h"
@@ -159,7 +159,7 @@ void installApplicationHooks() {
         return a && a->beensaved && a->document.file() && FileNames::isFile(*a->document.file());
     });
     PlotState::installSettleNet();
-    EULA_win::setOnAgree([] {
+    LicenceDialog::setOnAgree([] {
         if (App *a = App::instance())
             a->agreed = true;
     });

@@ -46,7 +46,7 @@ void bind(const char *item, std::function<void()> command) {
 }
 
 // The item's picture is the view under its whole label (Scale to Stage keeps it so).
-void storeView(const instrument &item) {
+void storeView(const StageItem &item) {
     if (ViewDictionary *views = ViewDictionary::inUse())
         views->set(item.label, item.p);
 }
@@ -163,7 +163,7 @@ void alignSelected(StageView &w, Edge edge) {
 
 // Lock and Unlock: the stage's size is the canvas's, the same by which the resize handling
 // places items. One command on the selection is one step for Undo.
-void forSelected(StageView &w, const std::function<void(instrument &)> &change) {
+void forSelected(StageView &w, const std::function<void(StageItem &)> &change) {
     const std::vector<InstrumentPtr> items = selectedItems(w.plot);
     history(w).changeItems(items, [&] {
         for (const InstrumentPtr &it : items)
@@ -300,10 +300,10 @@ void bindEditCommands(StageView &w, const EditGestures &gestures) {
                  {"LockVertical", "UnlockVertical", Lock::Vertical}};
     for (const auto &row : locks) {
         bind(row.lockItem, [&w, rule = row.rule] {
-            forSelected(w, [&](instrument &it) { lock(it, rule, w.canvasSize()); });
+            forSelected(w, [&](StageItem &it) { lock(it, rule, w.canvasSize()); });
         });
         bind(row.unlockItem,
-             [&w, rule = row.rule] { forSelected(w, [&](instrument &it) { unlock(it, rule); }); });
+             [&w, rule = row.rule] { forSelected(w, [&](StageItem &it) { unlock(it, rule); }); });
     }
 
     bind("ScaletoStageDo", [&w] { scale(w, true); });

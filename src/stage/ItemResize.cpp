@@ -22,7 +22,7 @@ ItemEdits::PictureSources sources() {
     return sources;
 }
 
-bool fits(const Plot &plot, const instrument &item, QSize size, QWidget *parent) {
+bool fits(const Plot &plot, const StageItem &item, QSize size, QWidget *parent) {
     if (Doc::fits(Doc::plotPixels(plot, &item.p), size))
         return true;
     Dialogs::message(parent,

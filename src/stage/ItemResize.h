@@ -15,6 +15,6 @@ namespace ItemResize {
 ItemEdits::PictureSources sources();
 // Whether `item` may take `size` within the plot's pixel budget; the user is told (over
 // `parent`) when it may not, and the item keeps its size.
-bool fits(const Plot &plot, const instrument &item, QSize size, QWidget *parent);
+bool fits(const Plot &plot, const StageItem &item, QSize size, QWidget *parent);
 
 } // namespace ItemResize

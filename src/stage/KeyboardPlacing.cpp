@@ -63,7 +63,7 @@ void KeyboardPlacing::selectNeighbour(int step, bool add) {
     int to = -1;
     for (int tries = 0, n = from; tries < count; ++tries) {
         n = ((n + step) % count + count) % count;
-        const instrument &it = *items[std::size_t(n)];
+        const StageItem &it = *items[std::size_t(n)];
         if (it.seen && !(add && it.selected)) {
             to = n;
             break;

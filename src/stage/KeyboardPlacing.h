@@ -2,7 +2,7 @@
 // The canvas's keys for what the mouse does: Return or Space places what is armed, and "]" / "["
 // select the next / previous placed item alone; with Shift they add it to the selection, as a
 // Shift-click does. A screen reader's focus follows the selection to the item it moved to.
-#include "plot/instrument.h"
+#include "plot/StageItem.h"
 
 #include <QPoint>
 #include <memory>
@@ -24,5 +24,5 @@ class KeyboardPlacing {
     Plot &plot_;
     CanvasControl *canvas_;
     StageCanvasInput &input_;
-    std::weak_ptr<instrument> walked_; // the item "]" or "[" reached last
+    std::weak_ptr<StageItem> walked_; // the item "]" or "[" reached last
 };

@@ -97,8 +97,8 @@ QRect floorOf(const CanvasControl *canvas) {
 // What the reader's focus follows: the item the selection last moved to, and the selection it
 // was taken from, held weakly so that a deleted item is never reached through them.
 struct Follow {
-    std::weak_ptr<instrument> current;
-    std::vector<std::weak_ptr<instrument>> selected;
+    std::weak_ptr<StageItem> current;
+    std::vector<std::weak_ptr<StageItem>> selected;
     QRect currentBox;   // where the current item stood when last told
     bool added = false; // the current item joined a selection (Shift and "]")
     int quiet = 0;      // an Undo or Redo is telling what it did itself
@@ -111,9 +111,9 @@ Follow &follow() {
     return f;
 }
 
-bool holds(const std::vector<std::weak_ptr<instrument>> &list, const InstrumentPtr &item) {
+bool holds(const std::vector<std::weak_ptr<StageItem>> &list, const InstrumentPtr &item) {
     return std::any_of(list.begin(), list.end(),
-                       [&](const std::weak_ptr<instrument> &w) { return w.lock() == item; });
+                       [&](const std::weak_ptr<StageItem> &w) { return w.lock() == item; });
 }
 
 // ---------------------------------------------------------------- interfaces
@@ -157,7 +157,7 @@ class ItemInterface : public QAccessibleInterface {
                                   sizeWords(*it, PrefsStore::prefs().metric);
         return {};
     }
-    QString selectionWords(const instrument &it) const {
+    QString selectionWords(const StageItem &it) const {
         if (!onStage() || !it.selected)
             return QStringLiteral("not selected");
         const std::vector<InstrumentPtr> shown = shownItems(canvas_);
@@ -213,7 +213,7 @@ class ItemInterface : public QAccessibleInterface {
 
   private:
     QPointer<CanvasControl> canvas_;
-    std::weak_ptr<instrument> item_;
+    std::weak_ptr<StageItem> item_;
     bool retired_ = false;
 };
 
@@ -422,7 +422,7 @@ QRect floorRect(const Plot &plot, QSize canvas, int bandHeight) {
                  QSize(plot.floor.width(), plot.floor.height()));
 }
 
-QString itemName(const instrument &item, const QRect &floor, bool metric) {
+QString itemName(const StageItem &item, const QRect &floor, bool metric) {
     const QRectF box(item.box());
     const QString name = QStringLiteral("%1, %2 from the left, %3 from the front")
                              .arg(whatItIs(item), measure(box.center().x() - floor.left(), metric),
@@ -438,7 +438,7 @@ namespace {
 // stage, in pixels. Its picture holds more than the deck (the label's band, the front face, and
 // a label wider than the deck widens it); the sizes the label gives are the deck's, width and
 // depth swapped for the riser turned by 90 degrees, whose picture is as high as its width.
-std::optional<QSize> riserDeck(const instrument &item) {
+std::optional<QSize> riserDeck(const StageItem &item) {
     static const QRegularExpression sizes(
         QStringLiteral("^riser(\\d+)(ft|m)\\. X (\\d+)(ft|m)\\. X (\\d+)(in|cm)\\."));
     const QRegularExpressionMatch m = sizes.match(item.label);
@@ -455,7 +455,7 @@ std::optional<QSize> riserDeck(const instrument &item) {
 }
 } // namespace
 
-QString sizeWords(const instrument &item, bool metric) {
+QString sizeWords(const StageItem &item, bool metric) {
     const QSize shown = riserDeck(item).value_or(QSize(item.width, item.height));
     const QString size = QStringLiteral("%1 wide, %2 deep")
                              .arg(measureSize(shown.width(), metric), measureSize(shown.height(), metric));
@@ -502,7 +502,7 @@ void selectionChanged(CanvasControl *canvas) {
             selected.push_back(it);
     // Selected items that left the stage went with a Delete, a Cut or a Clear.
     QStringList gone;
-    for (const std::weak_ptr<instrument> &w : f.selected)
+    for (const std::weak_ptr<StageItem> &w : f.selected)
         if (const InstrumentPtr it = w.lock(); it && std::find(shown.begin(), shown.end(), it) == shown.end())
             gone << whatItIs(*it);
     const InstrumentPtr was = f.current.lock();

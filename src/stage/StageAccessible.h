@@ -5,7 +5,7 @@
 // placing, walking with "]" and "[", adding with Shift and deleting are spoken; what is armed
 // for placing is part of the stage's name while it waits for its click.
 #include "insert/ItemWords.h"
-#include "plot/instrument.h"
+#include "plot/StageItem.h"
 
 #include <QRect>
 #include <QString>
@@ -68,10 +68,10 @@ QRect floorRect(const Plot &plot, QSize canvas, int bandHeight);
 // "Electric Bass, 6 ft from the left, 4 ft from the front": what the item is and where its
 // middle stands from the left edge and the front of `floor`; a middle beyond the floor says
 // which edge it is past ("..., 24 ft from the front, past the back edge").
-QString itemName(const instrument &item, const QRect &floor, bool metric);
+QString itemName(const StageItem &item, const QRect &floor, bool metric);
 
 // An item's size on the stage and its turn: "4 ft wide, 2 ft deep, turned 90 degrees clockwise".
-QString sizeWords(const instrument &item, bool metric);
+QString sizeWords(const StageItem &item, bool metric);
 
 // The size of the stage places are measured on: "32 ft wide, 20 ft deep".
 QString stageSizeWords(const QRect &floor, bool metric);

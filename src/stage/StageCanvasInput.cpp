@@ -131,7 +131,7 @@ bool StageCanvasInput::press(int x, int y) {
     for (int n = int(items.size()) - 1; n >= 0; --n) {
         if (n >= int(items.size()))
             continue;
-        instrument &it = *items[std::size_t(n)];
+        StageItem &it = *items[std::size_t(n)];
         if (it.intheblue(x, y)) {
             gesture_ = Gesture::GripResize;
             item_ = n;
@@ -192,7 +192,7 @@ InstrumentPtr StageCanvasInput::placeItem(int x, int y) {
     }
     // What is armed decides the kind of item; it stays armed while "Leave on Dock" is ticked.
     const Armed kind = w_.document.pending.armed;
-    auto item = std::make_shared<instrument>();
+    auto item = std::make_shared<StageItem>();
     const bool underAll = kind == Armed::Riser && !(w_.document.pending.pick_name.size() >= 6 &&
                                                     w_.document.pending.pick_name.at(5) == QLatin1Char('+'));
     if (underAll)
@@ -356,7 +356,7 @@ void StageCanvasInput::stretchBand(int x, int y, int width, int height) {
 // right of and below the item's corner.
 void StageCanvasInput::sizeFrame(int x, int y, int width, int height) {
     frame_ = Picture(width, height);
-    const instrument &item = *w_.plot.items[std::size_t(item_)];
+    const StageItem &item = *w_.plot.items[std::size_t(item_)];
     const int left = itemAt_.x();
     const int top = itemAt_.y();
     frameSize_ = QSize(x - left, item.width > 0 ? toInt32(double(x - left) * item.height / item.width) : 0);
@@ -398,7 +398,7 @@ void StageCanvasInput::release(int x, int y) {
         if (onStage && curtainHandles_.adjusting() && !curtain.contains(x, y))
             curtainHandles_.leave();
         for (std::size_t n = 0; n < items.size(); ++n) {
-            instrument &it = *items[n];
+            StageItem &it = *items[n];
             if (onStage && !allSelected_ && it.selected) {
                 it.selected = false;
                 w_.stageCanvas->update(it.box());
@@ -409,7 +409,7 @@ void StageCanvasInput::release(int x, int y) {
         w_.stageCanvas->update(
             QRect(QPoint(std::min(bandAnchor_.x(), x), std::min(bandAnchor_.y(), y)), bandSize_));
         for (std::size_t n = 0; n < items.size(); ++n) {
-            instrument &it = *items[n];
+            StageItem &it = *items[n];
             if (it.within(x, y, w_.stageCanvas->size()) || !it.seen)
                 continue;
             if (RubberBand::catches(bandAnchor_.x(), bandAnchor_.y(), x, y, it.left, it.top,
@@ -455,7 +455,7 @@ void StageCanvasInput::doubleClick(int x, int y) {
     for (int n = int(items.size()) - 1; n >= 0; --n) {
         if (n >= int(items.size()))
             continue;
-        instrument &it = *items[std::size_t(n)];
+        StageItem &it = *items[std::size_t(n)];
         if (!shift)
             it.selected = false;
         if (it.within(x, y, w_.stageCanvas->size())) {
@@ -536,13 +536,13 @@ void StageCanvasInput::drop(const QMimeData *mime, QObject *source, Qt::Keyboard
     // One drop is one step for Undo: every item it moved and the copy it made.
     w_.document.history.beginEdit();
     for (std::size_t k = 0; k < dragged.size(); ++k) {
-        instrument &src = *dragged[k];
+        StageItem &src = *dragged[k];
         const QPoint dropAt = payload->entries[k].rect.topLeft() + shift;
         if (src.p.isNull())
             continue;
         if (src.clone) {
             src.clone = false;
-            auto copy = std::make_shared<instrument>();
+            auto copy = std::make_shared<StageItem>();
             if (src.riser)
                 items.insert(items.begin(), copy);
             else

@@ -4,7 +4,7 @@
 // resize's frame, the rubber band, the ghost of the armed picture). What a drag of items keeps
 // until its drop is the drag's own (stage/ItemDrag.h).
 #include "platform/Picture.h"
-#include "plot/instrument.h"
+#include "plot/StageItem.h"
 
 #include <QImage>
 #include <QPoint>

@@ -178,7 +178,7 @@ StageWindow::StageWindow(Document &shown, QWidget *parent) : QMainWindow(parent)
     sizeLabel = std::make_unique<StageSizeLabel>(plot);
     frameFit = std::make_unique<FrameFit>(*this);
     makeControls();
-    CommandDispatch::setWindowEnabler([this] { Event_EnableMenuItems(); });
+    CommandDispatch::setWindowEnabler([this] { enableStageMenuItems(); });
     QUndoStack &steps = document.history.stack();
     stepsCounted_ = steps.count();
     historyPlace_ = connect(&steps, &QUndoStack::indexChanged, this, [this] { followHistoryPlace(); });
@@ -390,7 +390,7 @@ void StageWindow::noteItemsTouched() {
 void StageWindow::showEvent(QShowEvent *e) {
     QMainWindow::showEvent(e);
     if (!e->spontaneous() && !opened_)
-        Dispatch::guardedVoid([this] { Event_Open(); });
+        Dispatch::guardedVoid([this] { onOpened(); });
 }
 
 void StageWindow::resizeEvent(QResizeEvent *e) {
@@ -426,7 +426,7 @@ void StageWindow::moveEvent(QMoveEvent *e) {
     frameFit->moved();
 }
 
-void StageWindow::Event_Open() {
+void StageWindow::onOpened() {
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect avail = screen->availableGeometry();
         setMaximumSize(avail.size());

@@ -22,7 +22,7 @@
 #include "plot/EditHistory.h"
 #include "plot/Plot.h"
 #include "plot/PlotLayers.h"
-#include "plot/instrument.h"
+#include "plot/StageItem.h"
 #include "stage/EditCommands.h"
 #include "stage/HiddenTextArea.h"
 #include "stage/StepSizes.h"
@@ -180,9 +180,9 @@ class StageWindow : public QMainWindow, public StageView, public CanvasWindow {
     explicit StageWindow(Document &shown, QWidget *parent = nullptr);
 
     // Window events
-    void Event_Open();
-    void Event_Close();
-    void Event_EnableMenuItems();
+    void onOpened();
+    void onClosed();
+    void enableStageMenuItems();
     void closeEvent(QCloseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void moveEvent(QMoveEvent *e) override;

@@ -5,7 +5,7 @@
 #include "menus/EnableStateNow.h"
 #include "stage/StageCanvasInput.h"
 
-void StageWindow::Event_EnableMenuItems() {
+void StageWindow::enableStageMenuItems() {
     EnableState state = currentEnableState(plot);
     EditHistory &history = document.history;
     state.can_undo = history.canUndo();

@@ -37,7 +37,7 @@ void StageWindow::closeEvent(QCloseEvent *e) {
     // the palette and the menu agreeing with it.
     if (isDrawing())
         Dispatch::guardedVoid([this] { backtostage(); });
-    Dispatch::guardedVoid([this] { Event_Close(); });
+    Dispatch::guardedVoid([this] { onClosed(); });
     e->accept();
     // The splash fades on this window's timer, which stops with it: the splash goes now.
     if (timers.splash->Mode() != 0)
@@ -48,7 +48,7 @@ void StageWindow::closeEvent(QCloseEvent *e) {
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
-void StageWindow::Event_Close() {
+void StageWindow::onClosed() {
     ProgramHooks::setClosingPlot(true);
     if (PrefsWindow *prefs = PrefsWindow::existing()) {
         prefs->hide();

@@ -32,7 +32,7 @@ TEST_F(ScreenReader, ItemWordsSayTheSizeTheTurnAndTheEdgePassed) {
         {118, 59, 180, true, "2 m wide, 1 m deep, turned 180 degrees clockwise"},
     };
     for (const auto &c : sizes) {
-        instrument item;
+        StageItem item;
         item.width = c.width;
         item.height = c.height;
         item.r_angle = c.angle;
@@ -53,7 +53,7 @@ TEST_F(ScreenReader, ItemWordsSayTheSizeTheTurnAndTheEdgePassed) {
         {{250, 400}, ", past the front and left edges"},
     };
     for (const auto &c : places) {
-        instrument item;
+        StageItem item;
         item.width = 20;
         item.height = 20;
         item.left = c.middle.x() - 10;
@@ -76,7 +76,7 @@ TEST_F(ScreenReader, TheStageAndItsItemsSayTheirSizesAndTurns) {
     EXPECT_EQ(canvas->text(QAccessible::Description), wide + QStringLiteral(", 24 ft deep, 1 item"));
     EXPECT_EQ(canvas->text(QAccessible::Name), QStringLiteral("Stage"));
 
-    const instrument &piano = *Plot::current().items.front();
+    const StageItem &piano = *Plot::current().items.front();
     ASSERT_EQ(itemChildren().size(), 1u);
     EXPECT_EQ(itemChildren().front()->text(QAccessible::Description),
               QStringLiteral("not selected, ") + StageAccessible::sizeWords(piano, false));

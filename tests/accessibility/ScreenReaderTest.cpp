@@ -9,7 +9,7 @@
 #include "app/Document.h"
 #include "app/PrefsStore.h"
 #include "dialogs/AboutBox.h"
-#include "dialogs/EULA_win.h"
+#include "dialogs/LicenceDialog.h"
 #include "dialogs/PrefsWindow.h"
 #include "document/PlotState.h"
 #include "inputlist/GridCell.h"
@@ -282,7 +282,7 @@ TEST_F(ScreenReader, TabEntersARadioGroupAtItsChoice) {
 // Tab goes as the eye does: the licence's buttons from left to right, Preferences' Show Stage
 // Size above Show as and its fields.
 TEST_F(ScreenReader, TabFollowsTheScreen) {
-    QPointer<EULA_win> licence = &EULA_win::instance();
+    QPointer<LicenceDialog> licence = &LicenceDialog::instance();
     licence->show();
     inFront(licence.data());
     licence->licenceText->setFocus(Qt::TabFocusReason);
@@ -738,7 +738,7 @@ TEST_F(ScreenReader, PlacesAreMeasuredOnTheFloor) {
         plot.floorAtTop = c.atTop;
         EXPECT_EQ(StageAccessible::floorRect(plot, canvas, band), c.expected);
     }
-    instrument item;
+    StageItem item;
     item.left = 340;
     item.top = 260;
     item.width = 20;
@@ -788,7 +788,7 @@ TEST_F(ScreenReader, WindowsMenusAndTheLicenceReadWell) {
         EXPECT_EQ(reader(menu)->text(QAccessible::Name), shown);
     }
 
-    QPointer<EULA_win> licence = &EULA_win::instance();
+    QPointer<LicenceDialog> licence = &LicenceDialog::instance();
     licence->show();
     inFront(licence.data());
     licence->acceptButton->setFocus(Qt::TabFocusReason);

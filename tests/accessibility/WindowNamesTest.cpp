@@ -11,11 +11,11 @@
 #include "dialogs/AboutBox.h"
 #include "dialogs/ConfirmDialog.h"
 #include "dialogs/DocWindow.h"
-#include "dialogs/EULA_win.h"
 #include "dialogs/GroupSaveSheet.h"
 #include "dialogs/ImportDeleteDialog.h"
 #include "dialogs/ImportDialog.h"
 #include "dialogs/ImportRenameDialog.h"
+#include "dialogs/LicenceDialog.h"
 #include "dialogs/PrefsWindow.h"
 #include "dialogs/RiserDialog.h"
 #include "dialogs/RotateDialog.h"
@@ -74,7 +74,7 @@ const WindowCase kWindows[] = {
     {"AboutBox", accessor<AboutBox>()},
     {"ConfirmDialog", accessor<ConfirmDialog>()},
     {"DocWindow", accessor<DocWindow>()},
-    {"EULA_win", accessor<EULA_win>()},
+    {"EULA_win", accessor<LicenceDialog>()},
     {"GroupSaveSheet", accessor<GroupSaveSheet>()},
     {"ImportDeleteDialog", accessor<ImportDeleteDialog>()},
     {"ImportDialog", accessor<ImportDialog>()},

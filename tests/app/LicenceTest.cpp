@@ -1,7 +1,7 @@
 #include "AppFixture.h"
 
 #include "dialogs/DocWindow.h"
-#include "dialogs/EULA_win.h"
+#include "dialogs/LicenceDialog.h"
 #include "library/PrefsMessages.h"
 #include "library/PrefsWrites.h"
 #include "platform/BinaryStream.h"
@@ -19,7 +19,7 @@ TEST_F(LicenceTest, NotAgreedWithoutAStore) {
 }
 
 TEST_F(LicenceTest, AgreeCreatesTheStoreAndHoldsAtTheNextStart) {
-    EULA_win &w = EULA_win::instance();
+    LicenceDialog &w = LicenceDialog::instance();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("End-User License Agreement"));
     EXPECT_EQ(w.acceptButton->text(), QStringLiteral("Agree"));
     EXPECT_EQ(w.rejectButton->text(), QStringLiteral("Don't Agree"));
@@ -42,7 +42,7 @@ TEST_F(LicenceTest, AgreeRewritesALongerStreamToOneByte) {
 
 // The licence is shown as it is: keys typed over it change nothing.
 TEST_F(LicenceTest, TheLicenceTextIsShown) {
-    EULA_win &w = EULA_win::instance();
+    LicenceDialog &w = LicenceDialog::instance();
     const QString text = w.licenceText->toPlainText();
     EXPECT_TRUE(text.contains(QStringLiteral("LICENSE AGREEMENT")));
     QTest::keyClicks(w.licenceText, QStringLiteral("f"));
@@ -55,7 +55,7 @@ TEST_F(LicenceTest, TheLicenceTextIsShown) {
 // The licence's paragraphs flow to the window's width: no line of the text is broken by hand
 // inside a sentence (a paragraph is one line of the text, wrapped by the text area).
 TEST_F(LicenceTest, TheLicenceTextReflowsToTheWindow) {
-    EULA_win &w = EULA_win::instance();
+    LicenceDialog &w = LicenceDialog::instance();
     EXPECT_EQ(w.licenceText->lineWrapMode(), QTextEdit::WidgetWidth);
     const QStringList lines = w.licenceText->toPlainText().split(QLatin1Char('\n'));
     ASSERT_GT(lines.size(), 5);

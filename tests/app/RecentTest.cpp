@@ -48,10 +48,10 @@ TEST_F(RecentTest, LimitCutsTheOldestAndKeepsTheFixedItems) {
 TEST_F(RecentTest, ClearMenuRemovesEntriesOnly) {
     app->Do_recent(file("a.bnx"));
     app->Do_recent(file("b.bnx"));
-    EXPECT_TRUE(app->OpenRecentClear_Action());
+    EXPECT_TRUE(app->clearOpenRecent());
     EXPECT_TRUE(app->recentPaths().isEmpty());
     EXPECT_EQ(MenuBar::instance().openRecentMenu()->Count(), 2);
-    EXPECT_TRUE(app->OpenRecentClear_Action()); // nothing to clear: still handled
+    EXPECT_TRUE(app->clearOpenRecent()); // nothing to clear: still handled
 }
 
 TEST_F(RecentTest, StoredFormIsLittleEndianPathsOldestFirst) {
@@ -65,7 +65,7 @@ TEST_F(RecentTest, StoredFormIsLittleEndianPathsOldestFirst) {
     EXPECT_TRUE(in.EOF_());
     EXPECT_EQ(static_cast<unsigned char>(data[0]), a.toUtf8().size() & 0xFF);
 
-    app->OpenRecentClear_Action();
+    app->clearOpenRecent();
     app->setRecentItemsData(data);
     EXPECT_EQ(app->recentPaths(), (QStringList{b, a}));
 }
@@ -80,7 +80,7 @@ TEST_F(RecentTest, PersistsAcrossRunsThroughTheStore) {
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(*stored, app->RecentItemsData());
 
-    app->OpenRecentClear_Action();
+    app->clearOpenRecent();
     app->setRecentItemsData(*stored);
     EXPECT_EQ(app->recentPaths(), (QStringList{b, a}));
 }
@@ -114,7 +114,7 @@ TEST_F(RecentTest, DamagedStreamsLoadWhatTheyCan) {
         {"garbage bytes", QByteArray(64, '\xFF'), 0},
     };
     for (const Case &c : cases) {
-        app->OpenRecentClear_Action();
+        app->clearOpenRecent();
         app->setRecentItemsData(c.data);
         EXPECT_EQ(app->recentPaths().size(), c.expected) << c.what;
     }

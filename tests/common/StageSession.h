@@ -106,7 +106,7 @@ inline QImage canvasOnScreen(StageWindow &w) {
 // (not a step to take back).
 inline InstrumentPtr placeItem(const Picture &picture, QRect r, const QString &nom, bool selected = false,
                                bool truss = false) {
-    auto it = std::make_shared<instrument>();
+    auto it = std::make_shared<StageItem>();
     it->p = picture;
     it->left = r.left();
     it->top = r.top();

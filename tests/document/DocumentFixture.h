@@ -74,7 +74,7 @@ class DocumentFlow : public ::testing::Test {
     static InstrumentPtr place(const QColor &colour, int width, int height, const QString &nom = "Amp") {
         QImage img(width, height, QImage::Format_RGB32);
         img.fill(colour);
-        auto it = std::make_shared<instrument>();
+        auto it = std::make_shared<StageItem>();
         it->p = Picture(img, 1);
         it->left = 100;
         it->top = 100;

@@ -201,12 +201,12 @@ TEST_F(DocumentFlow, APlotOpenedKeepsChangedTrueThroughEditsUndoSaveAndPicturesC
         g.fillRect(1, 1, 28, 18, QColor(40 + i * 4, 90, 255 - i * 5));
         g.fillRect(2, 2, 6, 6, Qt::black); // not the same mirrored
         g.end();
-        instrument item;
+        StageItem item;
         item.left = 40 + (i % 12) * 50;
         item.top = 40 + (i / 12) * 40;
         item.label = QStringLiteral("Item.%1").arg(i);
         item.p = Picture(image, 0);
-        plot.items.push_back(std::make_shared<instrument>(item));
+        plot.items.push_back(std::make_shared<StageItem>(item));
     }
     ScriptedDialogs dialogs;
     StageWindow *sw = saveAndOpen(plot, dir.filePath(QStringLiteral("many.bnx")), dialogs);
@@ -324,7 +324,7 @@ TEST_F(DocumentFlow, AStoppedSaveOfALinkedPlotIsPutBackInOneStepThroughItsOtherN
     Plot before;
     before.converted = true;
     for (int i = 0; i < 3; ++i) {
-        auto item = std::make_shared<instrument>();
+        auto item = std::make_shared<StageItem>();
         QImage image(20 + i, 20, QImage::Format_RGB32);
         image.fill(QColor(40 * i, 0, 0));
         item->p = Picture(image, 0);
@@ -381,7 +381,7 @@ TEST_F(DocumentFlow, OpeningNeverPlaysAJournalAndOffersOnlyTheOneThatMakesAWhole
         Plot plot;
         plot.converted = true;
         for (int i = 0; i < items; ++i) {
-            auto item = std::make_shared<instrument>();
+            auto item = std::make_shared<StageItem>();
             QImage image(20 + i % 7, 20, QImage::Format_RGB32);
             image.fill(QColor(i % 250, 0, 0));
             item->p = Picture(image, 0);

@@ -84,7 +84,7 @@ namespace {
 InstrumentPtr fillBudgetBut(qint64 room) {
     QImage img(8192, int((PictureBlob::kPlotPixelBudget - room + 8191) / 8192), QImage::Format_Mono);
     img.fill(1);
-    auto it = std::make_shared<instrument>();
+    auto it = std::make_shared<StageItem>();
     it->p = Picture(img, 0);
     it->left = -20000;
     it->top = -20000;
@@ -286,12 +286,12 @@ TEST_F(DocumentFlow, ItemsThatShareAPictureShareItsPixelsAsOpenedAndDrawn) {
     Plot plot;
     plot.converted = true;
     for (int i = 0; i < 40; ++i) {
-        instrument item;
+        StageItem item;
         item.left = 10 + (i % 8) * 80;
         item.top = 10 + (i / 8) * 90;
         item.label = QStringLiteral("Photo.%1").arg(i);
         item.p = shared;
-        plot.items.push_back(std::make_shared<instrument>(item));
+        plot.items.push_back(std::make_shared<StageItem>(item));
     }
     ScriptedDialogs dialogs;
     StageWindow *sw = saveAndOpen(plot, dir.filePath(QStringLiteral("photos.bnx")), dialogs);

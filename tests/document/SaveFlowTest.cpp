@@ -392,7 +392,7 @@ TEST_F(DocumentFlow, SaveAsOffersThePlotsOwnFolder) {
         const QString file = QDir(folder).filePath(QStringLiteral("Tour.bnx"));
         if (c.got == Got::Opened) {
             Plot plot;
-            plot.items.push_back(std::make_shared<instrument>());
+            plot.items.push_back(std::make_shared<StageItem>());
             plot.items.back()->label = QStringLiteral("Amp");
             QImage amp(20, 20, QImage::Format_RGB32);
             amp.fill(Qt::darkGray);

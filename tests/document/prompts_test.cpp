@@ -22,22 +22,22 @@ TEST(Prompts, SaveChangesNamesTheDocument) {
         {"", "  Gig", "\"Gig\" before closing?"},
         {"", "", "\"Untitled\" before closing?"}};
     for (const auto &[file, plot, expected] : cases)
-        EXPECT_EQ(saveitwindow::question(QString::fromUtf8(file), QString::fromUtf8(plot)),
+        EXPECT_EQ(SaveChangesPrompt::question(QString::fromUtf8(file), QString::fromUtf8(plot)),
                   QString::fromUtf8(expected))
             << file;
 }
 
 TEST(Prompts, RevertNamesTheFileThePlotOrUntitled) {
-    EXPECT_EQ(revertwin::naming(QStringLiteral("Plan.bnx"), QStringLiteral("Gig")),
+    EXPECT_EQ(RevertPrompt::naming(QStringLiteral("Plan.bnx"), QStringLiteral("Gig")),
               QStringLiteral("Plan.bnx?"));
-    EXPECT_EQ(revertwin::naming(QString(), QStringLiteral(" Gig")), QStringLiteral(" Gig?"));
-    EXPECT_EQ(revertwin::naming(QString(), QString()), QStringLiteral("Untitled?"));
+    EXPECT_EQ(RevertPrompt::naming(QString(), QStringLiteral(" Gig")), QStringLiteral(" Gig?"));
+    EXPECT_EQ(RevertPrompt::naming(QString(), QString()), QStringLiteral("Untitled?"));
 }
 
 // The save-changes prompt answers the keyboard alone: Alt and each button's letter, Return for
 // Save and Escape for Cancel, in the message box the user meets.
 TEST(Prompts, EveryButtonOfTheSaveChangesPromptAnswersItsKey) {
-    using Answer = saveitwindow::Answer;
+    using Answer = SaveChangesPrompt::Answer;
     struct Case {
         const char *name;
         int key;
@@ -78,7 +78,7 @@ TEST(Prompts, EveryButtonOfTheSaveChangesPromptAnswersItsKey) {
             if (QWidget *w = QApplication::activeModalWidget())
                 w->close();
         });
-        const Answer got = saveitwindow::ask(nullptr, QStringLiteral("Plan.bnx"), QString());
+        const Answer got = SaveChangesPrompt::ask(nullptr, QStringLiteral("Plan.bnx"), QString());
         poll.stop();
         EXPECT_TRUE(pressed);
         EXPECT_EQ(int(got), int(c.answer));

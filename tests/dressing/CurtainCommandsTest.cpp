@@ -200,7 +200,7 @@ TEST_F(DressingTest, DressingAndWindowCommandsRunByItemName) {
          [] { return StageAlignSheet::existing() && StageAlignSheet::existing()->isVisible(); }},
         {"CustomSaveGroup",
          [this] {
-             auto item = std::make_shared<instrument>();
+             auto item = std::make_shared<StageItem>();
              item->p = Picture(30, 20);
              item->width = 30, item->height = 20, item->selected = true;
              Plot::current().items.push_back(item);

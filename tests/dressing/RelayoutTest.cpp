@@ -19,7 +19,7 @@ TEST_F(DressingTest, ResizeMovesItemsByTheirLockRules) {
     };
     std::vector<InstrumentPtr> items;
     for (const Case &c : cases) {
-        auto it = std::make_shared<instrument>();
+        auto it = std::make_shared<StageItem>();
         it->p = Picture(20, 20);
         it->left = 200;
         it->top = 50;
@@ -84,7 +84,7 @@ TEST_F(DressingTest, ResizeRecentresTheFloorAndItsStairs) {
                   {"Stairs2", {300 - 10, 173 + 20}}};
     std::vector<InstrumentPtr> items;
     for (const Stair &s : stairs) {
-        auto it = std::make_shared<instrument>();
+        auto it = std::make_shared<StageItem>();
         it->p = Picture(10, 10);
         it->label = QString::fromLatin1(s.nom);
         it->stair = true;

@@ -35,7 +35,7 @@ TEST_F(EditTest, AlignLinesUpTheSelectedItems) {
         EXPECT_TRUE(runCommand(c.command));
         QStringList expectedNames;
         for (std::size_t k = 0; k < c.items.size(); ++k) {
-            const instrument &it = *Plot::current().items[k];
+            const StageItem &it = *Plot::current().items[k];
             EXPECT_EQ(c.vertical ? it.top : it.left, c.expect[k]) << k;
             EXPECT_EQ(c.vertical ? it.left : it.top, c.vertical ? c.items[k].left : c.items[k].top);
             if (c.items[k].selected)

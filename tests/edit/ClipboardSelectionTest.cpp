@@ -16,7 +16,7 @@ TEST_F(EditTest, CopyAndPasteTwiceGivesTheNextNumbers) {
     runCommand("EditPaste");
     runCommand("EditPaste");
     ASSERT_EQ(labels(), (QStringList{"Upright.2", "Upright.3", "Upright.4"}));
-    const instrument &pasted = *Plot::current().items[1];
+    const StageItem &pasted = *Plot::current().items[1];
     EXPECT_EQ(QRect(pasted.left, pasted.top, pasted.width, pasted.height), QRect(310, 168, 100, 60));
     EXPECT_TRUE(pasted.rotated);
     EXPECT_EQ(pasted.r_angle, 45);
@@ -66,7 +66,7 @@ TEST_F(EditTest, CopiedNoteKeepsItsTextAndDotsInItsLabel) {
     runCommand("EditCopy");
     EXPECT_EQ(TA::onclip(*w), QStringLiteral("Hello world..."));
     runCommand("EditPaste");
-    const instrument &p = *Plot::current().items.back();
+    const StageItem &p = *Plot::current().items.back();
     EXPECT_TRUE(p.note);
     EXPECT_EQ(p.message, QStringLiteral("Hello world"));
     EXPECT_EQ(p.notesize, 14);

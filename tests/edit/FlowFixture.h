@@ -85,7 +85,7 @@ class FlowTest : public ProgramFixture {
     // An item as a placed one: a solid picture and a label handed out by the plot.
     InstrumentPtr addItem(int left, int top, int width, int height, const QString &label,
                           QColor colour = QColor(40, 40, 40)) {
-        auto it = std::make_shared<instrument>();
+        auto it = std::make_shared<StageItem>();
         QImage img(width, height, QImage::Format_RGB32);
         img.fill(colour);
         img.setPixel(0, 0, qRgb(200, 0, 0)); // so that mirroring shows

@@ -26,7 +26,7 @@ TEST_F(EditTest, StairOffsetsFromTheCentredFloor) {
         w->plot.backdrop = Picture(c.backdropW, c.backdropH);
         w->plot.floor = c.floorW ? Picture(c.floorW, c.floorH) : Picture();
         app->L2S = c.locked;
-        auto stair = std::make_shared<instrument>();
+        auto stair = std::make_shared<StageItem>();
         stair->left = c.left;
         stair->top = c.top;
         stair->stairleft = stair->stairtop = -1;

@@ -41,7 +41,7 @@ TEST_F(FloorBandFlow, AFloorInTheMiddleStaysInTheMiddleOfTheBandsNewHeight) {
     placeUpright(corner + QPoint(200, 60));
     ASSERT_EQ(Plot::current().items.size(), 1u);
     choose("EditDeSelectAll"); // when the piano is still selected
-    const instrument &piano = *Plot::current().items.back();
+    const StageItem &piano = *Plot::current().items.back();
     const QPoint pianoOnFloor = QPoint(piano.left, piano.top) - corner;
     int n = 0;
     for (const Case &c : cases) {
@@ -57,7 +57,7 @@ TEST_F(FloorBandFlow, AFloorInTheMiddleStaysInTheMiddleOfTheBandsNewHeight) {
         const Plot &plot = stage().plot;
         const int stageDepth = stage().stageCanvas->height() - plot.bandHeight();
         EXPECT_EQ(floorOnStage().y(), stageDepth / 2 - plot.floor.height() / 2) << "the floor in the middle";
-        const instrument &item = *Plot::current().items.back();
+        const StageItem &item = *Plot::current().items.back();
         EXPECT_EQ(QPoint(item.left, item.top) - floorOnStage(), pianoOnFloor) << "the piano on the floor";
         const QImage shown = stageShown();
         const QString file = path(QStringLiteral("Band-%1.bnx").arg(n++));

@@ -28,7 +28,7 @@ class FloorResizeFlow : public FloorFlowFixture {
                 }
         return {left, top};
     }
-    static QPoint onFloor(const instrument &item) { return QPoint(item.left, item.top) - floorOnStage(); }
+    static QPoint onFloor(const StageItem &item) { return QPoint(item.left, item.top) - floorOnStage(); }
     static std::vector<QPoint> itemsOnFloor() {
         std::vector<QPoint> out;
         for (const InstrumentPtr &item : Plot::current().items)
@@ -146,7 +146,7 @@ TEST_F(FloorResizeFlow, UndoAndRedoAfterResizesKeepItemsOnTheFloor) {
     createFloor("20", "12");
     placeUpright(floorOnStage() + QPoint(180, 100));
     ASSERT_EQ(Plot::current().items.size(), 1u);
-    const instrument &piano = *Plot::current().items.front();
+    const StageItem &piano = *Plot::current().items.front();
     const QPoint placed = onFloor(piano);
     ASSERT_TRUE(choose("EditSelectAll"));
     focusStage();

@@ -462,7 +462,7 @@ TEST_F(FloorsAndLibraryFlow, AnItemsEdgeOnADarkFloorShowsNoLightFringe) {
     ASSERT_FALSE(w.plot.floor.isNull());
     placeUpright(QPoint(w.stageCanvas->width() / 2, w.plot.floorTop + w.plot.floor.height() / 2));
     ASSERT_EQ(Plot::current().items.size(), 1u);
-    const instrument &piano = *Plot::current().items.back();
+    const StageItem &piano = *Plot::current().items.back();
     const QImage art = piano.p.image();
 
     // The picture's edge: each pixel beside its white ground, with the darkest pixel beside it.

@@ -47,7 +47,7 @@ class KeyboardStageFlow : public FlowFixture {
         const CanvasControl *c = stage().stageCanvas;
         return QRect(0, 0, c->width(), c->height() - Plot::current().bandHeight()).center();
     }
-    static QPoint centreOf(const instrument &it) {
+    static QPoint centreOf(const StageItem &it) {
         return QPoint(it.left + it.width / 2, it.top + it.height / 2);
     }
     // What a screen reader takes for the item in focus on the stage, as it asks the canvas.
@@ -90,7 +90,7 @@ TEST_F(KeyboardStageFlow, ReturnEnterOrSpacePlacesWhatIsArmedSelectedAloneAsOneU
         PlotState::markSaved();
         press(c.key, QString::fromLatin1(c.text));
         ASSERT_EQ(Plot::current().items.size(), ++count) << "the key places what is armed";
-        const instrument &placed = *Plot::current().items.back();
+        const StageItem &placed = *Plot::current().items.back();
         // Named as a click names it: the label made unique in the plot.
         EXPECT_EQ(placed.label, QStringLiteral("%1.%2").arg(Plot::current().items.front()->label).arg(count));
         EXPECT_LE((centreOf(placed) - floorMiddle()).manhattanLength(), 2)

@@ -7,7 +7,7 @@
 #include "dialogs/RiserDialog.h"
 #include "palettes/DrawingPalette.h"
 #include "plot/StageArea.h"
-#include "plot/instrument.h"
+#include "plot/StageItem.h"
 
 #include <QCheckBox>
 #include <QLabel>

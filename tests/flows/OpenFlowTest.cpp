@@ -7,7 +7,7 @@
 #include "platform/BinaryStream.h"
 #include "platform/BusyCursor.h"
 
-#include "dialogs/EULA_win.h"
+#include "dialogs/LicenceDialog.h"
 #include "document/model/write_streams.h"
 
 #include <QAction>
@@ -312,7 +312,7 @@ class LicenceFlow : public FlowFixture {
 TEST_F(LicenceFlow, DontAgreeWritesNothing) {
     bool answered = false;
     QTimer::singleShot(0, [&] {
-        auto *w = qobject_cast<EULA_win *>(QApplication::activeModalWidget());
+        auto *w = qobject_cast<LicenceDialog *>(QApplication::activeModalWidget());
         ASSERT_NE(w, nullptr);
         answered = true;
         w->rejectButton->click(); // Don't Agree

@@ -4,7 +4,7 @@
 #include "library/UserLibrary.h"
 
 #include "common/StageSession.h"
-#include "dialogs/EULA_win.h"
+#include "dialogs/LicenceDialog.h"
 #include "dialogs/PrefsWindow.h"
 #include "document/model/DocumentFile.h"
 #include "document/model/write_streams.h"
@@ -264,7 +264,7 @@ TEST_F(StartupFlow, ALockedPreferencesStoreIsReportedAndTheDefaultsUsed) {
         PrefsStore::resetForTesting();
         bool asked = false;
         QTimer::singleShot(0, [&] {
-            if (auto *w = qobject_cast<EULA_win *>(QApplication::activeModalWidget())) {
+            if (auto *w = qobject_cast<LicenceDialog *>(QApplication::activeModalWidget())) {
                 asked = true;
                 w->acceptButton->click(); // Agree
             }

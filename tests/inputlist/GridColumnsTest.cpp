@@ -105,8 +105,8 @@ TEST_F(InputListTest, DividerDragsAreBounded) {
         // A fresh default layout for the count.
         g.columns1Button->click();
         c.count->click();
-        EXPECT_TRUE(g.Canback_MouseDown(c.press, 5));
-        g.Canback_MouseUp(c.release, 5);
+        EXPECT_TRUE(g.onColumnHeaderPressed(c.press, 5));
+        g.onColumnHeaderReleased(c.release, 5);
         const QString what = QStringLiteral("%1 -> %2").arg(c.press).arg(c.release);
         EXPECT_EQ(g.columnHeader1->width(), c.w1) << what.toStdString();
         EXPECT_EQ(g.columnHeader2->width(), c.w2) << what.toStdString();
@@ -117,7 +117,7 @@ TEST_F(InputListTest, DividerDragsAreBounded) {
         EXPECT_EQ(g.cellAt(lastCell)->x(), c.cell2Left) << what.toStdString();
     }
     g.columns1Button->click();
-    EXPECT_FALSE(g.Canback_MouseDown(50, 5)) << "one column takes no drag";
+    EXPECT_FALSE(g.onColumnHeaderPressed(50, 5)) << "one column takes no drag";
 }
 
 // However far a divider is dragged, even past either end of the strip, the columns abut, add up
@@ -135,8 +135,8 @@ TEST_F(InputListTest, ColumnWidthsAlwaysAddUpToTheStrip) {
                 continue;
             const int at =
                 divider == 1 ? g.columnHeader1->width() : g.columnHeader1->width() + g.columnHeader2->width();
-            EXPECT_TRUE(g.Canback_MouseDown(at, 5));
-            g.Canback_MouseUp(release, 5);
+            EXPECT_TRUE(g.onColumnHeaderPressed(at, 5));
+            g.onColumnHeaderReleased(release, 5);
             const std::string what = std::to_string(n) + " columns, divider " + std::to_string(divider) +
                                      " to " + std::to_string(release);
             const int w1 = g.columnHeader1->width(), w2 = g.columnHeader2->width(),
@@ -215,15 +215,15 @@ TEST_F(InputListTest, TurningPagesNumbersNewPagesOnce) {
     g.countToField->setText(QStringLiteral("10"));
     g.buttonGo->click();
     EXPECT_EQ(g.cellAt(7)->text(), QStringLiteral("8."));
-    g.cannext_MouseUp(0, 0);
+    g.onNextPageClicked(0, 0);
     EXPECT_EQ(g.donetimer->Mode(), 1);
-    g.donetimer_Action(); // the one shot, after the page has turned
+    g.onNumberingTimer(); // the one shot, after the page has turned
     EXPECT_EQ(g.cellAt(0)->text(), QStringLiteral("9."));
     EXPECT_EQ(g.cellAt(1)->text(), QStringLiteral("10."));
     EXPECT_EQ(g.cellAt(2)->text(), QString());
-    g.canlast_MouseUp(0, 0);
-    g.donetimer_Action();
-    g.cannext_MouseUp(0, 0);
-    g.donetimer_Action();
+    g.onPreviousPageClicked(0, 0);
+    g.onNumberingTimer();
+    g.onNextPageClicked(0, 0);
+    g.onNumberingTimer();
     EXPECT_EQ(g.cellAt(0)->text(), QStringLiteral("9.")) << "page 2 is not numbered twice";
 }

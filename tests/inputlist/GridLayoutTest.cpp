@@ -67,7 +67,7 @@ TEST_F(InputListTest, PageTextKeepsClearOfThePicturesEdges) {
         }
         for (int i = 0; i < 24; ++i)
             g.cellAt(i)->setText(brim);
-        g.writeButton_Action();
+        g.onWriteToStageClicked();
         const QImage pic = stage->plot.listPages[0].image();
         ASSERT_EQ(pic.width(), 175);
         const auto [left, rightmost] = inkSpan(pic, pic.rect());

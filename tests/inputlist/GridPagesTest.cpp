@@ -54,7 +54,7 @@ TEST_F(InputListTest, TenPagesKeepTheirCellsThroughNavigation) {
     for (int p = 1; p <= 10; ++p) {
         ASSERT_EQ(g.pageShown(), p);
         fillPage(g, p);
-        g.cannext_MouseUp(0, 0);
+        g.onNextPageClicked(0, 0);
     }
     EXPECT_EQ(g.pageShown(), 10); // no page 11
     ASSERT_EQ(app->document.plot.page(10)->size(), 24) << "the cells typed are the plot's as they are typed";
@@ -63,7 +63,7 @@ TEST_F(InputListTest, TenPagesKeepTheirCellsThroughNavigation) {
         ASSERT_EQ(g.pageShown(), p);
         for (int i = 0; i < 24; ++i)
             ASSERT_EQ(g.cellAt(i)->text(), cellText(p, i)) << "page " << p << " cell " << i;
-        g.canlast_MouseUp(0, 0);
+        g.onPreviousPageClicked(0, 0);
     }
     EXPECT_EQ(g.pageShown(), 1);
     for (int p = 1; p <= 10; ++p) {
@@ -81,7 +81,7 @@ TEST_F(InputListTest, ArrowsAtTheEndsChangeNothing) {
     const QStringList settings = app->document.plot.listPageLayouts;
     const QStringList cells = *app->document.plot.page(1);
     ASSERT_EQ(cells.value(5), cellText(1, 5)) << "typed cells are the plot's at once";
-    g.canlast_MouseUp(0, 0);
+    g.onPreviousPageClicked(0, 0);
     EXPECT_EQ(g.pageShown(), 1);
     EXPECT_EQ(g.cellAt(5)->text(), cellText(1, 5));
     EXPECT_EQ(app->document.plot.listPageLayouts, settings);
@@ -92,7 +92,7 @@ TEST_F(InputListTest, StepOntoUnstoredPageKeepsLayoutAndEmptiesCells) {
     GridListWindow &g = openGrid();
     g.columns2Button->click();
     fillPage(g, 1);
-    g.cannext_MouseUp(0, 0);
+    g.onNextPageClicked(0, 0);
     EXPECT_EQ(g.pageShown(), 2);
     EXPECT_EQ(Document::open().gridColumns, QStringLiteral("2"));
     EXPECT_TRUE(g.columns2Button->isChecked());
@@ -106,15 +106,15 @@ TEST_F(InputListTest, StepOntoUnstoredPageKeepsLayoutAndEmptiesCells) {
 TEST_F(InputListTest, PagesKeepTheirOwnLayouts) {
     GridListWindow &g = openGrid();
     g.columns2Button->click();
-    g.Canback_MouseDown(10, 5); // two columns: the divider is caught anywhere
-    g.Canback_MouseUp(30, 5);   // 120 + 55
-    g.can9->MouseUp(0, 0);      // right column right-aligned
+    g.onColumnHeaderPressed(10, 5);  // two columns: the divider is caught anywhere
+    g.onColumnHeaderReleased(30, 5); // 120 + 55
+    g.can9->MouseUp(0, 0);           // right column right-aligned
     fillPage(g, 1);
-    g.cannext_MouseUp(0, 0);
+    g.onNextPageClicked(0, 0);
     g.columns1Button->click();
     g.can5->MouseUp(0, 0); // single column centred
     fillPage(g, 2);
-    g.canlast_MouseUp(0, 0);
+    g.onPreviousPageClicked(0, 0);
 
     EXPECT_EQ(app->document.plot.listPageLayouts[0], QStringLiteral("2113.120,55!65"));
     EXPECT_EQ(app->document.plot.listPageLayouts[1], QStringLiteral("1123.175,55!65"))
@@ -129,7 +129,7 @@ TEST_F(InputListTest, PagesKeepTheirOwnLayouts) {
     EXPECT_FALSE(g.cellAt(16)->isVisibleTo(&g));
     EXPECT_EQ(g.cellAt(16)->text(), cellText(1, 16)) << "hidden cells are stored too";
 
-    g.cannext_MouseUp(0, 0);
+    g.onNextPageClicked(0, 0);
     EXPECT_EQ(Document::open().gridColumns, QStringLiteral("1"));
     EXPECT_TRUE(g.columns1Button->isChecked());
     EXPECT_EQ(g.columnHeader1->width(), 175);
@@ -143,7 +143,7 @@ TEST_F(InputListTest, ClosingEndsTheWindowAndReopeningShowsStoredPageOne) {
     MenuMarks::setChecked("windowInputList", true);
     g.columns2Button->click();
     fillPage(g, 1);
-    g.writeButton_Action(); // stores page 1
+    g.onWriteToStageClicked(); // stores page 1
     g.cellAt(0)->setText(QStringLiteral("typed after"));
 
     g.hide();
@@ -212,8 +212,8 @@ TEST_F(InputListTest, FirstPageLoadsPageOneFromAnyPage) {
     GridListWindow &g = openGrid();
     fillPage(g, 1);
     g.Write_current();
-    g.cannext_MouseUp(0, 0);
-    g.cannext_MouseUp(0, 0);
+    g.onNextPageClicked(0, 0);
+    g.onNextPageClicked(0, 0);
     ASSERT_EQ(g.pageShown(), 3);
     g.First_page();
     EXPECT_EQ(g.pageLabel->text(), QStringLiteral("1"));

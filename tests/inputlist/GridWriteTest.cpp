@@ -28,7 +28,7 @@ TEST_F(InputListTest, WritingPagesPutsEachIntoItsBandColumn) {
         g.pageLabel->setText(QString::number(c.page));
         for (int i = 0; i < 24; ++i)
             g.cellAt(i)->setText(i % 3 == 0 ? kInk : QString());
-        g.writeButton_Action();
+        g.onWriteToStageClicked();
         EXPECT_EQ(app->document.plot.listPageCount >= c.page, true);
         const Picture &pic = stage->plot.listPages[std::size_t(c.page - 1)];
         ASSERT_FALSE(pic.isNull()) << c.page;
@@ -60,7 +60,7 @@ TEST_F(InputListTest, CellsAreDrawnInTheirColumnsAndAlignment) {
     g.cellAt(0)->setText(QStringLiteral("1."));
     g.cellAt(1)->setText(QStringLiteral("Kick"));
     g.cellAt(2)->setText(QStringLiteral("D112"));
-    g.writeButton_Action();
+    g.onWriteToStageClicked();
     const QImage pic = stage->plot.listPages[0].image();
     // Row 0 spans y 0..15. Right-aligned "1." ends near x 65; nothing at the column's left.
     EXPECT_EQ(darkPixels(pic, QRect(0, 0, 40, 13)), 0);
@@ -76,13 +76,13 @@ TEST_F(InputListTest, WriteToStageWritesThePageShownWithItsFirstRowWhole) {
     GridListWindow &g = openGrid();
     for (int i = 0; i < 24; ++i)
         g.cellAt(i)->setText(i % 3 == 0 ? kInk : QString());
-    g.cannext_MouseUp(0, 0);
+    g.onNextPageClicked(0, 0);
     ASSERT_EQ(g.pageLabel->text(), QStringLiteral("2"));
     for (int i = 0; i < 24; ++i)
         g.cellAt(i)->setText(i % 3 == 0 ? kInk : QString());
-    g.canlast_MouseUp(0, 0);
+    g.onPreviousPageClicked(0, 0);
     ASSERT_EQ(g.pageLabel->text(), QStringLiteral("1"));
-    g.writeButton_Action();
+    g.onWriteToStageClicked();
     ASSERT_FALSE(stage->plot.listPages[0].isNull());
     EXPECT_TRUE(stage->plot.listPages[1].isNull()) << "page 2 is written from page 2";
 
@@ -104,7 +104,7 @@ TEST_F(InputListTest, HiddenCellsNeverReachTheStage) {
     g.columns1Button->click();
     for (int i = 0; i < 24; ++i)
         g.cellAt(i)->setText(i < 8 ? QString() : kInk);
-    g.writeButton_Action();
+    g.onWriteToStageClicked();
     EXPECT_EQ(darkPixels(stage->plot.listPages[0].image(), QRect(0, 0, 175, 130)), 0);
     EXPECT_EQ(app->document.plot.page(1)->value(20), kInk) << "but they are stored with the page";
 }
@@ -115,7 +115,7 @@ TEST_F(InputListTest, WritingPageFiveWidensTheStage) {
     stage->setMaximumWidth(QWIDGETSIZE_MAX); // wider than the test screen
     g.pageLabel->setText(QStringLiteral("5"));
     g.cellAt(0)->setText(kInk);
-    g.writeButton_Action();
+    g.onWriteToStageClicked();
     EXPECT_EQ(stage->stageCanvas->width(), 900);
     EXPECT_FALSE(TA::readoutSilenced(*stage));
     EXPECT_FALSE(stage->plot.listPages[4].isNull());
@@ -123,7 +123,7 @@ TEST_F(InputListTest, WritingPageFiveWidensTheStage) {
     EXPECT_GT(darkPixels(band, QRect(722, band.height() - Plot::current().bandHeight() + 2, 60, 16)), 20);
 
     g.pageLabel->setText(QStringLiteral("2"));
-    g.writeButton_Action();
+    g.onWriteToStageClicked();
     EXPECT_EQ(stage->stageCanvas->width(), 900) << "never narrower";
 }
 
@@ -135,7 +135,7 @@ TEST_F(InputListTest, APageTheScreenCannotShowIsRefusedWithAMessage) {
     ASSERT_LT(stage->maximumWidth(), 900) << "the test screen holds pages 1 to 4";
     g.pageLabel->setText(QStringLiteral("5"));
     g.cellAt(0)->setText(kInk);
-    g.writeButton_Action();
+    g.onWriteToStageClicked();
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.shown.front(),
               QStringLiteral("Input list page 5 cannot be written to the stage on this screen."));
@@ -163,11 +163,11 @@ TEST_F(InputListTest, ACellTooLongForItsColumnIsMarkedAsCut) {
     EXPECT_NE(g.cellAt(0)->palette().color(QPalette::Base), g.cellAt(1)->palette().color(QPalette::Base));
 
     // The band shows exactly what the mark said.
-    g.writeButton_Action();
+    g.onWriteToStageClicked();
     const QImage cut = stage->plot.listPages[0].image();
     g.cellAt(0)->setText(shown);
     EXPECT_TRUE(g.cellAt(0)->toolTip().isEmpty()) << "what the band shows fits";
-    g.writeButton_Action();
+    g.onWriteToStageClicked();
     EXPECT_EQ(stage->plot.listPages[0].image(), cut);
 
     // Shortened, the cell loses its mark.

@@ -92,10 +92,10 @@ TEST_F(KeptWithPlot, GridPagesComeBackWithTheirLayoutAndPictures) {
     g.columns2Button->click();
     for (int i = 0; i < 24; ++i)
         g.cellAt(i)->setText(QStringLiteral("c%1 MMMM").arg(i));
-    g.writeButton_Action();
-    g.cannext_MouseUp(0, 0);
+    g.onWriteToStageClicked();
+    g.onNextPageClicked(0, 0);
     g.cellAt(0)->setText(QStringLiteral("second MMMM"));
-    g.writeButton_Action();
+    g.onWriteToStageClicked();
     saveCloseReopen();
 
     EXPECT_TRUE(Plot::current().listSubcolumns);

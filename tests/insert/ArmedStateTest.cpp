@@ -114,7 +114,7 @@ class ArmedState : public InsertFixture {
 
     int saves = 0;
 
-    static void expectKind(const instrument &it, Kind k) {
+    static void expectKind(const StageItem &it, Kind k) {
         EXPECT_EQ(it.note, k == Kind::Text);
         EXPECT_EQ(it.riser, k == Kind::Riser);
         EXPECT_EQ(it.imported, k == Kind::Import);
@@ -162,7 +162,7 @@ TEST_F(ArmedState, ThePlacedItemIsOfTheKindArmedLast) {
         stage->plot.riserNames.clear();
         stage->inserting.riserViews.clear();
         // An item already on the stage shows where the new one goes: only a riser goes under it.
-        auto amp = std::make_shared<instrument>();
+        auto amp = std::make_shared<StageItem>();
         QImage grey(10, 10, QImage::Format_RGB32);
         grey.fill(Qt::darkGray);
         amp->p = Picture(grey);

@@ -132,7 +132,7 @@ TEST_F(InsertTable, AViewWithoutAPictureIsDisabled) {
     EXPECT_FALSE(palette->ButtonL->isHidden());
     EXPECT_FALSE(palette->ButtonL->isEnabled());
     const Picture front = Document::open().pending.pick_pic;
-    palette->view_Action(View::L);
+    palette->onViewClicked(View::L);
     EXPECT_EQ(Document::open().pending.pick_name, QStringLiteral("Keyboardist"));
     EXPECT_TRUE(palette->annex.isEmpty());
     EXPECT_TRUE(Document::open().pending.placing);

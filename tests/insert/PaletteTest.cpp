@@ -87,7 +87,7 @@ TEST_F(Palette, PlacingGivesUniqueLabels) {
     const QSize size = Document::open().pending.pick_pic.image().size();
     clickStage(QPoint(300, 200));
     ASSERT_EQ(placedNames(), QStringList{"Upright"});
-    const instrument &first = *Plot::current().items.back();
+    const StageItem &first = *Plot::current().items.back();
     EXPECT_EQ(first.left, 300 - size.width() / 2);
     EXPECT_FALSE(Document::open().pending.placing); // Leave on Dock was clear: the click ended placing
     EXPECT_TRUE(Document::open().pending.pick_name.isEmpty());
@@ -373,7 +373,7 @@ TEST_F(Palette, SuspendedMicrophoneIsPlacedDirectly) {
     ASSERT_TRUE(choose(QStringLiteral("RecordingU87Suspended")));
     ASSERT_TRUE(choose(QStringLiteral("RecordingU87Suspended")));
     EXPECT_EQ(placedNames(), (QStringList{"NeumannU87suspended", "NeumannU87suspended.2"}));
-    const instrument &it = *Plot::current().items.back();
+    const StageItem &it = *Plot::current().items.back();
     EXPECT_EQ(it.top, 0);
     EXPECT_EQ(it.left, int(stage->stageCanvas->width() / 2.0 - it.width / 2.0));
     EXPECT_EQ(EditHistory::current().culprit().last(), QStringLiteral("NeumannU87suspended.2"));

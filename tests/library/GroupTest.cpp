@@ -21,7 +21,7 @@ using GroupTest = LibraryFixture;
 
 namespace {
 InstrumentPtr placed(int x, int y, int w, int h, bool selected) {
-    auto item = std::make_shared<instrument>();
+    auto item = std::make_shared<StageItem>();
     item->p = LibraryFixture::solid(w, h);
     item->left = x;
     item->top = y;

@@ -124,7 +124,7 @@ TEST_F(ImportTest, ChoosingAndDeletingAKeptImport) {
     // Only labels given for Amp lose the mark: the name itself or with the plot's "." and number.
     const char *const labels[] = {"Amp", "Amp.1", "AMP.2", "Amplifier", "Amp2", "Amp.x", "Drum"};
     for (const char *label : labels) {
-        auto item = std::make_shared<instrument>();
+        auto item = std::make_shared<StageItem>();
         item->label = QString::fromLatin1(label);
         item->imported = true;
         Plot::current().items.push_back(item);

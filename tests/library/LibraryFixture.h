@@ -43,7 +43,7 @@ class LibraryFixture : public ::testing::Test {
     }
     // A selected item of 40 x 30 at (left, 100), labelled "Amp": a group is made of such.
     static InstrumentPtr selectedItem(int left = 100) {
-        auto item = std::make_shared<instrument>();
+        auto item = std::make_shared<StageItem>();
         item->p = solid(40, 30);
         item->width = 40;
         item->height = 30;

@@ -41,7 +41,7 @@ TEST_F(PrefsWindowTest, ActivationLoadsTheSettings) {
         ASSERT_TRUE(CommandDispatch::run("MorePreferences"));
         PrefsWindow *p = PrefsWindow::existing();
         ASSERT_TRUE(p && p->isVisible());
-        p->Event_Activate();
+        p->showCurrentValues();
         for (const char *name : {c.colourButton, c.recentButton, c.layoutButton})
             EXPECT_TRUE(p->findChild<QRadioButton *>(name)->isChecked()) << name;
         p->rejectButton->click();
@@ -173,7 +173,7 @@ TEST_F(PrefsWindowTest, ControlsAnswerTheirStateNotOnlyAClick) {
     stage();
     Plot::current().sizeLabelShown = false;
     PrefsWindow &p = PrefsWindow::instance(Document::open());
-    p.Event_Activate();
+    p.showCurrentValues();
     PlotState::markSaved();
 
     p.CheckBoxShow->setChecked(true);

@@ -4,8 +4,8 @@
 #include "app/Document.h"
 #include "app/PrefsStore.h"
 
-#include "dialogs/EULA_win.h"
 #include "dialogs/ImportDialog.h"
+#include "dialogs/LicenceDialog.h"
 #include "dialogs/PrefsWindow.h"
 #include "dialogs/StageAlignSheet.h"
 #include "dialogs/StageImportSheet.h"
@@ -102,7 +102,7 @@ TEST_F(StoreWriteFailureTest, AnAgreementThatCannotBeStoredIsReported) {
     {
         FolderIsAFile blocked;
         ScriptedDialogs dialogs;
-        EULA_win::instance().acceptButton->click();
+        LicenceDialog::instance().acceptButton->click();
         ASSERT_EQ(dialogs.shown.size(), 1);
         EXPECT_TRUE(dialogs.shown[0].contains("asked again"));
         EXPECT_TRUE(app->agreed); // for this run

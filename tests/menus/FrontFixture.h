@@ -42,7 +42,7 @@ class FrontFixture : public ProgramFixture {
         ASSERT_TRUE(QTest::qWaitFor([] { return LoadInWindow::existing() != nullptr; }, 3000));
         QApplication::processEvents();
         for (const char *nom : {"Amp", "Kick"}) {
-            auto item = std::make_shared<instrument>();
+            auto item = std::make_shared<StageItem>();
             item->p = Picture(QImage(30, 30, QImage::Format_RGB32));
             item->left = 100 + 60 * int(Plot::current().items.size());
             item->top = 100;

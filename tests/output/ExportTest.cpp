@@ -425,7 +425,7 @@ TEST_F(OutputTest, ExportAndPrintLeaveTheScreenAsItWas) {
 }
 
 TEST_F(OutputTest, NotesAreTypesetAgainAndTheTypesetterIsReset) {
-    auto note = std::make_shared<instrument>();
+    auto note = std::make_shared<StageItem>();
     note->note = true;
     note->message = QStringLiteral("DRUM RISER");
     note->notesize = 14;
@@ -464,7 +464,7 @@ TEST_F(OutputTest, ATextBlockIsPrintedAtTheSizeTheStageShowsIt) {
     style.bold = true;
     style.color = ink;
     style.alignment = 1;
-    auto note = std::make_shared<instrument>();
+    auto note = std::make_shared<StageItem>();
     note->note = true;
     note->message = QStringLiteral("DRUM RISER");
     note->p = renderTextBlock(note->message, style); // as the text palette renders it
@@ -659,7 +659,7 @@ TEST_F(OutputTest, CompositionIsTheSameOnOneThreadAndOnMany) {
         place(Qt::white, x(rng), y(rng), width, height);
         Plot::current().items.back()->p = Picture(img, 1);
     }
-    auto note = std::make_shared<instrument>();
+    auto note = std::make_shared<StageItem>();
     note->note = true;
     note->message = QStringLiteral("DRUM RISER\nstage left");
     note->notesize = 14;
@@ -671,7 +671,7 @@ TEST_F(OutputTest, CompositionIsTheSameOnOneThreadAndOnMany) {
     // More blocks, in other fonts, sizes and colours, typeset on several threads.
     const char *fonts[] = {"DejaVu Serif", "DejaVu Sans Mono", "System"};
     for (int i = 0; i < 6; ++i) {
-        auto more = std::make_shared<instrument>(*note);
+        auto more = std::make_shared<StageItem>(*note);
         more->message = QStringLiteral("Monitor %1\nwedge").arg(i);
         more->fontname = QString::fromLatin1(fonts[i % 3]);
         more->notesize = 9 + 5 * i;
@@ -860,7 +860,7 @@ TEST_F(OutputTest, AnEnlargedTextBlockHasTheSameLinesInEveryOutput) {
     }
     QApplication::processEvents();
     ASSERT_FALSE(Plot::current().items.empty());
-    const instrument &block = *Plot::current().items.back();
+    const StageItem &block = *Plot::current().items.back();
     ASSERT_TRUE(block.note);
     const QRect around =
         QRect(block.left, block.top, block.p.width(), block.p.height()).adjusted(-8, -8, 40, 40);

@@ -110,7 +110,7 @@ class OutputTest : public ::testing::Test {
     static void place(const QColor &colour, int left, int top, int width, int height) {
         QImage img(width, height, QImage::Format_RGB32);
         img.fill(colour);
-        auto it = std::make_shared<instrument>();
+        auto it = std::make_shared<StageItem>();
         it->p = Picture(img, 1);
         it->left = left;
         it->top = top;

@@ -160,7 +160,7 @@ class TextBlockFlowTest : public OutputTest {
 
     // The block's lines and words as the one layout gives them, checked against what the stage
     // holds: its picture is the layout's, and it holds every line and word as typed.
-    static TextBlockLayout layoutOf(const instrument &it) {
+    static TextBlockLayout layoutOf(const StageItem &it) {
         return TextBlockLayout::forPicture(
             it.message, TextStyle::of(it.fontname, it.notesize, it.notebold, it.notecolor, it.lined),
             it.p.image().size());
@@ -171,7 +171,7 @@ class TextBlockFlowTest : public OutputTest {
     static void expectEveryWord(const char *output, const QImage &out, double kx, double ky,
                                 const QImage &onStage, const std::vector<Placed> &placed) {
         for (const Placed &b : placed) {
-            const instrument &it = *b.item;
+            const StageItem &it = *b.item;
             const TextBlockLayout layout = layoutOf(it);
             const QPointF at(it.left, it.top);
             for (const TextBlockLine &line : layout.lines())

@@ -152,7 +152,7 @@ TEST_F(DrawingPaletteTest, GreyFollowsTheSliderAndFillsUseIt) {
         p.greySlider->setValue(v);
         EXPECT_EQ(p.c, QColor(v, v, v));
         EXPECT_EQ(TA::penColour(*w), QColor(v, v, v));
-        p.Event_Activate(); // the same grey when the palette is next activated
+        p.onActivated(); // the same grey when the palette is next activated
         EXPECT_EQ(TA::penColour(*w), QColor(v, v, v));
     }
 }

@@ -119,7 +119,7 @@ TEST_F(PaletteTest, PlacingClickMakesATextBlockAndKeepsWhatTheBoxesSay) {
         click(w->stageCanvas, {300, 200});
 
         ASSERT_EQ(Plot::current().items.size(), 1u);
-        const instrument &it = *Plot::current().items[0];
+        const StageItem &it = *Plot::current().items[0];
         EXPECT_TRUE(it.note);
         EXPECT_EQ(it.message, "Guitar tech position");
         EXPECT_TRUE(it.label.startsWith("Guitar tech ...")) << it.label.toStdString();
@@ -354,7 +354,7 @@ TEST_F(PaletteTest, EditToolTakesTheOneSelectedTextBlockBack) {
     click(p.canedit);
     EXPECT_EQ(dialogs.shown, QStringList{"Please select one text block to edit."});
 
-    auto pictureItem = std::make_shared<instrument>();
+    auto pictureItem = std::make_shared<StageItem>();
     pictureItem->p = solid(10, 10);
     pictureItem->selected = true;
     Plot::current().items.push_back(pictureItem);
@@ -362,7 +362,7 @@ TEST_F(PaletteTest, EditToolTakesTheOneSelectedTextBlockBack) {
     EXPECT_EQ(Plot::current().items.size(), 1u);
     EXPECT_EQ(dialogs.shown.size(), 1);
 
-    auto note = std::make_shared<instrument>();
+    auto note = std::make_shared<StageItem>();
     note->p = solid(40, 12);
     note->note = true;
     note->selected = true;
@@ -413,12 +413,12 @@ TEST_F(PaletteTest, PointerLeavingRendersOnlyWhenNoOtherItemIsArmed) {
     Document::open().pending.pick_pic = solid(30, 30);
     Document::open().pending.pick_name = "Amp";
     Document::open().pending.placing = true;
-    p.Event_MouseExit();
+    p.onPointerLeft();
     EXPECT_EQ(Document::open().pending.pick_pic.image().size(), QSize(30, 30));
     EXPECT_EQ(Document::open().pending.pick_name, "Amp");
     Document::open().pending.placing = false;
     entry().setPlainText("Amp line");
-    p.Event_MouseExit();
+    p.onPointerLeft();
     EXPECT_NE(Document::open().pending.pick_pic.image().size(), QSize(30, 30));
     EXPECT_FALSE(Document::open().pending.placing);
 }

@@ -7,7 +7,7 @@
 #include "document/model/write_streams.h"
 #include "plot/EditHistory.h"
 #include "plot/Plot.h"
-#include "plot/instrument.h"
+#include "plot/StageItem.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -33,7 +33,7 @@ TEST_F(ConfirmTest, CancelAsksAndLeavesTheDrawingLayer) {
     EXPECT_EQ(w.acceptButton->text(), QStringLiteral("Clear"));
     EXPECT_EQ(w.rejectButton->text(), QStringLiteral("Cancel"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Clear Drawing"));
-    w.rejectButton_Action();
+    w.onCancelClicked();
     settle();
     EXPECT_EQ(ConfirmDialog::existing(), nullptr);
     EXPECT_EQ(stage->plot.drawing.shapes.size(), 2u);
@@ -46,7 +46,7 @@ TEST_F(ConfirmTest, ClearEmptiesTheDrawingLayerAndMarksTheDocumentChanged) {
     stage->plot.drawing.add({DrawnShape::Kind::Line, {5, 5}, {6, 6}, {}, {}});
     stage->plot.drawing.add({DrawnShape::Kind::Line, {6, 6}, {7, 7}, {}, {}});
     PlotState::markSaved();
-    ConfirmDialog::instance().acceptButton_Action();
+    ConfirmDialog::instance().onClearClicked();
     settle();
     EXPECT_EQ(ConfirmDialog::existing(), nullptr);
     EXPECT_FALSE(stage->plot.drawing.hasContent);

@@ -74,7 +74,7 @@ TEST_F(RiserFixture, HeightTakesThreeDigitsOnlyInCentimetres) {
 // The longest size each field takes shows whole in it, and the unit after it clear of it.
 TEST_F(RiserFixture, SizeFieldsShowTheirLongestSizeWhole) {
     RiserDialog &r = RiserDialog::instance();
-    r.Event_Paint();
+    r.showUnitsInForce();
     struct Case {
         QLineEdit *field;
         QLabel *unit;
@@ -139,11 +139,11 @@ TEST_F(RiserFixture, ChoralSwitchEnablesItsControlsAndUntickingClearsIncludeChoi
 
 TEST_F(RiserFixture, UnitLabelsFollowTheUnitsWhenPainted) {
     RiserDialog &r = RiserDialog::instance();
-    r.Event_Paint();
+    r.showUnitsInForce();
     EXPECT_EQ(QStringList({r.labelW->text(), r.labelD->text(), r.labelH->text()}),
               QStringList({"ft.", "ft.", "in."}));
     PrefsStore::prefs().metric = true;
-    r.Event_Paint();
+    r.showUnitsInForce();
     EXPECT_EQ(QStringList({r.labelW->text(), r.labelD->text(), r.labelH->text()}),
               QStringList({"m.", "m.", "cm."}));
 }
@@ -152,7 +152,7 @@ TEST_F(RiserFixture, AnEmptyFieldIsRefusedAndNothingIsArmed) {
     for (int empty = 1; empty <= 3; ++empty) {
         RiserDialog &r = fill(empty == 1 ? "" : "8", empty == 2 ? "" : "4", empty == 3 ? "" : "25");
         dialogs.shown.clear();
-        r.acceptButton_Action();
+        r.onOkClicked();
         EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("Please Fill in the Blanks or Press 'Cancel'.")});
         EXPECT_FALSE(Document::open().pending.placing);
         EXPECT_TRUE(stage->inserting.riserViews.empty());
@@ -162,7 +162,7 @@ TEST_F(RiserFixture, AnEmptyFieldIsRefusedAndNothingIsArmed) {
     RiserDialog &r = fill("", "", "");
     r.CheckBoxchoir->setChecked(true);
     dialogs.shown.clear();
-    r.acceptButton_Action();
+    r.onOkClicked();
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
@@ -170,11 +170,11 @@ TEST_F(RiserFixture, OkArmsAStraightRiserAndTheClickPlacesItUnderEverything) {
     if (!haveResources())
         GTEST_SKIP() << "generated pictures missing";
     PrefsStore::prefs().scaleToStage = true;
-    Plot::current().items.push_back(std::make_shared<instrument>());
+    Plot::current().items.push_back(std::make_shared<StageItem>());
     Plot::current().items.back()->label = QStringLiteral("Drums");
     RiserDialog &r = fill("8", "4", "25");
     r.showWithin();
-    r.acceptButton_Action();
+    r.onOkClicked();
     EXPECT_FALSE(r.isVisible());
     EXPECT_EQ(Document::open().pending.pick_pic.image().size(), QSize(144, 82));
     EXPECT_EQ(Document::open().pending.pick_pic.Transparent(), 1);
@@ -205,7 +205,7 @@ TEST_F(RiserFixture, LabelledAndTurnedRisersAreNumberedInTurn) {
     RiserDialog &r = fill("8", "4", "25");
     r.checkdim->setChecked(true);
     r.placemenu->setCurrentIndex(1); // "Above Riser"
-    r.acceptButton_Action();
+    r.onOkClicked();
     EXPECT_EQ(Document::open().pending.pick_pic.image().size(), QSize(144, 97));
     EXPECT_EQ(Document::open().pending.pick_name, QStringLiteral("riser8ft. X 4ft. X 25in."));
     EXPECT_TRUE(r.bov);
@@ -213,12 +213,12 @@ TEST_F(RiserFixture, LabelledAndTurnedRisersAreNumberedInTurn) {
 
     r.checkdim->setChecked(false);
     r.button_90->setChecked(true);
-    r.acceptButton_Action();
+    r.onOkClicked();
     EXPECT_EQ(Document::open().pending.pick_pic.image().size(), QSize(72, 154));
     EXPECT_EQ(r.myannex, QStringLiteral("0"));
 
     r.button30->setChecked(true);
-    r.acceptButton_Action();
+    r.onOkClicked();
     EXPECT_EQ(palette->annex, QStringLiteral("-30"));
     EXPECT_EQ(stage->plot.riserNames, QStringList({"riser8ft. X 4ft. X 25in.(0)", "riser(1)", "riser(2)"}));
     EXPECT_EQ(stage->inserting.riserViews.size(), 3u);
@@ -230,7 +230,7 @@ TEST_F(RiserFixture, MetricRiserUsesMetresAndCentimetres) {
     PrefsStore::prefs().metric = true;
     RiserDialog &r = fill("2.4", "1.8", "40");
     r.checkdim->setChecked(true); // "Below Riser"
-    r.acceptButton_Action();
+    r.onOkClicked();
     // 59 pixels a metre, fractions dropped: 2.4 m is 141 pixels, 1.8 m 106.
     EXPECT_EQ(r.floorpic.image().size(), QSize(141, 106));
     EXPECT_EQ(Document::open().pending.pick_pic.image().size(), QSize(141, 106 + 16 + 15));
@@ -259,7 +259,7 @@ TEST_F(RiserFixture, ChoralRisersAreNamedByChoirAndSizeAndPlacedOnTop) {
         (c.eight ? r.button8 : r.button6)->setChecked(true);
         r.CheckBoxinclude->setChecked(c.choir);
         r.checkdim->setChecked(c.dims);
-        r.acceptButton_Action();
+        r.onOkClicked();
         const Picture cat = Catalogue::picture(QLatin1String(c.file));
         EXPECT_EQ(Document::open().pending.pick_name, QLatin1String(c.name));
         EXPECT_EQ(Document::open().pending.pick_pic.image().size(),
@@ -271,7 +271,7 @@ TEST_F(RiserFixture, ChoralRisersAreNamedByChoirAndSizeAndPlacedOnTop) {
         EXPECT_FALSE(Document::open().pending.isriser());
         EXPECT_TRUE(stage->inserting.riserViews.empty());
     }
-    Plot::current().items.push_back(std::make_shared<instrument>());
+    Plot::current().items.push_back(std::make_shared<StageItem>());
     clickStage({300, 200});
     ASSERT_EQ(Plot::current().items.size(), 2u);
     EXPECT_EQ(Plot::current().items.back()->label, QStringLiteral("Riser+Choir_3m"));
@@ -308,7 +308,7 @@ TEST_F(RiserFixture, RiserCommandShowsPaletteAndDialogAndActivationCancelsThePen
     EXPECT_TRUE(r->isVisible());
     EXPECT_EQ(r->windowTitle(), QStringLiteral("Riser"));
     EXPECT_TRUE(MenuMarks::checked("windowLoadIn"));
-    r->Event_Activate();
+    r->onActivated();
     EXPECT_TRUE(r->isVisible());
     EXPECT_FALSE(Document::open().pending.placing);
     EXPECT_TRUE(Document::open().pending.pick_name.isEmpty());
@@ -357,8 +357,8 @@ TEST_F(RiserFixture, StoredLabelSettingOpensTheDialog) {
 
 TEST_F(RiserFixture, CloseStoresTheLabelSettingOnlyWhileShowDimensionsIsTicked) {
     RiserDialog::instance().showWithin();
-    RiserDialog::existing()->Event_Activate();
-    RiserDialog::existing()->rejectButton_Action();
+    RiserDialog::existing()->onActivated();
+    RiserDialog::existing()->onCancelClicked();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(RiserDialog::existing(), nullptr);
     EXPECT_FALSE(RiserPrefs::readNamePos().has_value());
@@ -369,7 +369,7 @@ TEST_F(RiserFixture, CloseStoresTheLabelSettingOnlyWhileShowDimensionsIsTicked) 
     enter(r.widthField, "8");
     enter(r.depthField, "4");
     enter(r.heightField, "25");
-    r.acceptButton_Action(); // a labelled riser above: bov
+    r.onOkClicked(); // a labelled riser above: bov
     QTest::keyClick(&r, Qt::Key_Escape);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(RiserDialog::existing(), nullptr);
@@ -388,7 +388,7 @@ TEST_F(RiserFixture, CloseStoresTheLabelSettingOnlyWhileShowDimensionsIsTicked) 
 
 TEST_F(RiserFixture, ClosingTheStageWindowClosesAHiddenDialogWithItsCloseStep) {
     RiserDialog &r = RiserDialog::instance();
-    r.Event_Activate();
+    r.onActivated();
     r.checkdim->setChecked(true);
     r.hide();
     StageSession::closeStage();
@@ -477,7 +477,7 @@ TEST_F(RiserFixture, ATurnedNarrowRisersLabelIsWhole) {
         turn->setChecked(true);
         r.checkdim->setChecked(true);
         r.placemenu->setCurrentIndex(0); // "Below Riser"
-        r.acceptButton_Action();
+        r.onOkClicked();
         ASSERT_TRUE(Document::open().pending.placing);
         const QImage pic = Document::open().pending.pick_pic.image();
         ASSERT_GT(pic.width(), 4 * 18) << "wider than the 4 ft deck, for the label";
@@ -508,14 +508,14 @@ TEST_F(RiserFixture, NamesKeepThePointAndALonePointIsBlank) {
     PrefsStore::prefs().metric = true;
     RiserDialog &r = fill("2,4", "1.2", "40");
     r.checkdim->setChecked(true);
-    r.acceptButton_Action();
+    r.onOkClicked();
     EXPECT_EQ(Document::open().pending.pick_name, QStringLiteral("riser2.4m. X 1.2m. X 40cm."));
     Document::open().pending.clear();
     for (const char *lone : {".", ","}) {
         SCOPED_TRACE(lone);
         RiserDialog &again = fill(QString::fromLatin1(lone), "1.2", "40");
         dialogs.shown.clear();
-        again.acceptButton_Action();
+        again.onOkClicked();
         EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("Please Fill in the Blanks or Press 'Cancel'.")});
         EXPECT_FALSE(Document::open().pending.placing);
     }

@@ -114,7 +114,7 @@ TEST_F(RotateTest, NothingSelectedOpensNothing) {
 TEST_F(RotateTest, PreviewStandsInTheItemsPlaceAndOkKeepsIt) {
     const InstrumentPtr item = addItem("Amp", true);
     RotateDialog &w = rotateFirstSelected();
-    w.acceptButton_Action(); // before the slider moves: nothing
+    w.onOkClicked(); // before the slider moves: nothing
     EXPECT_EQ(RotateDialog::existing(), &w);
     EXPECT_FALSE(item->rotated);
 
@@ -133,7 +133,7 @@ TEST_F(RotateTest, PreviewStandsInTheItemsPlaceAndOkKeepsIt) {
     EXPECT_EQ(QColor(shown.pixel(220, 200)), QColor(40, 40, 40));
     EXPECT_NE(QColor(shown.pixel(280, 160)), QColor(40, 40, 40)); // the item's old extent is empty
 
-    w.acceptButton_Action();
+    w.onOkClicked();
     settle();
     EXPECT_EQ(RotateDialog::existing(), nullptr);
     EXPECT_FALSE(stage->rotation.open);
@@ -170,7 +170,7 @@ TEST_F(RotateTest, AnglesAddUpWithoutWrapping) {
             if (v == 0)
                 w.angleSlider->setValue(5);
             w.angleSlider->setValue(v);
-            w.acceptButton_Action();
+            w.onOkClicked();
             settle();
             ++n;
         }
@@ -182,7 +182,7 @@ TEST_F(RotateTest, AnglesAddUpWithoutWrapping) {
 namespace {
 // The dialog gone and the 100 x 50 item exactly as before it: its very picture, unturned,
 // shown, and no preview left on the stage.
-void expectUnturned(const instrument &item, qint64 pictureKey) {
+void expectUnturned(const StageItem &item, qint64 pictureKey) {
     StageWindow &stage = StageWindow::instance();
     EXPECT_EQ(RotateDialog::existing(), nullptr);
     EXPECT_EQ(item.p.image().cacheKey(), pictureKey);
@@ -210,7 +210,7 @@ TEST_F(RotateTest, CancelPutsTheVeryPictureBack) {
     // A later use with OK pressed before the slider moves does nothing.
     item->selected = true;
     RotateDialog &again = rotateFirstSelected();
-    again.acceptButton_Action();
+    again.onOkClicked();
     EXPECT_EQ(RotateDialog::existing(), &again);
     EXPECT_EQ(item->p.image().cacheKey(), key);
 }
@@ -243,9 +243,9 @@ TEST_F(RotateTest, ItemWithoutPictureLeavesTheStageFree) {
     EXPECT_FALSE(stage->rotation.open);
     w.angleSlider->setValue(30);
     EXPECT_TRUE(stage->rotation.preview.isNull());
-    w.acceptButton_Action();
+    w.onOkClicked();
     EXPECT_EQ(RotateDialog::existing(), &w);
-    w.rejectButton_Action();
+    w.onCancelClicked();
     settle();
     EXPECT_EQ(RotateDialog::existing(), nullptr);
     EXPECT_FALSE(item->rotated);
@@ -282,7 +282,7 @@ TEST_F(RotateTest, SaveWhilePreviewingKeepsTheItemsPicture) {
     EXPECT_EQ(doc.read.plot.items[0]->p.image().pixel(0, 0), qRgb(220, 0, 0));
     // The preview goes on until OK, which turns the item as before.
     EXPECT_EQ(RotateDialog::existing(), &w);
-    w.acceptButton_Action();
+    w.onOkClicked();
     settle();
     EXPECT_EQ(item->p.image().size(), QSize(50, 100));
 }

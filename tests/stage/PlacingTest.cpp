@@ -24,7 +24,7 @@ TEST_F(StageTest, PlacingClickCentresANewUniquelyLabelledItemAndEndsPlacing) {
     Document::open().pending.placing = true;
     click({300, 200});
     ASSERT_EQ(Plot::current().items.size(), 1u);
-    const instrument &it = *Plot::current().items[0];
+    const StageItem &it = *Plot::current().items[0];
     EXPECT_EQ(QRect(it.left, it.top, it.width, it.height), QRect(270, 180, 60, 40));
     EXPECT_EQ(it.label, "Upright.2");
     EXPECT_FALSE(it.selected);
@@ -195,7 +195,7 @@ TEST_F(StageTest, CopyDragWithAltOrCtrlPlacesANumberedSelectedCopy) {
         ItemDrag::setRunner(nullptr);
         release({140, 140});
         ASSERT_EQ(Plot::current().items.size(), 2u);
-        const instrument &copy = *Plot::current().items[1];
+        const StageItem &copy = *Plot::current().items[1];
         EXPECT_EQ(copy.label, c.copyName);
         EXPECT_EQ(QPoint(copy.left, copy.top), QPoint(300, 200));
         EXPECT_TRUE(copy.selected);

@@ -29,7 +29,7 @@ TEST_F(StageTest, ReadItemIsReducedLikeAPlacedOne) {
     Plot::current().floorKeepsItemSizes = false;
     Picture pic(100, 50);
     pic.edit().fill(QColor(40, 40, 40));
-    auto item = std::make_shared<instrument>();
+    auto item = std::make_shared<StageItem>();
     Doc::completeStoredItem(w.plot, QStringLiteral("Amp.2"), pic, 10, 20, item);
     const Picture expected = ItemPictures::scaledToStage(pic);
     EXPECT_TRUE(item->scaled);

@@ -252,7 +252,7 @@ class Parser {
                 decodeTogether(pending, decoded_);
                 r_.itemPictureLost.assign(itemBytes.size(), false);
                 for (std::size_t i = 0; i < itemBytes.size(); ++i) {
-                    instrument &item = *p.items[i];
+                    StageItem &item = *p.items[i];
                     const std::optional<Picture> picture =
                         itemBytes[i].isEmpty() ? std::nullopt : decoded_.byBytes.value(itemBytes[i]);
                     if (picture) {
@@ -273,7 +273,7 @@ class Parser {
                 // A count beyond the bytes left ends the loop at the stream's end.
                 const std::int64_t count = std::int64_t(bnd) + 1;
                 for (std::int64_t i = 0; i < count; ++i) {
-                    auto item = std::make_shared<instrument>();
+                    auto item = std::make_shared<StageItem>();
                     item->left = s.ReadInt32();
                     item->top = s.ReadInt32();
                     item->label = s.ReadPString();

@@ -5,7 +5,7 @@
 // keeps what was read and leaves defaults for the rest, and the stream is named in
 // `damaged` so that the caller can tell the user once. Nothing here shows a dialog.
 #include "plot/Plot.h"
-#include "plot/instrument.h"
+#include "plot/StageItem.h"
 
 #include <QByteArray>
 #include <QString>

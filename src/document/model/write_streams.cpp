@@ -6,7 +6,7 @@
 #include "plot/Dressing.h"
 #include "plot/ItemLabels.h"
 #include "plot/StageArea.h"
-#include "plot/instrument.h"
+#include "plot/StageItem.h"
 
 #include <QSize>
 #include <QtEndian>

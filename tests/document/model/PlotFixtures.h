@@ -43,7 +43,7 @@ inline Picture picture(int w, int h, QColor colour) {
 }
 
 inline InstrumentPtr item(int left, int top, const QString &nom, QColor colour = Qt::darkGray) {
-    auto it = std::make_shared<instrument>();
+    auto it = std::make_shared<StageItem>();
     it->left = left;
     it->top = top;
     it->label = nom;

@@ -783,7 +783,7 @@ TEST(DocumentFile, OpeningNeverWritesAndALeftJournalIsOfferedOrLeftSayingSo) {
     const Plot earlier = [] {
         Plot p = fullPlot();
         for (int i = 0; i < 400; ++i) {
-            p.items.push_back(std::make_shared<instrument>(*p.items.front()));
+            p.items.push_back(std::make_shared<StageItem>(*p.items.front()));
             p.items.back()->left = i;
         }
         return p;

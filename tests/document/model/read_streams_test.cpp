@@ -312,9 +312,9 @@ TEST(ReadLimits, ASaveKnowsWhatAReadWouldRefuse) {
     };
     Plot plot;
     for (int n = 0; n < 3; ++n) {
-        instrument item;
+        StageItem item;
         item.p = picture(40 * n);
-        plot.items.push_back(std::make_shared<instrument>(item));
+        plot.items.push_back(std::make_shared<StageItem>(item));
     }
     plot.items.push_back(plot.items.front()); // the same picture again costs nothing
     EXPECT_EQ(Doc::beyondLimits(plot), Doc::BeyondLimit::None);
@@ -390,7 +390,7 @@ TEST(ReadStreams, ALargePlotComesBackWithEachDistinctPictureDecodedOnce) {
     EXPECT_EQ(read.plot.items[3]->p.image().constBits(),
               read.plot.items[distinct + 3]->p.image().constBits());
     // Editing one item's picture leaves the others' pixels alone.
-    instrument edited = *read.plot.items[3];
+    StageItem edited = *read.plot.items[3];
     edited.p.edit().fill(Qt::black);
     EXPECT_TRUE(samePicture(read.plot.items[distinct + 3]->p, plot.items[3]->p));
     EXPECT_TRUE(samePicture(read.plot.items[3]->p, plot.items[3]->p));

@@ -72,7 +72,7 @@ TEST(WriteStreams, ThreeItemsGivePerItemRecordsOfFixedSize) {
 TEST(WriteStreams, LockRecordLaysOutItsEightFields) {
     Plot p;
     p.items = {item(0, 0, QStringLiteral("A"))};
-    instrument &it = *p.items[0];
+    StageItem &it = *p.items[0];
     it.LockRight = true;
     it.LockR = 120;
     it.LockB = 7; // kept while the anchor is off
@@ -88,7 +88,7 @@ TEST(WriteStreams, LockRecordLaysOutItsEightFields) {
 
 TEST(WriteStreams, IsNoteHoldsNoteRecordsThenStairsThenDontScale) {
     Plot p = threeItems();
-    instrument &note = *p.items[1];
+    StageItem &note = *p.items[1];
     note.note = true;
     note.notesize = 12;
     note.notecolor = QColor(0, 0, 255);
@@ -232,16 +232,16 @@ TEST(WriteStreams, RotatorRecordLaysOutItsSevenFields) {
     const QByteArray plain = record(0, 0, {0, 0, 0, 0, 0});
     const struct {
         const char *field;
-        void (*set)(instrument &);
+        void (*set)(StageItem &);
         QByteArray record;
     } cases[] = {
-        {"rotated", [](instrument &i) { i.rotated = true; }, record(1, 0, {0, 0, 0, 0, 0})},
-        {"r_angle", [](instrument &i) { i.r_angle = -2700; }, record(0, -2700, {0, 0, 0, 0, 0})},
-        {"imported", [](instrument &i) { i.imported = true; }, record(0, 0, {1, 0, 0, 0, 0})},
-        {"ineligible", [](instrument &i) { i.ineligible = true; }, record(0, 0, {0, 1, 0, 0, 0})},
-        {"resized", [](instrument &i) { i.resized = true; }, record(0, 0, {0, 0, 1, 0, 0})},
-        {"riser", [](instrument &i) { i.riser = true; }, record(0, 0, {0, 0, 0, 1, 0})},
-        {"reversed", [](instrument &i) { i.reversed = true; }, record(0, 0, {0, 0, 0, 0, 1})},
+        {"rotated", [](StageItem &i) { i.rotated = true; }, record(1, 0, {0, 0, 0, 0, 0})},
+        {"r_angle", [](StageItem &i) { i.r_angle = -2700; }, record(0, -2700, {0, 0, 0, 0, 0})},
+        {"imported", [](StageItem &i) { i.imported = true; }, record(0, 0, {1, 0, 0, 0, 0})},
+        {"ineligible", [](StageItem &i) { i.ineligible = true; }, record(0, 0, {0, 1, 0, 0, 0})},
+        {"resized", [](StageItem &i) { i.resized = true; }, record(0, 0, {0, 0, 1, 0, 0})},
+        {"riser", [](StageItem &i) { i.riser = true; }, record(0, 0, {0, 0, 0, 1, 0})},
+        {"reversed", [](StageItem &i) { i.reversed = true; }, record(0, 0, {0, 0, 0, 0, 1})},
     };
     for (const auto &c : cases) {
         Plot p = threeItems();
@@ -252,7 +252,7 @@ TEST(WriteStreams, RotatorRecordLaysOutItsSevenFields) {
 
 TEST(WriteStreams, NoteTextsAreCutAtACharacterBoundary) {
     Plot p = threeItems();
-    instrument &note = *p.items[0];
+    StageItem &note = *p.items[0];
     note.note = true;
     note.message = QString(200, QChar(0x00E9)); // 400 bytes: cut to 127 characters, 254 bytes
     note.fontname = QStringLiteral("Fönt");     // five bytes, under the limit

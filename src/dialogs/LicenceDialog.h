@@ -7,10 +7,10 @@
 class QPushButton;
 class QTextEdit;
 
-class EULA_win : public QDialog {
+class LicenceDialog : public QDialog {
     Q_OBJECT
   public:
-    static EULA_win &instance();
+    static LicenceDialog &instance();
     // Shows the window modally; returns when it has closed.
     void ShowModal();
 
@@ -18,16 +18,16 @@ class EULA_win : public QDialog {
     QPushButton *acceptButton = nullptr; // "Agree"
     QPushButton *rejectButton = nullptr; // "Don't Agree"
 
-    void acceptButton_Action();
-    void rejectButton_Action();
+    void onAgreeClicked();
+    void onDontAgreeClicked();
 
     // What the program does when the user agrees, before the agreement is stored: it holds
     // for this run either way.
     static void setOnAgree(std::function<void()> onAgree);
 
   protected:
-    EULA_win();
-    ~EULA_win() override;
+    LicenceDialog();
+    ~LicenceDialog() override;
     void keyPressEvent(QKeyEvent *e) override;
     void reject() override {} // no close box: the buttons are the only ways out
 };

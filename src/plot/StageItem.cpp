@@ -1,6 +1,6 @@
 // The placed item's own operations: drawing with and without its selection marks, the two
 // hit tests of the stage canvas, and one step back or forward in its move history.
-#include "plot/instrument.h"
+#include "plot/StageItem.h"
 
 #include "plot/Pen.h"
 
@@ -45,7 +45,7 @@ std::int32_t toInt32(double v) {
 }
 
 // A placed item is always drawn with its white see-through, whatever its picture's flag says.
-void instrument::drawSelf(QPainter &g) const {
+void StageItem::drawSelf(QPainter &g) const {
     if (p.isNull())
         return;
     p.drawCutOutOn(g, left, top);
@@ -53,7 +53,7 @@ void instrument::drawSelf(QPainter &g) const {
 
 // The marks are drawn the same whoever asks: the frame in the selection colour the caller
 // gives, the grip in blue, whatever the grid shows.
-void instrument::drawMarks(QPainter &g, bool withGrip, const QColor &selection) const {
+void StageItem::drawMarks(QPainter &g, bool withGrip, const QColor &selection) const {
     setForeColor(g, selection);
     DrawRect(g, left, top, width, height);
     if (withGrip) {
@@ -63,7 +63,7 @@ void instrument::drawMarks(QPainter &g, bool withGrip, const QColor &selection) 
     setForeColor(g, Qt::black);
 }
 
-void instrument::paint(QPainter &g, const QColor &selection) const {
+void StageItem::paint(QPainter &g, const QColor &selection) const {
     if (!seen)
         return;
     drawSelf(g);
@@ -76,7 +76,7 @@ void instrument::paint(QPainter &g, const QColor &selection) const {
 // (anywhere in its box for a text block), on the frame of a selected item, and on the frame and
 // grip of an item in resize mode. The answer is computed from the item's geometry and picture
 // directly rather than from a scratch picture.
-bool instrument::within(std::int32_t x, std::int32_t y, QSize canvas) const {
+bool StageItem::within(std::int32_t x, std::int32_t y, QSize canvas) const {
     if (!seen)
         return false;
     if (x < 0 || y < 0 || x >= canvas.width() || y >= canvas.height())
@@ -101,7 +101,7 @@ bool instrument::within(std::int32_t x, std::int32_t y, QSize canvas) const {
     return hit;
 }
 
-bool instrument::intheblue(std::int32_t x, std::int32_t y) const {
+bool StageItem::intheblue(std::int32_t x, std::int32_t y) const {
     return toresize && left + width - 10 < x && x < left + width && top + height - 10 < y && y < top + height;
 }
 

@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-class instrument {
+class StageItem {
   public:
     std::int32_t left = 0;
     std::int32_t top = 0;
@@ -85,7 +85,7 @@ class instrument {
     QRect grip() const { return QRect(left + width - 10, top + height - 10, 10, 10); }
 };
 
-using InstrumentPtr = std::shared_ptr<instrument>;
+using InstrumentPtr = std::shared_ptr<StageItem>;
 
 // A rectangle given by a corner and extents that may be negative (reaching back from the
 // corner) made positive; false when it covers no pixel.

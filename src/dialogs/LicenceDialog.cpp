@@ -1,4 +1,4 @@
-#include "dialogs/EULA_win.h"
+#include "dialogs/LicenceDialog.h"
 
 #include "app/PrefsStore.h"
 #include "catalogue/Catalogue.h"
@@ -15,21 +15,21 @@
 #include <QTextEdit>
 
 namespace {
-QPointer<EULA_win> g_eula;
+QPointer<LicenceDialog> g_eula;
 std::function<void()> g_onAgree;
 } // namespace
 
-void EULA_win::setOnAgree(std::function<void()> onAgree) {
+void LicenceDialog::setOnAgree(std::function<void()> onAgree) {
     g_onAgree = std::move(onAgree);
 }
 
-EULA_win &EULA_win::instance() {
+LicenceDialog &LicenceDialog::instance() {
     if (!g_eula)
-        g_eula = new EULA_win();
+        g_eula = new LicenceDialog();
     return *g_eula;
 }
 
-EULA_win::EULA_win()
+LicenceDialog::LicenceDialog()
     : QDialog(nullptr,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -60,22 +60,22 @@ EULA_win::EULA_win()
     QWidget::setTabOrder(licenceText, rejectButton);
     QWidget::setTabOrder(rejectButton, acceptButton);
     connect(acceptButton, &QPushButton::clicked, this,
-            [this] { Dispatch::guardedVoid([this] { acceptButton_Action(); }); });
+            [this] { Dispatch::guardedVoid([this] { onAgreeClicked(); }); });
     connect(rejectButton, &QPushButton::clicked, this,
-            [this] { Dispatch::guardedVoid([this] { rejectButton_Action(); }); });
+            [this] { Dispatch::guardedVoid([this] { onDontAgreeClicked(); }); });
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(300, 200));
 }
 
-EULA_win::~EULA_win() = default;
+LicenceDialog::~LicenceDialog() = default;
 
-void EULA_win::ShowModal() {
+void LicenceDialog::ShowModal() {
     exec();
 }
 
 // Agree: recorded in the store when it can be; the agreement holds for this run either way.
-void EULA_win::acceptButton_Action() {
+void LicenceDialog::onAgreeClicked() {
     if (g_onAgree)
         g_onAgree();
     if (!PrefsWrites::writeConcur(true))
@@ -86,12 +86,12 @@ void EULA_win::acceptButton_Action() {
 }
 
 // Don't Agree: nothing is recorded and the program ends through its usual quit.
-void EULA_win::rejectButton_Action() {
+void LicenceDialog::onDontAgreeClicked() {
     done(QDialog::Rejected);
     QApplication::quit();
 }
 
-void EULA_win::keyPressEvent(QKeyEvent *e) {
+void LicenceDialog::keyPressEvent(QKeyEvent *e) {
     if (e->key() == Qt::Key_Escape)
         return;
     // Neither button is a default one (Return in the text must not agree), but Return on a
