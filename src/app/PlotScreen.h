@@ -1,5 +1,5 @@
 #pragma once
-// What the dressing's and the layout's steps (app/StageDressing.h) ask of the window that shows
+// What the dressing's and the layout's steps (stage/StageDressing.h) ask of the window that shows
 // the plot between the plot's own steps: the canvas's size, and growing it where the dressing
 // needs room; showing the backdrop and grid composed; repaints; the selection frame's colour.
 // The stage window answers as StageView.

@@ -117,6 +117,10 @@ class StageView : public PlotScreen {
     // ---- Dressing, floor, grid and list band ----
     // Every item leaves the plot (File > New's clearing).
     virtual void clearset() = 0;
+    // The curtain taken down with its wings and legs, as a floor put in use or taken off comes.
+    virtual void undress() = 0;
+    // The strip of `count` legs hung with their wing edge, for the list band's height.
+    virtual void hangLegs(int count) = 0;
 
     // ---- What reading a document sets up on the window ----
     // The curtain's handles put where the plot has them; a curtain set by its handles is kept

@@ -2,7 +2,6 @@
 #include "dialogs/LibraryChoices.h"
 
 #include "app/Document.h"
-#include "app/StageDressing.h"
 #include "app/StageView.h"
 #include "dialogs/ImportDeleteDialog.h"
 #include "dialogs/StageAlignSheet.h"
@@ -87,7 +86,7 @@ void chooseStage(const QString &name) {
     w.showBackdrop(Picture());
     w.plot.backdrop = Picture();
     if (w.plot.hasCurtain)
-        StageDressing::undress(w.plot, w);
+        w.undress();
     Picture floor;
     for (int i = 1; i < library.stageNames.size(); ++i) {
         if (!LibraryNames::same(library.stageNames[i], name))

@@ -1,7 +1,6 @@
 #include "document/StageApply.h"
 
 #include "app/PrefsStore.h"
-#include "app/StageDressing.h"
 #include "app/StageView.h"
 #include "catalogue/ViewDictionary.h"
 #include "platform/PictureBlob.h"
@@ -238,7 +237,7 @@ void StageApply::curtain() {
         }
     }
     if (!plot_.rightLegs.isNull() && !dressedFloor)
-        StageDressing::hangLegs(plot_, view_, plot_.bandHeight(), plot_.legCount, true);
+        view_.hangLegs(plot_.legCount);
 }
 
 void StageApply::labelsAndList() {

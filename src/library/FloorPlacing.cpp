@@ -1,6 +1,5 @@
 #include "library/FloorPlacing.h"
 
-#include "app/StageDressing.h"
 #include "app/StageView.h"
 #include "document/PlotPixels.h"
 #include "library/StageFloors.h"
@@ -34,7 +33,7 @@ bool takeOff(Plot &plot, StageView &view) {
     plot.floor = Picture();
     plot.hasFloor = false;
     if (plot.hasCurtain)
-        StageDressing::undress(plot, view);
+        view.undress();
     plot.backdrop = Picture();
     view.showBackdrop(Picture());
     const bool gridWent = plot.gridShown;
@@ -62,7 +61,7 @@ void build(Plot &plot, StageView &view, QSize size, int band, const std::functio
     plot.floor = plot.builtFloor;
     step();
     if (plot.hasCurtain)
-        StageDressing::undress(plot, view);
+        view.undress();
     // The floor is in use from now on, saved in the library or not: the plot keeps it, and the
     // stage lays out what covers it (the grid) for it as it places it.
     plot.hasFloor = true;
@@ -89,7 +88,7 @@ QString import(Plot &plot, StageView &view, const Picture &image, std::int32_t s
     // The floor comes bare, as a built or a library floor does: a curtain left down would have
     // no floor composed under it, and the plot would save no floor at all.
     if (plot.hasCurtain)
-        StageDressing::undress(plot, view);
+        view.undress();
     plot.hasFloor = true;
     Picture floor(Wp, Hp);
     {

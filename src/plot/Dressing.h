@@ -2,7 +2,7 @@
 // The stage's dressing as edits of the plot: the backdrop curtain let down and raised, the wings
 // and the legs hung beside it, and a floor composed with them. Each changes the plot alone for
 // the canvas size it is given and says whether it composed a new backdrop; the window's side
-// (app/StageDressing.h) shows it, grows the canvas where the dressing needs room, and shows the
+// (stage/StageDressing.h) shows it, grows the canvas where the dressing needs room, and shows the
 // dressing changed. `band` is the height of the list band under the stage area.
 #include "platform/Picture.h"
 

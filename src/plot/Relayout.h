@@ -2,7 +2,7 @@
 // The plot laid out again for a new canvas size: the floor centred again as the backdrop with
 // its locked stairs, the curtain spread across the stage or kept as the user set it, wings and
 // legs hung for the new height, the grid, and the items by their lock rules. Each changes the
-// plot alone for the canvas size it is given; the window's side (app/StageDressing.h) runs them
+// plot alone for the canvas size it is given; the window's side (stage/StageDressing.h) runs them
 // in turn with what it shows. `band` is the height of the list band under the stage area.
 #include <QPoint>
 #include <QSize>

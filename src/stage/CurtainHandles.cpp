@@ -1,6 +1,5 @@
 #include "stage/CurtainHandles.h"
 
-#include "app/StageDressing.h"
 #include "app/StageView.h"
 #include "catalogue/Catalogue.h"
 #include "menus/MenuMarks.h"
@@ -10,6 +9,7 @@
 #include "plot/EditHistory.h"
 #include "plot/Pen.h"
 #include "plot/Relayout.h"
+#include "stage/StageDressing.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,6 @@
 
 #include "app/LoadInHooks.h"
 #include "app/PrefsStore.h"
-#include "app/StageDressing.h"
 #include "dialogs/Splash.h"
 #include "document/PlotState.h"
 #include "menus/CommandDispatch.h"
@@ -29,6 +28,7 @@
 #include "stage/SizeLabelText.h"
 #include "stage/StageAccessible.h"
 #include "stage/StageCanvasInput.h"
+#include "stage/StageDressing.h"
 #include "stage/StageSizeLabel.h"
 
 #include <QCloseEvent>

@@ -107,6 +107,8 @@ class StageWindow : public QMainWindow, public StageView, public CanvasWindow {
     // Rendering
     void backtostage() override;
     void clearset() override;
+    void undress() override;
+    void hangLegs(int count) override;
     void do_grid(std::int32_t step) override;
     void do_usersize() override;
     void do_measure() override;

@@ -2,7 +2,6 @@
 // and show its palettes, bound by item name. The dressing's edits are the plot's
 // (plot/Dressing.h); adjust mode and the palettes are the window's own.
 #include "app/LoadInHooks.h"
-#include "app/StageDressing.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuMarks.h"
 #include "plot/EditHistory.h"
@@ -10,6 +9,7 @@
 #include "plot/Relayout.h"
 #include "stage/CurtainHandles.h"
 #include "stage/ProgramHooks.h"
+#include "stage/StageDressing.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -95,4 +95,14 @@ void StageWindow::bindDressingCommands() {
         do_setupwindow();
         return true;
     });
+}
+
+// What the library, the dialogs and a document being read ask of the dressing: its steps as the
+// stage runs them, for this window's canvas and list band.
+void StageWindow::undress() {
+    StageDressing::undress(plot, *this);
+}
+
+void StageWindow::hangLegs(int count) {
+    StageDressing::hangLegs(plot, *this, plot.bandHeight(), count, true);
 }

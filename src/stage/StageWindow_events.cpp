@@ -6,7 +6,6 @@
 #include "app/InputListHooks.h"
 #include "app/LoadInHooks.h"
 #include "app/PrefsStore.h"
-#include "app/StageDressing.h"
 #include "dialogs/CloseCheck.h"
 #include "dialogs/PrefsWindow.h"
 #include "dialogs/Splash.h"
@@ -14,6 +13,7 @@
 #include "platform/Dispatch.h"
 #include "plot/LockRules.h"
 #include "stage/ProgramHooks.h"
+#include "stage/StageDressing.h"
 
 #include <QApplication>
 #include <QCloseEvent>

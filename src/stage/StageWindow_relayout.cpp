@@ -1,7 +1,6 @@
 // The window's side of laying the stage out again for its present size: the curtain's handles,
 // the stage-size label and readout, and the repaint, around the plot's own relayout.
 #include "app/PrefsStore.h"
-#include "app/StageDressing.h"
 #include "document/StageApply.h"
 #include "library/FloorPlacing.h"
 #include "platform/Dispatch.h"
@@ -11,6 +10,7 @@
 #include "stage/CurtainHandles.h"
 #include "stage/ProgramHooks.h"
 #include "stage/ShownGrid.h"
+#include "stage/StageDressing.h"
 #include "stage/StageSizeLabel.h"
 #include "stage/StageWindow.h"
 

@@ -5,12 +5,12 @@
 #include "document/PlotState.h"
 
 #include "app/InputListHooks.h"
-#include "app/StageDressing.h"
 #include "catalogue/Catalogue.h"
 #include "menus/MenuMarks.h"
 #include "plot/Plot.h"
 #include "stage/CurtainHandles.h"
 #include "stage/StageCanvasInput.h"
+#include "stage/StageDressing.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>

@@ -2,13 +2,13 @@
 #include "common/EntryLines.h"
 #include "library/FloorPlacing.h"
 
-#include "app/StageDressing.h"
 #include "output/OutputRaster.h"
 #include "output/StripComposer.h"
 #include "palettes/DrawingPalette.h"
 #include "palettes/TextPalette.h"
 #include "palettes/TextPaletteEntry.h"
 #include "plot/TextStyle.h"
+#include "stage/StageDressing.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>

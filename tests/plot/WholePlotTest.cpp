@@ -2,11 +2,11 @@
 // the layout for a new stage size by the lock rules, the dressing hung again, and a save read
 // back.
 #include "PlotFixture.h"
-#include "app/StageDressing.h"
 #include "document/model/read_streams.h"
 #include "plot/ItemEdits.h"
 #include "plot/LockRules.h"
 #include "plot/PlotSnapshot.h"
+#include "stage/StageDressing.h"
 
 using namespace PlotTest;
 

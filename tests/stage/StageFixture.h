@@ -3,7 +3,6 @@
 // and read back from the pixels of the rendered stage.
 #include "app/Document.h"
 #include "app/PrefsStore.h"
-#include "app/StageDressing.h"
 #include "common/QStringPrinter.h"
 #include "common/SolidPicture.h"
 #include "common/StageSession.h"
@@ -11,6 +10,7 @@
 #include "stage/CurtainHandles.h"
 #include "stage/DrawingCanvas.h"
 #include "stage/StageCanvasInput.h"
+#include "stage/StageDressing.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "app/StageDressing.h"
+#include "stage/StageDressing.h"
 
 #include "plot/Dressing.h"
 #include "plot/LockRules.h"
