@@ -1,5 +1,5 @@
 // The step that runs where every user action ends: when the action noted an edit it works out
-// whether the plot is changed (a digest of what Save would write) and keeps the history and the
+// whether the plot is changed (its snapshot against the one last seen) and keeps the history and the
 // title up to it; when it noted none there is nothing to look at. Timed on a plot of 1,000 items,
 // each with a picture of its own, after an action that moved one item: the action comes as an
 // event, as a user's does, and its end settles once for what it changed and again for the input
@@ -90,6 +90,7 @@ int main(int argc, char **argv) {
     PlotState::markSaved();
 
     std::vector<double> times, again, asks;
+    const std::uint64_t digests = PlotState::digestsTaken();
     for (int run = 0; run < 200; ++run) {
         StageItem &moved = *Plot::current().items[std::size_t(run * 7 % 1000)];
         // The action: one item nudged, delivered as an event.
@@ -124,6 +125,8 @@ int main(int argc, char **argv) {
         median(total), worst(total));
     std::printf("  its parts: settle %.3f ms, the second settle %.3f ms; changed() %.3f ms (medians)\n",
                 median(times), median(again), median(asks));
+    std::printf("  whole-plot digests taken in them: %llu\n",
+                static_cast<unsigned long long>(PlotState::digestsTaken() - digests));
     PlotState::markSaved(); // nothing to ask on the way out
     openLargePlot(*app, config, 7);
     PlotState::markSaved();

@@ -1,21 +1,19 @@
 #include "document/PlotState.h"
 
-#include "app/StageView.h"
 #include "document/model/write_streams.h"
 #include "platform/BinaryStream.h"
-#include "platform/CanvasWindow.h"
 #include "platform/FileStamp.h"
 #include "plot/EditHistory.h"
 #include "plot/Plot.h"
 #include "plot/PlotHistory.h"
 #include "plot/PlotSnapshot.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
-#include <QWidget>
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -27,36 +25,46 @@ namespace PlotState {
 
 namespace {
 
+// The plot as Save would write it, told apart from another without writing it: the plot's
+// items with their states (a snapshot, which Undo and Redo also put back), and what Save writes
+// of all but the items, with each picture and the list text as a digest of its own (each kept
+// with what it was taken of, so they cost nothing while they stay the same). The items' streams
+// are the bulk of a large plot's; their states are compared field by field instead.
+struct Look {
+    SharedSnapshot plot;
+    QByteArray parts;
+    QByteArray all; // with the check on: the digest of everything Save writes, to check the rest by
+};
+
 // The plot as the history last saw it, and what it kept of it.
-struct Seen {
-    QByteArray all;   // the digest of everything Save writes
-    QByteArray shape; // of all but the items and the input list's text
+struct Seen : Look {
+    QByteArray shape; // the parts without the input list's text
     // The same of the plot cut to the grid pages the plot last seen had, when it has more: the
     // first key typed on a page never stored stores it, and is typing like the rest.
     QByteArray shapeOfPagesBefore;
     std::size_t gridPages = 0;
-    QString written; // the list as the band shows it (no part of the file)
-    SharedSnapshot plot;
+    QString written;             // the list as the band shows it (no part of the file)
     int moves = -1, pushes = -1; // the history's counts of Undos and Redos, and item steps
     std::uint64_t edits = 0;     // the edits the history had been told of
 };
 
 struct State {
-    QPointer<QWidget> owner;         // the window the baseline belongs to
-    std::optional<QByteArray> saved; // none: changed whatever it holds (a converted read)
+    QPointer<QObject> owner;   // the window the baseline belongs to
+    std::optional<Look> saved; // none: changed whatever it holds (a converted read)
     Seen seen;
     // Counts what may have changed the plot: the events the program handles (the net counts
     // them) and any digest that found the plot moved on from `seen`. `seen` is the plot as it
     // stands while the count is still `seenAt`.
     std::uint64_t epoch = 1;
     std::uint64_t seenAt = 0;
-    QPointer<QWidget> seenIn;
+    QPointer<QObject> seenIn;
     bool settling = false;
     bool settleQueued = false;
     bool netInstalled = false; // the stage window's making and resizes count only with the net
     // Whether the end of every action still looks at the whole plot, and counts the changes it
-    // finds that no edit noted (an edit that does not record itself); without it only an action
-    // that noted an edit is looked at.
+    // finds that no edit noted (an edit that does not record itself) and every judgement of the
+    // plot's snapshot that its digest contradicts; without it only an action that noted an edit
+    // is looked at, and no digest is taken.
     bool checking = true;
     int unnoted = 0;
     std::uint64_t digests = 0; // whole-plot digests taken so far
@@ -99,8 +107,8 @@ bool readingDocument() {
 }
 
 // The open stage window, once the program is connected.
-QWidget *openWindow() {
-    return program().running ? CanvasWindow::widgetOf(StageView::existing()) : nullptr;
+QObject *openWindow() {
+    return program().running && program().window ? program().window() : nullptr;
 }
 
 // A picture as the digest sees it: present or not, then its pixels' digest (kept with the
@@ -149,7 +157,7 @@ void writeListHash(BinaryStream &s, const QString &text) {
 
 bool mayRecordNow() {
     if (readingDocument() || (program().commandRunning && program().commandRunning()) ||
-        QApplication::activeModalWidget() || QGuiApplication::mouseButtons() != Qt::NoButton)
+        (program().modalOpen && program().modalOpen()) || QGuiApplication::mouseButtons() != Qt::NoButton)
         return false;
     return true;
 }
@@ -221,42 +229,76 @@ KeptStreams &openStreams() {
     return kept;
 }
 
-// The plot as it stands, as the history sees it: what Save writes, and that without its items,
-// and without its items and list text too (the last two only when `whole`, or when the plot
-// differs from `unless`). The snapshot is taken with the last two.
-Seen see(QWidget &w, const QByteArray *unless = nullptr, const QString &unlessWritten = {},
-         std::size_t gridPagesBefore = SIZE_MAX) {
+// What Save writes of `parts` (a plot without its items), with each picture and the list text as
+// a digest (kept with what it was taken of); `hasItems`: whether the plot they are of has items,
+// which alone write whether items keep their sizes on an imported floor.
+QByteArray partsOf(const Plot &parts, bool hasItems) {
+    QByteArray out;
+    for (const auto &stream :
+         Doc::writeStreams(parts, parts.nameOnStage, parts.bandHeight(), {writePictureHash, writeListHash})) {
+        out += stream.first.toUtf8();
+        const std::int32_t size = std::int32_t(stream.second.size());
+        out += QByteArrayView(reinterpret_cast<const char *>(&size), sizeof size);
+        out += stream.second;
+    }
+    if (hasItems)
+        out += char(parts.floorKeepsItemSizes ? 1 : 0);
+    return out;
+}
+
+// Whether Save writes the same of the two plots.
+bool savesAs(const Look &a, const Look &b) {
+    return a.parts == b.parts && a.plot->itemsSaveAs(*b.plot);
+}
+
+// With the check on, the digests of the two looks say whether Save writes the same of them too:
+// a judgement of the snapshots they contradict is counted (a part of what Save writes that the
+// snapshot does not keep, or keeps wrongly).
+bool savesAsChecked(const Look &a, const Look &b) {
+    const bool same = savesAs(a, b);
+    if (state().checking && !a.all.isEmpty() && !b.all.isEmpty() && same != (a.all == b.all)) {
+        ++state().unnoted;
+        qWarning("The plot's snapshot and its digest disagree on whether it changed");
+    }
+    return same;
+}
+
+// The plot as it stands, as the history sees it: its snapshot (sharing the states of items as
+// last seen in `w`) and what Save writes of the rest, and that without the list's text too (only
+// when the plot differs from `unless`, or without it).
+Seen see(QObject &w, const Seen *unless = nullptr, std::size_t gridPagesBefore = SIZE_MAX) {
     const Plot &open = history().plot();
+    const State &s = state();
     Seen out;
-    out.all = digestOf(open, &openStreams());
+    out.plot = std::make_shared<const PlotSnapshot>(
+        PlotSnapshot::of(open, s.seenIn == &w && s.seen.plot ? s.seen.plot.get() : nullptr));
+    out.parts = partsOf(out.plot->parts(), out.plot->hasItems());
+    if (s.checking)
+        out.all = digestOf(open, &openStreams());
     out.moves = history().moves();
     out.pushes = history().pushes();
     out.edits = history().edits();
-    out.written = history().plot().listWritten;
-    if (unless && *unless == out.all && sameText(out.written, unlessWritten))
+    out.written = open.listWritten;
+    if (unless && savesAsChecked(out, *unless) && sameText(out.written, unless->written))
         return out;
-    Plot shape = open;
-    shape.items.clear();
+    Plot shape = out.plot->parts();
     shape.listText.clear();
     for (QStringList &cells : shape.listPageCells)
         cells.clear();
-    out.shape = digestOf(shape);
+    out.shape = partsOf(shape, out.plot->hasItems());
     out.gridPages = shape.listSubcolumns ? std::size_t(Doc::pagesSaved(shape)) : 0; // the page records saved
     if (out.gridPages > gridPagesBefore) {
         // Cut to the pages before: none after them has a layout, and the count is theirs.
         for (qsizetype i = qsizetype(gridPagesBefore); i < shape.listPageLayouts.size(); ++i)
             shape.listPageLayouts[i].clear();
         shape.listPageCount = std::int32_t(gridPagesBefore);
-        out.shapeOfPagesBefore = digestOf(shape);
+        out.shapeOfPagesBefore = partsOf(shape, out.plot->hasItems());
     }
-    const State &s = state();
-    out.plot = std::make_shared<const PlotSnapshot>(
-        PlotSnapshot::of(open, s.seenIn == &w && s.seen.plot ? s.seen.plot.get() : nullptr));
     return out;
 }
 
 // `seen` is the plot as it stands now, until the next count.
-void seenNow(Seen seen, QWidget &w) {
+void seenNow(Seen seen, QObject &w) {
     State &s = state();
     s.seen = std::move(seen);
     s.seenAt = s.epoch;
@@ -265,46 +307,49 @@ void seenNow(Seen seen, QWidget &w) {
 
 // Whether the plot is still as last seen in `w` by what the history knows: no edit noted, no
 // step recorded, nothing undone or redone since.
-bool seenIsCurrent(const QWidget &w) {
+bool seenIsCurrent(const QObject &w) {
     const State &s = state();
     return s.seen.plot && s.seenIn == &w && history().edits() == s.seen.edits &&
            history().moves() == s.seen.moves && history().pushes() == s.seen.pushes;
 }
 
 // The baseline of a stage window that no save or open has set: the plot it starts with.
-void adopt(QWidget &w) {
+void adopt(QObject &w) {
     State &s = state();
     if (s.owner == &w)
         return;
     s.owner = &w;
     if (programRuns()) {
         seenNow(see(w), w);
-        s.saved = s.seen.all;
+        s.saved = s.seen;
     }
 }
 
-// What Save would write now, reduced to a digest: every stream as the save writes it, with
-// each picture taken as a hash of its pixels (cached per picture, so a large plot stays cheap).
-// A digest that differs from the last one seen shows a change that no event brought (code that
-// edits the plot and asks at once): the next settle looks at the plot again.
-QByteArray digest() {
-    const Plot &open = history().plot();
-    QByteArray now = digestOf(open, &openStreams());
+// The plot as it stands, looked at without being taken as seen. With the check on, a digest that
+// differs from the last one seen shows a change that no event brought (code that edits the plot
+// and asks at once): the next settle looks at the plot again.
+Look lookNow(QObject &w) {
+    Look now = see(w);
     State &s = state();
-    if (now != s.seen.all)
+    if (s.checking && now.all != s.seen.all)
         ++s.epoch;
     return now;
 }
 
+// Whether the plot as last seen is other than the one on disk.
+bool seenIsChanged() {
+    const State &s = state();
+    return !s.saved || !savesAs(*s.saved, s.seen);
+}
+
 // The title's unsaved marker from the plot as last seen; `atSaved` also marks the history's place
 // when the plot is the saved one.
-void showChanged(QWidget &w, bool atSaved) {
-    const State &s = state();
-    const bool isChanged = !s.saved || *s.saved != s.seen.all;
+void showChanged(QObject &w, bool atSaved) {
+    const bool isChanged = seenIsChanged();
     if (!isChanged && atSaved)
         history().markClean();
-    if (w.isWindowModified() != isChanged) {
-        w.setWindowModified(isChanged);
+    if (program().marked && program().marked(w) != isChanged) {
+        program().mark(w, isChanged);
         if (program().enableAnew)
             program().enableAnew();
     }
@@ -312,7 +357,7 @@ void showChanged(QWidget &w, bool atSaved) {
 
 // A plot just read starts its history where the read left it: what the read laid out is no
 // step to take back. (Settling waits while a document is read; a save is settled by its command.)
-void takeReadBaseline(QWidget &w) {
+void takeReadBaseline(QObject &w) {
     if (readingDocument())
         seenNow(see(w), w);
 }
@@ -320,16 +365,16 @@ void takeReadBaseline(QWidget &w) {
 } // namespace
 
 void markSaved() {
-    QWidget *w = openWindow();
+    QObject *w = openWindow();
     if (!w || !programRuns())
         return;
     State &s = state();
     s.owner = w;
     if (readingDocument()) {
         // The plot as read is both the one on disk and where its history starts: one look at
-        // it serves both (a large plot's digest takes a while even with its pictures' kept).
+        // it serves both.
         takeReadBaseline(*w);
-        s.saved = s.seen.all;
+        s.saved = s.seen;
     } else {
         // What came before the save is recorded first (a command settles before it runs). What
         // the save itself laid out, the band of the list it keeps (the stage widened for it),
@@ -339,15 +384,15 @@ void markSaved() {
         settle();
         if (!s.settling) {
             Seen now = see(*w);
-            if (s.seen.plot && (now.all != s.seen.all || !sameText(now.written, s.seen.written)) &&
+            if (s.seen.plot && (!savesAsChecked(now, s.seen) || !sameText(now.written, s.seen.written)) &&
                 !extendLastStep(now.plot))
                 history().pushChange(s.seen.plot, now.plot, false);
             seenNow(std::move(now), *w);
             s.seen.pushes = history().pushes();
             s.seen.moves = history().moves();
-            s.saved = s.seen.all;
+            s.saved = s.seen;
         } else {
-            s.saved = digest();
+            s.saved = lookNow(*w);
         }
     }
     settle();
@@ -363,20 +408,23 @@ void markConverted() {
 }
 
 bool changed() {
-    QWidget *w = openWindow();
+    QObject *w = openWindow();
     if (!w || !programRuns())
         return false;
     adopt(*w);
     const State &s = state();
     // Nothing edited, undone or redone since the plot was last looked at: it is as then.
     if (!s.checking && seenIsCurrent(*w))
-        return !s.saved || *s.saved != s.seen.all;
-    return !s.saved || *s.saved != digest();
+        return seenIsChanged();
+    if (!s.saved)
+        return true;
+    const Look now = lookNow(*w);
+    return !savesAsChecked(*state().saved, now);
 }
 
 void settle() {
     State &s = state();
-    QWidget *w = openWindow();
+    QObject *w = openWindow();
     if (s.settling || !w || !programRuns() || !mayRecordNow())
         return;
     s.settling = true;
@@ -388,19 +436,19 @@ void settle() {
     const int pushes = history().pushes();
     const bool moved = !s.seen.plot || moves != s.seen.moves;
     // Nothing has run since the plot was last looked at (a command's end and the input that
-    // started it both settle; a save settles after its own digest): the history and the title
+    // started it both settle; a save settles after its own look): the history and the title
     // are only brought up to the saved state.
     // Without the check, what the history was told is all that can have changed the plot.
     const bool current = s.checking
                              ? !moved && s.seenAt == s.epoch && s.seenIn == w && pushes == s.seen.pushes
                              : !moved && seenIsCurrent(*w);
-    Seen now = current ? Seen{} : see(*w, moved ? nullptr : &s.seen.all, s.seen.written, s.seen.gridPages);
+    Seen now = current ? Seen{} : see(*w, moved ? nullptr : &s.seen, s.seen.gridPages);
     if (current) {
         // the plot as last seen: nothing to record
     } else if (moved) {
         // Undo or Redo moved through the history: it took the plot where it is now.
         seenNow(std::move(now), *w);
-    } else if (now.all != s.seen.all || !sameText(now.written, s.seen.written)) {
+    } else if (!savesAs(now, s.seen) || !sameText(now.written, s.seen.written)) {
         if (now.edits == s.seen.edits) {
             ++s.unnoted;
             qWarning("The plot changed without an edit noted on its history");
@@ -437,7 +485,7 @@ void settle() {
 
 void rebase() {
     State &s = state();
-    QWidget *w = openWindow();
+    QObject *w = openWindow();
     if (s.settling || !w || !programRuns() || !mayRecordNow() || s.owner != w)
         return;
     seenNow(see(*w), *w);
@@ -509,7 +557,7 @@ class SettleNet : public QObject {
         if (watched != this && !onlyShows(type))
             ++state().epoch;
         if (startsAction(type)) {
-            if (QWidget *w = openWindow(); w && state().owner != w && programRuns() && !readingDocument())
+            if (QObject *w = openWindow(); w && state().owner != w && programRuns() && !readingDocument())
                 adopt(*w);
         } else if (endsAction(type) && watched && watched->isWidgetType() && !state().settleQueued) {
             state().settleQueued = true;
@@ -525,17 +573,17 @@ class SettleNet : public QObject {
 } // namespace
 
 void installSettleNet() {
-    if (state().netInstalled || !qApp)
+    if (state().netInstalled || !QCoreApplication::instance())
         return;
     state().netInstalled = true;
-    qApp->installEventFilter(new SettleNet(qApp));
+    QCoreApplication::instance()->installEventFilter(new SettleNet(QCoreApplication::instance()));
 }
 
 void windowMade() {
     if (!state().netInstalled)
         return;
     state().owner = nullptr;
-    if (QWidget *w = openWindow())
+    if (QObject *w = openWindow())
         adopt(*w);
 }
 

@@ -48,11 +48,20 @@ struct ItemState {
     bool notebold = false;
     QColor notecolor;
     QString message, fontname;
+    // What Save writes of the item besides: its label and kind, and the stored bytes of a picture
+    // that could not be decoded while the item still shows its stand-in (empty otherwise). They
+    // tell whether the plot is as saved; no command changes them in place, so Undo leaves them.
+    QString label;
+    bool ineligible = false, note = false, stair = false, imported = false, riser = false;
+    QByteArray undecoded;
 
     static ItemState of(const StageItem &item, int order);
     bool sameAs(const ItemState &other) const;
     // Whether of(item, order) would be the same as this state, without taking it.
     bool matches(const StageItem &item, int order) const;
+    // Whether Save writes the same of an item in this state as of one in `other`: the fields it
+    // writes, as it writes them (a text setting only for a note; a number by its bits).
+    bool savesAs(const ItemState &other) const;
     // Gives the item `target`'s value of every field in which `target` and `other` differ,
     // and leaves the rest as it stands now; its place in the order is the caller's. A change of
     // stage scaling takes the view under the item's label along.

@@ -4,6 +4,9 @@
 #include "plot/EditHistory.h"
 
 #include "catalogue/ViewDictionary.h"
+#include "plot/ItemLabels.h"
+
+#include <cstring>
 
 namespace {
 
@@ -14,6 +17,10 @@ bool same(const Picture &a, const Picture &b) {
 }
 template <typename T> bool same(const T &a, const T &b) {
     return a == b;
+}
+// A number is kept by its bits, as Save writes it: -0 is not 0.
+bool same(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 // Every field of ItemState with the item's field of the same name.
@@ -46,19 +53,64 @@ template <typename Visit> void eachField(Visit &&v) {
     v(&ItemState::fontname, &StageItem::fontname);
 }
 
+// The fields only kept to tell whether the plot is as saved, with the item's field of the same name.
+template <typename Visit> void eachKept(Visit &&v) {
+    v(&ItemState::label, &StageItem::label);
+    v(&ItemState::ineligible, &StageItem::ineligible);
+    v(&ItemState::note, &StageItem::note);
+    v(&ItemState::stair, &StageItem::stair);
+    v(&ItemState::imported, &StageItem::imported);
+    v(&ItemState::riser, &StageItem::riser);
+}
+
+// The bytes a save writes in place of the item's picture, or none.
+QByteArray undecodedOf(const StageItem &item) {
+    return item.keepsUndecodedPicture() ? item.undecodedPicture : QByteArray();
+}
+
+bool sameBytes(const QByteArray &a, const QByteArray &b) {
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
 } // namespace
 
 ItemState ItemState::of(const StageItem &item, int order) {
     ItemState s;
     s.order = order;
     eachField([&](auto field, auto own) { s.*field = item.*own; });
+    eachKept([&](auto field, auto own) { s.*field = item.*own; });
+    s.undecoded = undecodedOf(item);
     return s;
 }
 
 bool ItemState::matches(const StageItem &item, int order_) const {
     bool all = order == order_;
     eachField([&](auto field, auto own) { all = all && same(this->*field, item.*own); });
-    return all;
+    eachKept([&](auto field, auto own) { all = all && same(this->*field, item.*own); });
+    return all && sameBytes(undecoded, undecodedOf(item));
+}
+
+bool ItemState::savesAs(const ItemState &o) const {
+    if (left != o.left || top != o.top || label != o.label || note != o.note || stair != o.stair ||
+        scaled != o.scaled || rotated != o.rotated || r_angle != o.r_angle || imported != o.imported ||
+        resized != o.resized || riser != o.riser || reversed != o.reversed || LockRight != o.LockRight ||
+        LockR != o.LockR || LockBottom != o.LockBottom || LockB != o.LockB || lockH != o.lockH ||
+        !same(centered, o.centered) || LockV != o.LockV || !same(middle, o.middle))
+        return false;
+    // Saved as whether the item may be resized, which its label alone may already bar.
+    if (ineligible != o.ineligible && !ineligibleName(label))
+        return false;
+    if (!undecoded.isEmpty() || !o.undecoded.isEmpty()) {
+        if (!sameBytes(undecoded, o.undecoded))
+            return false;
+    } else if (!same(p, o.p)) {
+        return false;
+    }
+    if (note && (notesize != o.notesize || notebold != o.notebold || notecolor.red() != o.notecolor.red() ||
+                 notecolor.green() != o.notecolor.green() || notecolor.blue() != o.notecolor.blue() ||
+                 message != o.message || fontname != o.fontname || lined != o.lined))
+        return false;
+    return true;
 }
 
 bool ItemState::sameAs(const ItemState &other) const {

@@ -42,3 +42,9 @@ bool PlotSnapshot::sameItems(const PlotSnapshot &other) const {
                           return a.first == b.first && (a.second == b.second || a.second->sameAs(*b.second));
                       });
 }
+
+bool PlotSnapshot::itemsSaveAs(const PlotSnapshot &other) const {
+    return std::equal(
+        items_.begin(), items_.end(), other.items_.begin(), other.items_.end(),
+        [](const auto &a, const auto &b) { return a.second == b.second || a.second->savesAs(*b.second); });
+}

@@ -23,6 +23,9 @@ class PlotSnapshot {
     void restore(Plot &plot) const;
     // The same items, in the same order and state.
     bool sameItems(const PlotSnapshot &other) const;
+    // Items of which Save writes the same, in the same order (the very objects or not).
+    bool itemsSaveAs(const PlotSnapshot &other) const;
+    bool hasItems() const { return !items_.empty(); }
     // The plot's parts as taken (its item list is empty: the items are kept with their states).
     const Plot &parts() const { return plot_; }
 

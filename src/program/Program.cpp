@@ -146,13 +146,17 @@ void installApplicationHooks() {
                                  a->close_me = false;
                              }
                          }});
-    PlotState::connectProgram({[] { return App::instance() != nullptr; },
-                               [] { return CommandDispatch::commandRunning(); },
-                               [] { CommandDispatch::requestEnable(); },
-                               [] {
-                                   const App *a = App::instance();
-                                   return a && a->readingDocument;
-                               }});
+    PlotState::connectProgram(
+        {[] { return App::instance() != nullptr; }, [] { return CommandDispatch::commandRunning(); },
+         [] { CommandDispatch::requestEnable(); },
+         [] {
+             const App *a = App::instance();
+             return a && a->readingDocument;
+         },
+         []() -> QObject * { return CanvasWindow::widgetOf(StageView::existing()); },
+         [] { return QApplication::activeModalWidget() != nullptr; },
+         [](QObject &window) { return static_cast<QWidget &>(window).isWindowModified(); },
+         [](QObject &window, bool changed) { static_cast<QWidget &>(window).setWindowModified(changed); }});
     CommandDispatch::setSettle([] { PlotState::settleCommand(); });
     setRevertible([] {
         const App *a = App::instance();

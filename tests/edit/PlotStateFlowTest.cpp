@@ -244,6 +244,7 @@ TEST_F(PlotStateFlow, OnlyAnActionThatEditsIsLookedAt) {
     EXPECT_EQ(a->left, 100);
     EXPECT_FALSE(PlotState::changed()) << "back to the plot as saved";
     EXPECT_FALSE(w->isWindowModified());
+    EXPECT_EQ(PlotState::digestsTaken(), digests) << "edits were told apart without the whole plot's digest";
 }
 
 // A plot whose streams run to several kilobytes, as the program runs it: a move anywhere in it

@@ -8,6 +8,9 @@
 #include "plot/PlotSnapshot.h"
 #include "stage/StageDressing.h"
 
+#include <functional>
+#include <vector>
+
 using namespace PlotTest;
 
 namespace {
@@ -49,6 +52,51 @@ TEST_F(PlotFixture, CopiesTellTheSameItemsFromChangedOnes) {
     EXPECT_TRUE(same.parts().items.empty()) << "the items are kept with their states, not twice";
     c->top += 1;
     EXPECT_FALSE(PlotSnapshot::of(plot(), &first).sameItems(first));
+}
+
+// Whether the plot is as saved is told from copies, not from what Save writes: for every change of
+// an item, a copy (taken afresh or sharing the copy before) says "the same" exactly when Save
+// writes the same bytes.
+TEST_F(PlotFixture, CopiesTellAChangeExactlyWhenSaveWritesOtherBytes) {
+    struct Case {
+        const char *what;
+        std::function<void(StageItem &)> change;
+    };
+    const std::vector<Case> cases = {
+        {"moved", [](StageItem &i) { i.left += 1; }},
+        {"selected", [](StageItem &i) { i.selected = !i.selected; }},
+        {"framed wider", [](StageItem &i) { i.width += 5; }},
+        {"relabelled", [](StageItem &i) { i.label = QStringLiteral("Bass rig"); }},
+        {"barred from resizing", [](StageItem &i) { i.ineligible = true; }},
+        {"labelled as barred", [](StageItem &i) { i.label = QStringLiteral("Cue..."); }},
+        {"no longer barred, but by its label", [](StageItem &i) { i.ineligible = false; }},
+        {"a text set on an item", [](StageItem &i) { i.message = QStringLiteral("not a note"); }},
+        {"made a note", [](StageItem &i) { i.note = true; }},
+        {"a note's text", [](StageItem &i) { i.message = QStringLiteral("Drum riser here"); }},
+        {"a note's colour's alpha", [](StageItem &i) { i.notecolor.setAlpha(10); }},
+        {"a note's colour", [](StageItem &i) { i.notecolor = Qt::red; }},
+        {"negative zero centred", [](StageItem &i) { i.centered = -0.0; }},
+        {"a stair", [](StageItem &i) { i.stair = true; }},
+        {"imported", [](StageItem &i) { i.imported = true; }},
+        {"a riser", [](StageItem &i) { i.riser = true; }},
+        {"its picture copied", [](StageItem &i) { i.p = Picture(i.p.image().copy(), i.p.Transparent()); }},
+        {"its picture drawn on", [](StageItem &i) { i.p.edit().setPixel(0, 0, qRgb(1, 2, 3)); }},
+        {"an undecoded picture kept",
+         [](StageItem &i) {
+             i.undecodedPicture = QByteArrayLiteral("stored bytes");
+             i.undecodedStandIn = i.p.image().cacheKey();
+         }},
+        {"its undecoded bytes", [](StageItem &i) { i.undecodedPicture = QByteArrayLiteral("other bytes"); }},
+    };
+    for (const Case &one : cases) {
+        SCOPED_TRACE(one.what);
+        const PlotSnapshot before = PlotSnapshot::of(plot());
+        const StreamList bytesBefore = saved(plot());
+        one.change(*b);
+        const bool sameBytes = differing(saved(plot()), bytesBefore).isEmpty();
+        EXPECT_EQ(PlotSnapshot::of(plot()).itemsSaveAs(before), sameBytes);
+        EXPECT_EQ(PlotSnapshot::of(plot(), &before).itemsSaveAs(before), sameBytes);
+    }
 }
 
 // Each lock rule keeps the item where it stands against the stage's edges as the stage grows:
