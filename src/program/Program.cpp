@@ -105,7 +105,7 @@ void installApplicationHooks() {
     installed = true;
     FileCommands::bind();
     LibraryEntryMenus::install();
-    LibraryChoices::bind();
+    LibraryChoices::bind(Document::open());
     // The import commands start their file dialogs at the document's file and keep what they
     // import with the application object's imports.
     ProgramSession::install([]() -> std::optional<ProgramSession::Session> {
@@ -226,7 +226,7 @@ std::unique_ptr<App> Program::boot() {
         // The stage window shows the top menus at first; the rest is built after its first paint.
         MenuBar::instanceTopsFirst();
         app = create_app();
-        installInsertCommands();
+        installInsertCommands(Document::open());
         Dialogs::setIconProvider([] { return IconBox::picture(); });
     });
     return app;

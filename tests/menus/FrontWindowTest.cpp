@@ -57,14 +57,14 @@ class FrontWindowTest : public FrontFixture {
              QStringLiteral("Tom 1"), 4, 1, QStringLiteral("2")},
             {"text palette entry",
              [] {
-                 TextPalette &t = TextPalette::instance();
+                 TextPalette &t = TextPalette::instance(Document::open());
                  bringToFront(&t, t.textplace1);
                  return t.textplace1;
              },
              QStringLiteral("Stage left"), 0, 6, QStringLiteral("Riser")},
             {"load-in palette badge field",
              [] {
-                 LoadInWindow &p = LoadInWindow::instance();
+                 LoadInWindow &p = LoadInWindow::instance(Document::open());
                  bringToFront(&p, p.badgeField);
                  return p.badgeField;
              },
