@@ -12,6 +12,7 @@
 #include "menus/CommandDispatch.h"
 #include "menus/InsertTable.h"
 #include "platform/Dialogs.h"
+#include "platform/Hook.h"
 #include "plot/EditHistory.h"
 #include "plot/EditHooks.h"
 #include "plot/StageItem.h"
@@ -61,10 +62,9 @@ bool runInsert(const InsertRow &row) {
 void installInsertCommands(Document &document) {
     // Once per process: a test program that boots several times, or installs these before its
     // first boot, wires the same hooks.
-    static bool installed = false;
-    if (installed)
+    static Once once;
+    if (!once.first())
         return;
-    installed = true;
     CommandDispatch::setInsertHandler(runInsert);
 
     LoadInHooks::Hooks hooks;

@@ -278,10 +278,10 @@ class ReaderInputFollower : public QObject {
 } // namespace
 
 void CommandDispatch::installAutoTriggers() {
-    static bool installed = false;
-    if (installed || !qApp)
+    // Once there is an application to watch.
+    static Once once;
+    if (!qApp || !once.first())
         return;
-    installed = true;
     FrontWindow::install();
     LateAltKey::install();
     QObject::connect(qApp, &QApplication::focusChanged, qApp, [] { requestEnable(); });

@@ -29,6 +29,7 @@
 #include "platform/Dispatch.h"
 #include "platform/FileNames.h"
 #include "platform/FirstPaint.h"
+#include "platform/Hook.h"
 #include "platform/Look.h"
 #include "plot/EditHistory.h"
 #include "plot/Plot.h"
@@ -99,10 +100,9 @@ namespace {
 // every hook reaches the application object of the moment (App::instance()), so the ones made
 // after the first answer through the same hooks.
 void installApplicationHooks() {
-    static bool installed = false;
-    if (installed)
+    static Once once;
+    if (!once.first())
         return;
-    installed = true;
     FileCommands::bind();
     LibraryEntryMenus::install();
     LibraryChoices::bind(Document::open());
