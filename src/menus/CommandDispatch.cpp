@@ -19,6 +19,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 struct Tables {
@@ -290,8 +291,9 @@ void CommandDispatch::installAutoTriggers() {
     qApp->installEventFilter(new ReaderInputFollower(qApp));
 }
 
-void CommandDispatch::setInsertHandler(std::function<bool(const InsertRow &)> handler) {
-    tables().insertHandler = std::move(handler);
+std::function<bool(const InsertRow &)>
+CommandDispatch::setInsertHandler(std::function<bool(const InsertRow &)> handler) {
+    return std::exchange(tables().insertHandler, std::move(handler));
 }
 
 int CommandDispatch::bindInsertCommands() {
