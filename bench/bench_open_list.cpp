@@ -105,7 +105,7 @@ int main(int argc, char **argv) {
     Plot::current() = Plot{};
     installHooks(); // as the program's start installs them
     auto app = Program::create_app();
-    StageWindow::instance().show();
+    StageWindow::instance(Document::open()).show();
 
     const QString without[2] = {dir.filePath(QStringLiteral("without1.bnx")),
                                 dir.filePath(QStringLiteral("without2.bnx"))};

@@ -205,7 +205,7 @@ int main(int argc, char **argv) {
     Plot::current() = Plot{};
     installHooks(); // as the program's start installs them
     auto app = Program::create_app();
-    StageWindow &w = StageWindow::instance();
+    StageWindow &w = StageWindow::instance(Document::open());
     w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     w.plot.gridShown = true;
     w.plot.gridStep = 18;

@@ -44,7 +44,7 @@ double millisPerRound(const std::function<void()> &paint) {
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
     installHooks();
-    StageWindow &w = StageWindow::instance();
+    StageWindow &w = StageWindow::instance(Document::open());
     std::mt19937 rng(7);
     std::uniform_int_distribution<int> x(0, 650), y(0, 350);
     for (int i = 0; i < kItems; ++i) {

@@ -76,7 +76,7 @@ int main(int argc, char **argv) {
     installHooks(); // as the program's start installs them
     std::unique_ptr<App> app = Program::create_app();
     PlotState::checkEdits(false); // as the program runs
-    StageWindow &w = StageWindow::instance();
+    StageWindow &w = StageWindow::instance(Document::open());
     for (int i = 0; i < 1000; ++i) {
         auto item = std::make_shared<StageItem>();
         item->p = Picture(benchPicture(i, 48, 36), 1);
@@ -130,7 +130,7 @@ int main(int argc, char **argv) {
     PlotState::markSaved(); // nothing to ask on the way out
     openLargePlot(*app, config, 7);
     PlotState::markSaved();
-    StageWindow::instance().close();
+    StageWindow::instance(Document::open()).close();
     app.reset();
     return 0;
 }

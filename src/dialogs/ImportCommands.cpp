@@ -85,7 +85,7 @@ void armNow(bool save) {
     const std::optional<ProgramSession::Session> session = ProgramSession::current();
     if (!session)
         return;
-    LoadInWindow::instance();
+    LoadInWindow::instance(view.document);
     Picture armed = copyOf(view.inserting.importPicture);
     armed.setTransparent(1);
     view.document.pending.arm(Armed::Import, armed, view.inserting.importName);

@@ -38,9 +38,9 @@ LibraryNames::Kind kindOf(LibraryMenus::Entry entry) {
 }
 } // namespace
 
-void bind() {
+void bind(Document &document) {
     using LibraryMenus::Entry;
-    LibraryMenus::setChooser([](Entry kind, int index, const QString &name) {
+    LibraryMenus::setChooser([&document](Entry kind, int index, const QString &name) {
         // Another copy of the program may have deleted the entry since its menu opened.
         if (!Library::stillThere(kindOf(kind), name, CanvasWindow::widgetOf(StageView::existing())))
             return true;
@@ -52,13 +52,13 @@ void bind() {
             chooseStageRemoval(name);
             return false;
         case Entry::Import:
-            armImport(name);
+            armImport(document, name);
             return false;
         case Entry::ImportDelete:
             askDelete(name, index, QStringLiteral("import"));
             return false;
         case Entry::Group:
-            openGroup(name);
+            openGroup(document, name);
             return true;
         case Entry::GroupDelete:
             askDelete(name, index, QStringLiteral("custom"));
@@ -129,20 +129,20 @@ void chooseStageRemoval(const QString &name) {
     sheet.ShowModalWithin();
 }
 
-void armImport(const QString &name) {
+void armImport(Document &document, const QString &name) {
     const std::optional<Picture> pic = Library::placeablePicture(name);
     if (!pic)
         return;
-    LoadInWindow &palette = LoadInWindow::instance();
+    LoadInWindow &palette = LoadInWindow::instance(document);
     // Arming changes nothing in the plot: the placing click marks it changed.
     palette.document.pending.arm(Armed::Import, *pic, name);
 }
 
-void openGroup(const QString &name) {
+void openGroup(Document &document, const QString &name) {
     const std::optional<Picture> pic = Library::placeablePicture(name);
     if (!pic)
         return;
-    LoadInWindow::instance();
+    LoadInWindow::instance(document);
     StageView &w = StageView::instance();
     const int W = std::max(w.canvasSize().width(), pic->width());
     const int H = std::max(w.canvasSize().height(), pic->height());

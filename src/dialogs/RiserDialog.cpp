@@ -46,7 +46,8 @@ QString angle(const char *digits) {
 
 RiserDialog &RiserDialog::instance() {
     if (!g_riser) {
-        g_riser = new RiserDialog(&CanvasWindow::of(StageView::instance()).widget());
+        StageView &stage = StageView::instance();
+        g_riser = new RiserDialog(stage.document, &CanvasWindow::of(stage).widget());
         Dispatch::guardedVoid([] { g_riser->onOpened(); });
     }
     return *g_riser;
@@ -56,9 +57,9 @@ RiserDialog *RiserDialog::existing() {
     return g_riser.data();
 }
 
-RiserDialog::RiserDialog(QWidget *parent)
-    : QDialog(parent,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+RiserDialog::RiserDialog(Document &armsFor, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      document(armsFor) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("RiserDialog"));
     setWindowTitle(QStringLiteral("Riser"));
@@ -190,8 +191,8 @@ void RiserDialog::onOpened() {
 }
 
 void RiserDialog::onActivated() {
-    LoadInWindow::instance().do_reset();
-    Document::open().pending.pick_name.clear();
+    LoadInWindow::instance(document).do_reset();
+    document.pending.pick_name.clear();
 }
 
 void RiserDialog::onClosed() {

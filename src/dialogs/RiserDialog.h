@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <cstdint>
 
+class Document;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -35,6 +36,9 @@ class RiserDialog : public QDialog {
     static constexpr int kHeight = 189;
 
     ~RiserDialog() override;
+
+    // The document of the stage the dialog was made for: what it arms its risers on.
+    Document &document;
 
     // ---- Controls ----
     QLabel *widthLabel = nullptr;
@@ -103,7 +107,7 @@ class RiserDialog : public QDialog {
     static double sizeOf(const QLineEdit *field);
 
   protected:
-    explicit RiserDialog(QWidget *parent);
+    RiserDialog(Document &armsFor, QWidget *parent);
 
     Picture do_30(double W, double D, double H, bool above, bool below, std::int32_t band,
                   const QString &label);

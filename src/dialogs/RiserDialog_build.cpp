@@ -88,7 +88,7 @@ void RiserDialog::onOkClicked() {
     stage.document.history.noteEdit();
     stage.plot.riserNames.append(QStringLiteral("riser") + label + QLatin1Char('(') +
                                  QString::number(stage.inserting.riserViews.size() - 1) + QLatin1Char(')'));
-    LoadInWindow &palette = LoadInWindow::instance();
+    LoadInWindow &palette = LoadInWindow::instance(stage.document);
     stage.document.pending.arm(Armed::Riser, tempic, QStringLiteral("riser") + label);
     palette.annex = myannex;
     hide();
@@ -158,7 +158,7 @@ void RiserDialog::choralBranch(const Units &units) {
 void RiserDialog::do_choral() {
     StageView &stage = StageView::instance();
     holdpic = Catalogue::picture(choralFile(wi, stage.inserting.withChoir));
-    LoadInWindow::instance();
+    LoadInWindow::instance(stage.document);
     QString label;
     if (checkdim->isChecked()) {
         label = stage.document.pending.pick_name.mid(12);

@@ -60,7 +60,7 @@ void StageSaveSheet::onSaveClicked() {
         return;
     }
     StageView &stage = StageView::instance();
-    if (!SaveInLibrary::floor(stage.plot, name, &CanvasWindow::of(stage).widget())) {
+    if (!SaveInLibrary::floor(stage.plot, stage.document.history, name, &CanvasWindow::of(stage).widget())) {
         Dialogs::message(this, LibraryNames::refusalOnceTaken(name, LibraryNames::Kind::Stage));
         return;
     }

@@ -348,7 +348,7 @@ void GridListWindow::nameCells() {
 
 void GridListWindow::onOpened() {
     const ShowingPlot showing(*this);
-    const QRect palette = LoadInWindow::instance().geometry();
+    const QRect palette = LoadInWindow::instance(document).geometry();
     // Beside the palette, clear of it (its Write button) and of the stage's menu bar where the
     // screen leaves room.
     const QPoint beside(palette.left() - palette.width() + 20, 350);

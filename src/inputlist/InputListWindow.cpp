@@ -177,7 +177,7 @@ void InputListWindow::showEvent(QShowEvent *e) {
 // ---- Events ----
 
 void InputListWindow::onOpened() {
-    const LoadInWindow &palette = LoadInWindow::instance();
+    const LoadInWindow &palette = LoadInWindow::instance(document);
     const QRect paletteArea = palette.geometry();
     const QWidget &stage = CanvasWindow::of(StageView::instance()).widget();
     // Clear of the palette's buttons and of the stage's menu bar where the screen leaves room.

@@ -6,12 +6,16 @@
 
 #include <QString>
 
+class Document;
+class LoadInWindow;
+
 namespace ArmItem {
 
-// Arms an item: its front picture, white drawn transparent, goes into the view dictionary
-// under the label and becomes the pending picture, the label the pending name.
-void arm(const Picture &pic, const QString &label, const QString &viewsWord, Armed kind = Armed::Item);
+// Arms an item on `document`: its front picture, white drawn transparent, goes into the view
+// dictionary under the label and becomes the pending picture, the label the pending name.
+void arm(Document &document, const Picture &pic, const QString &label, const QString &viewsWord,
+         Armed kind = Armed::Item);
 // The palette shows exactly the views the word names and selects the front view.
-void showViews(const QString &viewsWord);
+void showViews(LoadInWindow &palette, const QString &viewsWord);
 
 } // namespace ArmItem

@@ -12,6 +12,7 @@
 #include "menus/CommandDispatch.h"
 #include "menus/InsertTable.h"
 #include "platform/Dialogs.h"
+#include "platform/Hook.h"
 #include "plot/EditHistory.h"
 #include "plot/EditHooks.h"
 #include "plot/StageItem.h"
@@ -51,48 +52,49 @@ bool runInsert(const InsertRow &row) {
     if (row.kind == InsertKind::PlaceDirect)
         return placeDirect(row);
     const Picture front = Catalogue::picture(row.picture_file);
-    StageView::instance(); // the item is armed for the stage window, made when none is open
-    ArmItem::arm(front, row.label, row.views_word,
+    // The item is armed for the stage window, made when none is open.
+    StageView &stage = StageView::instance();
+    ArmItem::arm(stage.document, front, row.label, row.views_word,
                  row.kind == InsertKind::Monitor ? Armed::Monitor : Armed::Item);
     return true;
 }
 
-void installInsertCommands() {
+void installInsertCommands(Document &document) {
     // Once per process: a test program that boots several times, or installs these before its
     // first boot, wires the same hooks.
-    static bool installed = false;
-    if (installed)
+    static Once once;
+    if (!once.first())
         return;
-    installed = true;
     CommandDispatch::setInsertHandler(runInsert);
 
     LoadInHooks::Hooks hooks;
-    hooks.showCancel = [](const QString &pendingName) {
-        LoadInWindow &p = LoadInWindow::instance();
+    hooks.showCancel = [&document](const QString &pendingName) {
+        LoadInWindow &p = LoadInWindow::instance(document);
         p.disbutton->setVisible(true);
         p.nameStrip->setText(pendingName);
     };
-    hooks.leaveOn = [] { return LoadInWindow::instance().CheckLeave->isChecked(); };
-    hooks.reset = [] { LoadInWindow::instance().do_reset(); };
-    hooks.show = [] { LoadInWindow::instance().show(); };
+    hooks.leaveOn = [&document] { return LoadInWindow::instance(document).CheckLeave->isChecked(); };
+    hooks.reset = [&document] { LoadInWindow::instance(document).do_reset(); };
+    hooks.show = [&document] { LoadInWindow::instance(document).show(); };
     hooks.hide = [] {
         if (LoadInWindow *p = LoadInWindow::existing())
             p->hide();
     };
     // Nothing armed outlives the plot's window: the next plot starts with nothing to place.
-    hooks.stageClosed = [] {
-        Document::open().pending.clear();
+    hooks.stageClosed = [&document] {
+        document.pending.clear();
         if (LoadInWindow *p = LoadInWindow::existing())
             p->clearBadgeArea();
     };
     LoadInHooks::install(std::move(hooks));
     // Scale to Stage reduces pictures the way the palette reduces new items.
-    EditHooks::installStageReducer([](const Picture &p) { return LoadInWindow::instance().do_sts(p); });
+    EditHooks::installStageReducer(
+        [&document](const Picture &p) { return LoadInWindow::instance(document).do_sts(p); });
 
     // The placing click reads the palette's view suffix, and the palette follows whatever is
     // armed.
     PlacingHooks::LoadIn h;
-    h.annex = [] { return LoadInWindow::instance().annex; };
+    h.annex = [&document] { return LoadInWindow::instance(document).annex; };
     h.armed = [] {
         if (LoadInWindow *p = LoadInWindow::existing())
             p->followArmed();

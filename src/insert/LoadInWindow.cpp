@@ -34,10 +34,10 @@ using Controls::make;
 using Controls::setTextSize;
 } // namespace
 
-LoadInWindow &LoadInWindow::instance() {
+LoadInWindow &LoadInWindow::instance(Document &armsFor) {
     QWidget *stage = CanvasWindow::widgetOf(StageView::existing());
     if (!g_palette) {
-        auto *p = new LoadInWindow(Document::open(), stage);
+        auto *p = new LoadInWindow(armsFor, stage);
         g_palette = p;
         p->onOpened();
         // Closing the palette leaves what is armed armed: the new one shows it, with Cancel.

@@ -29,8 +29,8 @@ class QRadioButton;
 class LoadInWindow : public QWidget {
     Q_OBJECT
   public:
-    // The palette: the one that exists, else a new one, built and shown.
-    static LoadInWindow &instance();
+    // The palette: the one that exists, else a new one that arms for `armsFor`, built and shown.
+    static LoadInWindow &instance(Document &armsFor);
     // The palette when one exists (never builds one).
     static LoadInWindow *existing();
 

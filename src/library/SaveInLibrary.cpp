@@ -35,7 +35,7 @@ SaveInLibrary::Stored SaveInLibrary::write(const QString &list, const QString &n
     return taken ? Stored::Taken : written ? Stored::Written : Stored::Failed;
 }
 
-bool SaveInLibrary::floor(Plot &plot, const QString &name, QWidget *parent) {
+bool SaveInLibrary::floor(Plot &plot, EditHistory &history, const QString &name, QWidget *parent) {
     Library::catchUp();
     UserLibrary &library = UserLibrary::current();
     // The floor in use, or without one the floor saved last, as it has always been stored.
@@ -52,7 +52,7 @@ bool SaveInLibrary::floor(Plot &plot, const QString &name, QWidget *parent) {
     if (stored == Stored::Taken)
         return false;
     library.hasFloors = true;
-    EditHistory::current().edit([&plot] { plot.hasFloor = true; });
+    history.edit([&plot] { plot.hasFloor = true; });
     if (hasFloor) {
         library.stagePictures.push_back(plot.floor);
         library.stageSpecs.append(spec);

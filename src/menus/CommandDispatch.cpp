@@ -19,6 +19,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 struct Tables {
@@ -278,10 +279,10 @@ class ReaderInputFollower : public QObject {
 } // namespace
 
 void CommandDispatch::installAutoTriggers() {
-    static bool installed = false;
-    if (installed || !qApp)
+    // Once there is an application to watch.
+    static Once once;
+    if (!qApp || !once.first())
         return;
-    installed = true;
     FrontWindow::install();
     LateAltKey::install();
     QObject::connect(qApp, &QApplication::focusChanged, qApp, [] { requestEnable(); });
@@ -290,8 +291,9 @@ void CommandDispatch::installAutoTriggers() {
     qApp->installEventFilter(new ReaderInputFollower(qApp));
 }
 
-void CommandDispatch::setInsertHandler(std::function<bool(const InsertRow &)> handler) {
-    tables().insertHandler = std::move(handler);
+std::function<bool(const InsertRow &)>
+CommandDispatch::setInsertHandler(std::function<bool(const InsertRow &)> handler) {
+    return std::exchange(tables().insertHandler, std::move(handler));
 }
 
 int CommandDispatch::bindInsertCommands() {

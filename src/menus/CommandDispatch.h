@@ -55,7 +55,8 @@ bool isBound(const QString &itemName);
 // binds its own commands); it binds nothing while no handler is set and returns the count bound.
 // While the menu bar has its top menus only (nothing can be chosen yet) the rows are bound once
 // the rest of the bar is built, unless the window has let its commands go by then; 0 now.
-void setInsertHandler(std::function<bool(const InsertRow &)> handler);
+// Setting a handler hands back the one it replaces.
+std::function<bool(const InsertRow &)> setInsertHandler(std::function<bool(const InsertRow &)> handler);
 int bindInsertCommands();
 
 // The names the stage window's table binds, and those of them not bound right now (diagnostics and tests).

@@ -1,5 +1,7 @@
 #include "menus/LateAltKey.h"
 
+#include "platform/Hook.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -51,9 +53,8 @@ class Filter : public QObject {
 } // namespace
 
 void LateAltKey::install() {
-    static bool installed = false;
-    if (installed || !qApp)
+    static Once once;
+    if (!qApp || !once.first())
         return;
-    installed = true;
     qApp->installEventFilter(new Filter(qApp));
 }

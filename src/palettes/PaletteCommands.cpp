@@ -19,13 +19,13 @@
 
 // The mark goes with the palette: a mark left from a palette that no longer exists (the stage
 // window it floated over has closed) counts as no mark.
-bool PaletteCommands::showOrHideTextPalette() {
+bool PaletteCommands::showOrHideTextPalette(Document &document) {
     TextPalette *open = TextPalette::existing();
     if (MenuMarks::checked("WindowText") && open) {
         open->close();
         MenuMarks::setChecked("WindowText", false);
     } else {
-        TextPalette &palette = TextPalette::instance();
+        TextPalette &palette = TextPalette::instance(document);
         WindowFocus::takeKeys(palette, palette.textplace1);
         MenuMarks::setChecked("WindowText", true);
     }
@@ -33,8 +33,8 @@ bool PaletteCommands::showOrHideTextPalette() {
 }
 
 // The palette's OK arms the block (and the text-note flag with it).
-bool PaletteCommands::addText() {
-    TextPalette &palette = TextPalette::instance();
+bool PaletteCommands::addText(Document &document) {
+    TextPalette &palette = TextPalette::instance(document);
     WindowFocus::takeKeys(palette, palette.textplace1);
     return true;
 }
@@ -101,10 +101,13 @@ void PaletteCommands::installHooks() {
     PlacingHooks::install(h);
 }
 
-void PaletteCommands::bind() {
-    CommandDispatch::bindWindow(QStringLiteral("windowText"), showOrHideTextPalette);
+void PaletteCommands::bind(StageView &stage) {
+    // The document outlives the window: the commands hold it, not the window.
+    Document &document = stage.document;
+    CommandDispatch::bindWindow(QStringLiteral("windowText"),
+                                [&document] { return showOrHideTextPalette(document); });
     if (!CommandDispatch::isBound(QStringLiteral("EditAddText")))
-        CommandDispatch::bindWindow(QStringLiteral("EditAddText"), addText);
+        CommandDispatch::bindWindow(QStringLiteral("EditAddText"), [&document] { return addText(document); });
 }
 
 void PaletteCommands::showSizeReadout(StageView &stage, const QString &text) {

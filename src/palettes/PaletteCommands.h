@@ -4,16 +4,17 @@
 // stage-size readout; the application fills the Fonts menu.
 #include <QString>
 
+class Document;
 class StageView;
 
 namespace PaletteCommands {
 
 // Window > Text: shows the text palette, or closes it when it is open.
-bool showOrHideTextPalette();
+bool showOrHideTextPalette(Document &document);
 // Edit > Add Text: the palette, whose OK arms the block.
-bool addText();
-// Binds both for the stage window.
-void bind();
+bool addText(Document &document);
+// Binds both for the stage window, on the document it shows.
+void bind(StageView &stage);
 // The palettes' hooks (drawing tools, placing of text blocks), installed once at start-up.
 void installHooks();
 // The stage-size readout over `stage` with `text`; or on its own, composing its text.

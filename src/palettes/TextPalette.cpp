@@ -47,9 +47,9 @@ void disarmBlock(PendingInsert &pending) {
 }
 } // namespace
 
-TextPalette &TextPalette::instance() {
+TextPalette &TextPalette::instance(Document &writesOn) {
     if (!g_palette) {
-        auto *p = new TextPalette(Document::open(), CanvasWindow::widgetOf(StageView::existing()));
+        auto *p = new TextPalette(writesOn, CanvasWindow::widgetOf(StageView::existing()));
         g_palette = p;
         p->show();
         p->onOpened();
@@ -121,6 +121,7 @@ void TextPalette::makeControls() {
     onClicked(acceptButton, [this] { onOkClicked(); });
 
     textplace1 = make<TextPaletteEntry>(this, "textplace1", 27, 68, 290, 148);
+    textplace1->pending = &document.pending;
     textplace1->setAccessibleName(QStringLiteral("Text"));
     textplace1->highlightedAlignment = [this] { return highlightedAlignment(); };
     textplace1->onPaletteOpened(CheckStyle->isChecked() || CheckText->isChecked());

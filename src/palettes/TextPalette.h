@@ -23,8 +23,8 @@ class TextPaletteEntry;
 class TextPalette : public QWidget {
     Q_OBJECT
   public:
-    // The palette: the open one, else a new one, built and shown.
-    static TextPalette &instance();
+    // The palette: the open one, else a new one that writes on `writesOn`, built and shown.
+    static TextPalette &instance(Document &writesOn);
     // The palette when one exists (never builds one).
     static TextPalette *existing();
     // The entry field of the palette opened last, while that palette lives: where a font chosen

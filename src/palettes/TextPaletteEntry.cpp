@@ -91,10 +91,9 @@ int TextPaletteEntry::lineWidth() const {
 // disarmed for a badge) its pending picture is left alone, so that moving the pointer across
 // this palette cannot swap a catalogue item's picture for text.
 void TextPaletteEntry::dochange() {
-    if ((Document::open().pending.placing || Document::open().pending.armed != Armed::Nothing) &&
-        !Document::open().pending.placing_note())
+    if (!pending || ((pending->placing || pending->armed != Armed::Nothing) && !pending->placing_note()))
         return;
-    Document::open().pending.pick_pic = renderTextBlock(
+    pending->pick_pic = renderTextBlock(
         toPlainText(), TextStyle::of(style_.font, style_.size, style_.bold, style_.color, style_.alignment),
         lineWidth());
 }

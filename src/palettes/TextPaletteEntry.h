@@ -7,6 +7,8 @@
 #include <QTextEdit>
 #include <functional>
 
+struct PendingInsert;
+
 class TextPaletteEntry : public QTextEdit {
     Q_OBJECT
   public:
@@ -31,6 +33,9 @@ class TextPaletteEntry : public QTextEdit {
     void lineitup();
     // Where lineitup reads the buttons; set by the palette.
     std::function<int()> highlightedAlignment;
+    // What the entry renders into: the pending insert of the document the palette writes on;
+    // set by the palette.
+    PendingInsert *pending = nullptr;
 
     // The palette creates the entry: size 12 unless a Save box asks to keep the style.
     void onPaletteOpened(bool keepSize);

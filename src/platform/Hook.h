@@ -46,12 +46,26 @@ template <typename Table> Table &hookTable() {
     return table;
 }
 
+// A step a program takes once, whatever number of times its caller runs (a test program makes
+// several application objects, or boots after installing the step itself). Held in a static at
+// the step: `first()` is true on the first call only.
+//     static Once once;
+//     if (!once.first())
+//         return;
+class Once {
+  public:
+    bool first() { return !std::exchange(done_, true); }
+
+  private:
+    bool done_ = false;
+};
+
 // Marks an install of the hooks `Part` names (a table, or one installer's share of one): a
 // program installs each once, as it starts, whatever number of application objects it makes,
 // since every hook reaches the object of the moment. A second install is a wiring fault, refused
 // in debug builds.
 template <typename Part> void installOnce() {
-    [[maybe_unused]] static bool installed = false;
-    assert(!installed && "hooks installed a second time");
-    installed = true;
+    static Once once;
+    [[maybe_unused]] const bool first = once.first();
+    assert(first && "hooks installed a second time");
 }

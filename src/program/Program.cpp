@@ -29,6 +29,7 @@
 #include "platform/Dispatch.h"
 #include "platform/FileNames.h"
 #include "platform/FirstPaint.h"
+#include "platform/Hook.h"
 #include "platform/Look.h"
 #include "plot/EditHistory.h"
 #include "plot/Plot.h"
@@ -99,13 +100,12 @@ namespace {
 // every hook reaches the application object of the moment (App::instance()), so the ones made
 // after the first answer through the same hooks.
 void installApplicationHooks() {
-    static bool installed = false;
-    if (installed)
+    static Once once;
+    if (!once.first())
         return;
-    installed = true;
     FileCommands::bind();
     LibraryEntryMenus::install();
-    LibraryChoices::bind();
+    LibraryChoices::bind(Document::open());
     // The import commands start their file dialogs at the document's file and keep what they
     // import with the application object's imports.
     ProgramSession::install([]() -> std::optional<ProgramSession::Session> {
@@ -230,7 +230,7 @@ std::unique_ptr<App> Program::boot() {
         // The stage window shows the top menus at first; the rest is built after its first paint.
         MenuBar::instanceTopsFirst();
         app = create_app();
-        installInsertCommands();
+        installInsertCommands(Document::open());
         Dialogs::setIconProvider([] { return IconBox::picture(); });
     });
     return app;

@@ -3,6 +3,7 @@
 // it is made, and knows none of the folders above it.
 #include "program/StageCommands.h"
 
+#include "app/Document.h"
 #include "dialogs/FloorCommands.h"
 #include "dialogs/GroupCommands.h"
 #include "dialogs/ImportCommands.h"
@@ -21,7 +22,7 @@
 namespace StageCommands {
 
 void install() {
-    installStageWindowAccess();
+    installStageWindowAccess(Document::open());
     installEditHooks();
     InputListCommands::installHooks();
     PaletteCommands::installHooks();
@@ -29,7 +30,7 @@ void install() {
 }
 
 void bindPalettes(StageWindow &window) {
-    PaletteCommands::bind();
+    PaletteCommands::bind(window);
     window.setSizeReadout([&window](const QString &text) { PaletteCommands::showSizeReadout(window, text); },
                           [] { PaletteCommands::showSizeReadoutOnItsOwn(); });
 }

@@ -76,6 +76,19 @@ bool isStageCanvas(const QObject *object) {
     return plotShownOn(object) != nullptr;
 }
 
+// What waits to be placed on the document the open stage window shows, when `object` is its
+// canvas; else none (a canvas that is not the open window's has nothing to place on it).
+const PendingInsert *pendingOn(const QObject *object) {
+    StageView *w = StageView::existing();
+    return w && object && &CanvasWindow::of(*w).canvas() == object ? &w->document.pending : nullptr;
+}
+
+// Whether an item waits for its click on the stage `object` is the canvas of.
+bool armedOn(const QObject *object) {
+    const PendingInsert *pending = pendingOn(object);
+    return pending && pending->armed != Armed::Nothing;
+}
+
 // The items shown on the stage, in painting order; none for a canvas that is not the open
 // stage window's (a window closing for a plot opened over it).
 std::vector<InstrumentPtr> shownItems(const CanvasControl *canvas) {
@@ -190,8 +203,7 @@ class ItemInterface : public QAccessibleInterface {
         s.focusable = true;
         s.selectable = true;
         s.selected = it->selected;
-        s.focused = canvas_->hasFocus() && Document::open().pending.armed == Armed::Nothing &&
-                    follow().current.lock() == it;
+        s.focused = canvas_->hasFocus() && !armedOn(canvas_) && follow().current.lock() == it;
         return s;
     }
 
@@ -318,7 +330,7 @@ class CanvasInterface : public QAccessibleWidget {
         return QAccessibleWidget::childAt(x, y);
     }
     QAccessibleInterface *focusChild() const override {
-        if (!canvas()->hasFocus() || Document::open().pending.armed != Armed::Nothing)
+        if (!canvas()->hasFocus() || armedOn(canvas()))
             return QAccessibleWidget::focusChild();
         const InstrumentPtr current = follow().current.lock();
         const std::vector<InstrumentPtr> items = shownItems(canvas());
@@ -336,7 +348,7 @@ class CanvasInterface : public QAccessibleWidget {
     // The description counts the items.
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
-            const QString armed = armedWords();
+            const QString armed = armedWords(pendingOn(canvas()));
             QString name = QAccessibleWidget::text(t);
             if (!armed.isEmpty())
                 name += QStringLiteral(", placing ") + armed;
@@ -352,18 +364,20 @@ class CanvasInterface : public QAccessibleWidget {
         return QAccessibleWidget::text(t);
     }
 
-    static QString armedWords() {
-        switch (Document::open().pending.armed) {
+    static QString armedWords(const PendingInsert *pending) {
+        if (!pending)
+            return {};
+        switch (pending->armed) {
         case Armed::Nothing:
             return {};
         case Armed::Text:
             return QStringLiteral("text");
         case Armed::Import:
-            return Document::open().pending.pick_name + QStringLiteral(" image");
+            return pending->pick_name + QStringLiteral(" image");
         case Armed::Group:
-            return Document::open().pending.pick_name + QStringLiteral(" group");
+            return pending->pick_name + QStringLiteral(" group");
         default:
-            return readableLabel(Document::open().pending.pick_name);
+            return readableLabel(pending->pick_name);
         }
     }
 };
@@ -401,7 +415,7 @@ class FocusFollower : public QObject {
     bool eventFilter(QObject *watched, QEvent *e) override {
         if (watched == canvas_ && e->type() == QEvent::FocusIn)
             QTimer::singleShot(0, this, [this] {
-                if (canvas_ && Document::open().pending.armed == Armed::Nothing)
+                if (canvas_ && !armedOn(canvas_))
                     focusCurrent(canvas_);
             });
         return false;
@@ -645,7 +659,7 @@ Placing::~Placing() {
 
 void armedChanged() {
     StageView *w = StageView::existing();
-    const QString words = CanvasInterface::armedWords();
+    const QString words = CanvasInterface::armedWords(w ? &w->document.pending : nullptr);
     if (!w || words == follow().armedName)
         return;
     const QString was = follow().armedName;

@@ -73,18 +73,18 @@ class FirstPaintNote : public QObject {
 };
 } // namespace
 
-void installStageWindowAccess() {
+void installStageWindowAccess(Document &shown) {
     StageView::setAccess([]() -> StageView * { return StageWindow::existing(); },
-                         []() -> StageView & { return StageWindow::instance(); });
+                         [&shown]() -> StageView & { return StageWindow::instance(shown); });
     StageView::setRelease([] {
         delete StageWindow::existing();
         StageWindow::releaseTools();
     });
 }
 
-StageWindow &StageWindow::instance() {
+StageWindow &StageWindow::instance(Document &shown) {
     if (!g_window) {
-        auto *w = new StageWindow(Document::open());
+        auto *w = new StageWindow(shown);
         g_window = w;
         w->adoptTools();
         w->show();

@@ -51,8 +51,9 @@ class StageSizeLabel;
 class StageWindow : public QMainWindow, public StageView, public CanvasWindow {
     Q_OBJECT
   public:
-    // The one stage window: returns the open window, or creates (and opens) a new one.
-    static StageWindow &instance();
+    // The one stage window: returns the open window, or creates (and opens) a new one that
+    // shows `shown`.
+    static StageWindow &instance(Document &shown);
     // The open window, or nullptr when none is open (never creates one). A window whose close
     // has been accepted is never handed out, although its delete is still to come.
     static StageWindow *existing();

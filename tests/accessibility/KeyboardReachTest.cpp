@@ -292,7 +292,7 @@ TEST_F(KeyboardReach, TheListKeepsTheKeysAfterItsClearPrompt) {
 // move to its other views, as a click on them would.
 TEST_F(KeyboardReach, TabReachesTheArmedItemsViews) {
     ASSERT_TRUE(choose("GuitarsAcoustic"));
-    LoadInWindow &palette = LoadInWindow::instance();
+    LoadInWindow &palette = LoadInWindow::instance(Document::open());
     ASSERT_TRUE(palette.ButtonCenter->isVisible());
     palette.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&palette));

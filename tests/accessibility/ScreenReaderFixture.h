@@ -88,7 +88,7 @@ inline QAccessibleInterface *reader(QObject *o) {
 // The stage's children that are items, in their order.
 inline std::vector<QAccessibleInterface *> itemChildren() {
     std::vector<QAccessibleInterface *> out;
-    QAccessibleInterface *canvas = reader(StageWindow::instance().stageCanvas);
+    QAccessibleInterface *canvas = reader(StageWindow::instance(Document::open()).stageCanvas);
     for (int i = 0; canvas && i < canvas->childCount(); ++i)
         if (QAccessibleInterface *child = canvas->child(i); child && child->role() == QAccessible::Graphic)
             out.push_back(child);

@@ -705,7 +705,7 @@ TEST_F(ScreenReader, NamesSayWhatACrewCallsTheThing) {
 
     // Placed from the menu in its right angled view, as the user does.
     ASSERT_TRUE(choose("GuitarFender"));
-    LoadInWindow::instance().ButtonRA->click();
+    LoadInWindow::instance(Document::open()).ButtonRA->click();
     settle();
     clickStage(QPoint(300, 200));
     ASSERT_EQ(itemChildren().size(), 1u);

@@ -64,10 +64,10 @@ template <class W> std::function<QWidget *()> accessor() {
 }
 
 const WindowCase kWindows[] = {
-    {"StageWindow", accessor<StageWindow>()},
-    {"LoadInWindow", accessor<LoadInWindow>()},
+    {"StageWindow", [] { return static_cast<QWidget *>(&StageWindow::instance(Document::open())); }},
+    {"LoadInWindow", [] { return static_cast<QWidget *>(&LoadInWindow::instance(Document::open())); }},
     {"DrawingPalette", accessor<DrawingPalette>()},
-    {"TextPalette", accessor<TextPalette>()},
+    {"TextPalette", [] { return static_cast<QWidget *>(&TextPalette::instance(Document::open())); }},
     {"StageSizeReadout", accessor<StageSizeReadout>()},
     {"InputListWindow", [] { return static_cast<QWidget *>(&InputListWindow::instance(Document::open())); }},
     {"GridListWindow", [] { return static_cast<QWidget *>(&GridListWindow::instance(Document::open())); }},
@@ -98,8 +98,8 @@ class WindowNames : public ::testing::TestWithParam<WindowCase> {
         app = StageSession::freshApp();
         ViewDictionary::setInUse(&dict);
         MenuBar::instance();
-        installInsertCommands();
-        StageWindow::instance();
+        installInsertCommands(Document::open());
+        StageWindow::instance(Document::open());
         ASSERT_TRUE(StageView::isOpen());
     }
     void TearDown() override {

@@ -25,7 +25,7 @@ void changeThePlot() {
 
 TEST_F(QuitTest, QuitWithoutChangesAsksNothing) {
     ScriptedDialogs dialogs;
-    StageWindow::instance();
+    StageWindow::instance(Document::open());
     PlotState::markSaved();
     quit();
     QApplication::processEvents();
@@ -37,7 +37,7 @@ TEST_F(QuitTest, QuitWithoutChangesAsksNothing) {
 TEST_F(QuitTest, CancelKeepsThePlotAndTheProgram) {
     ScriptedDialogs dialogs;
     dialogs.answers = {Cancel};
-    StageWindow &w = StageWindow::instance();
+    StageWindow &w = StageWindow::instance(Document::open());
     w.plot.nameOnStage = QStringLiteral("Tour plot");
     quit();
     QApplication::processEvents();
@@ -51,7 +51,7 @@ TEST_F(QuitTest, CancelKeepsThePlotAndTheProgram) {
 TEST_F(QuitTest, DontSaveClosesWithoutWriting) {
     ScriptedDialogs dialogs;
     dialogs.answers = {DontSave};
-    StageWindow::instance();
+    StageWindow::instance(Document::open());
     changeThePlot();
     quit();
     QApplication::processEvents();
@@ -65,7 +65,7 @@ TEST_F(QuitTest, SaveWritesTheDocumentBeforeClosing) {
     dialogs.answers = {Save};
     const QString target = dir.filePath(QStringLiteral("plot.bnx"));
     dialogs.saveFiles = {target};
-    StageWindow::instance();
+    StageWindow::instance(Document::open());
     changeThePlot();
     quit();
     QApplication::processEvents();
@@ -78,7 +78,7 @@ TEST_F(QuitTest, SaveWritesTheDocumentBeforeClosing) {
 TEST_F(QuitTest, CancelledSaveDialogKeepsTheWindow) {
     ScriptedDialogs dialogs;
     dialogs.answers = {Save, Cancel};
-    StageWindow::instance();
+    StageWindow::instance(Document::open());
     changeThePlot();
     quit();
     QApplication::processEvents();
@@ -89,7 +89,7 @@ TEST_F(QuitTest, CancelledSaveDialogKeepsTheWindow) {
 // Opening a file that is not a document names it and leaves the plot in use alone.
 TEST_F(QuitTest, RefusedDocumentLeavesThePlot) {
     ScriptedDialogs dialogs;
-    StageWindow &w = StageWindow::instance();
+    StageWindow &w = StageWindow::instance(Document::open());
     w.plot.nameOnStage = QStringLiteral("Keep me");
     const QString bogus = file(QStringLiteral("bogus.bnx"));
     AppEvents::openDocument(*app, bogus);
@@ -107,7 +107,7 @@ TEST_F(QuitTest, OpenOverAChangedPlotAsksFirst) {
     // Save a plot to open later.
     const QString saved = dir.filePath(QStringLiteral("saved.bnx"));
     dialogs.saveFiles = {saved};
-    StageWindow::instance();
+    StageWindow::instance(Document::open());
     FileCommands::saveAs(*app);
     ASSERT_TRUE(QFile::exists(saved));
     dialogs.shown.clear();

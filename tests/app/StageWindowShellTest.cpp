@@ -11,8 +11,8 @@
 using StageWindowShellTest = AppFixture;
 
 TEST_F(StageWindowShellTest, OneWindowAtTheDesignSize) {
-    StageWindow &w = StageWindow::instance();
-    EXPECT_EQ(&StageWindow::instance(), &w);
+    StageWindow &w = StageWindow::instance(Document::open());
+    EXPECT_EQ(&StageWindow::instance(Document::open()), &w);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Stage[*]"));
     EXPECT_EQ(w.stageCanvas->size(), QSize(720, 576));
     EXPECT_TRUE(w.stageCanvas->isVisible());
@@ -32,7 +32,7 @@ TEST_F(StageWindowShellTest, OneWindowAtTheDesignSize) {
 }
 
 TEST_F(StageWindowShellTest, NeverSmallerThanTheDesignSizeAndAnchorsFollow) {
-    StageWindow &w = StageWindow::instance();
+    StageWindow &w = StageWindow::instance(Document::open());
     const int labelRight = w.stageCanvas->width() - w.sizeLabelControl->geometry().right();
     w.resize(400, 300);
     QApplication::processEvents();
@@ -50,13 +50,13 @@ TEST_F(StageWindowShellTest, NeverSmallerThanTheDesignSizeAndAnchorsFollow) {
 }
 
 TEST_F(StageWindowShellTest, ClosingAndReopeningGivesAFreshWindow) {
-    StageWindow *first = &StageWindow::instance();
+    StageWindow *first = &StageWindow::instance(Document::open());
     first->plot.nameOnStage = QStringLiteral("old plot");
     PlotState::markSaved();
     EXPECT_TRUE(first->close());
     QApplication::processEvents();
     EXPECT_FALSE(StageView::isOpen());
-    StageWindow &second = StageWindow::instance();
+    StageWindow &second = StageWindow::instance(Document::open());
     EXPECT_TRUE(second.plot.nameOnStage.isEmpty());
     EXPECT_TRUE(StageView::isOpen());
 }
@@ -67,7 +67,7 @@ TEST_F(StageWindowShellTest, BuildingTheWindowLeavesThePlotAsItIs) {
     Plot::current().nameOnStage = QStringLiteral("Kept");
     Plot::current().gridStep = 18;
     Plot::current().takenLabels = QStringList{QStringLiteral("Upright")};
-    StageWindow &w = StageWindow::instance();
+    StageWindow &w = StageWindow::instance(Document::open());
     EXPECT_EQ(w.plot.nameOnStage, QStringLiteral("Kept"));
     EXPECT_EQ(w.plot.gridStep, 18);
     EXPECT_EQ(w.plot.takenLabels, QStringList{QStringLiteral("Upright")});
@@ -90,7 +90,7 @@ TEST_F(StageWindowShellTest, StageAreaLabel) {
         PrefsStore::prefs().metric = c.metric;
         StageSession::listStyleWithBand(c.band);
         ASSERT_EQ(Plot::current().listOff, c.listOff);
-        StageWindow &w = StageWindow::instance();
+        StageWindow &w = StageWindow::instance(Document::open());
         EXPECT_EQ(w.sizeLabelControl->y(), c.top) << c.text;
         EXPECT_EQ(w.sizeLabelControl->text(), QString::fromUtf8(c.text));
         StageSession::closeStage();
@@ -99,6 +99,6 @@ TEST_F(StageWindowShellTest, StageAreaLabel) {
 
 TEST_F(StageWindowShellTest, LabelUntouchedWithoutShowSize) {
     Plot::current().sizeLabelShown = false;
-    StageWindow &w = StageWindow::instance();
+    StageWindow &w = StageWindow::instance(Document::open());
     EXPECT_TRUE(w.sizeLabelControl->text().isEmpty());
 }

@@ -47,7 +47,7 @@ inline std::unique_ptr<App> freshApp(int bandHeight = 153) {
 
 // The stage window with a 720 x 576 canvas, free to grow past the test screen's size.
 inline StageWindow &roomyStage() {
-    StageWindow &w = StageWindow::instance();
+    StageWindow &w = StageWindow::instance(Document::open());
     w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     w.setStageSize(720, 576);
     return w;

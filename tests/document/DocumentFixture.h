@@ -24,7 +24,7 @@ class DocumentFlow : public ::testing::Test {
   protected:
     void SetUp() override {
         app = StageSession::freshApp(0);
-        w = &StageWindow::instance();
+        w = &StageWindow::instance(Document::open());
         w->show();
         ASSERT_TRUE(StageView::isOpen());
         QApplication::processEvents();

@@ -60,7 +60,7 @@ class EditTest : public ::testing::Test {
     void SetUp() override {
         app = StageSession::freshApp(0);
         ViewDictionary::setInUse(&dict);
-        w = &StageWindow::instance();
+        w = &StageWindow::instance(Document::open());
         EditHooks::standInForStageReducer({});
         PlotState::markSaved(); // the plot as the test starts it is the saved one
     }

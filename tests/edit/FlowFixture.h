@@ -45,9 +45,9 @@ class FlowTest : public ProgramFixture {
     void SetUp() override {
         startFresh();
         // The commands the program installs as it boots: the library's placing.
-        installInsertCommands();
+        installInsertCommands(Document::open());
         ViewDictionary::setInUse(&dict);
-        w = &StageWindow::instance();
+        w = &StageWindow::instance(Document::open());
         // The load-in palette's reduction to stage scale: 0.8 of the size.
         EditHooks::standInForStageReducer([](const Picture &p) {
             return Picture(p.image().scaled(int(p.width() * 0.8), int(p.height() * 0.8)), 0);

@@ -163,7 +163,7 @@ TEST_F(ListUndoFlow, RedoAfterASaveThatWroteTheListGivesBackThePlotAsSaved) {
         SCOPED_TRACE(c.last);
         if (at > 0) {
             ASSERT_TRUE(choose("FileNew"));
-            w = &StageWindow::instance();
+            w = &StageWindow::instance(Document::open());
             settle();
         }
         w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); // a screen wide enough for five columns
@@ -231,7 +231,7 @@ TEST_F(ListSeamsFlow, ANewPlotsGridPageHoldsNothingOfThePlotBefore) {
     ASSERT_TRUE(inkInPageRow(7));
 
     ASSERT_TRUE(choose("FileNew"));
-    w = &StageWindow::instance();
+    w = &StageWindow::instance(Document::open());
     settle();
     ASSERT_TRUE(Plot::current().listSubcolumns) << "a new plot takes the style of the one before";
     grid = &gridWindow();
@@ -297,11 +297,11 @@ TEST_F(ListSeamsFlow, AGridStylePlotWithLongTypedTextOpensAsWideAsSaved) {
     saveAs(QStringLiteral("Typed.bnx"));
 
     ASSERT_TRUE(choose("FileNew"));
-    w = &StageWindow::instance();
+    w = &StageWindow::instance(Document::open());
     settle();
     w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     ASSERT_TRUE(openThrough(dialogs, dir.filePath(QStringLiteral("Typed.bnx"))));
-    w = &StageWindow::instance();
+    w = &StageWindow::instance(Document::open());
     settle();
     EXPECT_EQ(w->stageCanvas->width(), width) << "the reopened plot was widened for a list it does not show";
     EXPECT_FALSE(PlotState::changed());
@@ -358,7 +358,7 @@ TEST_F(ListSeamsFlow, TheListWindowFollowsUndoAndRedoOfTheFirstWrite) {
         EXPECT_EQ(Plot::current().listText, numbered + QStringLiteral("46."));
         dialogs.answers = {2}; // Don't Save
         ASSERT_TRUE(choose("FileNew"));
-        w = &StageWindow::instance();
+        w = &StageWindow::instance(Document::open());
         settle();
     }
 }

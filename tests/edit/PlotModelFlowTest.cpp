@@ -53,7 +53,7 @@ class PlotModelFlow : public FlowTest {
         EXPECT_TRUE(choose("FileNew"));
         dialogs.openFiles = {dir.filePath(name)};
         EXPECT_TRUE(choose("FileOpen"));
-        w = &StageWindow::instance();
+        w = &StageWindow::instance(Document::open());
         settle();
     }
     // An edit for Undo to take back (the first item locked to the right), then the window widened
@@ -172,7 +172,7 @@ TEST_F(PlotModelFlow, TypingWritingAndTypingAgainAreThreeSteps) {
         // The next round starts from an empty plot.
         dialogs.answers = {2}; // Don't Save
         ASSERT_TRUE(choose("FileNew"));
-        w = &StageWindow::instance();
+        w = &StageWindow::instance(Document::open());
         settle();
     }
 }
@@ -215,7 +215,7 @@ TEST_F(PlotModelFlow, TheBandAfterSaveIsTheBandOfTheReopenedPlot) {
         EXPECT_FALSE(PlotState::changed());
         dialogs.answers = {2}; // Don't Save
         ASSERT_TRUE(choose("FileNew"));
-        w = &StageWindow::instance();
+        w = &StageWindow::instance(Document::open());
         settle();
     }
 }
@@ -275,7 +275,7 @@ TEST_F(PlotModelFlow, APlotJustOpenedHasNothingToUndo) {
 
     dialogs.openFiles = {dir.filePath(QStringLiteral("curtain.bnx"))};
     ASSERT_TRUE(choose("FileOpen"));
-    w = &StageWindow::instance();
+    w = &StageWindow::instance(Document::open());
     settle();
     EXPECT_EQ(bytesNow(), saved);
     EXPECT_FALSE(PlotState::changed());
@@ -406,7 +406,7 @@ TEST_F(PlotModelFlow, ACurtainWithWingsOpensWithItsEndsWhereTheyWereSaved) {
     addItem(300, 100, 30, 30, QStringLiteral("Bass"));
     dialogs.answers = {0}; // Revert
     ASSERT_TRUE(choose("FileReverttoSaved"));
-    w = &StageWindow::instance();
+    w = &StageWindow::instance(Document::open());
     settle();
     EXPECT_TRUE(bytesNow() == saved) << "reverted";
 }
@@ -426,7 +426,7 @@ TEST_F(PlotModelFlow, UndoAndRedoAfterTwoResizesKeepTheCurtainsEnds) {
         // The next round starts from a new plot in a window of the first size.
         dialogs.answers = {2}; // Don't Save
         ASSERT_TRUE(choose("FileNew"));
-        w = &StageWindow::instance();
+        w = &StageWindow::instance(Document::open());
         settle();
     }
 }

@@ -133,7 +133,7 @@ TEST_F(PlotStateFlow, TheCurtainsDepthIsSavedAndReadBack) {
     const QString path = dir.filePath(QStringLiteral("curtain.bnx"));
     saveAs(QStringLiteral("curtain.bnx"));
     ASSERT_TRUE(openThrough(dialogs, path));
-    w = &StageWindow::instance();
+    w = &StageWindow::instance(Document::open());
     EXPECT_TRUE(w->plot.hasCurtain);
     EXPECT_EQ(w->curtainDepthHandle->y(), depth);
     EXPECT_FALSE(PlotState::changed());
@@ -175,7 +175,7 @@ TEST_F(PlotStateFlow, RandomActionsKeepTheMarkerAndTheHistoryTrue) {
         dialogs.answers = {2}; // Don't Save
         ASSERT_TRUE(choose("FileNew"));
         dialogs.answers.clear();
-        w = &StageWindow::instance();
+        w = &StageWindow::instance(Document::open());
         settle();
         PlotState::markSaved();
     }
@@ -206,7 +206,7 @@ TEST_F(PlotStateFlow, RandomActionsKeepTheMarkerAndTheHistoryTrueWithOnlyTheEdit
         dialogs.answers = {2}; // Don't Save
         ASSERT_TRUE(choose("FileNew"));
         dialogs.answers.clear();
-        w = &StageWindow::instance();
+        w = &StageWindow::instance(Document::open());
         settle();
         PlotState::markSaved();
     }
@@ -450,7 +450,7 @@ void PlotStateFlow::runRandomActions(unsigned seed, int actions) {
                 what = QStringLiteral("revert");
                 dialogs.answers = {0}; // Revert
                 choose("FileReverttoSaved");
-                w = &StageWindow::instance();
+                w = &StageWindow::instance(Document::open());
                 settle();
                 const StreamList reverted = bytesNow();
                 ASSERT_TRUE(reverted == saved)
@@ -459,14 +459,14 @@ void PlotStateFlow::runRandomActions(unsigned seed, int actions) {
             } else {
                 dialogs.answers = {2}; // Don't Save
                 choose("FileNew");
-                w = &StageWindow::instance();
+                w = &StageWindow::instance(Document::open());
                 settle();
                 if (which == 1) {
                     const auto &[path, bytes] = files[std::size_t(pick(int(files.size())))];
                     what = QStringLiteral("open ") + QFileInfo(path).fileName();
                     dialogs.openFiles = {path};
                     choose("FileOpen");
-                    w = &StageWindow::instance();
+                    w = &StageWindow::instance(Document::open());
                     settle();
                     const StreamList opened = bytesNow();
                     ASSERT_TRUE(opened == bytes) << "seed " << seed << ": " << what.toStdString()

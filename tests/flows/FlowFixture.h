@@ -69,7 +69,7 @@ class FlowFixture : public ProgramFixture {
     // Chooses the entry of Open Recent at `index` (0 is the newest).
     bool chooseRecent(int index) { return trigger(MenuBar::instance().openRecentMenu()->Item(index)); }
 
-    static StageWindow &stage() { return StageWindow::instance(); }
+    static StageWindow &stage() { return StageWindow::instance(Document::open()); }
 
     // The stage windows a user can see.
     static int visibleStageWindows() {

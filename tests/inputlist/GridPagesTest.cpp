@@ -173,7 +173,7 @@ TEST_F(InputListTest, WhatIsTypedInACellIsPartOfThePlot) {
     g.cellAt(4)->setFocus();
     QTest::keyClicks(g.cellAt(4), QStringLiteral("Snare top"));
     EXPECT_TRUE(PlotState::changed());
-    const Plot &plot = StageWindow::instance().plot;
+    const Plot &plot = StageWindow::instance(Document::open()).plot;
     ASSERT_GE(Doc::pagesSaved(plot), 1);
     EXPECT_EQ(plot.page(1)->value(4), QStringLiteral("Snare top"));
 }

@@ -31,7 +31,7 @@ class InputListTest : public ::testing::Test {
   protected:
     void SetUp() override {
         app = StageSession::freshApp();
-        stage = &StageWindow::instance();
+        stage = &StageWindow::instance(Document::open());
         InputListCommands::bind();
         MenuMarks::setChecked("windowInputList", false);
     }

@@ -32,10 +32,10 @@ class InsertFixture : public ::testing::Test {
     void SetUp() override {
         app = StageSession::freshApp(0);
         ViewDictionary::setInUse(&dict);
-        installInsertCommands();
-        stage = &StageWindow::instance();
+        installInsertCommands(Document::open());
+        stage = &StageWindow::instance(Document::open());
         ASSERT_TRUE(StageView::isOpen());
-        palette = &LoadInWindow::instance();
+        palette = &LoadInWindow::instance(Document::open());
     }
     void TearDown() override {
         // Closed by its close box, and taken by the event loop's deferred deletes.

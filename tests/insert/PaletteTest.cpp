@@ -147,7 +147,8 @@ TEST_F(Palette, TheFrontViewIsArmedAlsoWhenSelectedAlready) {
 TEST_F(Palette, AnUnknownViewsWordLeavesTheButtons) {
     ASSERT_TRUE(choose(QStringLiteral("HornsTrumpet")));
     palette->ButtonL->click();
-    ArmItem::arm(Picture(solid(20, 20, Qt::black)), QStringLiteral("Odd"), QStringLiteral("sideways"));
+    ArmItem::arm(Document::open(), Picture(solid(20, 20, Qt::black)), QStringLiteral("Odd"),
+                 QStringLiteral("sideways"));
     EXPECT_FALSE(palette->ButtonL->isHidden()); // as the trumpet left them
     EXPECT_TRUE(palette->ButtonL->isChecked());
     EXPECT_EQ(Document::open().pending.pick_name, QStringLiteral("Odd"));
@@ -344,7 +345,7 @@ TEST_F(Palette, StyleButtonsDisarm) {
 
 TEST_F(Palette, ScaleToStageArmsAtEightTenths) {
     PrefsStore::prefs().scaleToStage = true;
-    ArmItem::arm(Picture(solid(100, 61, QColor(30, 30, 30))), QStringLiteral("TestBox"),
+    ArmItem::arm(Document::open(), Picture(solid(100, 61, QColor(30, 30, 30))), QStringLiteral("TestBox"),
                  QStringLiteral("justone"));
     EXPECT_TRUE(Document::open().pending.placing);
     EXPECT_EQ(Document::open().pending.pick_pic.image().size(), QSize(80, 48));

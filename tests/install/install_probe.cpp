@@ -23,7 +23,7 @@ int savePlot(const QString &path) {
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     installHooks(); // as the program's start installs them, once
     std::unique_ptr<App> app = Program::create_app();
-    StageWindow::instance().plot.nameOnStage = QStringLiteral("Install check");
+    StageWindow::instance(Document::open()).plot.nameOnStage = QStringLiteral("Install check");
     {
         ScriptedDialogs dialogs;
         dialogs.saveFiles.push_back(path);

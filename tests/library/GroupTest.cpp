@@ -98,7 +98,7 @@ TEST_F(GroupTest, SaveOpenAndDeleteAGroup) {
 TEST_F(GroupTest, OpeningAGroupWhoseStreamIsGoneChangesNothing) {
     stage();
     ASSERT_TRUE(PrefsStore::write("groupfile", LibraryStreams::listBytes(true, {QString(), "Gone"})));
-    LibraryChoices::openGroup("Gone");
+    LibraryChoices::openGroup(Document::open(), "Gone");
     EXPECT_FALSE(Document::open().pending.placing);
     EXPECT_FALSE(PlotState::changed());
 }

@@ -39,7 +39,7 @@ TEST_F(ImportTest, SaveKeepsTheImportAndAClashingNameIsRenamed) {
     EXPECT_TRUE(Document::open().pending.placing);
     EXPECT_EQ(Document::open().pending.pick_name, "Kick");
     EXPECT_TRUE(Document::open().pending.is_import());
-    EXPECT_EQ(LoadInWindow::instance().nameStrip->text(), "Kick");
+    EXPECT_EQ(LoadInWindow::instance(Document::open()).nameStrip->text(), "Kick");
     EXPECT_FALSE(w.inserting.saveImport);
     EXPECT_TRUE(w.inserting.importName.isEmpty());
     EXPECT_EQ(UserLibrary::current().importNames, (QStringList{QString(), "Kick"}));

@@ -86,7 +86,7 @@ class LibraryFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         app = StageSession::freshApp();
-        installInsertCommands();
+        installInsertCommands(Document::open());
     }
     void TearDown() override {
         // The dialogs and the about box left open are closed as by their close boxes (Escape,
@@ -107,7 +107,7 @@ class LibraryFixture : public ::testing::Test {
         return out;
     }
     StageWindow &stage() {
-        StageWindow &w = StageWindow::instance();
+        StageWindow &w = StageWindow::instance(Document::open());
         FloorCommands::bind();
         ImportCommands::bind();
         return w;

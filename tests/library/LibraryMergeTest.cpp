@@ -107,7 +107,7 @@ TEST_F(LibraryMergeTest, ImportAndStageListsKeepWhatAnotherCopyListed) {
     ASSERT_TRUE(PrefsStore::write("stagefile", LibraryStreams::listBytes(true, {QString(), "Club"})));
     Plot plot;
     plot.floor = solid(40, 20);
-    SaveInLibrary::floor(plot, QStringLiteral("Hall"), nullptr);
+    SaveInLibrary::floor(plot, EditHistory::current(), QStringLiteral("Hall"), nullptr);
     EXPECT_EQ(LibraryStreams::readList(stream("stagefile")).names, (QStringList{"Club", "Hall"}));
     Library::removeStage(QStringLiteral("Hall"));
     EXPECT_EQ(LibraryStreams::readList(stream("stagefile")).names, QStringList{"Club"});

@@ -57,7 +57,7 @@ class StageFloorTest : public LibraryFixture {
         w.plot.floor = floor;
         app->document.plot.floorSizeWidth = width;
         app->document.plot.floorSizeDepth = depth;
-        SaveInLibrary::floor(w.plot, name, &w);
+        SaveInLibrary::floor(w.plot, w.document.history, name, &w);
         w.plot.floor = Picture();
         w.plot.hasFloor = false;
     }
@@ -352,7 +352,7 @@ TEST_F(StageFloorTest, ANameAlreadySavedInAnyCaseIsRefused) {
     w.plot.floor = solid(120, 80);
     app->document.plot.floorSizeWidth = "6";
     app->document.plot.floorSizeDepth = "4";
-    SaveInLibrary::floor(w.plot, "Club", &w);
+    SaveInLibrary::floor(w.plot, w.document.history, "Club", &w);
     const QByteArray stored = stream("Club");
 
     w.plot.floor = solid(200, 90, Qt::gray);

@@ -55,7 +55,7 @@ class AnotherCopy : public LibraryFixture {
         PrefsStore::resetForTesting();
         StageSession::freshState();
         app = Program::create_app();
-        installInsertCommands();
+        installInsertCommands(Document::open());
     }
     void TearDown() override {
         if (!app)
@@ -218,7 +218,10 @@ TEST_F(TwoCopies, AWriteNeverReplacesAnEntryWrittenMeanwhile) {
     Plot plot;
     plot.floor = solid(40, 20);
     const Writer writers[] = {
-        {"stage", [&plot] { return SaveInLibrary::floor(plot, QStringLiteral("Beta"), nullptr); }},
+        {"stage",
+         [&plot] {
+             return SaveInLibrary::floor(plot, EditHistory::current(), QStringLiteral("Beta"), nullptr);
+         }},
         {"group", [] { return Library::saveGroup(solid(30, 30), QStringLiteral("Beta")); }},
         {"import",
          [] {
@@ -232,7 +235,7 @@ TEST_F(TwoCopies, AWriteNeverReplacesAnEntryWrittenMeanwhile) {
             SCOPED_TRACE(std::string(w.what) + " over " + c.what);
             StageSession::closeAll(app);
             app = StageSession::freshApp();
-            installInsertCommands();
+            installInsertCommands(Document::open());
             stage();
             startUp(*app);
             ASSERT_TRUE(PrefsStore::writeAll(c.theirs));

@@ -1,4 +1,5 @@
 #include "platform/Dispatch.h"
+#include "InsertHandlerStandIn.h"
 #include "menus/CommandDispatch.h"
 #include "menus/EnableRules.h"
 #include "menus/InsertTable.h"
@@ -18,6 +19,8 @@ MenuBar &menuBar() {
 
 class DispatchTest : public ::testing::Test {
   protected:
+    // The tests replace the insert handler; the program's own is back once each test is done.
+    const InsertHandlerStandIn insertHandler;
     void SetUp() override {
         menuBar();
         CommandDispatch::unbindWindow();

@@ -34,8 +34,8 @@ class FrontFixture : public ProgramFixture {
   protected:
     void SetUp() override {
         startFresh();
-        installInsertCommands();
-        stage = &StageWindow::instance();
+        installInsertCommands(Document::open());
+        stage = &StageWindow::instance(Document::open());
         ASSERT_TRUE(StageView::isOpen());
         // Start-up ends with the load-in palette shown after the stage's first paint; the user's
         // keys come after that.

@@ -3,6 +3,7 @@
 // the application from any palette, except the keys a focused field needs itself.
 #include "FrontFixture.h"
 #include "app/Document.h"
+#include "catalogue/ViewDictionary.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -57,14 +58,14 @@ class FrontWindowTest : public FrontFixture {
              QStringLiteral("Tom 1"), 4, 1, QStringLiteral("2")},
             {"text palette entry",
              [] {
-                 TextPalette &t = TextPalette::instance();
+                 TextPalette &t = TextPalette::instance(Document::open());
                  bringToFront(&t, t.textplace1);
                  return t.textplace1;
              },
              QStringLiteral("Stage left"), 0, 6, QStringLiteral("Riser")},
             {"load-in palette badge field",
              [] {
-                 LoadInWindow &p = LoadInWindow::instance();
+                 LoadInWindow &p = LoadInWindow::instance(Document::open());
                  bringToFront(&p, p.badgeField);
                  return p.badgeField;
              },
@@ -185,4 +186,19 @@ TEST_F(FrontWindowTest, MenuBarClickKeepsTheTextThatWasInFront) {
     EXPECT_TRUE(choose("EditDelete"));
     EXPECT_EQ(Plot::current().items.size(), 1u) << "the stage owns Edit once it is clicked";
     EXPECT_EQ(list.listText->toPlainText(), QStringLiteral(" Snare"));
+}
+
+// An insert chosen from the menu arms its item whatever ran before it in the program: the insert
+// commands are installed once per process, and a test that stood in for them has put them back.
+TEST_F(FrontWindowTest, AnInsertChosenFromTheMenuArmsItsItem) {
+    ViewDictionary views; // where the armed item's pictures go, as the program's start sets up
+    ViewDictionary::setInUse(&views);
+    stageInFront();
+    const bool chosen = choose("KeysUprightPiano");
+    const bool placing = Document::open().pending.placing;
+    const QString armed = Document::open().pending.pick_name;
+    ViewDictionary::setInUse(nullptr);
+    EXPECT_TRUE(chosen);
+    EXPECT_TRUE(placing);
+    EXPECT_EQ(armed, QStringLiteral("Upright"));
 }

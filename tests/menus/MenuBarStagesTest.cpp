@@ -1,5 +1,6 @@
 // The program's start builds the bar's top menus first and the rest after the stage's first
 // paint: whatever is looked up, pressed or opened in between finds the bar as a whole build has it.
+#include "InsertHandlerStandIn.h"
 #include "menus/CommandDispatch.h"
 #include "menus/InsertTable.h"
 #include "menus/MenuBar.h"
@@ -43,6 +44,8 @@ QStringList wholeBar() {
 
 class MenuBarStages : public ::testing::Test {
   protected:
+    // The tests replace the insert handler; the program's own is back once each test is done.
+    const InsertHandlerStandIn insertHandler;
     void SetUp() override { clear(); }
     void TearDown() override { clear(); }
     static void clear() {

@@ -44,7 +44,7 @@ using PaletteShortcutTest = FrontFixture;
 // Ctrl+E (Delete) with the badge entry focused deletes its selected text only; with the focus
 // on one of the palette's buttons it deletes the stage's selected item.
 TEST_F(PaletteShortcutTest, DeleteKeyFollowsTheFocusedFieldElseTheStage) {
-    LoadInWindow &p = LoadInWindow::instance();
+    LoadInWindow &p = LoadInWindow::instance(Document::open());
     bringToFront(&p, p.badgeField);
     p.badgeField->setText(QStringLiteral("12"));
     p.badgeField->setSelection(1, 1);
@@ -67,7 +67,7 @@ TEST_F(PaletteShortcutTest, DeleteKeyFollowsTheFocusedFieldElseTheStage) {
 // A field that claims Control keys for itself still lets the menu take the ones it carries,
 // and keeps the standard editing keys, which act on the field either way.
 TEST_F(PaletteShortcutTest, MenuShortcutsBeatAFieldsOwnBindingsButNotItsEditingKeys) {
-    TextPalette &t = TextPalette::instance();
+    TextPalette &t = TextPalette::instance(Document::open());
     bringToFront(&t, t.textplace1);
     GreedyBindings greedy;
     t.textplace1->installEventFilter(&greedy);
@@ -93,7 +93,7 @@ TEST_F(PaletteShortcutTest, MenuShortcutsBeatAFieldsOwnBindingsButNotItsEditingK
 TEST_F(PaletteShortcutTest, WriteHandsTheKeyboardBackToTheStage) {
     if (!haveBadges())
         GTEST_SKIP() << "no generated pictures";
-    LoadInWindow &p = LoadInWindow::instance();
+    LoadInWindow &p = LoadInWindow::instance(Document::open());
     bringToFront(&p, p.badgeField);
     QTest::keyClicks(p.badgeField, QStringLiteral("3"));
     p.ButtonWrite->click();
@@ -110,7 +110,7 @@ TEST_F(PaletteShortcutTest, WriteHandsTheKeyboardBackToTheStage) {
 // A badge style chosen from code (a monitor insert chooses Numbers) while the stage is in
 // front leaves the keyboard with the stage.
 TEST_F(PaletteShortcutTest, StyleChosenFromCodeLeavesTheStageItsKeys) {
-    LoadInWindow &p = LoadInWindow::instance();
+    LoadInWindow &p = LoadInWindow::instance(Document::open());
     stageInFront();
     for (QRadioButton *style : {p.buttonnumbers, p.buttonletters, p.buttonclosed, p.buttonopen}) {
         p.select(style);

@@ -40,7 +40,7 @@ class DrawingPaletteTest : public PaletteTest {
             return;
         StageSession::closeStage();
         ASSERT_EQ(DrawingPalette::existing(), nullptr);
-        w = &StageWindow::instance();
+        w = &StageWindow::instance(Document::open());
         w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         StageCommands::bindPalettes(*w);
     }

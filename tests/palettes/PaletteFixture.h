@@ -37,7 +37,7 @@ class PaletteTest : public AppFixture {
     void SetUp() override {
         AppFixture::SetUp();
         StageSession::listStyleWithBand(153);
-        w = &StageWindow::instance();
+        w = &StageWindow::instance(Document::open());
         w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         StageCommands::bindPalettes(*w);
         PlotState::markSaved(); // the plot as the test starts it is the saved one
@@ -64,8 +64,8 @@ class PaletteTest : public AppFixture {
         mouse(target, QEvent::MouseButtonRelease, p);
     }
 
-    TextPalette &textPalette() { return TextPalette::instance(); }
-    TextPaletteEntry &entry() { return *TextPalette::instance().textplace1; }
+    TextPalette &textPalette() { return TextPalette::instance(Document::open()); }
+    TextPaletteEntry &entry() { return *TextPalette::instance(Document::open()).textplace1; }
 
     ScriptedDialogs dialogs;
     StageWindow *w = nullptr;

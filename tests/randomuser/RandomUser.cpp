@@ -208,7 +208,7 @@ bool RandomUser::chooseAnswering(const char *name, int answer) {
     dialogs.answers = {answer};
     const bool chosen = choose(name);
     dialogs.answers.clear();
-    w = &StageWindow::instance();
+    w = &StageWindow::instance(Document::open());
     settle();
     return chosen;
 }
@@ -968,7 +968,7 @@ bool RandomUser::openChecked(const QString &path) {
     dialogs.openFiles = {path};
     const bool opened = choose("FileOpen");
     dialogs.openFiles.clear();
-    w = &StageWindow::instance();
+    w = &StageWindow::instance(Document::open());
     settle();
     if (!opened) {
         failAt("File > Open is not offered over a new plot");

@@ -42,11 +42,11 @@ class RiserFixture : public ::testing::Test {
     void SetUp() override {
         app = StageSession::freshApp(0);
         ViewDictionary::setInUse(&dict);
-        installInsertCommands();
-        stage = &StageWindow::instance();
+        installInsertCommands(Document::open());
+        stage = &StageWindow::instance(Document::open());
         RiserCommands::bind();
         ASSERT_TRUE(StageView::isOpen());
-        palette = &LoadInWindow::instance();
+        palette = &LoadInWindow::instance(Document::open());
     }
     void TearDown() override {
         // Closed as the user closes them, the riser dialog by its Cancel and the load-in palette

@@ -183,7 +183,7 @@ namespace {
 // The dialog gone and the 100 x 50 item exactly as before it: its very picture, unturned,
 // shown, and no preview left on the stage.
 void expectUnturned(const StageItem &item, qint64 pictureKey) {
-    StageWindow &stage = StageWindow::instance();
+    StageWindow &stage = StageWindow::instance(Document::open());
     EXPECT_EQ(RotateDialog::existing(), nullptr);
     EXPECT_EQ(item.p.image().cacheKey(), pictureKey);
     EXPECT_TRUE(item.seen);

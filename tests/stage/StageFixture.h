@@ -76,7 +76,7 @@ using TA = StageWindowTestAccess;
 
 class StageTest : public ::testing::Test {
   protected:
-    StageWindow &w = StageWindow::instance();
+    StageWindow &w = StageWindow::instance(Document::open());
 
     void SetUp() override {
         Plot::current().items.clear();
