@@ -39,11 +39,9 @@ bool takeOff(Plot &plot, StageView &view) {
     const bool gridWent = plot.gridShown;
     if (gridWent) {
         plot.gridShown = false;
-        plot.gridPicture = Picture();
         plot.gridPrinted = false;
     }
     plot.floorTop = 0;
-    plot.gridLeft = 0;
     return gridWent;
 }
 
@@ -110,10 +108,8 @@ QString import(Plot &plot, StageView &view, const Picture &image, std::int32_t s
 
 void useGot(Plot &plot, StageView &view, int band) {
     view.document.history.noteEdit();
-    plot.gridPicture = Picture();
     plot.floor.setTransparent(1);
     plot.hasFloor = true;
-    plot.gridLeft = toInt32(view.canvasSize().width() / 2.0 - plot.floor.width() / 2.0);
     plot.floorTop = place(plot, view, plot.floor, band);
     view.repaintStage();
 }

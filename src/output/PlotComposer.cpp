@@ -129,7 +129,7 @@ const Picture &PlotComposer::leftLegs(const Plot &plot) {
     return legsMirrored_;
 }
 
-PlotComposition PlotComposer::composition(Plot &plot, PlotScene scene) {
+PlotComposition PlotComposer::composition(const Plot &plot, PlotScene scene) {
     return {scene.canvas,
             [this, &plot, scene](PlotTarget &target, const std::function<void()> &step) {
                 return compose(plot, scene, target, step);
@@ -142,14 +142,10 @@ PlotComposition PlotComposer::composition(Plot &plot, PlotScene scene) {
 void PlotComposer::forgetKept() {
     layerCache_ = Picture();
     layerInputs_.clear();
-    gridKey_ = 0;
 }
 
-bool PlotComposer::compose(Plot &plot, const PlotScene &scene, PlotTarget &t,
+bool PlotComposer::compose(const Plot &plot, const PlotScene &scene, PlotTarget &t,
                            const std::function<void()> &step) {
-    // An output lays the grid out for the stage as it is now; the canvas's own paint has done so.
-    if (!t.isScreen() && t.wants(PlotLayer::Grid))
-        layOutGrid(plot, scene.canvas, curtainHeight(scene), toInt32(plot.gridStep));
     return composeLayers(plot, scene, t, step);
 }
 
@@ -183,7 +179,7 @@ bool PlotComposer::composeLayers(const Plot &plot, const PlotScene &scene, PlotT
             break;
         }
         case PlotLayer::Grid:
-            composeGrid(plot, t);
+            composeGrid(plot, scene, t);
             break;
         case PlotLayer::Curtain:
         case PlotLayer::LegsAndWings:
@@ -217,25 +213,26 @@ bool PlotComposer::composeLayers(const Plot &plot, const PlotScene &scene, PlotT
 
 // The grid over the floor picture in use (below a curtain hung over it), else over the stage
 // above the band: lines every grid step, a frame and a red centre cross.
-void PlotComposer::composeGrid(const Plot &plot, PlotTarget &t) {
-    if (plot.gridPicture.isNull())
+void PlotComposer::composeGrid(const Plot &plot, const PlotScene &scene, PlotTarget &t) {
+    // The curtain's artwork is looked up only where its height places the grid.
+    const int curtain = plot.hasFloor && plot.hasCurtain ? curtainHeight(scene) : 0;
+    const QRect at = plot.gridArea(scene.canvas, curtain);
+    if (at.isEmpty())
         return;
-    const QRect at(plot.hasFloor ? QPoint(plot.gridLeft, plot.gridTop) : QPoint(0, 0),
-                   plot.gridPicture.image().size());
+    const std::int32_t step = toInt32(plot.gridStep);
     if (t.isScreen()) {
-        addPicture(t, PlotLayer::Grid, plot.gridPicture, at);
+        addPicture(t, PlotLayer::Grid, keptGrid(at.size(), step), at);
         return;
     }
     // Its lines go straight onto the plot: a grid picture at scale would be one more copy of it.
     const QRect to = t.scaled(at);
-    t.add(PlotLayer::Grid, to,
-          [to, size = at.size(), spacing = gridStep_, xs = t.xs(), ys = t.ys()](QPainter &g) {
-              g.save();
-              g.translate(to.topLeft());
-              g.setClipRect(QRect(QPoint(0, 0), to.size()));
-              drawGridBig(g, size, spacing, xs, ys);
-              g.restore();
-          });
+    t.add(PlotLayer::Grid, to, [to, size = at.size(), spacing = step, xs = t.xs(), ys = t.ys()](QPainter &g) {
+        g.save();
+        g.translate(to.topLeft());
+        g.setClipRect(QRect(QPoint(0, 0), to.size()));
+        drawGridBig(g, size, spacing, xs, ys);
+        g.restore();
+    });
 }
 
 // Curtain, legs and wings where the stage dressing puts them: the curtain lowered by its depth
@@ -520,44 +517,37 @@ void PlotComposer::composeFrame(const Plot &plot, const PlotScene &scene, PlotTa
           [pen, w = px(W * xs), h = px(H * ys)](QPainter &g) { pen.rect(g, 0, 0, w, h); });
 }
 
-// The grid picture over the stage area (the floor picture in use, else the canvas above
-// the band). Lines every `step` pixels, a frame and a red centre cross; white shows through.
-void PlotComposer::layOutGrid(Plot &plot, QSize canvas, int curtainHeight, std::int32_t step) {
-    const int W = canvas.width();
-    const int H = canvas.height();
-    const int B = plot.bandHeight();
-    int w = W;
-    int h = H - B;
-    if (plot.hasFloor) {
-        if (plot.floorShown().isNull()) {
-            plot.gridPicture = Picture();
-            return;
-        }
-        const int K = curtainHeight;
-        const double half = double(W) / 2.0 - double(plot.floorShown().width()) / 2.0;
-        const double centredTop = double(H - B) / 2.0 - double(plot.floorShown().height()) / 2.0;
-        if (plot.hasCurtain) {
-            w = plot.floorShown().width() - 60;
-            h = plot.floorShown().height() - K;
-            plot.gridLeft = toInt32(half + 30);
-            plot.gridTop = plot.floorAtTop ? K : toInt32(centredTop + K);
-        } else {
-            w = plot.floorShown().width();
-            h = plot.floorShown().height();
-            plot.gridLeft = toInt32(half);
-            plot.gridTop = plot.floorAtTop ? 0 : toInt32(centredTop);
-        }
+PlotComposer::Grid PlotComposer::gridOn(const Plot &plot, QSize canvas, int curtainHeight) const {
+    const QRect at = plot.gridArea(canvas, curtainHeight);
+    if (at.isEmpty())
+        return {};
+    const std::int32_t step = toInt32(plot.gridStep);
+    return {keepsGrid(at.size(), step) ? grid_ : gridPicture(at.size(), step), at.topLeft()};
+}
+
+void PlotComposer::layOutGrid(const Plot &plot, QSize canvas, int curtainHeight, std::int32_t step) {
+    const QRect at = plot.gridArea(canvas, curtainHeight);
+    if (!at.isEmpty() && step >= 1)
+        keptGrid(at.size(), step);
+}
+
+bool PlotComposer::keepsGrid(QSize size, std::int32_t step) const {
+    return !grid_.isNull() && grid_.image().size() == size && gridStep_ == step;
+}
+
+// The same grid as last time keeps its picture (and its prepared mask).
+const Picture &PlotComposer::keptGrid(QSize size, std::int32_t step) {
+    if (!keepsGrid(size, step)) {
+        grid_ = gridPicture(size, step);
+        gridStep_ = step;
     }
-    // No lines to draw (a step below one pixel) or no area to draw them in: no grid.
-    if (step < 1 || w < 1 || h < 1) {
-        plot.gridPicture = Picture();
-        gridKey_ = 0;
-        return;
-    }
-    // The same grid as last time: keep the picture (and its prepared mask).
-    if (!plot.gridPicture.isNull() && plot.gridPicture.image().cacheKey() == gridKey_ &&
-        plot.gridPicture.width() == w && plot.gridPicture.height() == h && gridStep_ == step)
-        return;
+    return grid_;
+}
+
+// Lines every `step` pixels, a frame and a red centre cross; white shows through.
+Picture PlotComposer::gridPicture(QSize size, std::int32_t step) {
+    const int w = size.width();
+    const int h = size.height();
     Picture pic(w, h);
     {
         QPainter g(&pic.edit());
@@ -575,9 +565,7 @@ void PlotComposer::layOutGrid(Plot &plot, QSize canvas, int curtainHeight, std::
         Pen::DrawLine(g, 0, cy, w, cy);
     }
     pic.setTransparent(1);
-    plot.gridPicture = pic;
-    gridKey_ = plot.gridPicture.image().cacheKey();
-    gridStep_ = step;
+    return pic;
 }
 
 // The grid at scale from the painter's origin, as layOutGrid draws it on the stage: lines every

@@ -3,7 +3,7 @@
 // output: the canvas's paint, print, JPEG and PDF all go through compose(). What the plot alone
 // does not say comes with the scene: the canvas's size, its backdrop and what the view shows of
 // it now. The composer keeps only what is quicker to keep than to make again (the mirrored leg
-// strip, the grid picture's identity, the drawing layer as last replayed for the canvas).
+// strip, the grid's picture, the drawing layer as last replayed for the canvas).
 #include "output/ListBandLayout.h"
 #include "output/PlotComposition.h"
 #include "plot/Plot.h"
@@ -11,6 +11,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <cstdint>
@@ -50,19 +51,26 @@ struct PlotScene {
 class PlotComposer {
   public:
     // The plot's layers composed into `t` at its scale, running `step` after every item an
-    // output draws; false when the target could not draw what it was given. An output lays the
-    // grid out afresh for the stage as it is.
-    bool compose(Plot &plot, const PlotScene &scene, PlotTarget &t, const std::function<void()> &step = {});
+    // output draws; false when the target could not draw what it was given.
+    bool compose(const Plot &plot, const PlotScene &scene, PlotTarget &t,
+                 const std::function<void()> &step = {});
     // What an output composes the plot through: this composer with `scene`.
-    PlotComposition composition(Plot &plot, PlotScene scene);
-    // Forgets the drawing layer and grid picture kept from the last paint: the plot's parts they
-    // were made from have been put back from elsewhere.
+    PlotComposition composition(const Plot &plot, PlotScene scene);
+    // Forgets the drawing layer kept from the last paint: the plot's parts it was made from have
+    // been put back from elsewhere.
     void forgetKept();
 
     // ---- The grid ----
-    // The grid picture over the stage area (the floor in use, else the canvas above the band)
-    // laid out again with lines every `step` pixels; kept as it is when nothing changed.
-    void layOutGrid(Plot &plot, QSize canvas, int curtainHeight, std::int32_t step);
+    // The grid as the plot shows it on a canvas of `canvas` (see Plot::gridArea): its picture,
+    // lines every grid step, and where it goes. No picture where the plot shows no grid.
+    struct Grid {
+        Picture picture;
+        QPoint at;
+    };
+    Grid gridOn(const Plot &plot, QSize canvas, int curtainHeight) const;
+    // The grid's picture over the area the plot shows it in, with lines every `step` pixels, made
+    // now and kept for the canvas's paint; kept as it is when neither its size nor its step changed.
+    void layOutGrid(const Plot &plot, QSize canvas, int curtainHeight, std::int32_t step);
     // The grid of `size` stage pixels with lines every `step` of them, drawn at scale xs x ys
     // from the painter's origin.
     static void drawGridBig(QPainter &g, QSize size, std::int32_t step, double xs, double ys);
@@ -90,7 +98,13 @@ class PlotComposer {
   private:
     bool composeLayers(const Plot &plot, const PlotScene &scene, PlotTarget &t,
                        const std::function<void()> &step);
-    void composeGrid(const Plot &plot, PlotTarget &t);
+    void composeGrid(const Plot &plot, const PlotScene &scene, PlotTarget &t);
+    // A grid of `size` with lines every `step` pixels, a frame and a red centre cross, white
+    // see-through.
+    static Picture gridPicture(QSize size, std::int32_t step);
+    // The grid picture kept for the canvas, made again for another size or step.
+    const Picture &keptGrid(QSize size, std::int32_t step);
+    bool keepsGrid(QSize size, std::int32_t step) const;
     void composeDressing(const Plot &plot, const PlotScene &scene, PlotTarget &t, PlotLayer layer);
     bool composeDrawing(const Plot &plot, const PlotScene &scene, PlotTarget &t);
     void composeItems(const Plot &plot, const PlotScene &scene, PlotTarget &t, PlotLayer layer,
@@ -106,8 +120,8 @@ class PlotComposer {
     // The left leg strip mirrored from the right one, kept while neither changes.
     Picture legsMirrored_;
     qint64 legsSourceKey_ = 0, legsMirrorKey_ = 0;
-    // The grid picture layOutGrid made last, and its step.
-    qint64 gridKey_ = 0;
+    // The grid picture made last for the canvas, and its step.
+    Picture grid_;
     std::int32_t gridStep_ = 0;
     // The drawing layer as the canvas last painted it, and whether it held nothing but white;
     // what its outlines were replayed from (empty when it had fills, which also depend on the

@@ -8,6 +8,7 @@
 #include "dialogs/ConfirmDialog.h"
 #include "platform/CanvasControl.h"
 #include "platform/Controls.h"
+#include "plot/Curtain.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -247,7 +248,8 @@ void DrawingPalette::onOpened() {
     setUnitTexts();
     showStageStep(false);
     StageView *stage = StageView::existing();
-    if (stage && !stage->plot.gridPicture.isNull())
+    // Ticked where the stage shows a grid.
+    if (stage && !stage->plot.gridArea(stage->canvasSize(), Curtain::height()).isEmpty())
         showGridBox->setChecked(true);
     if (stage && stage->plot.gridPrinted)
         printGridBox->setChecked(true);

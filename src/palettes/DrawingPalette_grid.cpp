@@ -135,7 +135,6 @@ void DrawingPalette::onShowGridToggled() {
         printGridBox->setChecked(false);
         printGridBox->setEnabled(false);
         stage->plot.gridShown = false;
-        stage->plot.gridPicture = Picture();
         // The backdrop may hold the grid for printing; a stage floor stays where it is.
         stage->showBackdrop(stage->plot.floor.isNull() ? Picture() : stage->plot.backdrop);
         stage->repaintDrawing();
@@ -159,7 +158,6 @@ void DrawingPalette::drawgrid() {
     StageView *stage = StageView::existing();
     if (!stage)
         return;
-    stage->plot.gridPicture = Picture();
     if (!showGridBox->isChecked())
         return;
     stage->document.history.noteEdit();

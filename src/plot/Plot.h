@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -68,8 +69,6 @@ struct Plot {
     Picture floorWithCurtain;  // the floor with the curtain, wings and legs composed on it
     bool floorAtTop = false;   // the floor is aligned to the stage's top rather than its bottom
     std::int32_t floorTop = 0; // top of the stage floor
-    std::int32_t gridTop = 0;  // top of the grid picture (kept apart from the floor's top)
-    std::int32_t gridLeft = 0; // left of the grid picture over a floor
     // The floor as the stage paints it: with the curtain composed on it while the curtain is down.
     const Picture &floorShown() const { return hasCurtain ? floorWithCurtain : floor; }
     // Where the stage paints the floor as shown, on a canvas of `canvas` with an input-list band
@@ -106,10 +105,14 @@ struct Plot {
     QSize canvasSize{kDesignWidth, kDesignHeight};
 
     // ---- Grid ----
-    Picture gridPicture;
     bool gridShown = false;
     double gridStep = 0;
     bool gridPrinted = false; // print and export draw the grid too
+    // Where the grid shows on a canvas of `canvas`, with the curtain's artwork `curtainHeight`
+    // high: over the floor as shown (inside the wings and below the curtain while the curtain is
+    // down over it), else over the stage above the band. Empty where it shows none: the grid
+    // hidden, a step below one pixel, no floor picture or no room to draw in.
+    QRect gridArea(QSize canvas, int curtainHeight) const;
 
     // ---- Stage-size label ----
     bool showAs = false;  // the label shows the size the user gave rather than the stage's own

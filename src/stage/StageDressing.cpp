@@ -29,7 +29,7 @@ void lowerCurtain(Plot &plot, PlotScreen &view, int band) {
         Dressing::placeCurtainOverFloor(plot, view.canvasSize(), band);
         view.showBackdrop(plot.backdrop);
         Dressing::curtainEndsOverFloor(plot, view.canvasSize().width());
-        if (!plot.gridPicture.isNull()) {
+        if (plot.gridShown) {
             Dressing::floorTopUnderGrid(plot, view.canvasSize(), band);
             view.do_grid(toInt32(plot.gridStep));
         }
@@ -115,7 +115,7 @@ void forCanvas(Plot &plot, PlotScreen &view, int band, bool curtainSetByHand, bo
         view.showBackdrop(Picture());
         Relayout::centreFloor(plot, canvas, band);
         view.showBackdrop(plot.backdrop);
-        if (!plot.gridPicture.isNull()) {
+        if (plot.gridShown) {
             Relayout::floorTopUnderGrid(plot);
             view.repaintStage(); // the paint draws the grid at the floor's place
         }

@@ -259,15 +259,11 @@ void StageWindow::makeControls() {
         }
     });
     timers.sizeLabel = new Timer(this, 250, [this] { do_measure(); });
-    // The screen grid is the canvas's lowest painted layer, drawn from gridpic and rebuilt by the
-    // paint while the grid is shown; the backdrop belongs to the stage floor. So the grid is put
+    // The screen grid is a layer the canvas paints over the floor from the plot as it is (the
+    // composer keeps its picture); the backdrop belongs to the stage floor. So the grid is put
     // back by a repaint alone: taking the grid as the backdrop would hide the floor, and would
     // leave the lines of an old step behind once the step changes.
-    timers.gridAfterOutput = new Timer(this, 100, [this] {
-        if (plot.gridShown && plot.gridPicture.isNull())
-            do_grid(toInt32(plot.gridStep));
-        stageCanvas->update();
-    });
+    timers.gridAfterOutput = new Timer(this, 100, [this] { stageCanvas->update(); });
 
     // The wings of a plot just read, laid out once its window has its size: part of the reading,
     // no edit. A user quicker than the timer may have taken them off or laid a floor (whose

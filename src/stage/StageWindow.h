@@ -111,6 +111,8 @@ class StageWindow : public QMainWindow, public StageView, public CanvasWindow {
     void undress() override;
     void hangLegs(int count) override;
     void do_grid(std::int32_t step) override;
+    // The grid the canvas shows: its picture and where it goes (no picture where none shows).
+    PlotComposer::Grid shownGrid() const;
     void do_usersize() override;
     void do_measure() override;
     void draw_stage(QPainter &g);

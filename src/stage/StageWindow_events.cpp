@@ -110,10 +110,8 @@ void StageWindow::onClosed() {
     plot.hasFloor = false;
     plot.gridStep = 0.0;
     plot.floorTop = 0;
-    plot.gridLeft = 0;
     document.history.clear();
     inserting.importName.clear();
-    plot.gridPicture = Picture();
     inserting.importPicture = Picture();
     plot.floor = Picture();
     plot.floorWithCurtain = Picture();

@@ -55,8 +55,9 @@ void StageWindow::draw_stage(QPainter &g) {
         return;
     PaintScope scope(in_paint);
     Pen::prepare(g);
-    // The paint shows the plot as it is: the floor's place and the grid are laid out where
-    // what they follow changes, never here.
+    // The paint shows the plot as it is and writes nothing into it: the floor's place is laid
+    // out where what it follows changes, never here; the grid goes where the plot's floor and
+    // step put it, its picture made beforehand where the stage changes.
     if (plot.sizeLabelShown)
         sizeLabel->place();
     sizeLabel->showIfDue();
@@ -80,11 +81,15 @@ void StageWindow::draw_stage(QPainter &g) {
     drawingCanvas->forgetLayer();
 }
 
-// The grid picture laid out again for the canvas as it is; the canvas shows it at its next paint.
+// The grid picture made for the canvas as it is; the canvas shows it at its next paint.
 void StageWindow::do_grid(std::int32_t step) {
     composer.layOutGrid(plot, stageCanvas->size(), Curtain::height(), step);
     if (!in_paint)
         stageCanvas->update();
+}
+
+PlotComposer::Grid StageWindow::shownGrid() const {
+    return composer.gridOn(plot, stageCanvas->size(), Curtain::height());
 }
 
 // Laying out the same grid again keeps its picture.

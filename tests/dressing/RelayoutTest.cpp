@@ -143,14 +143,15 @@ TEST_F(DressingTest, PaintingLeavesTheFloorsPlaceAndTheGridAsItFindsThem) {
     w->plot.gridShown = true;
     w->setStageSize(1000, 699);
     ASSERT_EQ(w->plot.floorTop, 173);
-    ASSERT_EQ(w->plot.gridPicture.image().size(), QSize(400, 200)) << "laid out over the floor by the resize";
-    ASSERT_EQ(QPoint(w->plot.gridLeft, w->plot.gridTop), QPoint(300, 173));
+    const PlotComposer::Grid grid = w->shownGrid();
+    ASSERT_EQ(grid.picture.image().size(), QSize(400, 200)) << "laid out over the floor by the resize";
+    ASSERT_EQ(grid.at, QPoint(300, 173));
 
     // What a paint used to put right, left as it stands: nothing the paint makes is the plot's.
+    // The grid goes where the floor shows, whatever the floor's top says.
     w->plot.floorTop = 7;
-    w->plot.gridPicture = Picture();
     w->stageCanvas->repaint();
     TA::render(*w);
     EXPECT_EQ(w->plot.floorTop, 7);
-    EXPECT_TRUE(w->plot.gridPicture.isNull());
+    EXPECT_EQ(w->shownGrid().at, QPoint(300, 173));
 }

@@ -110,7 +110,7 @@ TEST_F(DrawingOutputFlow, OnAnImportedFloorFillsAndTheGridComeOutAsTheStageShows
     palette->showGridBox->click();  // Show Grid
     palette->printGridBox->click(); // Print Grid
     // A rectangle on the floor, clear of the curtain and the red circle, and a fill inside it.
-    const QRect floorRect(stage().plot.gridLeft, stage().plot.gridTop, 300, 200);
+    const QRect floorRect(stage().shownGrid().at, QSize(300, 200));
     const QRect box(floorRect.left() + 20, floorRect.top() + 20, 60, 50);
     palette->RadioRectangle->click();
     stroke(box.topLeft(), box.bottomRight());

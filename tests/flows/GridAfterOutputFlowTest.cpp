@@ -106,13 +106,13 @@ TEST_F(GridOutputFlow, TheGridIsPutBackAfterOutputsThatLeftItOff) {
 // With the grid hidden there is nothing to put back: no output arms the timer.
 TEST_F(GridOutputFlow, WithTheGridHiddenNothingIsArmed) {
     ASSERT_FALSE(stage().plot.gridShown);
-    ASSERT_TRUE(stage().plot.gridPicture.isNull());
+    ASSERT_TRUE(stage().shownGrid().picture.isNull());
     for (const char *command : {"ExportAsJPG", "ExportAsPDF", "FilePrint"}) {
         EXPECT_EQ(printimerModeAfter(command), 0) << command;
         settle();
     }
     EXPECT_TRUE(dialogs.shown.isEmpty());
-    EXPECT_TRUE(stage().plot.gridPicture.isNull()) << "no grid is made for a stage that shows none";
+    EXPECT_TRUE(stage().shownGrid().picture.isNull()) << "no grid is made for a stage that shows none";
 }
 
 // The grid put back after an output is the live one: a later change of step shows the new lines

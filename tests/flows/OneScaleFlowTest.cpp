@@ -143,9 +143,10 @@ TEST_F(OneScaleFlowTest, ACreatedFloorMeasuresItsSizeOnTheGrid) {
         EXPECT_EQ(w.plot.floor.width(), int(c.stepsWide * step));
         EXPECT_EQ(w.plot.floor.height(), int(c.stepsDeep * step));
         settle();
-        ASSERT_FALSE(w.plot.gridPicture.isNull());
-        EXPECT_EQ(w.plot.gridPicture.width(), w.plot.floor.width());
-        EXPECT_EQ(w.plot.gridPicture.height(), w.plot.floor.height());
+        const Picture grid = w.shownGrid().picture;
+        ASSERT_FALSE(grid.isNull());
+        EXPECT_EQ(grid.width(), w.plot.floor.width());
+        EXPECT_EQ(grid.height(), w.plot.floor.height());
     }
 }
 

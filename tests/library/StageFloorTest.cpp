@@ -146,11 +146,11 @@ TEST_F(StageFloorTest, GetPutsTheSavedFloorBackAndDeleteOffersThePlot) {
     chooser->acceptButton->click(); // "Top Center"
     EXPECT_TRUE(w.plot.floorAtTop);
     EXPECT_EQ(w.plot.floorTop, 0);
-    EXPECT_EQ(w.plot.gridLeft, w.stageCanvas->width() / 2 - 150);
+    const int floorLeft = w.plot.floorShownAt(w.stageCanvas->size(), w.plot.bandHeight()).x();
+    EXPECT_EQ(floorLeft, w.stageCanvas->width() / 2 - 150);
     EXPECT_TRUE(PlotState::changed());
     EXPECT_TRUE(PrefsStore::prefs().scaleToStage);
-    EXPECT_EQ(w.stageCanvas->Backdrop().image().pixel(w.plot.gridLeft + 5, 5),
-              solid(1, 1).image().pixel(0, 0));
+    EXPECT_EQ(w.stageCanvas->Backdrop().image().pixel(floorLeft + 5, 5), solid(1, 1).image().pixel(0, 0));
 
     // The floor in use is the library's own picture: Both and Plot are offered.
     choose(Entry::StageDelete, "Hall");
@@ -478,8 +478,8 @@ TEST_F(StageFloorTest, ClosingTheAlignChooserOfAGetShowsTheFloor) {
     EXPECT_EQ(StageAlignSheet::existing(), nullptr);
     EXPECT_TRUE(w.plot.hasFloor);
     EXPECT_TRUE(w.plot.floorAtTop);
-    EXPECT_EQ(w.stageCanvas->Backdrop().image().pixel(w.plot.gridLeft + 5, 5),
-              solid(1, 1).image().pixel(0, 0));
+    const int floorLeft = w.plot.floorShownAt(w.stageCanvas->size(), w.plot.bandHeight()).x();
+    EXPECT_EQ(w.stageCanvas->Backdrop().image().pixel(floorLeft + 5, 5), solid(1, 1).image().pixel(0, 0));
 }
 
 // Every sheet of the stage window opens attached to it: centred over the stage window's top

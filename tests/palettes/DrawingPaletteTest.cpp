@@ -176,7 +176,6 @@ TEST_F(DrawingPaletteTest, StepButtonsSetTheGridStepInTheUnits) {
         TA::drawing(*w) = false;
         w->plot.gridShown = false;
         w->plot.gridStep = 0;
-        w->plot.gridPicture = Picture();
         PrefsStore::prefs().metric = c.metric;
         DrawingPalette &p = drawMode();
         QRadioButton *buttons[] = {p.buttongrid1, p.buttongrid2, p.buttongrid3};
@@ -189,7 +188,7 @@ TEST_F(DrawingPaletteTest, StepButtonsSetTheGridStepInTheUnits) {
         EXPECT_EQ(p.mg, c.step);
         EXPECT_EQ(w->plot.gridStep, c.step);
         EXPECT_TRUE(w->plot.gridShown);
-        ASSERT_FALSE(w->plot.gridPicture.isNull()); // do_grid built the grid
+        ASSERT_FALSE(w->shownGrid().picture.isNull()); // do_grid built the grid
         EXPECT_TRUE(p.printGridBox->isEnabled());
     }
 }
@@ -201,14 +200,14 @@ TEST_F(DrawingPaletteTest, ShowGridKeepsTheStagesStepAndAStepWhileOffChangesNoth
     p.showGridBox->setChecked(true);
     EXPECT_EQ(w->plot.gridStep, 36);
     EXPECT_EQ(p.mg, 18);
-    EXPECT_FALSE(w->plot.gridPicture.isNull());
+    EXPECT_FALSE(w->shownGrid().picture.isNull());
     EXPECT_TRUE(PlotState::changed());
 
     p.showGridBox->setChecked(false);
     w->plot.gridStep = 36;
     p.buttongrid3->click();
     EXPECT_EQ(w->plot.gridStep, 36);
-    EXPECT_TRUE(w->plot.gridPicture.isNull());
+    EXPECT_TRUE(w->shownGrid().picture.isNull());
 }
 
 TEST_F(DrawingPaletteTest, UntickingShowGridClearsPrintGridAndMarksTheDocument) {
@@ -225,7 +224,7 @@ TEST_F(DrawingPaletteTest, UntickingShowGridClearsPrintGridAndMarksTheDocument) 
     EXPECT_FALSE(p.printGridBox->isEnabled());
     EXPECT_FALSE(Plot::current().gridPrinted);
     EXPECT_FALSE(w->plot.gridShown);
-    EXPECT_TRUE(w->plot.gridPicture.isNull());
+    EXPECT_TRUE(w->shownGrid().picture.isNull());
     EXPECT_TRUE(w->stageCanvas->Backdrop().isNull());
     EXPECT_TRUE(PlotState::changed());
 }
@@ -258,7 +257,7 @@ TEST_F(DrawingPaletteTest, APaletteOpenedOnAGriddedPlotTakesItsStep) {
         EXPECT_TRUE(p.printGridBox->isChecked());
         EXPECT_TRUE(p.printGridBox->isEnabled());
         EXPECT_EQ(w->plot.gridStep, c.step);
-        EXPECT_FALSE(w->plot.gridPicture.isNull());
+        EXPECT_FALSE(w->shownGrid().picture.isNull());
     }
     PrefsStore::prefs().metric = false;
 }

@@ -28,9 +28,10 @@ TEST_F(StageTest, GridIsLightBlueWithARedCentreCrossAndNoneBelowOnePixel) {
     w.plot.gridStep = 18;
     w.do_grid(18);
     const QImage img = stage();
-    ASSERT_FALSE(w.plot.gridPicture.isNull());
-    EXPECT_EQ(w.plot.gridPicture.width(), 720);
-    EXPECT_EQ(w.plot.gridPicture.height(), 446);
+    const Picture grid = w.shownGrid().picture;
+    ASSERT_FALSE(grid.isNull());
+    EXPECT_EQ(grid.width(), 720);
+    EXPECT_EQ(grid.height(), 446);
     EXPECT_EQ(rgb(img, 36, 100), 0x00C8FFu) << "vertical line";
     EXPECT_EQ(rgb(img, 100, 54), 0x00C8FFu) << "horizontal line";
     EXPECT_EQ(rgb(img, 40, 100), 0xFFFFFFu) << "between the lines";
@@ -41,7 +42,7 @@ TEST_F(StageTest, GridIsLightBlueWithARedCentreCrossAndNoneBelowOnePixel) {
         w.plot.gridStep = step;
         w.do_grid(toInt32(step));
         const QImage none = stage();
-        EXPECT_TRUE(w.plot.gridPicture.isNull()) << step;
+        EXPECT_TRUE(w.shownGrid().picture.isNull()) << step;
         EXPECT_EQ(rgb(none, 360, 100), 0xFFFFFFu) << step;
     }
 }

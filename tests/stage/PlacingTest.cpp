@@ -139,7 +139,6 @@ TEST_F(StageTest, AClickOnTheEmptyStageClearsTheSelectionWhateverItShows) {
     }
     // the window outlives the test: no grid, floor or drawing is left for the next one
     w.plot.gridShown = false;
-    w.plot.gridPicture = Picture();
     w.stageCanvas->setBackdrop(Picture());
     w.plot.drawing = Drawing();
 }

@@ -53,9 +53,9 @@ struct StageWindowTestAccess {
         const PlotComposer::DrawingCanvas shown = w.composer.drawingCanvas(w.plot, w.scene());
         w.drawingCanvas->layer_ = shown.layer;
         shown.dressing.drawOn(g, 0, 0);
-        const Plot &plot = w.plot;
-        if (plot.gridShown && !plot.gridPicture.isNull())
-            plot.gridPicture.drawOn(g, plot.hasFloor ? plot.gridLeft : 0, plot.hasFloor ? plot.gridTop : 0);
+        const PlotComposer::Grid grid = w.shownGrid();
+        if (!grid.picture.isNull())
+            grid.picture.drawOn(g, grid.at.x(), grid.at.y());
         shown.layer.drawOn(g, 0, 0);
     }
     static void do_bigbff(StageWindow &w, double xs, double ys, Picture &p) {
@@ -86,7 +86,6 @@ class StageTest : public ::testing::Test {
         w.plot.takenLabels.clear();
         EditHistory::current().clear();
         w.plot.gridShown = false;
-        w.plot.gridPicture = Picture();
         w.plot.gridStep = 0;
         w.plot.hasCurtain = w.plot.hasWings = false;
         w.plot.curtain = w.plot.rightWing = w.plot.leftWing = w.plot.rightLegs = Picture();
