@@ -98,8 +98,8 @@ void chooseStage(const QString &name) {
         if (plus >= 0) {
             w.plot.floorSizeWidth = spec.left(plus);
             w.plot.floorSizeDepth = spec.mid(plus + 1);
-            w.plot.floorSizeMetric =
-                StageFloors::unitOf(floor.image().size(), w.plot.floorSizeWidth, w.plot.floorSizeDepth);
+            w.plot.floorSizeMetric = StageFloors::unitOf(floor.image().size(), w.plot.floorSizeWidth,
+                                                         w.plot.floorSizeDepth, w.prefs.metric);
             break;
         }
     }

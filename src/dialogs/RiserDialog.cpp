@@ -6,7 +6,7 @@
 #include "platform/Controls.h"
 
 #include "app/Document.h"
-#include "app/PrefsStore.h"
+#include "app/ProgramPrefs.h"
 #include "app/StageView.h"
 #include "dialogs/RiserPrefs.h"
 #include "insert/LoadInWindow.h"
@@ -46,7 +46,8 @@ QString angle(const char *digits) {
 
 RiserDialog &RiserDialog::instance() {
     if (!g_riser) {
-        g_riser = new RiserDialog(&CanvasWindow::of(StageView::instance()).widget());
+        StageView &stage = StageView::instance();
+        g_riser = new RiserDialog(&CanvasWindow::of(stage).widget(), stage.prefs);
         Dispatch::guardedVoid([] { g_riser->onOpened(); });
     }
     return *g_riser;
@@ -56,9 +57,9 @@ RiserDialog *RiserDialog::existing() {
     return g_riser.data();
 }
 
-RiserDialog::RiserDialog(QWidget *parent)
-    : QDialog(parent,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+RiserDialog::RiserDialog(QWidget *parent, const ProgramPrefs &prefs)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      prefs_(prefs) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("RiserDialog"));
     setWindowTitle(QStringLiteral("Riser"));
@@ -160,7 +161,7 @@ void RiserDialog::showWithin() {
 // ---- Window events ----
 
 void RiserDialog::showUnitsInForce() {
-    const bool metric = PrefsStore::prefs().metric;
+    const bool metric = prefs_.metric;
     labelW->setText(metric ? QStringLiteral("m.") : QStringLiteral("ft."));
     labelD->setText(metric ? QStringLiteral("m.") : QStringLiteral("ft."));
     labelH->setText(metric ? QStringLiteral("cm.") : QStringLiteral("in."));
@@ -182,8 +183,8 @@ void RiserDialog::showUnitsInForce() {
 
 // The dialog is placed as every sheet of the stage window is, when it shows.
 void RiserDialog::onOpened() {
-    checkdim->setChecked(PrefsStore::prefs().riserShowsDimensions);
-    if (PrefsStore::prefs().riserLabelPlace == QLatin1String("above"))
+    checkdim->setChecked(prefs_.riserShowsDimensions);
+    if (prefs_.riserLabelPlace == QLatin1String("above"))
         bov = true;
     else
         low = true;
