@@ -90,7 +90,7 @@ void takeFloorOff() {
 void useGotFloor() {
     StageView &view = StageView::instance();
     if (!view.plot.floorKeepsItemSizes && !view.prefs.scaleToStage) {
-        PrefsWindow &prefs = PrefsWindow::instance(view.document);
+        PrefsWindow &prefs = PrefsWindow::instance(view.document, view.prefs);
         prefs.setScaleToStage(true);
         prefs.hide();
     }

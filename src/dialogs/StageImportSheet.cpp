@@ -80,8 +80,9 @@ void StageImportSheet::onOkClicked() {
     }
     // The items are scaled to this plot's floor; the stored preference stays as the user set it
     // in Preferences (the plot's close puts the setting back to it).
-    if (!floorPlot().floorKeepsItemSizes && !StageView::instance().prefs.scaleToStage)
-        PrefsWindow::instance(StageView::instance().document).setScaleToStage(true);
+    StageView &stage = StageView::instance();
+    if (!stage.plot.floorKeepsItemSizes && !stage.prefs.scaleToStage)
+        PrefsWindow::instance(stage.document, stage.prefs).setScaleToStage(true);
     if (PrefsWindow *p = PrefsWindow::existing())
         p->hide();
     StageAlignSheet &chooser = StageAlignSheet::instance();
