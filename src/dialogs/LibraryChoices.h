@@ -4,13 +4,16 @@
 // on with it, or arms the entry's picture for placing.
 #include <QString>
 
+struct UserLibrary;
+
 namespace LibraryChoices {
-// Hands the library's menus these choices (start-up, once).
-void bind();
-// Stage > Get: the floor saved under `name` back on the stage, by way of the alignment chooser.
-void chooseStage(const QString &name);
-// Stage > Delete: the removal sheet for `name`.
-void chooseStageRemoval(const QString &name);
+// Hands the library's menus these choices (start-up, once), on `library`, the program's.
+void bind(const UserLibrary &library);
+// Stage > Get: the floor saved in `library` under `name` back on the stage, by way of the
+// alignment chooser.
+void chooseStage(const UserLibrary &library, const QString &name);
+// Stage > Delete: the removal sheet for `name` in `library`.
+void chooseStageRemoval(const UserLibrary &library, const QString &name);
 // Imports: arms the kept picture of `name` for placing as an import.
 void armImport(const QString &name);
 // Groups: arms the group `name` for placing, the stage grown to take it.

@@ -509,7 +509,7 @@ TEST_F(StageFloorTest, SheetsOpenAttachedToTheStageWindow) {
     window<StageSaveSheet>()->rejectButton->click(); // Don't Save
     QApplication::processEvents();
 
-    LibraryChoices::chooseStageRemoval(QStringLiteral("Main"));
+    LibraryChoices::chooseStageRemoval(UserLibrary::current(), QStringLiteral("Main"));
     expectAttached(window<StageRemoveSheet>(), "stage remove");
     window<StageRemoveSheet>()->buttoncancel->click();
 
