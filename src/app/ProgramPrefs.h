@@ -1,7 +1,8 @@
 #pragma once
 // The preferences in force for this run: read from the store at start-up, changed by
 // Preferences (some at once, the rest by its Save). The preferences store keeps the one copy
-// (PrefsStore::prefs()); what reads them is handed it or reaches it there.
+// (PrefsStore::prefs()); the program hands it to the windows as it makes them, and what works
+// on a window reads it there.
 #include <QColor>
 #include <QString>
 

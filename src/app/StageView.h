@@ -6,6 +6,7 @@
 // (and is the PlotScreen the dressing's and the layout's steps ask).
 #include "app/Document.h"
 #include "app/PlotScreen.h"
+#include "app/ProgramPrefs.h"
 #include "platform/Picture.h"
 #include "plot/Plot.h"
 
@@ -42,6 +43,8 @@ class StageView : public PlotScreen {
     // ---- The document this window shows and edits, and its plot ----
     Document &document;
     Plot &plot;
+    // The preferences in force for this run, handed in by the window's maker.
+    ProgramPrefs &prefs;
 
     // Rotating an item: the Rotate dialog's item and the preview the stage shows while it turns
     struct Rotation {
@@ -138,7 +141,7 @@ class StageView : public PlotScreen {
     virtual void writeNameInFirstStyle() = 0;
 
   protected:
-    explicit StageView(Document &shown) : document(shown), plot(shown.plot) {}
+    StageView(Document &shown, ProgramPrefs &inForce) : document(shown), plot(shown.plot), prefs(inForce) {}
     ~StageView() override = default;
 
     // Set by the window's own open event, cleared by its close.

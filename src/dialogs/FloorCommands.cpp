@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "app/DrawingTools.h"
-#include "app/PrefsStore.h"
 #include "app/StageView.h"
 #include "dialogs/PrefsWindow.h"
 #include "dialogs/ProgramSession.h"
@@ -90,8 +89,8 @@ void takeFloorOff() {
 
 void useGotFloor() {
     StageView &view = StageView::instance();
-    if (!view.plot.floorKeepsItemSizes && !PrefsStore::prefs().scaleToStage) {
-        PrefsWindow &prefs = PrefsWindow::instance(view.document);
+    if (!view.plot.floorKeepsItemSizes && !view.prefs.scaleToStage) {
+        PrefsWindow &prefs = PrefsWindow::instance(view.document, view.prefs);
         prefs.setScaleToStage(true);
         prefs.hide();
     }
@@ -114,9 +113,9 @@ void importFloor(std::int32_t stageWidth) {
         Dialogs::message(&CanvasWindow::of(view).widget(), ImageFiles::failureMessage(path, error));
         return;
     }
-    const QString refused = FloorPlacing::import(
-        view.plot, view, *image, stageWidth, StageArea::pixelsPerUnit(PrefsStore::prefs().metric),
-        PrefsStore::prefs().metric, view.plot.bandHeight(), availableScreen());
+    const QString refused =
+        FloorPlacing::import(view.plot, view, *image, stageWidth, StageArea::pixelsPerUnit(view.prefs.metric),
+                             view.prefs.metric, view.plot.bandHeight(), availableScreen());
     if (!refused.isEmpty()) {
         Dialogs::message(&CanvasWindow::of(view).widget(), refused);
         return;
@@ -136,8 +135,9 @@ void buildFloor() {
     const double depth = view.inserting.floorDepthText.toDouble();
     // A floor larger than a picture can be stored would show now and be lost on saving; the
     // floor-size sheet refuses it, and stays open, before it gets here.
-    const QSize size = StageFloors::createdSize(width, depth);
-    if (!StageFloors::createRefusal(width, depth).isEmpty() || !Doc::floorFits(view.plot, size))
+    const QSize size = StageFloors::createdSize(width, depth, view.prefs.metric);
+    if (!StageFloors::createRefusal(width, depth, view.prefs.metric).isEmpty() ||
+        !Doc::floorFits(view.plot, size))
         return;
     if (StageSizeSheet *sheet = StageSizeSheet::existing())
         sheet->accept();

@@ -38,18 +38,18 @@ LibraryNames::Kind kindOf(LibraryMenus::Entry entry) {
 }
 } // namespace
 
-void bind(Document &document) {
+void bind(Document &document, const UserLibrary &library) {
     using LibraryMenus::Entry;
-    LibraryMenus::setChooser([&document](Entry kind, int index, const QString &name) {
+    LibraryMenus::setChooser([&document, &library](Entry kind, int index, const QString &name) {
         // Another copy of the program may have deleted the entry since its menu opened.
         if (!Library::stillThere(kindOf(kind), name, CanvasWindow::widgetOf(StageView::existing())))
             return true;
         switch (kind) {
         case Entry::StageGet:
-            chooseStage(name);
+            chooseStage(library, name);
             return false;
         case Entry::StageDelete:
-            chooseStageRemoval(name);
+            chooseStageRemoval(library, name);
             return false;
         case Entry::Import:
             armImport(document, name);
@@ -68,8 +68,7 @@ void bind(Document &document) {
     });
 }
 
-void chooseStage(const QString &name) {
-    const UserLibrary &library = UserLibrary::current();
+void chooseStage(const UserLibrary &library, const QString &name) {
     StageView &w = StageView::instance();
     const int found = LibraryNames::indexOf(library.stageNames, name);
     const Picture chosen = found > 0 && size_t(found) < library.stagePictures.size()
@@ -97,8 +96,8 @@ void chooseStage(const QString &name) {
         if (plus >= 0) {
             w.plot.floorSizeWidth = spec.left(plus);
             w.plot.floorSizeDepth = spec.mid(plus + 1);
-            w.plot.floorSizeMetric =
-                StageFloors::unitOf(floor.image().size(), w.plot.floorSizeWidth, w.plot.floorSizeDepth);
+            w.plot.floorSizeMetric = StageFloors::unitOf(floor.image().size(), w.plot.floorSizeWidth,
+                                                         w.plot.floorSizeDepth, w.prefs.metric);
             break;
         }
     }
@@ -118,8 +117,7 @@ void chooseStage(const QString &name) {
     }
 }
 
-void chooseStageRemoval(const QString &name) {
-    const UserLibrary &library = UserLibrary::current();
+void chooseStageRemoval(const UserLibrary &library, const QString &name) {
     const int i = LibraryNames::indexOf(library.stageNames, name);
     const StageView *w = StageView::existing();
     const bool onCanvas = i > 0 && w && size_t(i) < library.stagePictures.size() &&

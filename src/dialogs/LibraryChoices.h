@@ -5,14 +5,17 @@
 #include <QString>
 
 class Document;
+struct UserLibrary;
 
 namespace LibraryChoices {
-// Hands the library's menus these choices on `document` (start-up, once).
-void bind(Document &document);
-// Stage > Get: the floor saved under `name` back on the stage, by way of the alignment chooser.
-void chooseStage(const QString &name);
-// Stage > Delete: the removal sheet for `name`.
-void chooseStageRemoval(const QString &name);
+// Hands the library's menus these choices on `document`, from `library`, the program's
+// (start-up, once).
+void bind(Document &document, const UserLibrary &library);
+// Stage > Get: the floor saved in `library` under `name` back on the stage, by way of the
+// alignment chooser.
+void chooseStage(const UserLibrary &library, const QString &name);
+// Stage > Delete: the removal sheet for `name` in `library`.
+void chooseStageRemoval(const UserLibrary &library, const QString &name);
 // Imports: arms the kept picture of `name` on `document` for placing as an import.
 void armImport(Document &document, const QString &name);
 // Groups: arms the group `name` on `document` for placing, the stage grown to take it.

@@ -3,7 +3,7 @@
 #include "dialogs/PrefsWindow.h"
 
 #include "app/InputListHooks.h"
-#include "app/PrefsStore.h"
+#include "app/ProgramPrefs.h"
 #include "app/StageView.h"
 #include "dialogs/DialogParts.h"
 #include "menus/MenuMarks.h"
@@ -52,8 +52,9 @@ void PrefsColorRect::paintEvent(QPaintEvent *) {
     g.drawRect(0, 0, width() - 1, height() - 1);
 }
 
-PrefsWindow &PrefsWindow::instance(Document &shown) {
-    PrefsWindow &w = DialogParts::single(g_window, [&shown] { return new PrefsWindow(shown); });
+PrefsWindow &PrefsWindow::instance(Document &shown, ProgramPrefs &prefs) {
+    PrefsWindow &w =
+        DialogParts::single(g_window, [&shown, &prefs] { return new PrefsWindow(shown, prefs); });
     if (!w.isVisible())
         w.show();
     return w;
@@ -63,9 +64,9 @@ PrefsWindow *PrefsWindow::existing() {
     return g_window.data();
 }
 
-PrefsWindow::PrefsWindow(Document &shown)
+PrefsWindow::PrefsWindow(Document &shown, ProgramPrefs &prefs)
     : QDialog(DialogParts::stageParent(), Qt::Dialog | Qt::WindowCloseButtonHint), document_(shown),
-      plot_(shown.plot), prefs_(PrefsStore::prefs()) {
+      plot_(shown.plot), prefs_(prefs) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("PrefsWindow"));
     setWindowTitle(QStringLiteral("Preferences"));

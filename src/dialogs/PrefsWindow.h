@@ -37,8 +37,8 @@ class PrefsWindow : public QDialog {
     Q_OBJECT
   public:
     // The window for the document whose plot it shows, which its choices of list style and stage
-    // size change.
-    static PrefsWindow &instance(Document &shown);
+    // size change, and for the preferences in force, which it shows and changes.
+    static PrefsWindow &instance(Document &shown, ProgramPrefs &prefs);
     static PrefsWindow *existing();
 
     // The Open Recent limit the window shows and sets: the program keeps the list, and hands the
@@ -100,7 +100,7 @@ class PrefsWindow : public QDialog {
     void clearShowAsFields();
 
   protected:
-    explicit PrefsWindow(Document &shown);
+    PrefsWindow(Document &shown, ProgramPrefs &prefs);
     void changeEvent(QEvent *e) override;
     void showEvent(QShowEvent *e) override;
 

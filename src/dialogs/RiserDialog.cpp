@@ -6,7 +6,7 @@
 #include "platform/Controls.h"
 
 #include "app/Document.h"
-#include "app/PrefsStore.h"
+#include "app/ProgramPrefs.h"
 #include "app/StageView.h"
 #include "dialogs/RiserPrefs.h"
 #include "insert/LoadInWindow.h"
@@ -47,7 +47,7 @@ QString angle(const char *digits) {
 RiserDialog &RiserDialog::instance() {
     if (!g_riser) {
         StageView &stage = StageView::instance();
-        g_riser = new RiserDialog(stage.document, &CanvasWindow::of(stage).widget());
+        g_riser = new RiserDialog(stage.document, &CanvasWindow::of(stage).widget(), stage.prefs);
         Dispatch::guardedVoid([] { g_riser->onOpened(); });
     }
     return *g_riser;
@@ -57,9 +57,9 @@ RiserDialog *RiserDialog::existing() {
     return g_riser.data();
 }
 
-RiserDialog::RiserDialog(Document &armsFor, QWidget *parent)
+RiserDialog::RiserDialog(Document &armsFor, QWidget *parent, const ProgramPrefs &prefs)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      document(armsFor) {
+      document(armsFor), prefs_(prefs) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("RiserDialog"));
     setWindowTitle(QStringLiteral("Riser"));
@@ -161,7 +161,7 @@ void RiserDialog::showWithin() {
 // ---- Window events ----
 
 void RiserDialog::showUnitsInForce() {
-    const bool metric = PrefsStore::prefs().metric;
+    const bool metric = prefs_.metric;
     labelW->setText(metric ? QStringLiteral("m.") : QStringLiteral("ft."));
     labelD->setText(metric ? QStringLiteral("m.") : QStringLiteral("ft."));
     labelH->setText(metric ? QStringLiteral("cm.") : QStringLiteral("in."));
@@ -183,8 +183,8 @@ void RiserDialog::showUnitsInForce() {
 
 // The dialog is placed as every sheet of the stage window is, when it shows.
 void RiserDialog::onOpened() {
-    checkdim->setChecked(PrefsStore::prefs().riserShowsDimensions);
-    if (PrefsStore::prefs().riserLabelPlace == QLatin1String("above"))
+    checkdim->setChecked(prefs_.riserShowsDimensions);
+    if (prefs_.riserLabelPlace == QLatin1String("above"))
         bov = true;
     else
         low = true;

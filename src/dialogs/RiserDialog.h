@@ -21,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+struct ProgramPrefs;
 
 class RiserDialog : public QDialog {
     Q_OBJECT
@@ -107,7 +108,8 @@ class RiserDialog : public QDialog {
     static double sizeOf(const QLineEdit *field);
 
   protected:
-    RiserDialog(Document &armsFor, QWidget *parent);
+    // `prefs`: the preferences in force, whose units and stored settings the dialog shows.
+    RiserDialog(Document &armsFor, QWidget *parent, const ProgramPrefs &prefs);
 
     Picture do_30(double W, double D, double H, bool above, bool below, std::int32_t band,
                   const QString &label);
@@ -134,5 +136,6 @@ class RiserDialog : public QDialog {
     void arm();
     void choralBranch(const RiserPictures::Units &units);
     int fieldIndex(const QLineEdit *field) const;
+    const ProgramPrefs &prefs_;
     bool closed_ = false;
 };

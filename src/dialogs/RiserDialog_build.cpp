@@ -3,7 +3,7 @@
 #include "dialogs/RiserDialog.h"
 
 #include "app/Document.h"
-#include "app/PrefsStore.h"
+#include "app/ProgramPrefs.h"
 #include "app/StageView.h"
 #include "catalogue/Catalogue.h"
 #include "insert/LoadInWindow.h"
@@ -33,7 +33,7 @@ QString sizeText(const QLineEdit *field) {
 } // namespace
 
 void RiserDialog::onOkClicked() {
-    const Units units = unitsFor(PrefsStore::prefs().metric);
+    const Units units = unitsFor(prefs_.metric);
     if (choral) {
         choralBranch(units);
         return;
@@ -143,7 +143,7 @@ Picture RiserDialog::do60(double W, double D, double H, bool above, bool below, 
 }
 
 void RiserDialog::choralBranch(const Units &units) {
-    if (PrefsStore::prefs().metric)
+    if (prefs_.metric)
         wi = button6->isChecked() ? QStringLiteral("2") : QStringLiteral("3");
     else
         wi = button8->isChecked() ? QStringLiteral("8") : QStringLiteral("6");

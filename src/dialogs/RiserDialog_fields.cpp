@@ -2,7 +2,7 @@
 // check boxes.
 #include "dialogs/RiserDialog.h"
 
-#include "app/PrefsStore.h"
+#include "app/ProgramPrefs.h"
 #include "app/StageView.h"
 #include "platform/Dialogs.h"
 
@@ -49,21 +49,21 @@ int RiserDialog::fieldIndex(const QLineEdit *field) const {
 
 void RiserDialog::onSizeFieldFocused(QLineEdit *field) {
     const int index = fieldIndex(field);
-    const Entry entry = entryOf(index, PrefsStore::prefs().metric);
+    const Entry entry = entryOf(index, prefs_.metric);
     const QRegularExpression accepted(QString::fromLatin1(entry.pattern));
     if (auto *v = qobject_cast<QRegularExpressionValidator *>(const_cast<QValidator *>(field->validator())))
         v->setRegularExpression(accepted);
     else
         field->setValidator(new QRegularExpressionValidator(accepted, field));
     field->setMaxLength(entry.maxLength);
-    si = limitOf(index, PrefsStore::prefs().metric);
+    si = limitOf(index, prefs_.metric);
 }
 
 // A value over the field's limit is refused and replaced by the limit. The limit is the
 // field's own for the present units: the one the focus set for it, also for a text that
 // arrives while another field had the focus last.
 void RiserDialog::onSizeFieldEdited(QLineEdit *field) {
-    const double limit = limitOf(fieldIndex(field), PrefsStore::prefs().metric);
+    const double limit = limitOf(fieldIndex(field), prefs_.metric);
     si = limit;
     if (sizeOf(field) <= limit)
         return;

@@ -18,14 +18,15 @@ QPointer<StageImportSheet> g_window;
 }
 
 StageImportSheet &StageImportSheet::instance() {
-    return DialogParts::single(g_window, [] { return new StageImportSheet(DialogParts::stageParent()); });
+    return DialogParts::single(
+        g_window, [] { return new StageImportSheet(DialogParts::stageParent(), PrefsStore::prefs()); });
 }
 
 StageImportSheet *StageImportSheet::existing() {
     return g_window.data();
 }
 
-StageImportSheet::StageImportSheet(QWidget *parent) : QDialog(parent, Qt::Sheet) {
+StageImportSheet::StageImportSheet(QWidget *parent, const ProgramPrefs &prefs) : QDialog(parent, Qt::Sheet) {
     using namespace DialogParts;
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("StageImportSheet"));
@@ -37,9 +38,8 @@ StageImportSheet::StageImportSheet(QWidget *parent) : QDialog(parent, Qt::Sheet)
     widthField = field(this, "widthField", 168, 38, 37, 22, 2);
     widthField->setAccessibleName(QStringLiteral("Desired Stage Width"));
     widthField->setAlignment(Qt::AlignCenter);
-    unitLabel =
-        label(this, "unitLabel", PrefsStore::prefs().metric ? QStringLiteral("m.") : QStringLiteral("ft."),
-              215, 39, 14, 20);
+    unitLabel = label(this, "unitLabel", prefs.metric ? QStringLiteral("m.") : QStringLiteral("ft."), 215, 39,
+                      14, 20);
     iconBox = new IconBox(this, 19, 69, 65, 65);
     scaleNoteLabel = label(this, "scaleNoteLabel", QStringLiteral("Instruments will be scaled to stage."),
                            102, 64, 170, 39);
@@ -80,8 +80,9 @@ void StageImportSheet::onOkClicked() {
     }
     // The items are scaled to this plot's floor; the stored preference stays as the user set it
     // in Preferences (the plot's close puts the setting back to it).
-    if (!floorPlot().floorKeepsItemSizes && !PrefsStore::prefs().scaleToStage)
-        PrefsWindow::instance(StageView::instance().document).setScaleToStage(true);
+    StageView &stage = StageView::instance();
+    if (!stage.plot.floorKeepsItemSizes && !stage.prefs.scaleToStage)
+        PrefsWindow::instance(stage.document, stage.prefs).setScaleToStage(true);
     if (PrefsWindow *p = PrefsWindow::existing())
         p->hide();
     StageAlignSheet &chooser = StageAlignSheet::instance();

@@ -8,6 +8,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class IconBox;
+struct ProgramPrefs;
 
 class StageImportSheet : public QDialog {
     Q_OBJECT
@@ -31,5 +32,6 @@ class StageImportSheet : public QDialog {
     void onCancelClicked();
 
   protected:
-    explicit StageImportSheet(QWidget *parent);
+    // `prefs`: the preferences in force, whose units the sheet takes the width in.
+    StageImportSheet(QWidget *parent, const ProgramPrefs &prefs);
 };

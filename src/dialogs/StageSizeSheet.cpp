@@ -22,7 +22,8 @@ QPointer<StageSizeSheet> g_window;
 }
 
 StageSizeSheet &StageSizeSheet::instance() {
-    return DialogParts::single(g_window, [] { return new StageSizeSheet(DialogParts::stageParent()); });
+    return DialogParts::single(
+        g_window, [] { return new StageSizeSheet(DialogParts::stageParent(), PrefsStore::prefs()); });
 }
 
 StageSizeSheet *StageSizeSheet::existing() {
@@ -31,15 +32,16 @@ StageSizeSheet *StageSizeSheet::existing() {
 
 // Only the close button (Cancel) is asked for: with none named, X11 window managers offer
 // minimise and maximise as well.
-StageSizeSheet::StageSizeSheet(QWidget *parent)
-    : QDialog(parent, Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+StageSizeSheet::StageSizeSheet(QWidget *parent, const ProgramPrefs &prefs)
+    : QDialog(parent, Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      prefs_(prefs) {
     using namespace DialogParts;
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("StageSizeSheet"));
     // The title bar shows where the sheet came from (Stage > Create), not the class's name.
     setWindowTitle(QStringLiteral("Create"));
     setFixedSize(329, 91);
-    const QString unit = PrefsStore::prefs().metric ? QStringLiteral("m.") : QStringLiteral("ft.");
+    const QString unit = prefs_.metric ? QStringLiteral("m.") : QStringLiteral("ft.");
     LabelWidth = label(this, "LabelWidth", QStringLiteral("Stage Width:"), 20, 14, 75, 20);
     widthField = field(this, "widthField", 105, 13, 35, 22, 3);
     widthField->setAccessibleName(QStringLiteral("Stage Width"));
@@ -120,16 +122,16 @@ void StageSizeSheet::onOkClicked() {
     }
     // A floor too large to store would be lost with the plot, and building it would take
     // gigabytes: refused here, before anything changes, with the limit named.
-    const QString tooLarge =
-        StageFloors::createRefusal(widthField->text().toDouble(), depthField->text().toDouble());
+    const QString tooLarge = StageFloors::createRefusal(widthField->text().toDouble(),
+                                                        depthField->text().toDouble(), prefs_.metric);
     if (!tooLarge.isEmpty()) {
         Dialogs::message(this, tooLarge);
         return;
     }
     StageView &w = StageView::instance();
     // Beyond the plot's pixel budget the plot, once saved, could not be opened again.
-    if (!Doc::floorFits(
-            w.plot, StageFloors::createdSize(widthField->text().toDouble(), depthField->text().toDouble()))) {
+    if (!Doc::floorFits(w.plot, StageFloors::createdSize(widthField->text().toDouble(),
+                                                         depthField->text().toDouble(), prefs_.metric))) {
         Dialogs::message(this, Doc::overBudgetMessage(QStringLiteral("The stage floor")));
         return;
     }
@@ -138,7 +140,7 @@ void StageSizeSheet::onOkClicked() {
     w.plot.floorSizeWidth = widthField->text();
     w.inserting.floorDepthText = depthField->text();
     w.plot.floorSizeDepth = depthField->text();
-    w.plot.floorSizeMetric = PrefsStore::prefs().metric;
+    w.plot.floorSizeMetric = prefs_.metric;
     StageSaveSheet::instance().ShowWithin();
     FloorCommands::buildFloor(); // closes this sheet
 }

@@ -6,6 +6,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+struct ProgramPrefs;
 
 class StageSizeSheet : public QDialog {
     Q_OBJECT
@@ -28,10 +29,13 @@ class StageSizeSheet : public QDialog {
     void onCancelClicked();
 
   protected:
-    explicit StageSizeSheet(QWidget *parent);
+    // `prefs`: the preferences in force, whose units the sheet takes sizes in.
+    StageSizeSheet(QWidget *parent, const ProgramPrefs &prefs);
     void changeEvent(QEvent *e) override;
     void showEvent(QShowEvent *e) override;
 
   private:
     void fitRow();
+
+    const ProgramPrefs &prefs_;
 };

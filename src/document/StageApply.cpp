@@ -1,6 +1,5 @@
 #include "document/StageApply.h"
 
-#include "app/PrefsStore.h"
 #include "app/StageView.h"
 #include "catalogue/ViewDictionary.h"
 #include "platform/PictureBlob.h"
@@ -20,8 +19,8 @@ namespace Doc {
 
 // A stored item completed: its picture (scaled to a stage floor like a newly placed item, unless
 // it was scaled when saved), its place and label.
-void completeStoredItem(const Plot &plot, const QString &name, const Picture &pic, std::int32_t x,
-                        std::int32_t y, const InstrumentPtr &item) {
+void completeStoredItem(const Plot &plot, const ProgramPrefs &prefs, const QString &name, const Picture &pic,
+                        std::int32_t x, std::int32_t y, const InstrumentPtr &item) {
     if (!item)
         return;
     const QString key = labelKey(name);
@@ -29,8 +28,7 @@ void completeStoredItem(const Plot &plot, const QString &name, const Picture &pi
     // Read into a stage that shows a floor while new items are scaled to it: the item is
     // scaled like a newly placed one, unless it was scaled when it was saved. Its kind does not
     // count, as it never has on opening: a stored note, stair or riser is reduced like the rest.
-    if (plot.hasFloor && PrefsStore::prefs().scaleToStage && !plot.floorKeepsItemSizes && !item->scaled &&
-        !pic.isNull()) {
+    if (plot.hasFloor && prefs.scaleToStage && !plot.floorKeepsItemSizes && !item->scaled && !pic.isNull()) {
         item->scaled = true;
         item->oldpic = pic;
         shown = ItemPictures::scaledToStage(pic);
@@ -151,7 +149,7 @@ void StageApply::windowAndItems() {
         // a copy made of it after opening is the copy made of it before.
         if (read_.has.rotator && ineligibleName(item->label))
             item->ineligible = false;
-        completeStoredItem(plot_, item->label, item->p, item->left, item->top, item);
+        completeStoredItem(plot_, view_.prefs, item->label, item->p, item->left, item->top, item);
         // The view dictionary keeps the item's picture under its key, the source of a resize or
         // Default Size, unless the key is a catalogue item's: its view stays the catalogue's
         // picture, so that those start from the picture they started from before the save, not
@@ -287,7 +285,7 @@ void StageApply::floor() {
     if (!p.hasFloor)
         return;
     if (!plot_.floorKeepsItemSizes)
-        PrefsStore::prefs().scaleToStage = true;
+        view_.prefs.scaleToStage = true;
     plot_.floorAtTop = p.floorAtTop;
     if (!read_.has.stagePicture)
         return;
@@ -374,7 +372,7 @@ void StageApply::stageSize() {
     if (!plot_.showAs || !read_.has.showno)
         return;
     QString width, depth;
-    bool metric = PrefsStore::prefs().metric;
+    bool metric = view_.prefs.metric;
     // The size is the plot's whether or not a floor shows it: a later save writes it back.
     plot_.shownWidth = p.shownWidth;
     plot_.shownDepth = p.shownDepth;
@@ -387,7 +385,7 @@ void StageApply::stageSize() {
             // pixels, any other size is read in the units in force.
             plot_.floorSizeMetric =
                 StageArea::unitOfFloor(plot_.floor.width(), plot_.floor.height(), p.shownWidth, p.shownDepth)
-                    .value_or(PrefsStore::prefs().metric);
+                    .value_or(view_.prefs.metric);
         }
         width = plot_.floorSizeWidth;
         depth = plot_.floorSizeDepth;
@@ -409,11 +407,9 @@ void StageApply::stageSize() {
 void StageApply::floorSize() {
     if (!plot_.hasFloor || plot_.floor.isNull() || !plot_.floorSizeWidth.isEmpty())
         return;
-    plot_.floorSizeWidth =
-        QString::number(StageArea::wholeUnits(plot_.floor.width(), PrefsStore::prefs().metric));
-    plot_.floorSizeDepth =
-        QString::number(StageArea::wholeUnits(plot_.floor.height(), PrefsStore::prefs().metric));
-    plot_.floorSizeMetric = PrefsStore::prefs().metric;
+    plot_.floorSizeWidth = QString::number(StageArea::wholeUnits(plot_.floor.width(), view_.prefs.metric));
+    plot_.floorSizeDepth = QString::number(StageArea::wholeUnits(plot_.floor.height(), view_.prefs.metric));
+    plot_.floorSizeMetric = view_.prefs.metric;
 }
 
 } // namespace Doc

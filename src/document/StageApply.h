@@ -9,14 +9,16 @@
 #include <functional>
 
 struct Plot;
+struct ProgramPrefs;
 class StageView;
 
 namespace Doc {
 
 // A stored item completed: its picture (scaled to a stage floor like a newly placed item, unless
-// it was scaled when saved, whatever its kind), its place and label.
-void completeStoredItem(const Plot &plot, const QString &name, const Picture &pic, std::int32_t x,
-                        std::int32_t y, const InstrumentPtr &item);
+// it was scaled when saved, whatever its kind), its place and label. `prefs`: the preferences in
+// force, which say whether new items are scaled.
+void completeStoredItem(const Plot &plot, const ProgramPrefs &prefs, const QString &name, const Picture &pic,
+                        std::int32_t x, std::int32_t y, const InstrumentPtr &item);
 
 // What a read takes from the program around it.
 struct ReadSettings {

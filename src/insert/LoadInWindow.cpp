@@ -4,6 +4,7 @@
 #include "platform/PaletteAccessible.h"
 #include "platform/WindowPlacement.h"
 
+#include "app/PrefsStore.h"
 #include "app/StageView.h"
 #include "catalogue/Catalogue.h"
 #include "menus/MenuMarks.h"
@@ -37,7 +38,7 @@ using Controls::setTextSize;
 LoadInWindow &LoadInWindow::instance(Document &armsFor) {
     QWidget *stage = CanvasWindow::widgetOf(StageView::existing());
     if (!g_palette) {
-        auto *p = new LoadInWindow(armsFor, stage);
+        auto *p = new LoadInWindow(armsFor, PrefsStore::prefs(), stage);
         g_palette = p;
         p->onOpened();
         // Closing the palette leaves what is armed armed: the new one shows it, with Cancel.
@@ -56,9 +57,9 @@ LoadInWindow *LoadInWindow::existing() {
     return g_palette.data();
 }
 
-LoadInWindow::LoadInWindow(Document &armsFor, QWidget *parent)
+LoadInWindow::LoadInWindow(Document &armsFor, const ProgramPrefs &prefs, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      document(armsFor) {
+      document(armsFor), prefs_(prefs) {
     const AccessibleQuiet quiet; // the controls are named as they are made
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);

@@ -18,6 +18,7 @@
 
 class CanvasControl;
 class Document;
+struct ProgramPrefs;
 class QAbstractButton;
 class QCheckBox;
 class QGroupBox;
@@ -114,7 +115,8 @@ class LoadInWindow : public QWidget {
     void placeBesideStage();
 
   protected:
-    LoadInWindow(Document &armsFor, QWidget *parent);
+    // `prefs`: the preferences in force, whose Scale to Stage a view picked follows.
+    LoadInWindow(Document &armsFor, const ProgramPrefs &prefs, QWidget *parent);
 
     void onOpened();
     void onActivated();
@@ -135,4 +137,5 @@ class LoadInWindow : public QWidget {
     QAbstractButton *pressedWhileOn_ = nullptr; // a press on a button that was on already
     BadgeDictionaries badges_;
     bool lettered_ = false;
+    const ProgramPrefs &prefs_;
 };

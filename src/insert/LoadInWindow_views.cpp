@@ -4,7 +4,7 @@
 
 #include "app/App.h"
 #include "app/Document.h"
-#include "app/PrefsStore.h"
+#include "app/ProgramPrefs.h"
 #include "app/StageView.h"
 #include "catalogue/ViewDictionary.h"
 #include "platform/CanvasControl.h"
@@ -54,7 +54,7 @@ void LoadInWindow::onViewClicked(View v) {
         return;
     }
     annex = suffix;
-    if (PrefsStore::prefs().scaleToStage)
+    if (prefs_.scaleToStage)
         do_sts(*pic);
     else
         do_pick(*pic);

@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-#include "app/PrefsStore.h"
 #include "catalogue/Catalogue.h"
 #include "platform/PictureBlob.h"
 #include "plot/StageArea.h"
@@ -28,38 +27,38 @@ int pixels(double v) {
 } // namespace
 
 // The plot's one scale, whether or not new items are drawn smaller.
-double createScale() {
-    return StageArea::pixelsPerUnit(PrefsStore::prefs().metric);
+double createScale(bool metric) {
+    return StageArea::pixelsPerUnit(metric);
 }
 
 // The edges lie within the floor, so that a floor of 20 ft is 20 ft of grid from edge to edge;
 // a floor narrower than its edges is as wide as they are.
-QSize createdSize(double width, double depth) {
+QSize createdSize(double width, double depth, bool metric) {
     const QSize e = edges();
-    const double scale = createScale();
+    const double scale = createScale(metric);
     return {std::max({1, 2 * e.width(), pixels(width * scale)}),
             std::max({1, e.height(), pixels(depth * scale)})};
 }
 
-QString createRefusal(double width, double depth) {
-    const QSize size = createdSize(width, depth);
+QString createRefusal(double width, double depth, bool metric) {
+    const QSize size = createdSize(width, depth, metric);
     const int limit = PictureBlob::maxSide;
     if (size.width() <= limit && size.height() <= limit)
         return {};
     // The largest whole width or depth that still fits, in the units the user typed; only the
     // side that is too large is named (the depth field cannot even hold the depth limit).
-    const double scale = createScale();
-    const QString unit = PrefsStore::prefs().metric ? QStringLiteral("m.") : QStringLiteral("ft.");
+    const double scale = createScale(metric);
+    const QString unit = metric ? QStringLiteral("m.") : QStringLiteral("ft.");
     QStringList fits;
     if (size.width() > limit) {
         int maxWidth = pixels((limit + 1.0) / scale);
-        while (maxWidth > 0 && createdSize(maxWidth, 0).width() > limit)
+        while (maxWidth > 0 && createdSize(maxWidth, 0, metric).width() > limit)
             --maxWidth;
         fits << QStringLiteral("%1 %2 wide").arg(maxWidth).arg(unit);
     }
     if (size.height() > limit) {
         int maxDepth = pixels((limit + 1.0) / scale);
-        while (maxDepth > 0 && createdSize(0, maxDepth).height() > limit)
+        while (maxDepth > 0 && createdSize(0, maxDepth, metric).height() > limit)
             --maxDepth;
         fits << QStringLiteral("%1 %2 deep").arg(maxDepth).arg(unit);
     }
@@ -70,10 +69,10 @@ QString createRefusal(double width, double depth) {
         .arg(fits.join(QStringLiteral(" and ")));
 }
 
-bool unitOf(QSize floorPixels, const QString &width, const QString &depth) {
+bool unitOf(QSize floorPixels, const QString &width, const QString &depth, bool metric) {
     return StageArea::unitOfFloor(floorPixels.width(), floorPixels.height(), width.trimmed().toDouble(),
                                   depth.trimmed().toDouble())
-        .value_or(PrefsStore::prefs().metric);
+        .value_or(metric);
 }
 
 Picture build(QSize size, const std::function<void()> &step) {

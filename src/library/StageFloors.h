@@ -11,16 +11,17 @@ namespace StageFloors {
 
 // The built floor's frame: the width of its side edges and the height of its front edge.
 QSize edges();
+// `metric`, below: the units in force (true: metres).
 // Canvas pixels per foot or metre of a built floor: the plot's scale for the units in force.
-double createScale();
+double createScale(bool metric);
 // The built floor's size in pixels for a width and depth in the units in force.
-QSize createdSize(double width, double depth);
+QSize createdSize(double width, double depth, bool metric);
 // Why a floor of that width and depth cannot be built, naming the limit; empty when it can.
-QString createRefusal(double width, double depth);
+QString createRefusal(double width, double depth, bool metric);
 // The unit (true: metres) of a floor shown as `width` X `depth`: the library keeps no unit with
 // a floor's size, so a floor drawn to scale tells it by its pixels a foot or a metre; any other
 // floor is read in the units in force.
-bool unitOf(QSize floorPixels, const QString &width, const QString &depth);
+bool unitOf(QSize floorPixels, const QString &width, const QString &depth, bool metric);
 
 // The built floor of `size` pixels: the left edge and the front edge down its left half, the
 // right half the left one mirrored, a line along its back and its front. `step` runs after each

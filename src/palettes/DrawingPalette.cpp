@@ -4,6 +4,7 @@
 #include "platform/WindowPlacement.h"
 
 #include "app/DrawingTools.h"
+#include "app/PrefsStore.h"
 #include "app/StageView.h"
 #include "dialogs/ConfirmDialog.h"
 #include "platform/CanvasControl.h"
@@ -37,7 +38,7 @@ QPointer<DrawingPalette> g_palette;
 
 DrawingPalette &DrawingPalette::instance() {
     if (!g_palette) {
-        auto *p = new DrawingPalette(CanvasWindow::widgetOf(StageView::existing()));
+        auto *p = new DrawingPalette(CanvasWindow::widgetOf(StageView::existing()), PrefsStore::prefs());
         g_palette = p;
         p->onOpened();
         p->show();
@@ -51,7 +52,8 @@ DrawingPalette *DrawingPalette::existing() {
 
 // A title bar to move it by and nothing else: no close, minimise or maximise button. Some window
 // managers give a tool window a close button all the same, so a close is handled (closeEvent).
-DrawingPalette::DrawingPalette(QWidget *parent) : QWidget(parent, kFlags) {
+DrawingPalette::DrawingPalette(QWidget *parent, const ProgramPrefs &prefs)
+    : QWidget(parent, kFlags), prefs_(prefs) {
     setObjectName(QStringLiteral("DrawingPalette"));
     // A title short enough for the narrow title bar: without one the system shows the
     // program's name, cut down to "Band...uter" between the buttons.

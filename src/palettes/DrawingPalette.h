@@ -21,6 +21,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QSlider;
+struct ProgramPrefs;
 
 class DrawingPalette : public QWidget {
     Q_OBJECT
@@ -86,7 +87,8 @@ class DrawingPalette : public QWidget {
     void onBackgroundClicked();
 
   protected:
-    explicit DrawingPalette(QWidget *parent);
+    // `prefs`: the preferences in force, whose units the grid's steps are in.
+    DrawingPalette(QWidget *parent, const ProgramPrefs &prefs);
     bool event(QEvent *e) override;
     // A close from the window manager (its close button, its close key) ends drawing mode as
     // Done does; otherwise the mode would stay on with no palette to leave it by.
@@ -110,4 +112,5 @@ class DrawingPalette : public QWidget {
     // radio button of the palette's outer box, the steps' inner box included, as one group.
     QButtonGroup *toolGroup_ = nullptr;
     QButtonGroup *stepGroup_ = nullptr;
+    const ProgramPrefs &prefs_;
 };

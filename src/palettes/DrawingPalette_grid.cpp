@@ -4,7 +4,7 @@
 
 #include <QSignalBlocker>
 
-#include "app/PrefsStore.h"
+#include "app/ProgramPrefs.h"
 #include "app/StageView.h"
 #include "platform/CanvasControl.h"
 #include "platform/Controls.h"
@@ -79,7 +79,7 @@ void DrawingPalette::makeGridControls() {
 }
 
 void DrawingPalette::setUnitTexts() {
-    const StepTexts &t = PrefsStore::prefs().metric ? kMetric : kFeet;
+    const StepTexts &t = prefs_.metric ? kMetric : kFeet;
     QLabel *labels[] = {gridlabel1, gridlabel2, gridlabel3};
     QRadioButton *buttons[] = {buttongrid1, buttongrid2, buttongrid3};
     for (int i = 0; i < 3; ++i) {
@@ -94,7 +94,7 @@ void DrawingPalette::showStageStep(bool quietly) {
         return;
     // The button of the stage's step in the units in force; none when the grid was laid out in
     // the other units (a 1 ft grid is no step of 50 cm, 1 m or 1.5 m), until the user picks one.
-    const double step = stage->plot.gridStep, unit = StageArea::gridUnit(PrefsStore::prefs().metric);
+    const double step = stage->plot.gridStep, unit = StageArea::gridUnit(prefs_.metric);
     QRadioButton *shown = step == unit       ? buttongrid1
                           : step == 2 * unit ? buttongrid2
                           : step == 3 * unit ? buttongrid3
@@ -120,7 +120,7 @@ void DrawingPalette::onShowGridToggled() {
     stage->document.history.noteEdit();
     if (showGridBox->isChecked()) {
         stage->plot.gridShown = true;
-        m = StageArea::gridUnit(PrefsStore::prefs().metric);
+        m = StageArea::gridUnit(prefs_.metric);
         if (buttongrid1->isChecked())
             mg = m;
         else if (buttongrid2->isChecked())
@@ -148,8 +148,7 @@ void DrawingPalette::onPrintGridToggled() {
 }
 
 void DrawingPalette::onGridSpacingChosen(int n) {
-    m = StageArea::gridUnit(
-        PrefsStore::prefs().metric); // the units in force now, which may have changed since Show Grid
+    m = StageArea::gridUnit(prefs_.metric); // the units in force now, which may have changed since Show Grid
     mg = m * n;
     drawgrid();
 }

@@ -2,7 +2,6 @@
 #include "platform/CanvasWindow.h"
 #include "platform/WindowPlacement.h"
 
-#include "app/PrefsStore.h"
 #include "app/StageView.h"
 #include "platform/Controls.h"
 #include "plot/StageArea.h"
@@ -57,7 +56,7 @@ void StageSizeReadout::setText(const QString &text) {
 void StageSizeReadout::showStageSize() {
     if (const StageView *stage = StageView::existing())
         setText(StageArea::readoutText(stage->canvasSize().width(), stage->canvasSize().height(),
-                                       stage->plot.bandHeight(), PrefsStore::prefs().metric));
+                                       stage->plot.bandHeight(), stage->prefs.metric));
 }
 
 void StageSizeReadout::ShowWithin(StageView &parent) {

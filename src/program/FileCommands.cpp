@@ -2,6 +2,7 @@
 #include "program/FileCommands.h"
 
 #include "app/App.h"
+#include "app/PrefsStore.h"
 
 #include "app/StageView.h"
 #include "dialogs/AboutBox.h"
@@ -104,7 +105,7 @@ bool FileCommands::helpDocumentation() {
 }
 
 bool FileCommands::morePreferences(App &app) {
-    PrefsWindow &w = PrefsWindow::instance(app.document);
+    PrefsWindow &w = PrefsWindow::instance(app.document, PrefsStore::prefs());
     w.show();
     w.raise();
     w.activateWindow();

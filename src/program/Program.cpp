@@ -105,7 +105,7 @@ void installApplicationHooks() {
         return;
     FileCommands::bind();
     LibraryEntryMenus::install();
-    LibraryChoices::bind(Document::open());
+    LibraryChoices::bind(Document::open(), UserLibrary::current());
     // The import commands start their file dialogs at the document's file and keep what they
     // import with the application object's imports.
     ProgramSession::install([]() -> std::optional<ProgramSession::Session> {

@@ -4,7 +4,6 @@
 #include "stage/EditCommands.h"
 
 #include "app/InputListHooks.h"
-#include "app/PrefsStore.h"
 #include "app/StageView.h"
 #include "catalogue/ViewDictionary.h"
 #include "document/PlotPixels.h"
@@ -172,14 +171,14 @@ void forSelected(StageView &w, const std::function<void(StageItem &)> &change) {
 }
 
 // Default Size: the last import of the label's name wins; with none the item keeps its picture.
-PictureSources defaultSources() {
+PictureSources defaultSources(const ProgramPrefs &prefs) {
     PictureSources sources;
     sources.imported = [](const QString &key) -> std::optional<Picture> {
         const std::vector<Picture> imported = ProgramHooks::importsOf(key);
         return imported.empty() ? std::nullopt : std::optional<Picture>(imported.back());
     };
     sources.view = ViewDictionary::viewPicture;
-    sources.reducedForStage = PrefsStore::prefs().scaleToStage;
+    sources.reducedForStage = prefs.scaleToStage;
     return sources;
 }
 
@@ -211,8 +210,7 @@ void showRestored(StageView &w, const Plot &before) {
     // Items are scaled to a floor that does not keep their sizes; without one the stored
     // preference holds again, as it does for the next plot.
     if (before.hasFloor != w.plot.hasFloor)
-        PrefsStore::prefs().scaleToStage =
-            (w.plot.hasFloor && !w.plot.floorKeepsItemSizes) || PrefsStore::prefs().scaleToStageStored;
+        w.prefs.scaleToStage = (w.plot.hasFloor && !w.plot.floorKeepsItemSizes) || w.prefs.scaleToStageStored;
     w.followRestoredPlot(before);
     MenuMarks::markDressing(w.plot);
     const InputListHooks::Hooks &list = InputListHooks::hooks();
@@ -268,7 +266,8 @@ void bindEditCommands(StageView &w, const EditGestures &gestures) {
     });
     bind("EditReverse", [&w] { reverseFirst(w); });
     bind("EditDefaultSize", [&w] {
-        history(w).changeItems(defaultSizeItems(w.plot), [&] { defaultSize(w.plot, defaultSources()); });
+        history(w).changeItems(defaultSizeItems(w.plot),
+                               [&] { defaultSize(w.plot, defaultSources(w.prefs)); });
         w.repaintStage();
     });
     // The list's order is saved: moving an item that is not on top already changes the plot.

@@ -3,7 +3,6 @@
 #include "app/PlacingHooks.h"
 
 #include "app/Document.h"
-#include "app/PrefsStore.h"
 #include "app/StageView.h"
 #include "dialogs/RiserPictures.h"
 #include "platform/Announce.h"
@@ -70,6 +69,12 @@ QString pastEdges(QPointF at, const QRectF &floor) {
 const Plot *plotShownOn(const QObject *object) {
     StageView *w = StageView::existing();
     return w && object && &CanvasWindow::of(*w).canvas() == object ? &w->plot : nullptr;
+}
+
+// The preferences in force, as the stage window `canvas` is made in holds them (a closing
+// window's too: its items are still read while it goes).
+const ProgramPrefs &prefsOf(const QObject *canvas) {
+    return dynamic_cast<const StageView &>(*canvas->parent()).prefs;
 }
 
 bool isStageCanvas(const QObject *object) {
@@ -162,12 +167,12 @@ class ItemInterface : public QAccessibleInterface {
         // so in its name, and once (the description, read after it, does not say it again).
         const bool selected = onStage() && it->selected;
         if (t == QAccessible::Name)
-            return itemName(*it, floorOf(canvas_), PrefsStore::prefs().metric) +
+            return itemName(*it, floorOf(canvas_), prefsOf(canvas_).metric) +
                    (selected ? QStringLiteral(", ") + selectionWords(*it) : QString());
         if (t == QAccessible::Description)
-            return selected ? sizeWords(*it, PrefsStore::prefs().metric)
-                            : selectionWords(*it) + QStringLiteral(", ") +
-                                  sizeWords(*it, PrefsStore::prefs().metric);
+            return selected
+                       ? sizeWords(*it, prefsOf(canvas_).metric)
+                       : selectionWords(*it) + QStringLiteral(", ") + sizeWords(*it, prefsOf(canvas_).metric);
         return {};
     }
     QString selectionWords(const StageItem &it) const {
@@ -358,7 +363,7 @@ class CanvasInterface : public QAccessibleWidget {
         }
         if (t == QAccessible::Description && isStageCanvas(canvas())) {
             const std::size_t n = shownItems(canvas()).size();
-            return stageSizeWords(floorOf(canvas()), PrefsStore::prefs().metric) + QStringLiteral(", ") +
+            return stageSizeWords(floorOf(canvas()), prefsOf(canvas()).metric) + QStringLiteral(", ") +
                    (n == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(n));
         }
         return QAccessibleWidget::text(t);
@@ -584,9 +589,9 @@ QStringList shownNow() {
     const auto *canvas = w ? qobject_cast<const CanvasControl *>(&CanvasWindow::of(*w).canvas()) : nullptr;
     if (canvas)
         for (const InstrumentPtr &it : shownItems(canvas))
-            out << QStringList{whatItIs(*it), itemName(*it, floorOf(canvas), PrefsStore::prefs().metric),
+            out << QStringList{whatItIs(*it), itemName(*it, floorOf(canvas), w->prefs.metric),
                                QStringLiteral("%1 %2").arg(it->left).arg(it->top),
-                               sizeWords(*it, PrefsStore::prefs().metric).section(QStringLiteral(", "), 0, 1),
+                               sizeWords(*it, w->prefs.metric).section(QStringLiteral(", "), 0, 1),
                                QString::number(((it->r_angle % 360) + 360) % 360)}
                        .join(QLatin1Char('\n'));
     return out;

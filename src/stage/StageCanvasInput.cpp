@@ -7,7 +7,6 @@
 #include "app/Document.h"
 #include "app/LoadInHooks.h"
 #include "app/PlacingHooks.h"
-#include "app/PrefsStore.h"
 #include "document/PlotPixels.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar.h"
@@ -240,7 +239,7 @@ InstrumentPtr StageCanvasInput::placeItem(int x, int y) {
 
     const QString &name = w_.document.pending.pick_name;
     if (!name.isEmpty()) {
-        if (PrefsStore::prefs().scaleToStage)
+        if (w_.prefs.scaleToStage)
             item->scaled = true;
         if (kind == Armed::Monitor && !w_.inserting.monitorMix.isEmpty()) {
             item->label = name + PlacingHooks::annex() + w_.inserting.monitorMix;
@@ -366,7 +365,7 @@ void StageCanvasInput::sizeFrame(int x, int y, int width, int height) {
     frame_ = Picture(dragBase(width, height), 0);
     QPainter g(&frame_.edit());
     Pen::prepare(g);
-    const bool blue = PrefsStore::prefs().selectColor == QColor(0, 0, 255) && !w_.plot.gridShown;
+    const bool blue = w_.prefs.selectColor == QColor(0, 0, 255) && !w_.plot.gridShown;
     Pen::setForeColor(g, blue ? QColor(0, 0, 255) : QColor(Qt::black));
     DrawRect(g, left, top, frameSize_.width(), frameSize_.height());
     Pen::setForeColor(g, QColor(0, 0, 255));

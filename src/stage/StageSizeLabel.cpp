@@ -1,6 +1,6 @@
 #include "stage/StageSizeLabel.h"
 
-#include "app/PrefsStore.h"
+#include "app/ProgramPrefs.h"
 #include "library/StageFloors.h"
 #include "plot/Plot.h"
 #include "plot/StageArea.h"
@@ -13,7 +13,7 @@ namespace {
 constexpr int kFromRight = 7;
 } // namespace
 
-StageSizeLabel::StageSizeLabel(const Plot &plot) : plot_(plot) {}
+StageSizeLabel::StageSizeLabel(const Plot &plot, const ProgramPrefs &prefs) : plot_(plot), prefs_(prefs) {}
 
 QLabel *StageSizeLabel::make(QWidget &canvas) {
     canvas_ = &canvas;
@@ -72,7 +72,7 @@ void StageSizeLabel::measure() {
     const int W = canvas_->width();
     const int H = canvas_->height();
     const int B = plot_.bandHeight();
-    const bool metric = PrefsStore::prefs().metric;
+    const bool metric = prefs_.metric;
     const long long wide = StageArea::wholeUnits(W, metric);
     const long long deep = StageArea::wholeUnits(H - B, metric);
     place();
@@ -99,7 +99,7 @@ void StageSizeLabel::showStageSize() {
         return;
     const int W = canvas_->width();
     const int H = canvas_->height();
-    const bool metric = PrefsStore::prefs().metric;
+    const bool metric = prefs_.metric;
     QString text = floorSizeText();
     if (text.isEmpty() && plot.showAs && ProgramHooks::running())
         text =

@@ -6,12 +6,14 @@
 #include <QString>
 
 class Plot;
+struct ProgramPrefs;
 class QLabel;
 class QWidget;
 
 class StageSizeLabel {
   public:
-    explicit StageSizeLabel(const Plot &plot);
+    // `prefs`: the preferences in force, whose units the label gives.
+    StageSizeLabel(const Plot &plot, const ProgramPrefs &prefs);
     // The label itself (the window's sizeLabelControl), made over the stage canvas among the
     // window's controls.
     QLabel *make(QWidget &canvas);
@@ -32,6 +34,7 @@ class StageSizeLabel {
     QString floorSizeText() const;
 
     const Plot &plot_;
+    const ProgramPrefs &prefs_;
     QWidget *canvas_ = nullptr;
     QLabel *label_ = nullptr;
 };

@@ -84,7 +84,7 @@ void installStageWindowAccess(Document &shown) {
 
 StageWindow &StageWindow::instance(Document &shown) {
     if (!g_window) {
-        auto *w = new StageWindow(shown);
+        auto *w = new StageWindow(shown, PrefsStore::prefs());
         g_window = w;
         w->adoptTools();
         w->show();
@@ -152,7 +152,8 @@ void StageWindow::releaseTools() {
         delete o.widget.data();
 }
 
-StageWindow::StageWindow(Document &shown, QWidget *parent) : QMainWindow(parent), StageView(shown) {
+StageWindow::StageWindow(Document &shown, ProgramPrefs &inForce, QWidget *parent)
+    : QMainWindow(parent), StageView(shown, inForce) {
     const AccessibleQuiet quiet; // the controls are named as they are made
     // The window shows the plot as it finds it: a new plot is started where the plot before it
     // closes (and a program starts with one), and a document read puts its content in afterwards.
@@ -175,7 +176,7 @@ StageWindow::StageWindow(Document &shown, QWidget *parent) : QMainWindow(parent)
     drawingCanvas = std::make_unique<DrawingCanvas>(
         *this, [this] { return composer.drawingCanvas(plot, scene()).layer; });
     canvasInput = std::make_unique<StageCanvasInput>(*this, *curtainHandles, *drawingCanvas);
-    sizeLabel = std::make_unique<StageSizeLabel>(plot);
+    sizeLabel = std::make_unique<StageSizeLabel>(plot, prefs);
     frameFit = std::make_unique<FrameFit>(*this);
     makeControls();
     CommandDispatch::setWindowEnabler([this] { enableStageMenuItems(); });
@@ -343,8 +344,8 @@ void StageWindow::makeControls() {
         const int height = stageCanvas->height();
         sizeLabelControl->move(sizeLabelControl->x(),
                                plot.listOff ? height - 22 : height - (plot.bandHeight() + 20));
-        if (const auto text = openingSizeLabelText(plot, stageCanvas->size(), plot.bandHeight(),
-                                                   PrefsStore::prefs().metric))
+        if (const auto text =
+                openingSizeLabelText(plot, stageCanvas->size(), plot.bandHeight(), prefs.metric))
             sizeLabelControl->setText(*text);
     });
 }
@@ -453,7 +454,7 @@ QSize StageWindow::canvasSize() const {
     return stageCanvas->size();
 }
 QColor StageWindow::selectionColour() const {
-    return PrefsStore::prefs().selectColor;
+    return prefs.selectColor;
 }
 void StageWindow::repaintStage() {
     stageCanvas->update();

@@ -182,7 +182,7 @@ class StageWindow : public QMainWindow, public StageView, public CanvasWindow {
     // ---- end of printing and export ----
 
   protected:
-    explicit StageWindow(Document &shown, QWidget *parent = nullptr);
+    StageWindow(Document &shown, ProgramPrefs &prefs, QWidget *parent = nullptr);
 
     // Window events
     void onOpened();

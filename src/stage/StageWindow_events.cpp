@@ -5,7 +5,6 @@
 #include "app/Document.h"
 #include "app/InputListHooks.h"
 #include "app/LoadInHooks.h"
-#include "app/PrefsStore.h"
 #include "dialogs/CloseCheck.h"
 #include "dialogs/PrefsWindow.h"
 #include "dialogs/Splash.h"
@@ -50,10 +49,10 @@ void StageWindow::closeEvent(QCloseEvent *e) {
 
 void StageWindow::onClosed() {
     ProgramHooks::setClosingPlot(true);
-    if (PrefsWindow *prefs = PrefsWindow::existing()) {
-        prefs->hide();
-        if (plot.hasFloor && !PrefsStore::prefs().scaleToStageStored)
-            prefs->setScaleToStage(false);
+    if (PrefsWindow *prefsWindow = PrefsWindow::existing()) {
+        prefsWindow->hide();
+        if (plot.hasFloor && !prefs.scaleToStageStored)
+            prefsWindow->setScaleToStage(false);
     }
     setMinimumSize(kDesignWidth, kDesignHeight);
     plot.gridPrinted = false;
@@ -90,7 +89,7 @@ void StageWindow::onClosed() {
     plot.converted = false;
     plot.sizeLabelShown = false;
     // The next plot starts with the stored preference, whatever this plot's floor switched on.
-    ProgramPrefs &programPrefs = PrefsStore::prefs();
+    ProgramPrefs &programPrefs = prefs;
     if (!programPrefs.scaleToStageStored)
         programPrefs.scaleToStage = false;
     if (programPrefs.startupListStyle == QLatin1String("forty8")) {

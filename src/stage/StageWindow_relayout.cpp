@@ -1,6 +1,5 @@
 // The window's side of laying the stage out again for its present size: the curtain's handles,
 // the stage-size label and readout, and the repaint, around the plot's own relayout.
-#include "app/PrefsStore.h"
 #include "document/StageApply.h"
 #include "library/FloorPlacing.h"
 #include "platform/Dispatch.h"
@@ -31,7 +30,7 @@ void StageWindow::layOutForSize(bool wholeResize) {
         layOutShownGrid(*this);
         if (!readoutSilenced && !plot.hasFloor && sizeReadout)
             sizeReadout(StageArea::readoutText(stageCanvas->width(), stageCanvas->height(), plot.bandHeight(),
-                                               PrefsStore::prefs().metric));
+                                               prefs.metric));
         showStageSize();
         stageCanvas->update();
     });

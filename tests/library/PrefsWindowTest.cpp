@@ -53,7 +53,7 @@ TEST_F(PrefsWindowTest, ActivationLoadsTheSettings) {
 TEST_F(PrefsWindowTest, SaveAppliesTheSettingsAndWritesFourStreams) {
     StageWindow &w = stage();
     ASSERT_TRUE(PrefsStore::write("inputs", QByteArray("\x01\x01\x01\x01\x01\x01", 6)));
-    PrefsWindow &p = PrefsWindow::instance(Document::open());
+    PrefsWindow &p = PrefsWindow::instance(Document::open(), PrefsStore::prefs());
     PlotState::markSaved();
     p.buttonMetric->click();
     EXPECT_EQ(p.showAsWidthUnit->text(), "m. X");
@@ -123,7 +123,7 @@ TEST_F(PrefsWindowTest, ADamagedStoreIsLeftAloneUntilTheUserSavesASetting) {
 
     // The user's Save sets it aside and writes a sound store.
     stage();
-    PrefsWindow &p = PrefsWindow::instance(Document::open());
+    PrefsWindow &p = PrefsWindow::instance(Document::open(), PrefsStore::prefs());
     p.buttonblue->click();
     p.acceptButton->click();
     EXPECT_NE(onDisk(), damaged);
@@ -152,7 +152,7 @@ TEST_F(PrefsWindowTest, ADamagedStoreSetAsideUntoldIsToldWhereItIsKept) {
     }
     ScriptedDialogs dialogs;
     stage();
-    PrefsWindow &p = PrefsWindow::instance(Document::open());
+    PrefsWindow &p = PrefsWindow::instance(Document::open(), PrefsStore::prefs());
     p.buttonblue->click();
     p.acceptButton->click();
     EXPECT_EQ(stream("color"), PrefsWrites::colorBytes(QColor(0, 0, 255)));
@@ -172,7 +172,7 @@ TEST_F(PrefsWindowTest, ADamagedStoreSetAsideUntoldIsToldWhereItIsKept) {
 TEST_F(PrefsWindowTest, ControlsAnswerTheirStateNotOnlyAClick) {
     stage();
     Plot::current().sizeLabelShown = false;
-    PrefsWindow &p = PrefsWindow::instance(Document::open());
+    PrefsWindow &p = PrefsWindow::instance(Document::open(), PrefsStore::prefs());
     p.showCurrentValues();
     PlotState::markSaved();
 

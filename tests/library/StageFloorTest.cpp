@@ -298,12 +298,12 @@ TEST_F(StageFloorTest, CreateRefusesAFloorTooLargeToStore) {
         PrefsStore::prefs().metric = c.metric;
         PrefsStore::prefs().scaleToStage = c.scaled;
         // The largest width the message offers fits, one more does not.
-        const QString refusal = StageFloors::createRefusal(999, 99);
+        const QString refusal = StageFloors::createRefusal(999, 99, c.metric);
         ASSERT_TRUE(refusal.contains("8192")) << refusal.toStdString();
         int largest = 0;
-        while (StageFloors::createRefusal(largest + 1, 0).isEmpty())
+        while (StageFloors::createRefusal(largest + 1, 0, c.metric).isEmpty())
             ++largest;
-        EXPECT_LE(StageFloors::createdSize(largest, 99).width(), PictureBlob::maxSide);
+        EXPECT_LE(StageFloors::createdSize(largest, 99, c.metric).width(), PictureBlob::maxSide);
         EXPECT_TRUE(refusal.contains(QStringLiteral(" %1 %2 wide").arg(largest).arg(c.metric ? "m." : "ft.")))
             << refusal.toStdString();
         // 99 deep fits: the message names only the side that is too large
@@ -330,13 +330,13 @@ TEST_F(StageFloorTest, CreateRefusesAFloorTooLargeToStore) {
 
     // The largest width that fits: built, saved in the library and read back from the store.
     int largest = 0;
-    while (StageFloors::createRefusal(largest + 1, 99).isEmpty())
+    while (StageFloors::createRefusal(largest + 1, 99, true).isEmpty())
         ++largest;
     size->widthField->setText(QString::number(largest));
     size->acceptButton->click();
     QApplication::processEvents();
     EXPECT_EQ(dialogs.shown.size(), 1);
-    EXPECT_EQ(w.plot.floor.width(), StageFloors::createdSize(largest, 99).width());
+    EXPECT_EQ(w.plot.floor.width(), StageFloors::createdSize(largest, 99, true).width());
     StageSaveSheet *save = window<StageSaveSheet>();
     ASSERT_TRUE(save);
     save->nameField->setText("Arena");
@@ -509,7 +509,7 @@ TEST_F(StageFloorTest, SheetsOpenAttachedToTheStageWindow) {
     window<StageSaveSheet>()->rejectButton->click(); // Don't Save
     QApplication::processEvents();
 
-    LibraryChoices::chooseStageRemoval(QStringLiteral("Main"));
+    LibraryChoices::chooseStageRemoval(UserLibrary::current(), QStringLiteral("Main"));
     expectAttached(window<StageRemoveSheet>(), "stage remove");
     window<StageRemoveSheet>()->buttoncancel->click();
 

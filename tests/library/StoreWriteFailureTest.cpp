@@ -151,7 +151,7 @@ TEST_F(StoreWriteFailureTest, AnImportWritesNoSettingToAStoreThatCannotBeWritten
     stage();
     PrefsStore::prefs().scaleToStage = false;
     Plot::current().floorKeepsItemSizes = false;
-    PrefsWindow::instance(Document::open()).show();
+    PrefsWindow::instance(Document::open(), PrefsStore::prefs()).show();
     FolderIsAFile blocked;
     ScriptedDialogs dialogs;
     trigger("StageImport");

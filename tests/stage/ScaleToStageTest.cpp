@@ -30,7 +30,7 @@ TEST_F(StageTest, ReadItemIsReducedLikeAPlacedOne) {
     Picture pic(100, 50);
     pic.edit().fill(QColor(40, 40, 40));
     auto item = std::make_shared<StageItem>();
-    Doc::completeStoredItem(w.plot, QStringLiteral("Amp.2"), pic, 10, 20, item);
+    Doc::completeStoredItem(w.plot, w.prefs, QStringLiteral("Amp.2"), pic, 10, 20, item);
     const Picture expected = ItemPictures::scaledToStage(pic);
     EXPECT_TRUE(item->scaled);
     EXPECT_EQ(item->width, expected.width());
