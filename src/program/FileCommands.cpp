@@ -13,6 +13,7 @@
 #include "platform/CanvasWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/Resources.h"
+#include "platform/WindowFocus.h"
 #include "program/AppEvents.h"
 #include "program/DocumentFiles.h"
 
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTextBrowser>
 
 // New closes the plot in use the way an open over it does (a changed plot asks to be saved, and
 // Cancel keeps everything), then brings an empty plot up in a new stage window.
@@ -99,8 +101,9 @@ bool FileCommands::helpDocumentation() {
     doc.LoadPage(text, file);
     doc.update();
     // Open already, perhaps behind the stage: it comes to the front with the keys, as when it opens.
-    doc.raise();
-    doc.activateWindow();
+    // Asked for as the keys' new home, so that a window closed just before (the about box) does
+    // not hand them back to the stage after it.
+    WindowFocus::takeKeys(doc, doc.viewer);
     return true;
 }
 
