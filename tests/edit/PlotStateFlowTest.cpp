@@ -27,11 +27,15 @@
 #include <QUndoStack>
 #include <cstdlib>
 #include <random>
+#include <vector>
 
 class PlotStateFlow : public FlowTest {
   public:
     // `actions` random user actions from the seed, each checked as it ends.
     void runRandomActions(unsigned seed, int actions);
+    // The random actions of each seed on a new plot of its own, an error a command reports and
+    // a print going to a PDF file in the test's folder, its dialogs answered at once.
+    void walkSeeds(const std::vector<unsigned> &seeds, int actions);
     // Every stream a save would write now, each picture as its pixels: the plot as "changed"
     // sees it.
     StreamList bytesNow() const { return PlotBytes::of(w->plot); }
@@ -145,6 +149,24 @@ TEST_F(PlotStateFlow, TheCurtainsDepthIsSavedAndReadBack) {
 // plot, and a file opened again is the plot it was saved from. A failure names its seed;
 // BL_SEED runs that seed again (CI runs a fixed list of seeds).
 TEST_F(PlotStateFlow, RandomActionsKeepTheMarkerAndTheHistoryTrue) {
+    // A few hundred actions in all: a seed given runs longer, the fixed list a little of each.
+    if (const char *given = std::getenv("BL_SEED"))
+        walkSeeds({unsigned(std::strtoul(given, nullptr, 10))}, 300);
+    else
+        walkSeeds({1, 2, 3}, 100);
+}
+
+// The program as it runs, where only an action that recorded an edit is looked at: the same
+// random actions keep the marker and the history as true as when every action is looked at.
+TEST_F(PlotStateFlow, RandomActionsKeepTheMarkerAndTheHistoryTrueWithOnlyTheEditsLookedAt) {
+    struct Reset {
+        ~Reset() { PlotState::checkEdits(true); }
+    } reset;
+    PlotState::checkEdits(false);
+    walkSeeds({4, 5}, 100);
+}
+
+void PlotStateFlow::walkSeeds(const std::vector<unsigned> &seeds, int actions) {
     // An error a command reports shows a message box that waits for a click: here it fails.
     Dispatch::setReporter([](const QString &what) { ADD_FAILURE() << "reported: " << what.toStdString(); });
     struct Reset {
@@ -153,54 +175,14 @@ TEST_F(PlotStateFlow, RandomActionsKeepTheMarkerAndTheHistoryTrue) {
             PrinterSeam::reset();
         }
     } reset;
-    // Print goes to a PDF file in the test's folder, its dialogs answered at once.
     PrinterSeam::Hooks printer;
     printer.newSetup = [this] { return PdfPrinter::make(dir.filePath(QStringLiteral("printed.pdf")), 72); };
     printer.printDialog = [](QPrinter &, QWidget *) { return true; };
     printer.pageSetupDialog = [](QPrinter &, QWidget *) { return true; };
     PrinterSeam::install(printer);
-
-    // A few hundred actions in all: a seed given runs longer, the fixed list a little of each.
-    std::vector<unsigned> seeds = {1, 2, 3};
-    int actions = 100;
-    if (const char *given = std::getenv("BL_SEED")) {
-        seeds = {unsigned(std::strtoul(given, nullptr, 10))};
-        actions = 300;
-    }
     for (const unsigned seed : seeds) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         runRandomActions(seed, actions);
-        if (HasFatalFailure())
-            return;
-        dialogs.answers = {2}; // Don't Save
-        ASSERT_TRUE(choose("FileNew"));
-        dialogs.answers.clear();
-        w = &StageWindow::instance(Document::open());
-        settle();
-        PlotState::markSaved();
-    }
-}
-
-// The program as it runs, where only an action that recorded an edit is looked at: the same
-// random actions keep the marker and the history as true as when every action is looked at.
-TEST_F(PlotStateFlow, RandomActionsKeepTheMarkerAndTheHistoryTrueWithOnlyTheEditsLookedAt) {
-    Dispatch::setReporter([](const QString &what) { ADD_FAILURE() << "reported: " << what.toStdString(); });
-    struct Reset {
-        ~Reset() {
-            Dispatch::setReporter([](const QString &) {});
-            PrinterSeam::reset();
-            PlotState::checkEdits(true);
-        }
-    } reset;
-    PrinterSeam::Hooks printer;
-    printer.newSetup = [this] { return PdfPrinter::make(dir.filePath(QStringLiteral("printed.pdf")), 72); };
-    printer.printDialog = [](QPrinter &, QWidget *) { return true; };
-    printer.pageSetupDialog = [](QPrinter &, QWidget *) { return true; };
-    PrinterSeam::install(printer);
-    PlotState::checkEdits(false);
-    for (const unsigned seed : {4u, 5u}) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        runRandomActions(seed, 100);
         if (HasFatalFailure())
             return;
         dialogs.answers = {2}; // Don't Save
