@@ -115,6 +115,11 @@ void forCanvas(Plot &plot, PlotScreen &view, int band, bool curtainSetByHand, bo
         view.showBackdrop(Picture());
         Relayout::centreFloor(plot, canvas, band);
         view.showBackdrop(plot.backdrop);
+        // Shown whole, the floor may have grown the window (a higher list band under it), and the
+        // plot was then laid out for the size the window took: the rest here was for the size
+        // before, and would leave the stairs and the backdrop off the size the plot keeps.
+        if (view.canvasSize() != canvas)
+            return;
         if (plot.gridShown) {
             Relayout::floorTopUnderGrid(plot);
             view.repaintStage(); // the paint draws the grid at the floor's place

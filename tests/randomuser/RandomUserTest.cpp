@@ -108,6 +108,9 @@ const FixedWalk kFixedWalks[] = {
     // A note placed, a reopen, then a note of the same first twelve letters resized by its grip:
     // it scales its own text, not the picture the opened plot's note left under that name.
     {7093, 60},
+    // A higher list band chosen in Preferences under a floor with the curtain down, the window
+    // growing to show the floor whole: the stairs on it stand where Undo then Redo put them.
+    {898380, 40},
 };
 
 int stepsGiven(int fallback) {
